@@ -1,0 +1,23 @@
+# KADRELLE: `make run` and `make test` set up everything they need on a fresh Debian 12 machine.
+.PHONY: setup build run test bench install art-sheet clean
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	@scripts/build.sh
+
+run: build
+	./build/kadrelle
+
+test: build
+	@scripts/test.sh
+
+bench: build
+	@scripts/bench.sh
+
+install: build
+	cmake --install build
+
+clean:
+	rm -rf build

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs every test tier and ends with one summary line over all of them.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+results=build/test-results
+rm -rf "$results"; mkdir -p "$results"
+status=0
+
+tier() { echo; echo "== $1"; }
+
+tier "host unit (GoogleTest)"
+(cd build && ctest --output-on-failure --output-junit "../$results/host.xml" -j "$(nproc)") || status=1
+
+run_vitest() {
+  local project=$1
+  shift
+  npx vitest run --project "$project" --reporter=default --reporter=json \
+    --outputFile.json="$results/$project.json" "$@" || status=1
+}
+tier "page unit (Vitest)"
+run_vitest unit
+tier "page in Chromium"
+run_vitest browser
+tier "page in the host (Xvfb + WebKitWebDriver)"
+scripts/with-display.sh npx vitest run --project app --reporter=default --reporter=json \
+  --outputFile.json="$results/app.json" --passWithNoTests || status=1
+
+echo
+node scripts/test-summary.mjs "$results" || status=1
+exit $status

@@ -1,0 +1,20 @@
+import { defineConfig } from 'vite';
+import react from '@vitejs/plugin-react';
+import { fileURLToPath } from 'node:url';
+
+const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
+
+// The page lives in ui/shell; its build lands in build/page and is merged with the
+// generated artwork into build/dist, which the host embeds.
+export default defineConfig({
+  root: here('./ui/shell'),
+  base: '/',
+  publicDir: false,
+  plugins: [react()],
+  build: {
+    outDir: here('./build/page'),
+    emptyOutDir: true,
+    assetsDir: 'assets',
+    modulePreload: false,
+  },
+});
