@@ -1,8 +1,11 @@
-#include <gtk/gtk.h>
 #include <cstdio>
 
+namespace kadrelle::platform::gtk {
+bool open_display(int* argc, char*** argv);
+}
+
 int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
+  if (!kadrelle::platform::gtk::open_display(&argc, &argv)) {
     std::fprintf(stderr, "KADRELLE needs a graphical display (none found: is DISPLAY set?)\n");
     return 1;
   }
