@@ -600,7 +600,7 @@ std::vector<Family> build() {
       } else {
         // Balloons in bunches of two or three, tied along the edge.
         alongPath(pts, F.D * 1.1, F.D * 0.4, [&](Pt p, double a, int i) {
-          Pt in = p + polar(F.D * 0.45, a - kPi / 2);
+          Pt in = p + polar(F.D * 0.45, a + kPi / 2);  // sides run clockwise: inward is to the right
           int n = 2 + (i % 2);
           for (int k = 0; k < n; ++k)
             balloon(cr, in.x + (k - (n - 1) / 2.0) * F.D * 0.38 * std::cos(a), in.y + (k - (n - 1) / 2.0) * F.D * 0.38 * std::sin(a) + (k % 2) * F.D * 0.1,
@@ -626,13 +626,14 @@ std::vector<Family> build() {
 
   // Wedding garden: white roses and peonies among eucalyptus, gold rings, doves.
   T.push_back(botanical(
-      "mariage", pal({"#fbf5ef", "#f1d3d3", "#e9e1d3"}, "#7d9a8a", "#c9a45c", "#4a3b35", "#fff4dc"),
+      "mariage", pal({"#fff6ee", "#f3c6cc", "#f7e2d6"}, "#6f8f7a", "#c9a45c", "#4a3b35", "#fff4dc"),
       {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
          if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
          else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
        },
        [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         eucalyptus(cr, r, x, y, len * 1.3, a, mix(p.leaf, hex("#a7bfb2"), r.uni()));
+         if (r.chance(0.3)) leaf(cr, x, y, len * 0.9, a, hex("#d4b264"), 0.3);
+         else eucalyptus(cr, r, x, y, len * 1.3, a, mix(p.leaf, hex("#9db5a6"), r.uni()));
        },
        [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
          emoji().draw(F.cr, r.chance(0.5) ? "dove" : "ring", x, y, s * 0.85, 0, r.chance(0.5));
@@ -1538,6 +1539,18 @@ std::vector<Family> build() {
                 },
                 nullptr, 1.0, 0.3};
     Family f = botanical("ravinala", pal({"#e9a6d1", "#c86fb0", "#fbe3f2"}, "#2f7a45", "#d8b45a", "#1e3a22"), b);
+    auto flowers = f.anchor;
+    f.anchor = [flowers](FrameCtx& F, const Anchor& a, Rng& r) {
+      // A traveller's palm stands beside each lower cluster, its fan open towards the photo.
+      if (a.y > F.H / 2 && a.role == Role::Corner) {
+        double h = a.size * 1.5;
+        double x = a.x + (a.x < F.W / 2 ? 1 : -1) * a.size * 0.62;
+        travellersPalm(F.cr, r, x, a.y + a.size * 0.05, h, hex("#3f8a4f"));
+      } else if (a.role == Role::Base) {
+        for (int k = -1; k <= 1; k += 2) travellersPalm(F.cr, r, a.x + k * a.size * 0.9, a.y, a.size * 1.2, hex("#3f8a4f"));
+      }
+      flowers(F, a, r);
+    };
     T.push_back(f);
   }
   {

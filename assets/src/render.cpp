@@ -143,7 +143,7 @@ Image renderFrame(const Family& f, const std::string& variant, int w, int h, con
 Image renderCorner(const Family& f, int corner, int w, int h, const std::string& seedKey) {
   Layout L;
   double m = std::min(w, h) * 0.06;
-  double size = std::min(w, h) * 0.95;
+  double size = std::min(w, h) * 0.8;
   if (corner == 0) L.anchors.push_back({m, m, 0, kPi / 2, size, Role::Corner, true});
   else L.anchors.push_back({w - m, h - m, kPi, 1.5 * kPi, size, Role::Corner, true});
   Image img = renderDesign(f, seedKey, L, w, h, seedKey);

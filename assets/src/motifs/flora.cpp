@@ -576,6 +576,48 @@ void mushroom(cairo_t* cr, double x, double y, double r, Col cap) {
   }
 }
 
+void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC) {
+  double top = base - h * 0.42;
+  cairo_move_to(cr, x - h * 0.035, base);
+  cairo_line_to(cr, x - h * 0.025, top);
+  cairo_line_to(cr, x + h * 0.025, top);
+  cairo_line_to(cr, x + h * 0.035, base);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#8a7a64"), hex("#5e5040"), x - h * 0.04, 0, x + h * 0.04, 0);
+  cairo_fill(cr);
+  for (int k = 0; k < 8; ++k) {
+    cairo_move_to(cr, x - h * 0.03, base - h * 0.05 * k);
+    cairo_line_to(cr, x + h * 0.03, base - h * 0.05 * k - h * 0.01);
+  }
+  setCol(cr, hex("#4a3e30"), 0.6);
+  cairo_set_line_width(cr, h * 0.006);
+  cairo_stroke(cr);
+  // The fan: stalks spread in one plane from the crown, each ending in a long paddle leaf
+  // frayed into strips by the wind.
+  int n = 11;
+  for (int i = 0; i < n; ++i) {
+    double a = -kPi + 0.25 + (kPi - 0.5) * i / (n - 1) + rng.range(-0.04, 0.04);
+    double stalk = h * (0.22 + 0.06 * std::sin(kPi * i / (n - 1)));
+    Pt s0{x, top}, s1 = s0 + polar(stalk, a);
+    cairo_move_to(cr, s0.x, s0.y);
+    cairo_line_to(cr, s1.x, s1.y);
+    setCol(cr, darken(leafC, 0.15));
+    cairo_set_line_width(cr, h * 0.012);
+    cairo_stroke(cr);
+    double len = h * rng.range(0.3, 0.36);
+    leaf(cr, s1.x, s1.y, len, a, mix(leafC, lighten(leafC, 0.2), rng.uni()), 0.2, true);
+    for (int k = 0; k < 3; ++k) {
+      Pt q = s1 + polar(len * (0.4 + 0.18 * k), a);
+      Pt e = q + polar(len * 0.1, a + (k % 2 ? 0.5 : -0.5));
+      cairo_move_to(cr, q.x, q.y);
+      cairo_line_to(cr, e.x, e.y);
+    }
+    setCol(cr, hex("#fdfbf4"), 0.7);
+    cairo_set_line_width(cr, h * 0.004);
+    cairo_stroke(cr);
+  }
+}
+
 void vinePath(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c) {
   if (pts.size() < 2) return;
   cairo_move_to(cr, pts[0].x, pts[0].y);
