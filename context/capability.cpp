@@ -232,6 +232,19 @@ CallOrigin classify_origin(std::string_view page_url, std::string_view app_origi
   return CallOrigin{true, std::string(page_url)};
 }
 
+CallOrigin classify_caller(std::string_view view_uri, std::optional<std::string_view> origin_header,
+                           std::optional<std::string_view> referer_header, std::string_view app_origin) {
+  CallOrigin view = classify_origin(view_uri, app_origin);
+  if (view.remote) return view;
+  for (const auto& header : {origin_header, referer_header}) {
+    if (!header) continue;
+    CallOrigin from = classify_origin(*header, app_origin);
+    if (from.remote) return from;
+  }
+  if (!origin_header && !referer_header) return CallOrigin{true, std::string(view_uri)};
+  return view;
+}
+
 std::optional<GrantList> resolve_access(const CommandAuthority& authority, std::string_view command,
                                         std::string_view window_label, std::string_view webview_label,
                                         const CallOrigin& origin) {

@@ -93,6 +93,12 @@ struct CallOrigin {
 // ("kadrelle://localhost.example/" and "kadrelle://localhost:81/" are remote).
 CallOrigin classify_origin(std::string_view page_url, std::string_view app_origin);
 
+// The caller of one bridge request: local only when the calling view shows an app page, the
+// request carries an Origin or a Referer header, and each one it carries is of the app origin.
+// A remote caller carries the first URL that is not (the view's first).
+CallOrigin classify_caller(std::string_view view_uri, std::optional<std::string_view> origin_header,
+                           std::optional<std::string_view> referer_header, std::string_view app_origin);
+
 // The grants for one call, in stored order; nothing when refused.
 std::optional<GrantList> resolve_access(const CommandAuthority& authority, std::string_view command,
                                         std::string_view window_label, std::string_view webview_label,
@@ -117,14 +123,17 @@ class ModuleRegistry {
   OrderedMap<std::set<std::string, std::less<>>> modules_;
 };
 
-// An admitted call: the module to hand it to, the command there, and the grants that admitted it.
+// An admitted call: the module to hand it to, the command there, and the grants that admitted it
+// (none for the channel fetch command, which is admitted without a lookup).
 struct Dispatch {
   std::string module;
   std::string command;
   GrantList grants;
 };
 
-// The bridge's whole decision; the failure text is the answer to send back to the page.
+// The bridge's whole decision; the failure text is the answer to send back to the page:
+// "Command <key> not allowed by ACL", "plugin <module> not found", "Command <command> not found",
+// or "Command <key> not found" for a key without the "plugin:" form.
 Outcome<Dispatch> decide_call(const CommandAuthority& authority, const CallSite& call,
                               const ModuleRegistry& modules);
 

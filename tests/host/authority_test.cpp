@@ -198,6 +198,31 @@ TEST(Authority, OriginOfThePage) {
   EXPECT_TRUE(classify_origin("kadrelle://localhost/", "").remote);
 }
 
+TEST(Authority, CallerOfABridgeRequest) {
+  const std::optional<std::string_view> none;
+  struct Row {
+    const char* view;
+    std::optional<std::string_view> origin, referer;
+    bool local;
+    const char* url;  // carried when remote
+  };
+  const Row rows[] = {
+      {"kadrelle://localhost/index.html", kApp, "kadrelle://localhost/index.html", true, ""},
+      {"kadrelle://localhost/index.html", kApp, none, true, ""},
+      {"kadrelle://localhost/index.html", none, "kadrelle://localhost/", true, ""},
+      {"kadrelle://localhost/index.html", none, none, false, "kadrelle://localhost/index.html"},
+      {"kadrelle://localhost/index.html", "null", none, false, "null"},
+      {"kadrelle://localhost/index.html", "https://example.com", "kadrelle://localhost/", false, "https://example.com"},
+      {"kadrelle://localhost/index.html", kApp, "https://example.com/x", false, "https://example.com/x"},
+      {"https://example.com/", kApp, "kadrelle://localhost/", false, "https://example.com/"},
+  };
+  for (const Row& row : rows) {
+    const CallOrigin caller = classify_caller(row.view, row.origin, row.referer, kApp);
+    EXPECT_EQ(!caller.remote, row.local) << row.view << " " << row.origin.value_or("-") << " " << row.referer.value_or("-");
+    EXPECT_EQ(caller.url, row.url);
+  }
+}
+
 TEST(Authority, ResolveAccessRules) {
   // A capability of our own, to show the rules the built-in one does not exercise.
   const auto glob = [](const char* text) { return GlobPattern::compile(text).value(); };
