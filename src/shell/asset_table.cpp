@@ -175,7 +175,7 @@ AssetResolution resolve_asset(const AssetTable& table, std::string_view request_
     if (ends_with(key, ".html") && !is_utf8(found.bytes)) found.bytes = utf8_lossy(found.bytes);
     return found;
   }
-  return AssetNotFound{"asset not found: " + path};
+  return context::fail("asset not found: " + path);
 }
 
 AppResponse answer_app_request(const AssetTable& table, std::string_view uri) {
@@ -190,14 +190,14 @@ AppResponse answer_app_request(const AssetTable& table, std::string_view uri) {
   AppResponse response;
   response.headers.emplace_back("Access-Control-Allow-Origin", std::string(kAppOrigin));
   auto resolved = resolve_asset(table, path);
-  if (auto* found = std::get_if<ResolvedAsset>(&resolved)) {
+  if (resolved.ok()) {
     response.status = 200;
-    response.content_type = std::string(found->content_type);
-    response.body = std::move(found->bytes);
+    response.content_type = std::string(resolved.value().content_type);
+    response.body = std::move(resolved.value().bytes);
   } else {
     response.status = 500;
     response.content_type = "text/plain";
-    response.body = std::move(std::get<AssetNotFound>(resolved).message);
+    response.body = resolved.error();
   }
   return response;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
+#include "context/outcome.hpp"
 #include "src/shell/asset_table_data.hpp"
 
 namespace kadrelle::shell {
@@ -57,11 +57,8 @@ struct ResolvedAsset {
   std::string_view content_type;
 };
 
-struct AssetNotFound {
-  std::string message;  // "asset not found: <path>"
-};
-
-using AssetResolution = std::variant<ResolvedAsset, AssetNotFound>;
+// The file, or the failure "asset not found: <path>".
+using AssetResolution = context::Outcome<ResolvedAsset>;
 
 struct AppResponse {
   int status = 200;

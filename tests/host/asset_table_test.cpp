@@ -190,6 +190,18 @@ TEST(AnswerAppRequest, BadInputIsAnsweredByTheRules) {
   }
 }
 
+TEST(ResolveAsset, GivesTheFileOrTheFailure) {
+  const AssetTable table = page_table();
+  const auto frame = resolve_asset(table, "assets/frames/roses-01.webp");
+  ASSERT_TRUE(frame.ok());
+  EXPECT_EQ(frame.value().bytes, kFrame);
+  EXPECT_EQ(frame.value().content_type, "image/webp");
+  const AssetTable without_page({{"/assets/a.css", br(kStyle)}});
+  const auto missing = resolve_asset(without_page, "/%64ecoration/");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error(), "asset not found: decoration");
+}
+
 TEST(LookupAsset, ExactKeysAndWholeStreamsOnly) {
   const AssetTable table = page_table();
   EXPECT_EQ(lookup_asset(table, "/index.html"), kIndex);
