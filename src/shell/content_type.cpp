@@ -211,7 +211,7 @@ std::string_view content_type_from_extension(std::string_view path) {
   if (dot == std::string_view::npos) return "text/html";
   const std::string_view extension = path.substr(dot + 1);
   for (const auto& e : kExtensions)
-    if (equals_ignoring_case(extension, e.extension)) return e.type;
+    if (extension == e.extension) return e.type;
   return "text/html";
 }
 

@@ -52,7 +52,9 @@ TEST(ContentType, RulesInTheirOrder) {
       {"data.bin", "\x01\x02", "application/octet-stream"},
       {"doc.rtf", "", "application/rtf"},
       {"notes.txt", "hello", "text/plain"},
-      {"STYLE.CSS", "", "text/css"},
+      // extensions are compared as written
+      {"STYLE.CSS", "", "text/html"},
+      {"LOGO.SVG", "<?xml version=\"1.0\"?><svg/>", "text/xml"},
       // anything else, no extension included
       {"assets/frames/sport-01.webp.tmp", "", "text/html"},
       {"assets/missing.png", "", "text/html"},
