@@ -39,7 +39,8 @@ const AssetIndexRow* find_row(const AssetTableData& data, std::string_view key) 
   return nullptr;
 }
 
-// The whole stream decoded, or nothing if it is broken, truncated or followed by more bytes.
+// The whole stream decoded, or nothing if it is broken, truncated, followed by more bytes, or
+// not of the recorded size.
 std::optional<std::string> decompress(std::string_view stream, std::uint64_t plain_size) {
   BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
   if (state == nullptr) return std::nullopt;
@@ -55,11 +56,13 @@ std::optional<std::string> decompress(std::string_view stream, std::uint64_t pla
     const BrotliDecoderResult result =
         BrotliDecoderDecompressStream(state, &available_in, &next_in, &available_out, &next_out, nullptr);
     total = out.size() - available_out;
-    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
+    // A stream that yields more or less than its recorded size is not that file.
+    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT && plain_size == kUnknownSize) {
       out.resize(std::max<std::size_t>(2 * out.size(), 4096));
       continue;
     }
-    ok = result == BROTLI_DECODER_RESULT_SUCCESS && available_in == 0;
+    ok = result == BROTLI_DECODER_RESULT_SUCCESS && available_in == 0 &&
+         (plain_size == kUnknownSize || total == plain_size);
     break;
   }
   BrotliDecoderDestroyInstance(state);

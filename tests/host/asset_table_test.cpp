@@ -222,6 +222,23 @@ TEST(LookupAsset, ExactKeysAndWholeStreamsOnly) {
     EXPECT_EQ(lookup_asset(damaged, key), std::nullopt) << key;
 }
 
+// A compiled table records each file's size: a stream that gives another size is not the file.
+TEST(LookupAsset, CompiledRowsMustDecodeToTheirRecordedSize) {
+  const std::string index = br(kIndex), script = br(kScript);
+  const std::string blob = index + script + script;
+  const AssetIndexRow rows[] = {
+      {"/assets/longer.js", asset_key_hash("/assets/longer.js"), index.size(), script.size(), kScript.size() + 1},
+      {"/assets/shorter.js", asset_key_hash("/assets/shorter.js"), index.size() + script.size(), script.size(), kScript.size() - 1},
+      {"/index.html", asset_key_hash("/index.html"), 0, index.size(), kIndex.size()},
+  };
+  const auto slots = build_asset_slots(rows, 3);
+  const AssetTable table(AssetTableData{blob.data(), rows, 3, slots.data(), slots.size(), nullptr, 0});
+  EXPECT_EQ(lookup_asset(table, "/index.html"), kIndex);
+  EXPECT_EQ(lookup_asset(table, "/assets/longer.js"), std::nullopt);
+  EXPECT_EQ(lookup_asset(table, "/assets/shorter.js"), std::nullopt);
+  expect_page_answer(answer_app_request(table, kOrigin + "/assets/shorter.js"), kIndex, "text/html", "shorter");
+}
+
 TEST(LookupAsset, LargeFilesDecodeInFull) {
   std::string big;
   std::mt19937 random(7);
