@@ -28,7 +28,7 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   app.state.assets = std::move(context.assetTable);
   app.state.package = std::move(context.packageDescription);
   app.state.defaultWindowIcon = context.defaultWindowIcon;
-  app.state.permissions = std::move(context.permissions);
+  app.state.commandAuthority = std::move(context.commandAuthority);
   app.state.invokeKey = builder.invoke_key();
   app.state.pageScripts = builder.page_scripts();
   app.state.plugins = builder.take_plugins();

@@ -34,7 +34,7 @@ struct SharedState {
   context::AssetTableHandle assets;
   context::PackageDescription package;
   std::optional<context::WindowIcon> defaultWindowIcon;
-  context::PermissionData permissions;
+  context::CommandAuthority commandAuthority;
   std::vector<std::unique_ptr<Plugin>> plugins;
   std::string invokeKey;
   std::vector<std::string> pageScripts;
