@@ -11,11 +11,21 @@
 
 namespace kadrelle::platform {
 
+// Files dragged onto the window from outside, as the window itself sees them.
+struct DragDropEvent {
+  enum class Kind { Entered, Over, Dropped, Left };
+  Kind kind = Kind::Entered;
+  std::vector<std::string> paths;  // Dropped only
+  double x = 0, y = 0;             // logical pixels in the window
+};
+
 struct WindowRequest {
   const context::WindowSettings* settings = nullptr;
   std::optional<context::WindowIcon> icon;
   // Run before the page's own scripts, in app pages only.
   std::vector<std::string> page_scripts;
+  // Where the window's drag-and-drop events go (they never reach the page's own drop targets).
+  std::function<void(const DragDropEvent&)> on_drag_drop;
 };
 
 // The error the window layer returns when the web-view runtime is missing.

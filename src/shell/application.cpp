@@ -47,6 +47,16 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   return app;
 }
 
+std::string_view drag_drop_event_name(platform::DragDropEvent::Kind kind) {
+  switch (kind) {
+    case platform::DragDropEvent::Kind::Entered: return "kadrelle://drag-enter";
+    case platform::DragDropEvent::Kind::Over: return "kadrelle://drag-over";
+    case platform::DragDropEvent::Kind::Dropped: return "kadrelle://drag-drop";
+    case platform::DragDropEvent::Kind::Left: break;
+  }
+  return "kadrelle://drag-leave";
+}
+
 void run_event_loop(Application&& app) {
   auto runtime = std::move(app.runtime);
   platform::Runtime& loop = *runtime;
@@ -57,6 +67,9 @@ void run_event_loop(Application&& app) {
       request.settings = &window;
       request.icon = app.state.defaultWindowIcon;
       request.page_scripts = app.state.pageScripts;
+      request.on_drag_drop = [&app](const platform::DragDropEvent& event) {
+        if (app.state.windowEvents) app.state.windowEvents(drag_drop_event_name(event.kind), event);
+      };
       if (auto error = loop.create_window(request)) {
         write_failure_report(current_thread_name(), __FILE__, __LINE__, "Failed to setup app: " + error->text);
         loop.quit(kStartupFailureCode);
