@@ -30,13 +30,14 @@ function naturalWidth(image: DecodedImage): number {
   return 'naturalWidth' in image ? image.naturalWidth : image.width;
 }
 
+/** Decodes fully before answering, so that no drawing has to decode. */
 export function decodeWithImageElement(source: string): Promise<DecodedImage> {
+  const image = new Image();
+  image.src = source;
+  if (typeof image.decode === 'function') return image.decode().then(() => image);
   return new Promise((resolve, reject) => {
-    const image = new Image();
-    image.decoding = 'async';
     image.onload = () => resolve(image);
     image.onerror = () => reject(new Error('decoding failed'));
-    image.src = source;
   });
 }
 
