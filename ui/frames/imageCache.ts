@@ -81,7 +81,12 @@ export class ImageCache {
    * "Image introuvable : " and the first 80 characters of the first source that cannot be.
    */
   preloadImages(project: FramedProject): Promise<void> {
-    return Promise.all(pageImageSources(project).map((source) => this.ready(source))).then(() => undefined);
+    return this.preloadSources(pageImageSources(project));
+  }
+
+  /** The same wait over a list of sources, all at once (documents of other shapes). */
+  preloadSources(sources: readonly string[]): Promise<void> {
+    return Promise.all(sources.map((source) => this.ready(source))).then(() => undefined);
   }
 
   private ready(source: string): Promise<void> {
