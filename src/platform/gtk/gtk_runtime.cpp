@@ -274,6 +274,7 @@ class GtkRuntime final : public Runtime {
   }
 
   void do_quit(int code) override {
+    if (quit_requested_) return;  // the first end wins: a failure is not turned into a close
     exit_code_ = code;
     quit_requested_ = true;
     if (gtk_main_level() > 0) gtk_main_quit();
