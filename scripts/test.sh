@@ -14,16 +14,15 @@ tier "host unit (GoogleTest)"
 run_vitest() {
   local project=$1
   shift
-  npx vitest run --project "$project" --reporter=default --reporter=json \
+  scripts/with-display.sh npx vitest run --project "$project" --reporter=default --reporter=json \
     --outputFile.json="$results/$project.json" "$@" || status=1
 }
 tier "page unit (Vitest)"
 run_vitest unit
-tier "page in Chromium"
+tier "page in Chromium and WebKitGTK (Xvfb)"
 run_vitest browser
 tier "page in the host (Xvfb + WebKitWebDriver)"
-scripts/with-display.sh npx vitest run --project app --reporter=default --reporter=json \
-  --outputFile.json="$results/app.json" --passWithNoTests || status=1
+run_vitest app --passWithNoTests
 
 echo
 node scripts/test-summary.mjs "$results" || status=1
