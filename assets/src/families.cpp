@@ -1503,7 +1503,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "rubans";
-    f.pal = pal({"#e8b4c8", "#c9a45c", "#f5e6ea", "#b76e79"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
+    f.pal = pal({"#e8a4bc", "#c9a45c", "#f5e6ea", "#d27a98"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
     f.depth = 0.11;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
@@ -1513,8 +1513,13 @@ std::vector<Family> build() {
         double off = (k ? 1 : -1) * F.D * 0.06;
         Pt n = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
         for (size_t i = 0; i < pts.size(); ++i) p2.push_back(pts[i] + n * (off * std::sin(i * 0.8 + k * 1.5)));
-        vinePath(cr, p2, F.D * (k ? 0.12 : 0.16), k ? F.pal.at(1) : F.pal.at(0));
-        vinePath(cr, p2, F.D * 0.03, lighten(k ? F.pal.at(1) : F.pal.at(0), 0.4));
+        // Satin: a dark edge, the ribbon, then a bright sheen along its middle.
+        Col rc = k ? F.pal.at(1) : F.pal.at(3);
+        double wd = F.D * (k ? 0.14 : 0.26);
+        vinePath(cr, p2, wd * 1.12, darken(rc, 0.3));
+        vinePath(cr, p2, wd, rc);
+        vinePath(cr, p2, wd * 0.45, lighten(rc, 0.25));
+        vinePath(cr, p2, wd * 0.15, lighten(rc, 0.6));
       }
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {

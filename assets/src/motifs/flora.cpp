@@ -37,10 +37,17 @@ static void petalPath(cairo_t* cr, double cx, double cy, double len, double widt
   cairo_close_path(cr);
 }
 
+// Pale flowers shade towards a warm blush, not towards grey.
+static Col shadeOf(Col c, double k) {
+  double l = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+  if (l < 0.75) return darken(c, k);
+  return mix(c, hex("#c98f7f"), k * 0.9);
+}
+
 void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int style) {
   cairo_save(cr);
   double rot = rng.range(0, 2 * kPi);
-  Col deep = darken(c, 0.35), light = lighten(c, 0.25);
+  Col deep = shadeOf(c, 0.35), light = lighten(c, 0.25);
   // Outer petals: broad cupped shapes, shaded from the centre.
   int outer = style == 1 ? 5 : 6;
   for (int i = 0; i < outer; ++i) {
@@ -54,7 +61,7 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    setCol(cr, darken(c, 0.45), 0.35);
+    setCol(cr, shadeOf(c, 0.45), 0.35);
     cairo_set_line_width(cr, std::max(0.6, r * 0.02));
     cairo_stroke(cr);
   }
@@ -72,7 +79,7 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
       Col pc = mix(c, deep, 0.15 + k * 0.18);
       fillRadial(cr, pc, cx, cy, rr, 0.2, 0.25);
       cairo_fill_preserve(cr);
-      setCol(cr, darken(c, 0.55), 0.5);
+      setCol(cr, shadeOf(c, 0.55), 0.5);
       cairo_set_line_width(cr, std::max(0.5, r * 0.018));
       cairo_stroke(cr);
     }
@@ -80,7 +87,7 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
   // Heart of the rose.
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r * 0.13, 0, 2 * kPi);
-  setCol(cr, darken(c, 0.5));
+  setCol(cr, shadeOf(c, 0.5));
   cairo_fill(cr);
   cairo_arc(cr, cx - r * 0.04, cy - r * 0.05, r * 0.07, rot, rot + 4);
   setCol(cr, light, 0.6);
@@ -169,13 +176,13 @@ void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
       cairo_line_to(cr, e2.x, e2.y);
       cairo_close_path(cr);
       cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, rr * 0.1, cx, cy, rr);
-      Col in = darken(pc, 0.22), out = lighten(pc, 0.18);
+      Col in = shadeOf(pc, 0.22), out = lighten(pc, 0.18);
       cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
       cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 1);
       cairo_set_source(cr, g);
       cairo_fill_preserve(cr);
       cairo_pattern_destroy(g);
-      setCol(cr, darken(pc, 0.3), 0.35);
+      setCol(cr, shadeOf(pc, 0.3), 0.35);
       cairo_set_line_width(cr, std::max(0.5, r * 0.015));
       cairo_stroke(cr);
     }
