@@ -107,10 +107,8 @@ void botanicalAnchor(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng)
     for (int i = 0; i < 14; ++i) {
       double t = (i - 6.5) / 6.5;
       double x = a.x + t * S * 1.05;
-      double ang = dir * (kPi / 2 - t * 1.3) + (dir < 0 ? 0 : 0);
-      if (dir < 0) ang = -kPi / 2 + t * 1.3;
-      else ang = kPi / 2 - t * 1.3 * -1 - 0.0;
-      ang = dir > 0 ? (t < 0 ? kPi - 0.35 + t * 0.2 : 0.35 + t * 0.2) : (t < 0 ? -kPi + 0.35 - t * 0.2 : -0.35 - t * 0.2);
+      // Leaves fan outwards along the edge, away from the middle of the crown or base.
+      double ang = dir > 0 ? (t < 0 ? kPi - 0.35 + t * 0.2 : 0.35 + t * 0.2) : (t < 0 ? -kPi + 0.35 - t * 0.2 : -0.35 - t * 0.2);
       b.leafFn(cr, lr, x, a.y + dir * S * 0.08, S * lr.range(0.25, 0.36), ang + lr.range(-0.3, 0.3), F.pal);
     }
   }
@@ -203,11 +201,6 @@ BloomFn roseBloom(std::vector<int> styles = {0, 1, 2}) {
 LeafFn plainLeaf(double width = 0.36) {
   return [width](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
     leaf(cr, x, y, len, a, mix(p.leaf, p.leafDark, r.uni() * 0.6), width);
-  };
-}
-BloomFn simpleFlower(int petals, double roundness, const char* centre) {
-  return [=](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-    flower(cr, r, x, y, rad, petals, p.at(size_t(i)), hex(centre), roundness);
   };
 }
 
@@ -1200,7 +1193,7 @@ std::vector<Family> build() {
         lavenderSprig(cr, r, base.x, base.y, a.size * r.range(0.7, 0.95), ang + kPi / 2, F.pal.at(size_t(i % 3)), F.pal.leaf);
       }
       Pt knot = base + polar(a.size * 0.2, bis);
-      ribbonBow(cr, knot.x, knot.y, a.size * 0.2, bis - kPi / 2 - kPi / 4 * 0, hex("#d9c6f0"));
+      ribbonBow(cr, knot.x, knot.y, a.size * 0.2, bis - kPi / 2, hex("#d9c6f0"));
     };
     T.push_back(f);
   }

@@ -58,12 +58,6 @@ static void put(const std::string& root, const std::string& rel, const std::vect
   writeFile(p.string(), bytes);
 }
 
-std::vector<uint8_t> frameBytes(const CatalogRow& row) {
-  int w, h;
-  frameSize(row.prefix, w, h);
-  return encodeWebP(renderFrame(family(row.prefix), row.variant, w, h));
-}
-
 static const std::vector<std::string> kLeftovers = {"artisanat-04", "coeurs-06",     "deco-07",  "dentelle-01", "dentelle-08",
                                                     "papillons-04", "patisserie-04", "sport-01", "sport-08"};
 static const std::vector<std::string> kMasters = {"artisanat", "coeurs", "deco", "dentelle", "musique",

@@ -28,9 +28,6 @@ std::vector<Job> planJobs(const std::vector<CatalogRow>& rows);
 // Every file the plan writes, sorted.
 std::vector<std::string> plannedFiles(const std::vector<CatalogRow>& rows);
 
-// Encoded bytes of one catalogue frame, as the generator writes it.
-std::vector<uint8_t> frameBytes(const CatalogRow& row);
-
 // Runs the jobs on `threads` workers; returns the error texts (empty on success).
 std::vector<std::string> runJobs(std::vector<Job>& jobs, const std::string& root, int threads);
 

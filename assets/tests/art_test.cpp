@@ -14,6 +14,8 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 #include "core/core.h"
 #include "core/emoji.h"
 #include "frame.h"
@@ -370,7 +372,9 @@ TEST(Variants, LayoutsFollowTheirNames) {
       EXPECT_GT(sides, 0.01) << r.id;
     } else if (v == "Pastel") {
       // Lighter, unless the family is white already (lace, shells).
-      if (c.lum < 0.8) EXPECT_GT(s.lum, c.lum + 0.04) << r.id;
+      if (c.lum < 0.8) {
+        EXPECT_GT(s.lum, c.lum + 0.04) << r.id;
+      }
     } else if (v == "À contre-jour") {
       // A dark silhouette (its glow is only round the edges).
       EXPECT_LT(s.lumOpaque, 0.35) << r.id;
@@ -381,19 +385,25 @@ TEST(Variants, LayoutsFollowTheirNames) {
 
 TEST(Determinism, SameBytesOnEveryRunAndThread) {
   loadEmoji(KADRELLE_EMOJI_ICONS);
-  std::vector<const CatalogRow*> sample;
-  for (auto& r : catalog())
-    if (r.id == "roses-01" || r.id == "vitrail-04" || r.id == "savane-07" || r.id == "etoiles-10" || r.id == "papillons-02")
-      sample.push_back(&r);
-  ASSERT_EQ(sample.size(), 5u);
-  std::vector<std::vector<uint8_t>> a(sample.size()), b(sample.size());
-  // Two runs at once on separate threads, in opposite orders.
-  std::thread t1([&] { for (size_t i = 0; i < sample.size(); ++i) a[i] = frameBytes(*sample[i]); });
-  std::thread t2([&] { for (size_t i = sample.size(); i-- > 0;) b[i] = frameBytes(*sample[i]); });
-  t1.join();
-  t2.join();
-  for (size_t i = 0; i < sample.size(); ++i) {
-    EXPECT_EQ(a[i], b[i]) << sample[i]->id;
-    EXPECT_EQ(a[i], readFile(at("assets/frames/" + sample[i]->id + ".webp"))) << sample[i]->id << " differs from the build's file";
+  const std::set<std::string> sample = {"roses-01", "vitrail-04", "savane-07", "etoiles-10", "lavande", "ornaments", "raphia-jasmin"};
+  auto runInto = [&](const fs::path& dir, int threads) {
+    std::vector<Job> jobs;
+    for (auto& j : planJobs(catalog()))
+      if (sample.count(j.label)) jobs.push_back(j);
+    EXPECT_EQ(jobs.size(), sample.size());
+    EXPECT_TRUE(runJobs(jobs, dir.string(), threads).empty());
+    std::vector<std::string> files;
+    for (auto& j : jobs) files.insert(files.end(), j.outputs.begin(), j.outputs.end());
+    return files;
+  };
+  fs::path base = fs::temp_directory_path() / ("kadrelle-art-test-" + std::to_string(::getpid()));
+  auto files = runInto(base / "a", 3);
+  runInto(base / "b", 1);
+  ASSERT_GT(files.size(), 20u);
+  for (auto& f : files) {
+    auto a = readFile((base / "a" / f).string());
+    EXPECT_EQ(a, readFile((base / "b" / f).string())) << f;
+    EXPECT_EQ(a, readFile(at(f))) << f << " differs from the build's file";
   }
+  fs::remove_all(base);
 }

@@ -370,11 +370,7 @@ void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int
     }
     cairo_line_to(cr, L + wl, 0);
     cairo_close_path(cr);
-    (void)0;
     Col c = p.at(size_t(3 - layer));
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_restore(cr);
     fillLinear(cr, darken(c, 0.15), lighten(c, 0.15), 0, 0, 0, base);
     cairo_fill(cr);
   }
