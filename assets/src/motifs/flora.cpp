@@ -64,6 +64,13 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
     setCol(cr, shadeOf(c, 0.45), 0.35);
     cairo_set_line_width(cr, std::max(0.6, r * 0.02));
     cairo_stroke(cr);
+    // A pale rim along the outer petal's edge.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, len * 0.86, a - 0.38, a + 0.38);
+    setCol(cr, lighten(c, 0.4), 0.55);
+    cairo_set_line_width(cr, std::max(0.8, r * 0.04));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
   }
   // Inner spiral of overlapping arcs: what makes a rose read as a rose.
   int rings = style == 2 ? 3 : 4;
@@ -81,6 +88,14 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
       cairo_fill_preserve(cr);
       setCol(cr, shadeOf(c, 0.55), 0.5);
       cairo_set_line_width(cr, std::max(0.5, r * 0.018));
+      cairo_stroke(cr);
+      // Light catches the rolled-back rim of each petal.
+      double ox = cx + std::cos(a0) * rr * 0.18, oy = cy + std::sin(a0) * rr * 0.18;
+      cairo_new_path(cr);
+      cairo_arc(cr, ox, oy, rr * 0.97, a0 + 0.15, a0 + 2 * kPi / n * 1.1);
+      setCol(cr, lighten(c, 0.45), 0.75);
+      cairo_set_line_width(cr, std::max(0.8, r * 0.035));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_stroke(cr);
     }
   }
