@@ -1025,6 +1025,7 @@ std::vector<Family> build() {
       fillLinear(cr, F.pal.at(0), F.pal.at(1), x, y, x + w, y + h);
       cairo_fill(cr);
       starField(cr, r, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3));
+      trimLine(F, x, y, w, h, s.side, withAlpha(F.pal.at(2), 0.85), std::max(1.2, F.D * 0.025));
       // Constellations: short chains of bright stars.
       int n = int((w + h) / (F.D * 1.6));
       for (int k = 0; k < n; ++k) {

@@ -241,9 +241,11 @@ TEST(Formats, PngsAreCompleteRgbaImagesOfTheirSizes) {
       {"espace.png", 1199, 1312},         {"savane.png", 1199, 1312},         {"roses-haut-gauche.png", 362, 460},
       {"roses-bas-droite.png", 381, 474}, {"foret-haut-gauche.png", 409, 552}, {"foret-bas-droite.png", 431, 569},
       {"espace-haut-gauche.png", 479, 472}, {"espace-bas-droite.png", 504, 486}, {"savane-haut-gauche.png", 479, 472},
-      {"savane-bas-droite.png", 504, 486}, {"frame-masters/vitrail.png", 1024, 1536},
-      {"frame-masters/points.png", 1024, 1536}, {"wedding/arabesque-or.png", 0, 0}, {"wedding/ruban-rose-realiste.png", 0, 0}};
-  for (auto& [name, w, h] : pngs) {
+      {"savane-bas-droite.png", 504, 486}, {"wedding/arabesque-or.png", 0, 0}, {"wedding/ruban-rose-realiste.png", 0, 0}};
+  auto all = pngs;
+  for (auto n : {"artisanat", "coeurs", "deco", "dentelle", "musique", "papillons", "patisserie", "points", "sport", "vitrail"})
+    all.emplace_back(std::string("frame-masters/") + n + ".png", 1024, 1536);
+  for (auto& [name, w, h] : all) {
     auto b = readFile(at("assets/" + name));
     ASSERT_GT(b.size(), 57u) << name;
     EXPECT_EQ(0, std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8)) << name;
