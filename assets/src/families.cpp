@@ -1565,15 +1565,31 @@ std::vector<Family> build() {
           });
         },
         [](FrameCtx& F, Rng& r, const Anchor& a) {
-          Pt c = medalCentre(F, a, a.size * 0.3);
-          for (int i = 0; i < 7; ++i) {
-            Pt p = c + polar(a.size * r.range(0.05, 0.3), r.range(0, 2 * kPi));
-            leaf(F.cr, p.x, p.y, a.size * 0.2, r.range(0, 2 * kPi), F.pal.leaf, 0.35);
+          // Jasmine sprays along both edges, tied at the corner with a raffia bow.
+          cairo_t* cr = F.cr;
+          double S = a.size;
+          std::vector<double> dirs;
+          if (a.role == Role::Corner) dirs = {a.a0 + 0.12, a.a1 - 0.12, (a.a0 + a.a1) / 2};
+          else dirs = {a.a0 + 0.15, a.a1 - 0.15};
+          Pt o = a.role == Role::Corner ? Pt{a.x, a.y} + polar(S * 0.12, (a.a0 + a.a1) / 2) : Pt{a.x, a.y};
+          for (double d : dirs) {
+            double len = S * (d == dirs.back() && dirs.size() == 3 ? 0.5 : 0.85);
+            Pt e = o + polar(len, d);
+            cairo_move_to(cr, o.x, o.y);
+            cairo_curve_to(cr, o.x + (e.x - o.x) * 0.3, o.y + (e.y - o.y) * 0.3 + S * 0.04, e.x - (e.x - o.x) * 0.3,
+                           e.y - (e.y - o.y) * 0.3 - S * 0.04, e.x, e.y);
+            setCol(cr, darken(F.pal.leaf, 0.3));
+            cairo_set_line_width(cr, std::max(1.0, S * 0.01));
+            cairo_stroke(cr);
+            for (int k = 1; k <= 7; ++k) {
+              Pt p = o + polar(len * k / 7.5, d);
+              leaf(cr, p.x, p.y, S * 0.13, d + (k % 2 ? 0.8 : -0.8), mix(F.pal.leaf, hex("#8fb35a"), r.uni()), 0.38);
+              if (k % 2 == 0 || k == 7)
+                flower(cr, r, p.x + r.range(-1, 1) * S * 0.03, p.y + r.range(-1, 1) * S * 0.03, S * r.range(0.05, 0.075), 5,
+                       hex("#fffdf7"), hex("#f3e3a0"), 0.55);
+            }
           }
-          for (int i = 0; i < 6; ++i) {
-            Pt p = c + polar(a.size * r.range(0.0, 0.28), r.range(0, 2 * kPi));
-            flower(F.cr, r, p.x, p.y, a.size * 0.08, 5, hex("#fffdf7"), hex("#f3e3a0"), 0.55);
-          }
+          ribbonBow(cr, o.x, o.y, S * 0.26, 0, F.pal.at(0));
         },
         0.12, 0.5);
     T.push_back(f);
