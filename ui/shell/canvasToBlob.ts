@@ -1,4 +1,4 @@
-import type { EncodeAnswer, EncodeJob } from './encodeWorker';
+import type { EncodeAnswer, EncodeMessage } from './encodeWorker';
 
 /** Quality of `canvasToBlob` when the caller gives none (the engines' own default is 1.0 for JPEG). */
 export const defaultImageQuality = 0.94;
@@ -14,17 +14,23 @@ function canEncodeOffThread(): boolean {
   return typeof Worker === 'function' && typeof OffscreenCanvas === 'function' && typeof createImageBitmap === 'function';
 }
 
+/** Rows per strip: small enough that no single snapshot holds the main thread for long. */
+const STRIP_ROWS = 256;
+
 /**
- * Hands a snapshot of the canvas to a worker that encodes it, so a print-size encode (seconds in
- * WebKitGTK) leaves the page live. Null when the engine cannot do that here.
+ * Hands the canvas to a worker that encodes it, so a print-size encode (seconds in WebKitGTK)
+ * leaves the page live. It goes in strips: one print-size snapshot costs WebKitGTK half a second
+ * of the main thread to send, strips a few milliseconds each. Null when the engine cannot do
+ * this here.
  */
 export async function encodeOffMainThread(
   canvas: HTMLCanvasElement,
   type: string,
   quality: number,
-  pdfPage?: EncodeJob['pdfPage'],
+  pdfPage?: { mmW: number; mmH: number },
 ): Promise<EncodedBytes | null> {
-  if (!canEncodeOffThread()) return null;
+  // An empty canvas goes the engine's way, which gives no blob: "Export impossible".
+  if (!canEncodeOffThread() || canvas.width === 0 || canvas.height === 0) return null;
   let worker: Worker;
   try {
     worker = new Worker(new URL('./encodeWorker.ts', import.meta.url), { type: 'module' });
@@ -32,46 +38,38 @@ export async function encodeOffMainThread(
     return null;
   }
   try {
-    let copyPixels = rendererFails.has(type);
-    for (;;) {
-      const answer = await runJob(worker, canvas, { type, quality, pdfPage, copyPixels });
-      if (answer === null || (!answer.ok && answer.unsupported)) return null;
-      if (answer.ok) return { type: answer.type, bytes: new Uint8Array(answer.buffer) };
-      if ('rendererFailed' in answer) {
-        if (copyPixels) return null;
-        rendererFails.add(type);
-        copyPixels = true;
-        continue;
-      }
+    const answer = await new Promise<EncodeAnswer | null>((resolve) => {
+      worker.onmessage = (event: MessageEvent<EncodeAnswer>) => resolve(event.data);
+      // Every failure inside a job is answered; an error event means the worker could not start.
+      worker.onerror = (event) => {
+        event.preventDefault();
+        resolve(null);
+      };
+      worker.onmessageerror = () => resolve(null);
+      sendInStrips(worker, canvas, { kind: 'begin', width: canvas.width, height: canvas.height, type, quality, pdfPage }).catch(
+        () => resolve(null),
+      );
+    });
+    if (answer === null || (!answer.ok && answer.unsupported)) return null;
+    if (!answer.ok) {
       const error = new Error(answer.message);
       error.name = answer.name;
       throw error;
     }
+    return { type: answer.type, bytes: new Uint8Array(answer.buffer) };
   } finally {
     worker.terminate();
   }
 }
 
-/** Types whose bitmap-renderer encode failed in this engine; remembered for the page's life. */
-const rendererFails = new Set<string>();
-
-async function runJob(worker: Worker, canvas: HTMLCanvasElement, job: Omit<EncodeJob, 'bitmap'>): Promise<EncodeAnswer | null> {
-  let bitmap: ImageBitmap;
-  try {
-    bitmap = await createImageBitmap(canvas);
-  } catch {
-    return null;
+async function sendInStrips(worker: Worker, canvas: HTMLCanvasElement, begin: EncodeMessage): Promise<void> {
+  const post = (message: EncodeMessage, transfer: Transferable[] = []) => worker.postMessage(message, transfer);
+  post(begin);
+  for (let y = 0; y < canvas.height; y += STRIP_ROWS) {
+    const bitmap = await createImageBitmap(canvas, 0, y, canvas.width, Math.min(STRIP_ROWS, canvas.height - y));
+    post({ kind: 'strip', y, bitmap }, [bitmap]);
   }
-  return new Promise<EncodeAnswer | null>((resolve) => {
-    worker.onmessage = (event: MessageEvent<EncodeAnswer>) => resolve(event.data);
-    // Every failure inside a job is answered; an error event means the worker could not start.
-    worker.onerror = (event) => {
-      event.preventDefault();
-      resolve(null);
-    };
-    worker.onmessageerror = () => resolve(null);
-    worker.postMessage({ ...job, bitmap } satisfies EncodeJob, [bitmap]);
-  });
+  post({ kind: 'end' });
 }
 
 function engineBlob(canvas: HTMLCanvasElement, type: string, quality?: number): Promise<Blob | null> {
