@@ -11,17 +11,19 @@ export interface EncodedBytes {
 const exportImpossible = () => new Error('Export impossible');
 
 function canEncodeOffThread(): boolean {
-  return typeof Worker === 'function' && typeof OffscreenCanvas === 'function' && typeof createImageBitmap === 'function';
+  return typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
 }
 
-/** Rows per strip: small enough that no single snapshot holds the main thread for long. */
-const STRIP_ROWS = 256;
+/** Rows per strip: small enough that no single read holds the main thread for long. */
+const STRIP_ROWS = 128;
+/** Reading goes on for at most this long before the page gets a turn. */
+const YIELD_AFTER_MS = 30;
 
 /**
  * Hands the canvas to a worker that encodes it, so a print-size encode (seconds in WebKitGTK)
- * leaves the page live. It goes in strips: one print-size snapshot costs WebKitGTK half a second
- * of the main thread to send, strips a few milliseconds each. Null when the engine cannot do
- * this here.
+ * leaves the page live. Its pixels go in strips, read one at a time between turns of the event
+ * loop: sending one print-size snapshot costs WebKitGTK half a second of the main thread, and
+ * cropped snapshots cost Chromium a whole copy each. Null when the engine cannot do this here.
  */
 export async function encodeOffMainThread(
   canvas: HTMLCanvasElement,
@@ -63,11 +65,20 @@ export async function encodeOffMainThread(
 }
 
 async function sendInStrips(worker: Worker, canvas: HTMLCanvasElement, begin: EncodeMessage): Promise<void> {
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Error('no 2D context');
   const post = (message: EncodeMessage, transfer: Transferable[] = []) => worker.postMessage(message, transfer);
   post(begin);
+  const { width } = canvas;
+  let turn = performance.now();
   for (let y = 0; y < canvas.height; y += STRIP_ROWS) {
-    const bitmap = await createImageBitmap(canvas, 0, y, canvas.width, Math.min(STRIP_ROWS, canvas.height - y));
-    post({ kind: 'strip', y, bitmap }, [bitmap]);
+    if (performance.now() - turn > YIELD_AFTER_MS) {
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      turn = performance.now();
+    }
+    const height = Math.min(STRIP_ROWS, canvas.height - y);
+    const pixels = ctx.getImageData(0, y, width, height).data.buffer;
+    post({ kind: 'strip', y, width, height, pixels }, [pixels]);
   }
   post({ kind: 'end' });
 }

@@ -1,10 +1,10 @@
-// Encodes a canvas off the page's main thread: the page sends it in strips, the worker puts them
+// Encodes a canvas off the page's main thread: the page sends its pixels in strips, the worker puts them
 // together on an OffscreenCanvas and encodes it with the engine's own encoder, with libwebp where
 // the engine cannot write WebP, and wraps the JPEG in a PDF page when asked.
 
 export type EncodeMessage =
   | { kind: 'begin'; width: number; height: number; type: string; quality: number; pdfPage?: { mmW: number; mmH: number } }
-  | { kind: 'strip'; y: number; bitmap: ImageBitmap }
+  | { kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
   | { kind: 'end' };
 
 export type EncodeAnswer =
@@ -60,8 +60,7 @@ scope.onmessage = ({ data }) => {
     const ctx = canvas?.getContext('2d');
     target = canvas && ctx ? { canvas, ctx } : null;
   } else if (data.kind === 'strip') {
-    target?.ctx.drawImage(data.bitmap, 0, data.y);
-    data.bitmap.close();
+    target?.ctx.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), data.width, data.height), 0, data.y);
   } else if (job) {
     finish(job).then(
       (answer) => scope.postMessage(answer, answer.ok ? [answer.buffer] : []),
