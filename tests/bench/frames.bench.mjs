@@ -1,0 +1,64 @@
+// Frame stack benchmark: the median time of one full redraw of 12 image layers on the 1000-pixel
+// A4 screen canvas, in Chromium and in WebKitGTK (MiniBrowser), against the same 12 images drawn
+// with no clip or inset (the anchor). Prints each figure with its ratio; never fails on timing.
+// Run under a display: scripts/with-display.sh node tests/bench/frames.bench.mjs
+import { createServer } from 'vite';
+import { fileURLToPath } from 'node:url';
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+const page = '/tests/bench/frames-bench-page.ts';
+const server = await createServer({
+  root,
+  configFile: false,
+  logLevel: 'error',
+  server: { host: '127.0.0.1', port: 0, hmr: false, fs: { allow: [root] } },
+  optimizeDeps: { noDiscovery: true, include: [] },
+});
+await server.listen();
+const modules = { url: `http://127.0.0.1:${server.httpServer.address().port}` };
+// The engine launchers are TypeScript: the same server loads them for node.
+const { openEngine, engineNames } = await server.ssrLoadModule('/tests/support/engines.ts');
+
+const variants = [
+  ['stack1', '12-layer stack, thickness 1', 'target <= 1.3x and < 8 ms'],
+  ['stack06', '12-layer stack, thickness 0.6', 'a ring clip per layer'],
+  ['stack14', '12-layer stack, thickness 1.4', 'two copies per layer'],
+  ['unstretched', '12 images at their own size', 'what stretching costs'],
+];
+const contexts = [
+  ['default canvas', {}],
+  ['canvas with willReadFrequently (CPU)', { willReadFrequently: true }],
+];
+const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
+const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
+
+let status = 0;
+try {
+  for (const name of engineNames) {
+    const engine = await openEngine(name, modules);
+    try {
+      await engine.call(page, 'prepare');
+      for (const [label, options] of contexts) {
+        // Three interleaved passes, so that drift on a shared machine touches every figure alike.
+        const runs = Object.fromEntries(['floor', ...variants.map((v) => v[0])].map((k) => [k, []]));
+        for (let pass = 0; pass < 3; pass += 1) {
+          for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
+        }
+        const floor = median(runs.floor);
+        console.log(`frames/${name}, ${label}: 12 images over the page, no clip or inset (anchor) ${ms(floor)}`);
+        for (const [key, text, note] of variants) {
+          const t = median(runs[key]);
+          console.log(`frames/${name}, ${label}: ${text.padEnd(32)} ${ms(t)}  ratio ${(t / floor).toFixed(2)}x  (${note})`);
+        }
+      }
+    } finally {
+      await engine.close();
+    }
+  }
+} catch (error) {
+  console.error(`frames benchmark could not run: ${error?.stack ?? error}`);
+  status = 1;
+} finally {
+  await server.close();
+}
+process.exit(status);
