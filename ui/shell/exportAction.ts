@@ -42,8 +42,13 @@ export const browserExportEnvironment: ExportEnvironment = {
   },
   exportCanvas: defaultExportCanvas,
   alert: (text) => window.alert(text),
+  // A hidden window gets no animation frames: the timer makes sure the export still goes on.
   nextPaint: () =>
-    new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))),
+    new Promise((resolve) => {
+      const afterFrame = () => setTimeout(resolve, 0);
+      requestAnimationFrame(afterFrame);
+      setTimeout(resolve, 100);
+    }),
 };
 
 /**
