@@ -21,9 +21,9 @@ const YIELD_AFTER_MS = 30;
 
 /**
  * Hands the canvas to a worker that encodes it, so a print-size encode (seconds in WebKitGTK)
- * leaves the page live. Its pixels go in strips, read one at a time between turns of the event
- * loop: sending one print-size snapshot costs WebKitGTK half a second of the main thread, and
- * cropped snapshots cost Chromium a whole copy each. Null when the engine cannot do this here.
+ * leaves the page live. Its pixels go in strips, read a few at a time between turns of the event
+ * loop: posting one print-size ImageBitmap holds WebKitGTK's main thread for about half a second,
+ * and cropped ImageBitmaps were slower still in Chromium. Null when the engine cannot do this here.
  */
 export async function encodeOffMainThread(
   canvas: HTMLCanvasElement,
