@@ -4,6 +4,13 @@ import { mmToPrintPixels } from './printSize';
 
 export const exportAlertPrefix = 'MESSAGE IMPORTANT : export impossible. ';
 
+/** What an export button shows after its download icon: its idle text, or this while busy. */
+export const exportBusyText = 'Préparation…';
+
+export function exportButtonText(busy: boolean, idleText: string): string {
+  return busy ? exportBusyText : idleText;
+}
+
 /** A workspace's part of the export action; everything else is the same for all three. */
 export interface ExportActionSpec<Doc> {
   setBusy(busy: boolean): void;
