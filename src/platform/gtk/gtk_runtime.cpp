@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "src/shell/asset_table.hpp"
+#include "src/shell/failure.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
@@ -20,6 +21,18 @@ constexpr const char* kAppPages = "kadrelle://localhost/*";
 constexpr const char* kProgramFolder = "kadrelle";
 constexpr const char* kAutomationName = "kadrelle";
 constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
+
+// A failure inside a handler of the loop ends the process with its report and 101; it never
+// unwinds through GTK's C frames.
+template <class F>
+void guarded(const F& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    shell::write_failure_report(shell::current_thread_name(), __FILE__, __LINE__, error.what());
+    shell::end_process(shell::kStartupFailureCode);
+  }
+}
 
 std::string app_origin() { return std::string(shell::kAppOrigin); }
 
@@ -266,7 +279,7 @@ class GtkRuntime final : public Runtime {
     g_idle_add_full(G_PRIORITY_HIGH, +[](gpointer self) -> gboolean {
       auto* rt = static_cast<GtkRuntime*>(self);
       auto ready = std::move(rt->on_ready_);
-      ready();
+      guarded(ready);
       return G_SOURCE_REMOVE;
     }, this, nullptr);
     if (!quit_requested_) gtk_main();
@@ -274,6 +287,7 @@ class GtkRuntime final : public Runtime {
   }
 
   void do_quit(int code) override {
+    if (quit_requested_) return;  // the first end wins: a failure is not turned into a close
     exit_code_ = code;
     quit_requested_ = true;
     if (gtk_main_level() > 0) gtk_main_quit();
@@ -282,7 +296,7 @@ class GtkRuntime final : public Runtime {
   void do_post(std::function<void()> task) override {
     auto* heap = new std::function<void()>(std::move(task));
     g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, +[](gpointer data) -> gboolean {
-      (*static_cast<std::function<void()>*>(data))();
+      guarded(*static_cast<std::function<void()>*>(data));
       return G_SOURCE_REMOVE;
     }, heap, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
   }
