@@ -799,12 +799,12 @@ std::vector<Family> build() {
         cairo_stroke(cr);
         static const std::vector<std::string> balls = {"soccer-ball", "basketball", "tennis"};
         double L = vert ? h : w;
-        int n = int(L / (F.D * 2.4));
+        int n = int(L / (F.D * 2.0));
         for (int i = 0; i < n; ++i) {
           double t = (i + 0.5) / n;
           double cx = vert ? x + w / 2 : x + t * w, cy = vert ? y + t * h : y + h / 2;
-          if (i % 2) emoji().draw(cr, balls[size_t(r.irange(0, 2))], cx, cy, F.D * 0.5, r.range(0, 1));
-          else star(cr, cx, cy, F.D * 0.18, 5, 0.45, 0, hex("#ffd23f"));
+          if (i % 2) emoji().draw(cr, balls[size_t(r.irange(0, 2))], cx, cy, F.D * 0.72, r.range(0, 1));
+          else star(cr, cx, cy, F.D * 0.22, 5, 0.45, 0, hex("#ffd23f"));
         }
       },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
