@@ -1,0 +1,92 @@
+#include "src/shell/bridge.hpp"
+
+#include <ostream>
+
+#include "src/shell/asset_table.hpp"
+
+namespace kadrelle::shell {
+
+bool is_app_url(std::string_view url) {
+  if (url.substr(0, kAppOrigin.size()) != kAppOrigin) return false;
+  if (url.size() == kAppOrigin.size()) return true;
+  const char next = url[kAppOrigin.size()];
+  return next == '/' || next == '?' || next == '#';
+}
+
+Caller classify_caller(std::string_view view_uri, const std::string* origin, const std::string* referer) {
+  if (!is_app_url(view_uri)) return {true, std::string(view_uri)};
+  if (origin && *origin != kAppOrigin) return {true, *origin};
+  if (referer && !is_app_url(*referer)) return {true, *referer};
+  if (!origin && !referer) return {true, {}};
+  return {false, referer ? *referer : std::string(view_uri)};
+}
+
+InvokeBody decode_body(const std::string* content_type, Bytes bytes) {
+  const bool json = content_type && content_type->rfind("application/json", 0) == 0;
+  if (!json) return InvokeBody::of_raw(std::move(bytes));
+  if (bytes.empty()) return InvokeBody::of_json(Json::object());
+  Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  if (value.is_discarded()) return InvokeBody::malformed();
+  return InvokeBody::of_json(std::move(value));
+}
+
+Bridge::Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream)
+    : invoke_key_(std::move(invoke_key)),
+      gate_(std::move(gate)),
+      post_to_main_(std::move(post_to_main)),
+      error_stream_(error_stream) {}
+
+Bridge::~Bridge() = default;
+
+void Bridge::add_module(std::shared_ptr<Module> module) {
+  for (auto& m : modules_)
+    if (m->name() == module->name()) {
+      m = std::move(module);
+      return;
+    }
+  modules_.push_back(std::move(module));
+}
+
+Module* Bridge::find_module(std::string_view name) const {
+  for (const auto& m : modules_)
+    if (m->name() == name) return m.get();
+  return nullptr;
+}
+
+bool Bridge::key_matches(const std::string* key) const {
+  if (!key || key->size() != invoke_key_.size() || invoke_key_.empty()) return false;
+  unsigned char diff = 0;  // the same time for every wrong key of the right length
+  for (std::size_t i = 0; i < key->size(); ++i)
+    diff |= static_cast<unsigned char>((*key)[i] ^ invoke_key_[i]);
+  return diff == 0;
+}
+
+Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) {
+  if (!key_matches(call.headers.find(kInvokeKeyHeader))) {
+    error_stream_ << "kadrelle: refused a page call without this run's invoke key" << std::endl;
+    return Fate::Dropped;
+  }
+  const Caller caller = classify_caller(call.view_uri, call.headers.find("Origin"), call.headers.find("Referer"));
+  const GateAnswer decision = gate_(CallSite{call.command, call.window_label, call.webview_label, &caller}, *this);
+  Module* module = decision.admitted ? find_module(decision.module) : nullptr;
+  if (!decision.admitted || !module) {
+    answer(CommandResult::failure(decision.admitted ? "plugin " + decision.module + " not found" : decision.refusal));
+    return Fate::Refused;
+  }
+
+  std::call_once(pool_once_, [this] { pool_ = std::make_unique<WorkerPool>(); });
+  Headers headers = call.headers.without(kInvokeKeyHeader);
+  auto task = [this, module, command = decision.command, headers = std::move(headers),
+               window = std::move(call.window_label), webview = std::move(call.webview_label),
+               body = std::move(body), answer = std::move(answer)]() mutable {
+    CommandCall command_call{std::move(command), body ? body() : InvokeBody{}, std::move(headers),
+                             std::move(window), std::move(webview)};
+    body = nullptr;
+    auto result = std::make_shared<CommandResult>(module->run(command_call));
+    post_to_main_([answer = std::move(answer), result] { answer(*result); });
+  };
+  pool_->post(std::move(task));
+  return Fate::Dispatched;
+}
+
+}  // namespace kadrelle::shell
