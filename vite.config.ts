@@ -11,6 +11,8 @@ export default defineConfig({
   base: '/',
   publicDir: false,
   plugins: [react()],
+  // The export encoder runs in a module worker that loads libwebp's .wasm as an asset.
+  worker: { format: 'es' },
   build: {
     outDir: here('./build/page'),
     emptyOutDir: true,

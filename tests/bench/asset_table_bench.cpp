@@ -1,0 +1,140 @@
+// answer_app_request against a plain Brotli decode of the same stream, for the page's script
+// (from the embedded table) and a 1.5 MB image (made here). Prints each figure and the ratio.
+#include <benchmark/benchmark.h>
+#include <brotli/decode.h>
+#include <brotli/encode.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "src/shell/asset_table.hpp"
+
+using namespace kadrelle::shell;
+
+namespace {
+
+std::string compress(const std::string& bytes, int quality) {
+  std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 64, '\0');
+  std::size_t size = out.size();
+  if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
+                             reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
+                             reinterpret_cast<std::uint8_t*>(out.data())))
+    throw std::runtime_error("compression failed");
+  out.resize(size);
+  return out;
+}
+
+// What a server without any table logic does: allocate the file's size and decode into it.
+std::string plain_decode(std::string_view stream, std::size_t plain_size) {
+  std::string out(plain_size, '\0');
+  std::size_t size = out.size();
+  if (BrotliDecoderDecompress(stream.size(), reinterpret_cast<const std::uint8_t*>(stream.data()), &size,
+                              reinterpret_cast<std::uint8_t*>(out.data())) != BROTLI_DECODER_RESULT_SUCCESS)
+    throw std::runtime_error("decode failed");
+  return out;
+}
+
+// A PNG's signature and header chunk, then 1.5 MB of noise: image data does not compress.
+std::string image_like(std::size_t size) {
+  std::string bytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x04\0\0\0\x03\0\x08\x06\0\0\0", 29);
+  std::mt19937_64 random(1729);
+  while (bytes.size() < size) {
+    const std::uint64_t word = random();
+    bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+struct Subject {
+  std::string uri;
+  std::string_view stream;
+  std::size_t plain_size = 0;
+};
+
+const AssetTable& image_table() {
+  static const std::string index = "<!doctype html><html><body><div id=\"root\"></div></body></html>";
+  static const std::string index_br = compress(index, 11);
+  static const std::string image_br = compress(image_like(1'500'000), 4);
+  static const AssetTable table({{"/index.html", index_br}, {"/assets/photo.png", image_br}});
+  return table;
+}
+
+Subject image_subject() {
+  for (const auto& row : iterate_assets(image_table()))
+    if (row.key == "/assets/photo.png") return {std::string(kAppOrigin) + std::string(row.key), row.brotli, 1'500'000};
+  throw std::runtime_error("no image row");
+}
+
+// The page's own script: "/assets/index-<hash>.js".
+bool script_subject(Subject& subject) {
+  for (const auto& row : iterate_assets(embedded_asset_table())) {
+    const std::string_view key = row.key;
+    if (key.rfind("/assets/index-", 0) == 0 && key.size() > 3 && key.substr(key.size() - 3) == ".js") {
+      subject = {std::string(kAppOrigin) + std::string(key), row.brotli, lookup_asset(embedded_asset_table(), key)->size()};
+      return true;
+    }
+  }
+  return false;
+}
+
+void answer(benchmark::State& state, const AssetTable& table, const Subject& s) {
+  for (auto _ : state) {
+    AppResponse r = answer_app_request(table, s.uri);
+    if (r.status != 200 || r.body.size() != s.plain_size) state.SkipWithError("wrong answer");
+    benchmark::DoNotOptimize(r.body.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.plain_size));
+}
+
+void decode(benchmark::State& state, const Subject& s) {
+  for (auto _ : state) {
+    std::string out = plain_decode(s.stream, s.plain_size);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.plain_size));
+}
+
+class Collector : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> seconds;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs)
+      if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const Subject image = image_subject();
+  Subject script;
+  const bool have_script = script_subject(script);
+  if (have_script) {
+    benchmark::RegisterBenchmark("decode/script", [&](benchmark::State& st) { decode(st, script); });
+    benchmark::RegisterBenchmark("answer/script", [&](benchmark::State& st) { answer(st, embedded_asset_table(), script); });
+  } else {
+    std::printf("no page script in the embedded table: script figures skipped\n");
+  }
+  benchmark::RegisterBenchmark("decode/image-1.5MB", [&](benchmark::State& st) { decode(st, image); });
+  benchmark::RegisterBenchmark("answer/image-1.5MB", [&](benchmark::State& st) { answer(st, image_table(), image); });
+
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::Shutdown();
+
+  std::printf("\nanswer_app_request against a plain Brotli decode of the same stream (target ratio <= 1.1)\n");
+  for (const char* subject : {"script", "image-1.5MB"}) {
+    const auto a = collector.seconds.find(std::string("answer/") + subject);
+    const auto d = collector.seconds.find(std::string("decode/") + subject);
+    if (a == collector.seconds.end() || d == collector.seconds.end()) continue;
+    std::printf("  %-12s answer %9.1f us   decode %9.1f us   ratio %.3f\n", subject, a->second / 1e3,
+                d->second / 1e3, a->second / d->second);
+  }
+  return 0;
+}

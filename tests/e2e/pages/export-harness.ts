@@ -1,0 +1,120 @@
+// Loaded by the export tests in both engines: draws a photo-like page, runs the real export
+// service and hands the bytes back as base64, with a stand-in for the host's bridge.
+import { exportCanvas, invokeHost, mmToPrintPixels, saveBytes, type ExportFormat } from '../../../ui/shell/exportService';
+import { encodeOffMainThread, encodeOnMainThread } from '../../../ui/shell/canvasToBlob';
+
+interface BridgeCall {
+  cmd: string;
+  args: unknown;
+  headers?: Record<string, string>;
+  body?: string;
+}
+
+interface FakeHostOptions {
+  /** What the save dialog answers: a path, or null for a cancel. */
+  chosen: string | null;
+  /** Command keys refused, with the host's text. */
+  refused?: Record<string, string>;
+}
+
+const calls: BridgeCall[] = [];
+
+function base64(bytes: Uint8Array): string {
+  let s = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(s);
+}
+
+export function installFakeHost({ chosen, refused = {} }: FakeHostOptions): void {
+  calls.length = 0;
+  const w = window as unknown as Record<string, unknown>;
+  w.__KADRELLE_HOST__ = true;
+  w.__KADRELLE_BRIDGE__ = {
+    invoke(cmd: string, args: unknown, options?: { headers?: Record<string, string> }) {
+      const raw = args instanceof Uint8Array || args instanceof ArrayBuffer;
+      if (args instanceof Blob) throw new Error('a Blob body crashes the host');
+      calls.push({
+        cmd,
+        args: raw ? null : args,
+        headers: options?.headers,
+        body: raw ? base64(new Uint8Array(args as ArrayBuffer)) : undefined,
+      });
+      if (cmd in refused) return Promise.reject(refused[cmd]);
+      return Promise.resolve(cmd === 'plugin:dialog|save' ? chosen : null);
+    },
+  };
+}
+
+export function removeFakeHost(): void {
+  const w = window as unknown as Record<string, unknown>;
+  delete w.__KADRELLE_HOST__;
+  delete w.__KADRELLE_BRIDGE__;
+}
+
+/** Smooth colour fields with grain, like a photo: neither flat nor pure noise. */
+export function photoCanvas(width: number, height: number, alpha = true): HTMLCanvasElement {
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const ctx = canvas.getContext('2d', { alpha })!;
+  const image = ctx.createImageData(width, height);
+  const d = image.data;
+  let seed = 12345;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      seed = (seed * 1103515245 + 12345) >>> 0;
+      const grain = (seed >>> 24) / 16 - 8;
+      const i = (y * width + x) * 4;
+      d[i] = 128 + 100 * Math.sin(x / 97) + grain;
+      d[i + 1] = 128 + 90 * Math.cos(y / 131 + x / 310) + grain;
+      d[i + 2] = 110 + 80 * Math.sin((x + y) / 173) + grain;
+      d[i + 3] = 255;
+    }
+  }
+  ctx.putImageData(image, 0, 0);
+  return canvas;
+}
+
+export interface ExportResult {
+  saved: boolean;
+  calls: BridgeCall[];
+  width: number;
+  height: number;
+}
+
+export async function exportPage(format: ExportFormat, mmW: number, mmH: number, baseName = 'essai'): Promise<ExportResult> {
+  calls.length = 0;
+  const canvas = photoCanvas(mmToPrintPixels(mmW), mmToPrintPixels(mmH), format === 'png');
+  const saved = await exportCanvas({ canvas, format, mmW, mmH, baseName, pdfQuality: 0.92, imageQuality: 0.94 });
+  return { saved, calls: [...calls], width: canvas.width, height: canvas.height };
+}
+
+/** The main-thread route, for engines without OffscreenCanvas in workers. */
+export async function encodeOnMain(type: string, width: number, height: number): Promise<{ type: string; body: string }> {
+  const blob = await encodeOnMainThread(photoCanvas(width, height), type, 0.9);
+  return { type: blob!.type, body: base64(new Uint8Array(await blob!.arrayBuffer())) };
+}
+
+export async function saveThroughHost(fileName: string, type: string): Promise<{ outcome: unknown; calls: BridgeCall[] }> {
+  let outcome: unknown;
+  calls.length = 0;
+  try {
+    outcome = await saveBytes(Uint8Array.of(7, 8, 9), fileName, type);
+  } catch (error) {
+    outcome = { rejected: error };
+  }
+  return { outcome, calls: [...calls] };
+}
+
+export async function invokeRefused(cmd: string): Promise<unknown> {
+  return invokeHost(cmd, { options: {} }).then(
+    (value) => ({ resolved: value }),
+    (error: unknown) => ({ rejected: error }),
+  );
+}
+
+/** The worker route's answer: the blob's type, or null when the engine sent the job back. */
+export async function encodeOffThread(type: string, width: number, height: number): Promise<string | null> {
+  const blob = await encodeOffMainThread(photoCanvas(width, height), type, 0.9);
+  return blob ? blob.type : null;
+}

@@ -1,0 +1,145 @@
+// One cache of decoded images per workspace: every source (an "/assets/..." path or a data URL,
+// the whole text being the key) is decoded once and kept for the life of the program, failures
+// included, so a broken image is never tried again.
+import { frameLayerSource, frameLayersOf } from './frameLayers';
+import type { FramedProject } from './types';
+
+export type ImageState = 'loading' | 'decoded' | 'failed';
+
+export type DecodedImage = HTMLImageElement | HTMLCanvasElement | ImageBitmap | OffscreenCanvas;
+
+export interface ImageEntry {
+  readonly state: ImageState;
+  /** Set once decoded. */
+  readonly image?: DecodedImage;
+}
+
+/** Decodes a source; rejects, or resolves with an image of zero width, when it cannot. */
+export type ImageDecoder = (source: string) => Promise<DecodedImage>;
+
+interface Entry extends ImageEntry {
+  state: ImageState;
+  image?: DecodedImage;
+  /** The first requester's notice, called once when decoding succeeds. */
+  notice?: () => void;
+  settled: Promise<void>;
+  release: () => void;
+}
+
+function naturalWidth(image: DecodedImage): number {
+  return 'naturalWidth' in image ? image.naturalWidth : image.width;
+}
+
+export function decodeWithImageElement(source: string): Promise<DecodedImage> {
+  return new Promise((resolve, reject) => {
+    const image = new Image();
+    image.decoding = 'async';
+    image.onload = () => resolve(image);
+    image.onerror = () => reject(new Error('decoding failed'));
+    image.src = source;
+  });
+}
+
+export function missingImageError(source: string): Error {
+  return new Error(`Image introuvable : ${source.slice(0, 80)}`);
+}
+
+export class ImageCache {
+  private readonly entries = new Map<string, Entry>();
+
+  constructor(private readonly decode: ImageDecoder = decodeWithImageElement) {}
+
+  /** The entry of a source as it stands, without starting a load (hit tests). */
+  entry(source: string): ImageEntry | undefined {
+    return this.entries.get(source);
+  }
+
+  /** Keeps an image decoded elsewhere under its source, so it is not decoded a second time. */
+  store(source: string, image: DecodedImage): void {
+    const existing = this.entries.get(source);
+    // An entry settles once: a decoded or failed one stays as it is.
+    if (existing && existing.state !== 'loading') return;
+    if (existing) {
+      // A load under way is settled by this image; its notice still hears of it.
+      existing.state = 'decoded';
+      existing.image = image;
+      this.settle(existing);
+      return;
+    }
+    this.entries.set(source, { state: 'decoded', image, settled: Promise.resolve(), release: () => {} });
+  }
+
+  /** The decoded image, or nothing while it loads or after it failed. Never waits. */
+  cachedImage(source: string, onLoad?: () => void): DecodedImage | undefined {
+    const entry = this.entries.get(source) ?? this.load(source, onLoad);
+    return entry.state === 'decoded' ? entry.image : undefined;
+  }
+
+  /**
+   * Waits until every image of the page (items, then frame layers) has decoded; fails with
+   * "Image introuvable : " and the first 80 characters of the first source that cannot be.
+   */
+  preloadImages(project: FramedProject): Promise<void> {
+    return Promise.all(pageImageSources(project).map((source) => this.ready(source))).then(() => undefined);
+  }
+
+  private ready(source: string): Promise<void> {
+    const entry = this.entries.get(source) ?? this.load(source);
+    if (entry.state === 'decoded') return Promise.resolve();
+    if (entry.state === 'failed') return Promise.reject(missingImageError(source));
+    return entry.settled.then(() => {
+      if (entry.state !== 'decoded') throw missingImageError(source);
+    });
+  }
+
+  private load(source: string, notice?: () => void): Entry {
+    let release!: () => void;
+    const settled = new Promise<void>((ok) => (release = ok));
+    const entry: Entry = { state: 'loading', notice, settled, release };
+    this.entries.set(source, entry);
+    let decoding: Promise<DecodedImage>;
+    try {
+      decoding = this.decode(source);
+    } catch (error) {
+      decoding = Promise.reject(error);
+    }
+    decoding.then(
+      (image) => {
+        if (entry.state !== 'loading') return;
+        if (naturalWidth(image) > 0) {
+          entry.state = 'decoded';
+          entry.image = image;
+        } else {
+          entry.state = 'failed';
+        }
+        this.settle(entry);
+      },
+      () => {
+        if (entry.state !== 'loading') return;
+        entry.state = 'failed';
+        this.settle(entry);
+      },
+    );
+    return entry;
+  }
+
+  private settle(entry: Entry): void {
+    entry.release();
+    const notice = entry.notice;
+    entry.notice = undefined;
+    if (entry.state === 'decoded') notice?.();
+  }
+}
+
+/** Every image a page needs, in order: item images, then layer images; repeats kept. */
+export function pageImageSources(project: FramedProject): string[] {
+  const sources: string[] = [];
+  for (const item of Array.isArray(project.items) ? project.items : []) {
+    if (item?.kind === 'image' && typeof item.src === 'string' && item.src !== '') sources.push(item.src);
+  }
+  for (const layer of frameLayersOf(project)) {
+    const source = frameLayerSource(layer);
+    if (source) sources.push(source);
+  }
+  return sources;
+}

@@ -1,0 +1,83 @@
+import { describe, expect, it } from 'vitest';
+import { runExportAction, type ExportActionSpec, type ExportEnvironment } from './exportAction';
+import type { ExportRequest } from './exportCanvas';
+
+interface Doc {
+  title: string;
+}
+
+type Outcome = boolean | Error | string;
+
+/** Records the action's visible steps in order; `outcome` is what the export step does. */
+function setUp(outcome: Outcome, options: { noContext?: boolean; prepareFails?: Error } = {}) {
+  const log: string[] = [];
+  let current: Doc = { title: 'v1' };
+  const requests: ExportRequest[] = [];
+  const spec: ExportActionSpec<Doc> = {
+    setBusy: (busy) => log.push(`busy ${busy}`),
+    takeDocument: () => current,
+    prepare: async (doc) => {
+      log.push(`prepare ${doc.title}`);
+      current = { title: 'v2' }; // an edit made while the export runs
+      if (options.prepareFails) throw options.prepareFails;
+    },
+    paper: () => ({ mmW: 297, mmH: 210 }),
+    format: 'png',
+    contextSettings: { alpha: true },
+    draw: (_ctx, doc, size) => log.push(`draw ${doc.title} ${size.width}×${size.height}`),
+    baseName: () => 'lumivet-image-2026-02-28',
+    pdfQuality: 0.92,
+    imageQuality: 0.94,
+    statusText: (size) => `Export PNG prêt : ${size.width} × ${size.height} pixels, 300 DPI.`,
+    setStatus: (text) => log.push(`status ${text}`),
+  };
+  const env: ExportEnvironment = {
+    createCanvas: (width, height) =>
+      ({ width, height, getContext: (_id: string, settings: unknown) => (options.noContext ? null : { settings }) }) as unknown as HTMLCanvasElement,
+    exportCanvas: async (request) => {
+      requests.push(request);
+      log.push('export');
+      if (typeof outcome === 'boolean') return outcome;
+      throw outcome;
+    },
+    alert: (text) => log.push(`alert ${text}`),
+    nextPaint: async () => void log.push('paint'),
+  };
+  return { spec, env, log, requests };
+}
+
+describe('export action', () => {
+  it('saved: busy, the document taken at the start, a print-size canvas, the status, not busy', async () => {
+    const { spec, env, log, requests } = setUp(true);
+    await runExportAction(spec, env);
+    expect(log).toEqual([
+      'busy true',
+      'prepare v1',
+      'paint',
+      'draw v1 3508×2480',
+      'export',
+      'status Export PNG prêt : 3508 × 2480 pixels, 300 DPI.',
+      'busy false',
+    ]);
+    const { canvas, ...rest } = requests[0];
+    expect([canvas.width, canvas.height]).toEqual([3508, 2480]);
+    expect(rest).toEqual({ format: 'png', mmW: 297, mmH: 210, baseName: 'lumivet-image-2026-02-28', pdfQuality: 0.92, imageQuality: 0.94 });
+  });
+
+  it.each<[string, Outcome, { noContext?: boolean; prepareFails?: Error }, string | null]>([
+    ['cancelled dialog', false, {}, null],
+    ['encoder without a blob', new Error('Export impossible'), {}, 'Error: Export impossible'],
+    ['no 2D context', true, { noContext: true }, 'Error: Canvas indisponible'],
+    ['host refusal', 'forbidden path: /home/ny/a.png', {}, 'forbidden path: /home/ny/a.png'],
+    ['image that does not load', true, { prepareFails: new TypeError('Image introuvable') }, 'TypeError: Image introuvable'],
+  ])('%s: no status, the alert only on failure, busy cleared', async (_name, outcome, options, alertText) => {
+    const { spec, env, log } = setUp(outcome, options);
+    await runExportAction(spec, env);
+    expect(log.filter((l) => l.startsWith('status'))).toEqual([]);
+    expect(log.filter((l) => l.startsWith('alert'))).toEqual(
+      alertText === null ? [] : [`alert MESSAGE IMPORTANT : export impossible. ${alertText}`],
+    );
+    expect(log.at(-1)).toBe('busy false');
+    expect(log.filter((l) => l.startsWith('busy'))).toEqual(['busy true', 'busy false']);
+  });
+});

@@ -1,0 +1,83 @@
+import { errorText } from './errorText';
+import { exportCanvas as defaultExportCanvas, type ExportFormat, type ExportRequest } from './exportCanvas';
+import { mmToPrintPixels } from './printSize';
+
+export const exportAlertPrefix = 'MESSAGE IMPORTANT : export impossible. ';
+
+/** A workspace's part of the export action; everything else is the same for all three. */
+export interface ExportActionSpec<Doc> {
+  setBusy(busy: boolean): void;
+  /** The document as it is now; edits made while the export runs do not reach the file. */
+  takeDocument(): Doc;
+  /** For example: wait until every image the page draws has loaded. */
+  prepare?(doc: Doc): Promise<void>;
+  paper(doc: Doc): { mmW: number; mmH: number };
+  format: ExportFormat;
+  /** Context settings of the export canvas (an alpha channel only where the format keeps it). */
+  contextSettings?: CanvasRenderingContext2DSettings;
+  /** Draws the page, nothing selected, after scaling from the workspace's units to the pixel size. */
+  draw(ctx: CanvasRenderingContext2D, doc: Doc, size: { width: number; height: number }): void;
+  /** Called when the export starts, so the date in it is taken then. */
+  baseName(doc: Doc): string;
+  pdfQuality: number;
+  imageQuality: number;
+  statusText(size: { width: number; height: number }, doc: Doc): string;
+  setStatus(text: string): void;
+}
+
+export interface ExportEnvironment {
+  createCanvas(width: number, height: number): HTMLCanvasElement;
+  exportCanvas(request: ExportRequest): Promise<boolean>;
+  alert(text: string): void;
+  /** Lets the page paint "Préparation…" before the drawing, which holds the main thread. */
+  nextPaint(): Promise<void>;
+}
+
+export const browserExportEnvironment: ExportEnvironment = {
+  createCanvas(width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    return canvas;
+  },
+  exportCanvas: defaultExportCanvas,
+  alert: (text) => window.alert(text),
+  nextPaint: () =>
+    new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))),
+};
+
+/**
+ * The export action shared by the workspaces: busy while it runs, the status only when the file
+ * was saved, nothing on a cancelled dialog, the alert on any failure, never busy afterwards.
+ */
+export async function runExportAction<Doc>(
+  spec: ExportActionSpec<Doc>,
+  env: ExportEnvironment = browserExportEnvironment,
+): Promise<void> {
+  spec.setBusy(true);
+  try {
+    const doc = spec.takeDocument();
+    await spec.prepare?.(doc);
+    await env.nextPaint();
+    const { mmW, mmH } = spec.paper(doc);
+    const size = { width: mmToPrintPixels(mmW), height: mmToPrintPixels(mmH) };
+    const canvas = env.createCanvas(size.width, size.height);
+    const ctx = canvas.getContext('2d', spec.contextSettings);
+    if (!ctx) throw new Error('Canvas indisponible');
+    spec.draw(ctx, doc, size);
+    const saved = await env.exportCanvas({
+      canvas,
+      format: spec.format,
+      mmW,
+      mmH,
+      baseName: spec.baseName(doc),
+      pdfQuality: spec.pdfQuality,
+      imageQuality: spec.imageQuality,
+    });
+    if (saved) spec.setStatus(spec.statusText(size, doc));
+  } catch (error) {
+    env.alert(exportAlertPrefix + errorText(error));
+  } finally {
+    spec.setBusy(false);
+  }
+}
