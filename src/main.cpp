@@ -1,13 +1,47 @@
-#include <cstdio>
+// KADRELLE's entry: names the main thread, then hands over to the start-up chain.
+// The program takes no options; its arguments are kept but never read.
+#include <pthread.h>
 
-namespace kadrelle::platform::gtk {
-bool open_display(int* argc, char*** argv);
+#include <cstdlib>
+#include <string>
+#include <variant>
+
+#include "src/platform/gtk/gtk_runtime.hpp"
+#include "src/shell/asset_descriptor.hpp"
+#include "src/shell/asset_table.hpp"
+#include "src/shell/startup.hpp"
+
+namespace {
+
+kadrelle::platform::gtk::GtkOptions platform_options() {
+  kadrelle::platform::gtk::GtkOptions options;
+#ifdef KADRELLE_TEST_AUTOMATION
+  // The test build only: WebDriver may drive it, and a test may point the runtime check elsewhere.
+  options.automation = true;
+  if (const char* dir = std::getenv("KADRELLE_TEST_WEBKIT_HELPER_DIR")) options.helper_dir = dir;
+#endif
+  return options;
 }
 
-int main(int argc, char** argv) {
-  if (!kadrelle::platform::gtk::open_display(&argc, &argv)) {
-    std::fprintf(stderr, "KADRELLE needs a graphical display (none found: is DISPLAY set?)\n");
-    return 1;
-  }
-  return 0;
+void launch() {
+  using namespace kadrelle;
+  shell::StartupPieces pieces;
+  pieces.assets = shell::describe_asset_table(shell::embedded_asset_table());
+  pieces.build_application = [](shell::Builder&& builder, context::ApplicationContext&& context) {
+    return shell::build_application(std::move(builder), std::move(context),
+                                    []() -> std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError> {
+                                      auto runtime = platform::gtk::make_gtk_runtime(platform_options());
+                                      if (auto* error = std::get_if<std::string>(&runtime))
+                                        return shell::BuildError{*error};
+                                      return std::get<std::unique_ptr<platform::Runtime>>(std::move(runtime));
+                                    });
+  };
+  shell::run(std::move(pieces));
+}
+
+}  // namespace
+
+int main() {
+  pthread_setname_np(pthread_self(), "main");
+  launch();
 }

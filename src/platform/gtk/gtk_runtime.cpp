@@ -1,0 +1,324 @@
+#include "src/platform/gtk/gtk_runtime.hpp"
+
+#include <dlfcn.h>
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "src/shell/asset_table.hpp"
+
+namespace kadrelle::platform::gtk {
+namespace {
+
+constexpr const char* kAppScheme = "kadrelle";
+constexpr const char* kAppPages = "kadrelle://localhost/*";
+constexpr const char* kProgramFolder = "kadrelle";
+constexpr const char* kAutomationName = "kadrelle";
+constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
+
+std::string app_origin() { return std::string(shell::kAppOrigin); }
+
+bool is_app_uri(const char* uri) {
+  if (!uri) return false;
+  const std::string origin = app_origin();
+  const std::string text = uri;
+  return text == origin || text.rfind(origin + "/", 0) == 0;
+}
+
+// Answers every request of the app origin from the embedded table, on the main thread.
+void answer_app_scheme(WebKitURISchemeRequest* request, gpointer) {
+  const shell::AppResponse answer =
+      shell::answer_app_request(shell::embedded_asset_table(), webkit_uri_scheme_request_get_uri(request));
+  GBytes* body = g_bytes_new(answer.body.data(), answer.body.size());
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size()));
+  webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status),
+                                        answer.status == 200 ? "OK" : "Internal Server Error");
+  webkit_uri_scheme_response_set_content_type(response, answer.content_type.c_str());
+  // The page reads the content type from the headers, not from the response's own field.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(headers, "Content-Type", answer.content_type.c_str());
+  for (const auto& [name, value] : answer.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(body);
+}
+
+// Keeps the view on the app origin: foreign pages are neither shown nor opened in a window.
+gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (!is_app_uri(uri) && g_strcmp0(uri, "about:blank") != 0) {
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+// Drags from outside the view (files from another program) are the window's: the page never
+// sees them. Drags that start inside the page keep their usual handling.
+bool from_outside(GtkWidget* view, GdkDragContext* dc) { return gtk_drag_get_source_widget(dc) != view; }
+
+gboolean on_drag_motion(GtkWidget* view, GdkDragContext* dc, gint, gint, guint time, gpointer) {
+  if (!from_outside(view, dc)) return FALSE;
+  g_signal_stop_emission_by_name(view, "drag-motion");
+  gdk_drag_status(dc, GDK_ACTION_COPY, time);
+  return TRUE;
+}
+
+void on_drag_leave(GtkWidget* view, GdkDragContext* dc, guint, gpointer) {
+  if (from_outside(view, dc)) g_signal_stop_emission_by_name(view, "drag-leave");
+}
+
+gboolean on_drag_drop(GtkWidget* view, GdkDragContext* dc, gint, gint, guint time, gpointer) {
+  if (!from_outside(view, dc)) return FALSE;
+  g_signal_stop_emission_by_name(view, "drag-drop");
+  gtk_drag_get_data(view, dc, gdk_atom_intern_static_string("text/uri-list"), time);
+  return TRUE;
+}
+
+void on_drag_data_received(GtkWidget* view, GdkDragContext* dc, gint, gint, GtkSelectionData* data, guint, guint time,
+                           gpointer) {
+  if (!from_outside(view, dc)) return;
+  g_signal_stop_emission_by_name(view, "drag-data-received");
+  // The dropped paths become a window event no part of the page listens to: nothing is read.
+  gchar** uris = gtk_selection_data_get_uris(data);
+  g_strfreev(uris);
+  gtk_drag_finish(dc, TRUE, FALSE, time);
+}
+
+void show_runtime_missing_dialog() {
+  const std::string version =
+      std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version());
+  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
+                                             "Could not find the WebKitGTK Runtime.");
+  gtk_window_set_title(GTK_WINDOW(dialog), "Error");
+  gchar* text = g_markup_printf_escaped(
+      "Make sure WebKitGTK %s for GTK 3 (the package libwebkit2gtk-4.1-0) and its helper programs are "
+      "installed, or download it from <a href=\"%s\">%s</a>.\n\n"
+      "You may have it installed on another user account, but it is not available for this one.",
+      version.c_str(), kRuntimeDownload, kRuntimeDownload);
+  gtk_message_dialog_format_secondary_markup(GTK_MESSAGE_DIALOG(dialog), "%s", text);
+  g_free(text);
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+}
+
+class GtkRuntime final : public Runtime {
+ public:
+  explicit GtkRuntime(GtkOptions options) : options_(std::move(options)) {}
+  ~GtkRuntime() override {
+    if (view_) {
+      g_signal_handlers_disconnect_by_data(view_, this);
+    }
+    if (context_) g_object_unref(context_);
+  }
+
+ protected:
+  std::optional<WindowError> do_create_window(const WindowRequest& request) override {
+    const context::WindowSettings& s = *request.settings;
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window), s.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window), static_cast<gint>(s.width), static_cast<gint>(s.height));
+    gtk_window_set_resizable(GTK_WINDOW(window), s.resizable);
+    gtk_window_set_decorated(GTK_WINDOW(window), s.decorations);
+    gtk_window_set_deletable(GTK_WINDOW(window), s.closable);
+    gtk_window_set_keep_above(GTK_WINDOW(window), s.alwaysOnTop);
+    gtk_window_set_keep_below(GTK_WINDOW(window), s.alwaysOnBottom);
+    gtk_window_set_skip_taskbar_hint(GTK_WINDOW(window), s.skipTaskbar);
+    gtk_window_set_accept_focus(GTK_WINDOW(window), s.focusable);
+    if (s.minWidth || s.minHeight || s.maxWidth || s.maxHeight) {
+      GdkGeometry hints{};
+      int mask = 0;
+      if (s.minWidth || s.minHeight) {
+        hints.min_width = static_cast<gint>(s.minWidth.value_or(0));
+        hints.min_height = static_cast<gint>(s.minHeight.value_or(0));
+        mask |= GDK_HINT_MIN_SIZE;
+      }
+      if (s.maxWidth || s.maxHeight) {
+        hints.max_width = static_cast<gint>(s.maxWidth.value_or(G_MAXSHORT));
+        hints.max_height = static_cast<gint>(s.maxHeight.value_or(G_MAXSHORT));
+        mask |= GDK_HINT_MAX_SIZE;
+      }
+      gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &hints, static_cast<GdkWindowHints>(mask));
+    }
+    if (request.icon && request.icon->rgba) {
+      GdkPixbuf* icon = gdk_pixbuf_new_from_data(request.icon->rgba, GDK_COLORSPACE_RGB, TRUE, 8, request.icon->width,
+                                                 request.icon->height, request.icon->width * 4, nullptr, nullptr);
+      gtk_window_set_icon(GTK_WINDOW(window), icon);
+      g_object_unref(icon);
+    }
+    if (s.center) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+
+    if (!runtime_installed()) {
+      gtk_widget_destroy(window);
+      show_runtime_missing_dialog();
+      return WindowError{kRuntimeMissingError};
+    }
+
+    window_ = window;
+    g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                       static_cast<GtkRuntime*>(self)->window_closed();
+                     }),
+                     this);
+
+    context_ = make_web_context();
+    WebKitUserContentManager* scripts = webkit_user_content_manager_new();
+    const char* allow[] = {kAppPages, nullptr};
+    for (const auto& source : request.page_scripts) {
+      WebKitUserScript* script =
+          webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+      webkit_user_content_manager_add_script(scripts, script);
+      webkit_user_script_unref(script);
+    }
+    view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", scripts,
+                                    "is-controlled-by-automation", options_.automation ? TRUE : FALSE, nullptr));
+    g_object_unref(scripts);
+    if (s.backgroundColor) {
+      const GdkRGBA color{s.backgroundColor->r / 255.0, s.backgroundColor->g / 255.0, s.backgroundColor->b / 255.0,
+                          s.backgroundColor->a / 255.0};
+      webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(view_), &color);
+    }
+    WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view_));
+    webkit_settings_set_enable_javascript(settings, !s.javascriptDisabled);
+    webkit_settings_set_enable_developer_extras(settings, s.devtools.value_or(false));
+    if (s.userAgent) webkit_settings_set_user_agent(settings, s.userAgent->c_str());
+
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), this);
+    g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                       auto* rt = static_cast<GtkRuntime*>(self);
+                       if (rt->window_) gtk_widget_destroy(rt->window_);
+                     }),
+                     this);
+    if (s.dragDropEnabled) {
+      g_signal_connect(view_, "drag-motion", G_CALLBACK(on_drag_motion), this);
+      g_signal_connect(view_, "drag-leave", G_CALLBACK(on_drag_leave), this);
+      g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
+      g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), this);
+    }
+    gtk_container_add(GTK_CONTAINER(window), view_);
+
+    const std::string page = app_origin() + "/" + s.url;
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), page.c_str());
+    if (s.maximized) gtk_window_maximize(GTK_WINDOW(window));
+    if (s.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
+    if (s.visible) gtk_widget_show_all(window);
+    if (s.focus) gtk_widget_grab_focus(view_);
+    return std::nullopt;
+  }
+
+  int do_run(std::function<void()> on_ready) override {
+    on_ready_ = std::move(on_ready);
+    g_idle_add_full(G_PRIORITY_HIGH, +[](gpointer self) -> gboolean {
+      auto* rt = static_cast<GtkRuntime*>(self);
+      auto ready = std::move(rt->on_ready_);
+      ready();
+      return G_SOURCE_REMOVE;
+    }, this, nullptr);
+    if (!quit_requested_) gtk_main();
+    return exit_code_;
+  }
+
+  void do_quit(int code) override {
+    exit_code_ = code;
+    quit_requested_ = true;
+    if (gtk_main_level() > 0) gtk_main_quit();
+  }
+
+  void do_post(std::function<void()> task) override {
+    auto* heap = new std::function<void()>(std::move(task));
+    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, +[](gpointer data) -> gboolean {
+      (*static_cast<std::function<void()>*>(data))();
+      return G_SOURCE_REMOVE;
+    }, heap, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  }
+
+ private:
+  bool runtime_installed() const {
+    const std::string dir = options_.helper_dir.value_or(webkit_helper_dir());
+    for (const char* helper : {"WebKitWebProcess", "WebKitNetworkProcess"}) {
+      if (access((dir + "/" + helper).c_str(), X_OK) != 0) return false;
+    }
+    return true;
+  }
+
+  // Local storage lives in a fixed folder of the program's own, kept between runs.
+  WebKitWebContext* make_web_context() {
+    gchar* data = g_build_filename(g_get_user_data_dir(), kProgramFolder, nullptr);
+    gchar* cache = g_build_filename(g_get_user_cache_dir(), kProgramFolder, nullptr);
+    WebKitWebsiteDataManager* manager = webkit_website_data_manager_new("base-data-directory", data,
+                                                                       "base-cache-directory", cache, nullptr);
+    g_free(data);
+    g_free(cache);
+    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
+    g_object_unref(manager);
+    webkit_web_context_register_uri_scheme(context, kAppScheme, answer_app_scheme, nullptr, nullptr);
+    if (options_.automation) {
+      webkit_web_context_set_automation_allowed(context, TRUE);
+      g_signal_connect(context, "automation-started",
+                       G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+                         WebKitApplicationInfo* info = webkit_application_info_new();
+                         webkit_application_info_set_name(info, kAutomationName);
+                         webkit_application_info_set_version(info, 1, 7, 3);
+                         webkit_automation_session_set_application_info(session, info);
+                         webkit_application_info_unref(info);
+                         g_signal_connect(session, "create-web-view",
+                                          G_CALLBACK(+[](WebKitAutomationSession*, gpointer rt) -> WebKitWebView* {
+                                            return WEBKIT_WEB_VIEW(static_cast<GtkRuntime*>(rt)->view_);
+                                          }),
+                                          self);
+                       }),
+                       this);
+    }
+    return context;
+  }
+
+  void window_closed() {
+    window_ = nullptr;
+    view_ = nullptr;
+    do_quit(0);  // the last window is gone: the loop ends with 0
+  }
+
+  GtkOptions options_;
+  std::function<void()> on_ready_;
+  WebKitWebContext* context_ = nullptr;
+  GtkWidget* window_ = nullptr;
+  GtkWidget* view_ = nullptr;
+  int exit_code_ = 0;
+  bool quit_requested_ = false;
+};
+
+}  // namespace
+
+std::string webkit_helper_dir() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&webkit_web_view_new), &info) && info.dli_fname) {
+    gchar* lib_dir = g_path_get_dirname(info.dli_fname);
+    std::string dir = std::string(lib_dir) + "/webkit2gtk-4.1";
+    g_free(lib_dir);
+    return dir;
+  }
+  return "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1";
+}
+
+std::variant<std::unique_ptr<Runtime>, std::string> make_gtk_runtime(const GtkOptions& options) {
+  if (!gtk_init_check(nullptr, nullptr))
+    return std::string("cannot open a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)");
+  return std::unique_ptr<Runtime>(std::make_unique<GtkRuntime>(options));
+}
+
+}  // namespace kadrelle::platform::gtk

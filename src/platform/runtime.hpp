@@ -1,0 +1,56 @@
+#pragma once
+// The windowing runtime the shell runs on: the window, its web view and the event loop.
+// Public calls are fixed; a backend (gtk/) implements the protected ones. No GTK here.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/config.hpp"
+#include "context/icon.hpp"
+
+namespace kadrelle::platform {
+
+struct WindowRequest {
+  const context::WindowSettings* settings = nullptr;
+  std::optional<context::WindowIcon> icon;
+  // Run before the page's own scripts, in app pages only.
+  std::vector<std::string> page_scripts;
+};
+
+// The error the window layer returns when the web-view runtime is missing.
+inline constexpr const char* kRuntimeMissingError =
+    "runtime error: Could not find the webview runtime, make sure it is installed";
+
+struct WindowError {
+  std::string text;
+};
+
+class Runtime {
+ public:
+  virtual ~Runtime() = default;
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Main thread only. Builds the window and its web view, or says why not.
+  std::optional<WindowError> create_window(const WindowRequest& request) { return do_create_window(request); }
+
+  // Main thread only. Calls `on_ready` once the loop runs, then dispatches until quit() or the
+  // last window closes; returns the exit code (0 after the user closed the window).
+  int run(std::function<void()> on_ready) { return do_run(std::move(on_ready)); }
+
+  // Ends the loop with `code`. Main thread only.
+  void quit(int code) { do_quit(code); }
+
+  // Any thread: runs `task` on the main thread inside the loop.
+  void post(std::function<void()> task) { do_post(std::move(task)); }
+
+ protected:
+  Runtime() = default;
+  virtual std::optional<WindowError> do_create_window(const WindowRequest& request) = 0;
+  virtual int do_run(std::function<void()> on_ready) = 0;
+  virtual void do_quit(int code) = 0;
+  virtual void do_post(std::function<void()> task) = 0;
+};
+
+}  // namespace kadrelle::platform

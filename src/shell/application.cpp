@@ -1,0 +1,71 @@
+#include "src/shell/application.hpp"
+
+#include <fstream>
+#include <iterator>
+
+#include "src/shell/failure.hpp"
+
+namespace kadrelle::shell {
+
+std::vector<std::string> process_arguments() {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<std::string> args;
+  std::size_t start = 0;
+  while (start < all.size()) {
+    const auto end = all.find('\0', start);
+    args.push_back(all.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return args;
+}
+
+std::variant<Application, BuildError> build_application(Builder&& builder, context::ApplicationContext&& context,
+                                                         const RuntimeFactory& make_runtime) {
+  Application app;
+  app.state.config = std::move(context.config);
+  app.state.assets = std::move(context.assetTable);
+  app.state.package = std::move(context.packageDescription);
+  app.state.defaultWindowIcon = context.defaultWindowIcon;
+  app.state.permissions = std::move(context.permissions);
+  app.state.invokeKey = builder.invoke_key();
+  app.state.pageScripts = builder.page_scripts();
+  app.state.plugins = builder.take_plugins();
+
+  auto runtime = make_runtime();
+  if (auto* error = std::get_if<BuildError>(&runtime)) return *error;
+  app.runtime = std::get<std::unique_ptr<platform::Runtime>>(std::move(runtime));
+  app.mainThread = std::this_thread::get_id();
+
+  app.modules = {"paths", "events", "windows", "webviews", "app", "resources", "images", "menus"};
+  app.state.arguments = process_arguments();
+  app.state.scopes = {};
+  app.state.ipcQueue = {};
+  app.modules.push_back("ipc-channel");
+  // The configuration has no plugin sections, so every plugin keeps its defaults.
+  return app;
+}
+
+void run_event_loop(Application&& app) {
+  auto runtime = std::move(app.runtime);
+  platform::Runtime& loop = *runtime;
+  const auto code = loop.run([&] {
+    for (const auto& window : app.state.config.windows) {
+      if (!window.create) continue;
+      platform::WindowRequest request;
+      request.settings = &window;
+      request.icon = app.state.defaultWindowIcon;
+      request.page_scripts = app.state.pageScripts;
+      if (auto error = loop.create_window(request)) {
+        write_failure_report(current_thread_name(), __FILE__, __LINE__, "Failed to setup app: " + error->text);
+        loop.quit(kStartupFailureCode);
+        return;
+      }
+    }
+    app.state.assets.prepare();
+  });
+  end_process(code);
+}
+
+}  // namespace kadrelle::shell

@@ -1,0 +1,66 @@
+#pragma once
+// The application as the shell's build leaves it: shared state, the windowing runtime, the
+// modules. Its event loop is the rest of the process.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "context/context.hpp"
+#include "src/platform/runtime.hpp"
+#include "src/shell/builder.hpp"
+#include "src/shell/plugin.hpp"
+
+namespace kadrelle::shell {
+
+struct BuildError {
+  std::string text;
+};
+
+// No asset protocol is configured, so no scope is ever granted through it.
+struct AssetScopes {
+  std::vector<std::string> allowed;
+};
+
+struct IpcChannelQueue {
+  std::vector<std::string> pending;
+};
+
+struct SharedState {
+  context::ApplicationConfig config;  // copied in first
+  context::AssetTableHandle assets;
+  context::PackageDescription package;
+  std::optional<context::WindowIcon> defaultWindowIcon;
+  context::PermissionData permissions;
+  std::vector<std::unique_ptr<Plugin>> plugins;
+  std::string invokeKey;
+  std::vector<std::string> pageScripts;
+  std::vector<std::string> arguments;  // kept, never interpreted
+  AssetScopes scopes;
+  IpcChannelQueue ipcQueue;
+};
+
+class Application {
+ public:
+  SharedState state;
+  std::unique_ptr<platform::Runtime> runtime;
+  std::thread::id mainThread;
+  std::vector<std::string> modules;  // built-in modules, in the order they were added
+};
+
+using RuntimeFactory = std::function<std::variant<std::unique_ptr<platform::Runtime>, BuildError>()>;
+
+// The shell's build of the application from the builder and the context.
+std::variant<Application, BuildError> build_application(Builder&& builder, context::ApplicationContext&& context,
+                                                         const RuntimeFactory& make_runtime);
+
+// The process's command-line arguments, as the kernel recorded them.
+std::vector<std::string> process_arguments();
+
+// Runs the loop on the main thread; creates the configured windows when it is ready. Never returns.
+[[noreturn]] void run_event_loop(Application&& app);
+
+}  // namespace kadrelle::shell

@@ -1,0 +1,65 @@
+#include "src/shell/startup.hpp"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "src/shell/failure.hpp"
+
+namespace kadrelle::shell {
+
+Builder create_builder() { return Builder::create(); }
+
+void register_dialog_plugin(Builder& builder) { builder.add_plugin(make_dialog_plugin()); }
+
+void register_fs_plugin(Builder& builder) { builder.add_plugin(make_fs_plugin()); }
+
+namespace {
+
+using ContextSlot = std::optional<context::ApplicationContext>;
+
+// The context-creation thread's body. A failed check ends the thread with its own report; the
+// slot then stays empty, which is the mark of the failure. Out of memory is not caught.
+void run_context_creation_thread(const ContextBuilder& build, const context::AssetTableDescriptor& assets,
+                                 ContextSlot& slot) {
+  try {
+    slot = build(assets);
+  } catch (const context::ContextBuildFailure& failure) {
+    write_failure_report(current_thread_name(), failure.file(), failure.line(), failure.what());
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    write_failure_report(current_thread_name(), __FILE__, __LINE__, error.what());
+  }
+}
+
+}  // namespace
+
+context::ApplicationContext build_context(const StartupPieces& pieces) {
+  auto slot = std::make_shared<ContextSlot>();
+  auto started = pieces.start_thread(kContextThreadStack, std::string(kContextThreadName),
+                                     [slot, build = pieces.build_context, assets = pieces.assets] {
+                                       run_context_creation_thread(build, assets, *slot);
+                                     });
+  if (auto* error = std::get_if<OsError>(&started))
+    startup_failure(__FILE__, __LINE__, "unable to create thread with 8MiB stack: " + error->text());
+  std::get<std::unique_ptr<JoinHandle>>(started)->join();
+  if (!*slot) {
+    std::fputs("creating the generated application context failed\n", stderr);
+    end_process(kStartupFailureCode);
+  }
+  return std::move(**slot);
+}
+
+void run(StartupPieces pieces) {
+  Builder builder = create_builder();
+  register_dialog_plugin(builder);
+  register_fs_plugin(builder);
+  context::ApplicationContext context = build_context(pieces);
+  auto built = pieces.build_application(std::move(builder), std::move(context));
+  if (auto* error = std::get_if<BuildError>(&built))
+    startup_failure(__FILE__, __LINE__, "Erreur de d\u00E9marrage de l'application: " + error->text);
+  run_event_loop(std::get<Application>(std::move(built)));
+}
+
+}  // namespace kadrelle::shell

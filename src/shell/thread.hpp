@@ -1,0 +1,29 @@
+#pragma once
+// Starting a named thread with a given stack, and waiting for it.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace kadrelle::shell {
+
+struct OsError {
+  int code = 0;
+  // "<description> (os error <code>)"
+  std::string text() const;
+};
+
+class JoinHandle {
+ public:
+  virtual ~JoinHandle() = default;
+  virtual void join() = 0;
+};
+
+using ThreadStarter = std::function<std::variant<std::unique_ptr<JoinHandle>, OsError>(
+    std::size_t stack_size, const std::string& name, std::function<void()> body)>;
+
+// POSIX threads: pthread_attr_setstacksize, then the name is set by the thread itself.
+ThreadStarter posix_thread_starter();
+
+}  // namespace kadrelle::shell

@@ -1,0 +1,176 @@
+// The start-up chain and its five failure exits, each provoked through an injected piece.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "src/shell/startup.hpp"
+
+namespace {
+
+using namespace kadrelle;
+using ::testing::ExitedWithCode;
+
+// A runtime whose window creation answers as told and whose loop ends as soon as it is ready.
+class FakeRuntime final : public platform::Runtime {
+ public:
+  explicit FakeRuntime(std::optional<std::string> window_error) : window_error_(std::move(window_error)) {}
+
+ protected:
+  std::optional<platform::WindowError> do_create_window(const platform::WindowRequest& r) override {
+    if (window_error_) return platform::WindowError{*window_error_};
+    // The loop ends with 0 only for the title and icon the window "main" must get.
+    code_ = r.settings->title == "KADRELLE" && r.icon && r.icon->width == 16 ? 0 : 3;
+    return std::nullopt;
+  }
+  int do_run(std::function<void()> on_ready) override {
+    on_ready();
+    return code_;
+  }
+  void do_quit(int code) override { code_ = code; }
+  void do_post(std::function<void()> task) override { task(); }
+
+ private:
+  std::optional<std::string> window_error_;
+  int code_ = 0;
+};
+
+shell::ApplicationBuilder app_with_window_error(std::optional<std::string> error) {
+  return [error](shell::Builder&& b, context::ApplicationContext&& c) {
+    return shell::build_application(std::move(b), std::move(c), [error] {
+      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(
+          std::make_unique<FakeRuntime>(error));
+    });
+  };
+}
+
+shell::StartupPieces pieces() {
+  shell::StartupPieces p;
+  p.build_application = app_with_window_error(std::nullopt);
+  return p;
+}
+
+// Death tests fork; the child names its thread as the program's entry does.
+[[noreturn]] void run_as_main(shell::StartupPieces p) {
+  pthread_setname_np(pthread_self(), "main");
+  shell::run(std::move(p));
+}
+
+class StartupDeath : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(StartupDeath, ThreadThatCannotStartIsFailureOne) {
+  auto p = pieces();
+  p.start_thread = [](std::size_t, const std::string&, std::function<void()>)
+      -> std::variant<std::unique_ptr<shell::JoinHandle>, shell::OsError> { return shell::OsError{EAGAIN}; };
+  EXPECT_EXIT(run_as_main(std::move(p)), ExitedWithCode(101),
+              "^thread 'main' failed at src/shell/startup\\.cpp:[0-9]+: unable to create thread with 8MiB stack: "
+              "Resource temporarily unavailable \\(os error 11\\)\n$");
+}
+
+TEST_F(StartupDeath, FailedContextBuildWritesTheThreadReportThenRunsLine) {
+  auto p = pieces();
+  p.build_context = [](const context::AssetTableDescriptor&) -> context::ApplicationContext {
+    KADRELLE_CONTEXT_FAIL("failed to parse the package version: invalid version number");
+  };
+  EXPECT_EXIT(run_as_main(std::move(p)), ExitedWithCode(101),
+              "^thread 'context-builder' failed at tests/host/startup_test\\.cpp:[0-9]+: failed to parse the package "
+              "version: invalid version number\ncreating the generated application context failed\n$");
+}
+
+TEST_F(StartupDeath, ApplicationBuildErrorIsFailureThree) {
+  auto p = pieces();
+  p.build_application = [](shell::Builder&& b, context::ApplicationContext&& c) {
+    return shell::build_application(std::move(b), std::move(c), [] {
+      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(
+          shell::BuildError{"cannot open a graphical display"});
+    });
+  };
+  EXPECT_EXIT(run_as_main(std::move(p)), ExitedWithCode(101),
+              "^thread 'main' failed at src/shell/startup\\.cpp:[0-9]+: Erreur de d\u00E9marrage de l'application: "
+              "cannot open a graphical display\n$");
+}
+
+struct WindowFailure {
+  const char* error;
+  const char* report;
+};
+
+TEST_F(StartupDeath, WindowFailuresAtReadyAreFailuresFourAndFive) {
+  const WindowFailure cases[] = {
+      {"window error: the web view could not be created", "Failed to setup app: window error: the web view could not be created"},
+      {platform::kRuntimeMissingError,
+       "Failed to setup app: runtime error: Could not find the webview runtime, make sure it is installed"},
+  };
+  for (const auto& c : cases) {
+    auto p = pieces();
+    p.build_application = app_with_window_error(std::string(c.error));
+    EXPECT_EXIT(run_as_main(std::move(p)), ExitedWithCode(101),
+                std::string("^thread 'main' failed at src/shell/application\\.cpp:[0-9]+: ") + c.report + "\n$")
+        << c.error;
+  }
+}
+
+TEST_F(StartupDeath, LoopThatEndsNormallyEndsTheProcessWithItsCode) {
+  // The fake loop ends with 0 only if the window got the title and the 16-pixel icon.
+  EXPECT_EXIT(run_as_main(pieces()), ExitedWithCode(0), "^$");
+}
+
+TEST(Startup, ContextIsBuiltOnANamedThreadWithAnEightMebibyteStack) {
+  struct Seen {
+    std::size_t stack = 0;
+    std::string name;
+    bool other_thread = false;
+  };
+  auto seen = std::make_shared<Seen>();
+  const pthread_t caller = pthread_self();
+  shell::StartupPieces p = pieces();
+  p.build_context = [seen, caller](const context::AssetTableDescriptor& d) {
+    pthread_attr_t attr;
+    pthread_getattr_np(pthread_self(), &attr);
+    pthread_attr_getstacksize(&attr, &seen->stack);
+    pthread_attr_destroy(&attr);
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    seen->name = name;
+    seen->other_thread = !pthread_equal(caller, pthread_self());
+    return context::build_generated_context(d);
+  };
+  const auto built = shell::build_context(p);
+  EXPECT_GE(seen->stack, shell::kContextThreadStack);
+  EXPECT_EQ(seen->stack, 0x800000u);
+  EXPECT_EQ(seen->name, "context-builder");
+  EXPECT_TRUE(seen->other_thread);
+  EXPECT_EQ(built, context::build_generated_context(p.assets));
+}
+
+class NamedPlugin final : public shell::Plugin {
+ public:
+  NamedPlugin(std::string name, int tag) : name_(std::move(name)), tag(tag) {}
+  std::string_view name() const override { return name_; }
+  std::string name_;
+  int tag;
+};
+
+TEST(Startup, BuilderRegistersDialogThenFsAndReplacesSameNamedPlugins) {
+  auto builder = shell::create_builder();
+  shell::register_dialog_plugin(builder);
+  shell::register_fs_plugin(builder);
+  ASSERT_EQ(builder.plugins().size(), 2u);
+  EXPECT_EQ(builder.plugins()[0]->name(), "dialog");
+  EXPECT_EQ(builder.plugins()[1]->name(), "fs");
+
+  builder.add_plugin(std::make_unique<NamedPlugin>("dialog", 7));
+  ASSERT_EQ(builder.plugins().size(), 2u);
+  EXPECT_EQ(builder.plugins()[0]->name(), "fs");
+  EXPECT_EQ(builder.plugins()[1]->name(), "dialog");
+  EXPECT_EQ(static_cast<const NamedPlugin&>(*builder.plugins()[1]).tag, 7);
+}
+
+}  // namespace
