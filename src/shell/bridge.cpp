@@ -6,21 +6,6 @@
 
 namespace kadrelle::shell {
 
-bool is_app_url(std::string_view url) {
-  if (url.substr(0, kAppOrigin.size()) != kAppOrigin) return false;
-  if (url.size() == kAppOrigin.size()) return true;
-  const char next = url[kAppOrigin.size()];
-  return next == '/' || next == '?' || next == '#';
-}
-
-Caller classify_caller(std::string_view view_uri, const std::string* origin, const std::string* referer) {
-  if (!is_app_url(view_uri)) return {true, std::string(view_uri)};
-  if (origin && *origin != kAppOrigin) return {true, *origin};
-  if (referer && !is_app_url(*referer)) return {true, *referer};
-  if (!origin && !referer) return {true, {}};
-  return {false, referer ? *referer : std::string(view_uri)};
-}
-
 InvokeBody decode_body(const std::string* content_type, Bytes bytes) {
   const bool json = content_type && content_type->rfind("application/json", 0) == 0;
   if (!json) return InvokeBody::of_raw(std::move(bytes));
@@ -66,7 +51,11 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
     error_stream_ << "kadrelle: refused a page call without this run's invoke key" << std::endl;
     return Fate::Dropped;
   }
-  const Caller caller = classify_caller(call.view_uri, call.headers.find("Origin"), call.headers.find("Referer"));
+  const auto header = [&](std::string_view name) -> std::optional<std::string_view> {
+    if (const std::string* v = call.headers.find(name)) return *v;
+    return std::nullopt;
+  };
+  const Caller caller = context::classify_caller(call.view_uri, header("Origin"), header("Referer"), kAppOrigin);
   const GateAnswer decision = gate_(CallSite{call.command, call.window_label, call.webview_label, &caller}, *this);
   Module* module = decision.admitted ? find_module(decision.module) : nullptr;
   if (!decision.admitted || !module) {
@@ -87,6 +76,27 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
   };
   pool_->post(std::move(task));
   return Fate::Dispatched;
+}
+
+Gate make_authority_gate(std::shared_ptr<const context::SharedCommandAuthority> authority) {
+  auto registry = std::make_shared<std::optional<context::ModuleRegistry>>();
+  return [authority = std::move(authority), registry](const CallSite& site, const Bridge& bridge) {
+    if (!*registry) {
+      registry->emplace();
+      for (const auto& m : bridge.modules()) (*registry)->add(std::string(m->name()), m->commands());
+    }
+    const context::CallSite call{site.command, site.window_label, site.webview_label, *site.caller};
+    const context::Outcome<context::Dispatch> decision = authority->decide(call, **registry);
+    GateAnswer answer;
+    if (!decision) {
+      answer.refusal = decision.error();
+      return answer;
+    }
+    answer.admitted = true;
+    answer.module = decision.value().module;
+    answer.command = decision.value().command;
+    return answer;
+  };
 }
 
 }  // namespace kadrelle::shell

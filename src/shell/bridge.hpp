@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "context/capability.hpp"
 #include "src/shell/call.hpp"
 #include "src/shell/module.hpp"
 #include "src/shell/worker_pool.hpp"
@@ -20,19 +21,7 @@ inline constexpr std::string_view kIpcScheme = "kadrelle-ipc";
 inline constexpr std::string_view kIpcOrigin = "kadrelle-ipc://localhost";
 inline constexpr std::string_view kInvokeKeyHeader = "kadrelle-invoke-key";
 
-// Where a call comes from: local only for pages of the app origin.
-struct Caller {
-  bool remote = true;
-  std::string url;
-};
-
-// True for "kadrelle://localhost" itself or followed by "/", "?" or "#".
-bool is_app_url(std::string_view url);
-
-// The view's URI and the request's Origin and Referer must all be of the app origin (an Origin
-// or a Referer that is there must be; one of them must be there); the first that is not is
-// the remote caller's URL.
-Caller classify_caller(std::string_view view_uri, const std::string* origin, const std::string* referer);
+using Caller = context::CallOrigin;
 
 // One call as the authority sees it, and its answer: the module and command to run, or the
 // refusal's text.
@@ -96,6 +85,10 @@ class Bridge {
   std::once_flag pool_once_;
   std::unique_ptr<WorkerPool> pool_;
 };
+
+// The command authority's decision as the bridge's gate; the registry of modules is taken from
+// the bridge on the first call (modules are all added before the loop runs).
+Gate make_authority_gate(std::shared_ptr<const context::SharedCommandAuthority> authority);
 
 // The page script that gives app pages the host-presence flag and the bridge function.
 std::string bridge_init_script(std::string_view invoke_key);

@@ -20,7 +20,9 @@ struct PluginServices {
 
 class Plugin : public Module {
  public:
-  virtual void initialise(const PluginServices& services) = 0;
+  std::set<std::string, std::less<>> commands() const override { return {}; }
+  CommandResult run(CommandCall& call) override { return CommandResult::failure("Command " + call.command + " not found"); }
+  virtual void initialise(const PluginServices&) {}
 };
 
 std::unique_ptr<Plugin> make_dialog_plugin();
