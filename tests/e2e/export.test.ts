@@ -91,6 +91,14 @@ describe.each(engines)('export through the host bridge in %s', (_engine, harness
     expect(await harness('encodeOffThread', type, 320, 200)).toBe(type);
   });
 
+  it.each([
+    ['image/png', 0],
+    ['image/jpeg', 8],
+    ['image/webp', 8],
+  ])('%s decodes back to the canvas’s colours', async (type, tolerance) => {
+    expect(await harness('roundTrip', type)).toBeLessThanOrEqual(tolerance);
+  });
+
   it('WebP on the main-thread route is WebP too', async () => {
     const r = await harness('encodeOnMain', 'image/webp', 64, 48);
     expect(r.type).toBe('image/webp');

@@ -1,5 +1,5 @@
-import { jsPDF } from 'jspdf';
-import { canvasToBlob } from './canvasToBlob';
+import { encodeCanvas, encodeOffMainThread } from './canvasToBlob';
+import { buildPdf } from './pdfDocument';
 import { stampPrintDpi } from './printDpi';
 import { saveBytes } from './saveBytes';
 
@@ -22,28 +22,19 @@ export function exportExtension(format: ExportFormat): string {
   return format === 'jpeg' ? 'jpg' : format;
 }
 
-/** One page of exactly mmW × mmH holding the JPEG that fills it; the page size fixes the print size. */
-export function buildPdf(jpeg: Uint8Array, mmW: number, mmH: number): Uint8Array {
-  const doc = new jsPDF({
-    unit: 'mm',
-    format: [mmW, mmH],
-    orientation: mmW > mmH ? 'landscape' : 'portrait',
-    compress: true,
-  });
-  doc.addImage(jpeg, 'JPEG', 0, 0, mmW, mmH);
-  return new Uint8Array(doc.output('arraybuffer'));
+/** The PDF is put together in the worker too where it can, so the page never waits on it. */
+async function pdfBytes({ canvas, mmW, mmH, pdfQuality }: ExportRequest): Promise<Uint8Array> {
+  const off = await encodeOffMainThread(canvas, 'image/jpeg', pdfQuality, { mmW, mmH });
+  if (off?.type === 'application/pdf') return off.bytes;
+  if (off) throw new Error('Export impossible');
+  return buildPdf(await encodeCanvas(canvas, 'image/jpeg', pdfQuality), mmW, mmH);
 }
 
 /** Builds the request's file and saves it; the boolean is `saveBytes`'s. */
 export async function exportCanvas(request: ExportRequest): Promise<boolean> {
-  const { canvas, format, mmW, mmH, baseName } = request;
-  if (format === 'pdf') {
-    // The JPEG is made off the main thread like any image export, then handed over as bytes.
-    const jpeg = new Uint8Array(await (await canvasToBlob(canvas, 'image/jpeg', request.pdfQuality)).arrayBuffer());
-    return saveBytes(buildPdf(jpeg, mmW, mmH), `${baseName}.pdf`, 'application/pdf');
-  }
+  const { canvas, format, baseName } = request;
+  if (format === 'pdf') return saveBytes(await pdfBytes(request), `${baseName}.pdf`, 'application/pdf');
   const type = `image/${format}`;
-  const blob = await canvasToBlob(canvas, type, request.imageQuality);
-  const bytes = stampPrintDpi(new Uint8Array(await blob.arrayBuffer()), type);
+  const bytes = stampPrintDpi(await encodeCanvas(canvas, type, request.imageQuality), type);
   return saveBytes(bytes, `${baseName}.${exportExtension(format)}`, type);
 }

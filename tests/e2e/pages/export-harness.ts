@@ -1,7 +1,7 @@
 // Loaded by the export tests in both engines: draws a photo-like page, runs the real export
 // service and hands the bytes back as base64, with a stand-in for the host's bridge.
 import { exportCanvas, invokeHost, mmToPrintPixels, saveBytes, type ExportFormat } from '../../../ui/shell/exportService';
-import { encodeOffMainThread, encodeOnMainThread } from '../../../ui/shell/canvasToBlob';
+import { encodeCanvas, encodeOffMainThread, encodeOnMainThread } from '../../../ui/shell/canvasToBlob';
 
 interface BridgeCall {
   cmd: string;
@@ -117,4 +117,35 @@ export async function invokeRefused(cmd: string): Promise<unknown> {
 export async function encodeOffThread(type: string, width: number, height: number): Promise<string | null> {
   const blob = await encodeOffMainThread(photoCanvas(width, height), type, 0.9);
   return blob ? blob.type : null;
+}
+
+/**
+ * Encodes four flat quadrants by the export's own route, decodes the file with the engine and
+ * answers the largest channel difference at the quadrants' centres.
+ */
+export async function roundTrip(type: string): Promise<number> {
+  const colours = [[200, 30, 40], [20, 160, 60], [30, 60, 210], [240, 220, 40]];
+  const [w, h] = [96, 64];
+  const source = document.createElement('canvas');
+  source.width = w;
+  source.height = h;
+  const ctx = source.getContext('2d')!;
+  colours.forEach(([r, g, b], i) => {
+    ctx.fillStyle = `rgb(${r}, ${g}, ${b})`;
+    ctx.fillRect((i % 2) * (w / 2), Math.floor(i / 2) * (h / 2), w / 2, h / 2);
+  });
+  const bytes = await encodeCanvas(source, type, 0.94);
+  const decoded = await createImageBitmap(new Blob([bytes as Uint8Array<ArrayBuffer>], { type }));
+  const check = document.createElement('canvas');
+  check.width = w;
+  check.height = h;
+  const cctx = check.getContext('2d')!;
+  cctx.drawImage(decoded, 0, 0);
+  let worst = 0;
+  colours.forEach((rgb, i) => {
+    const px = cctx.getImageData((i % 2) * (w / 2) + w / 4, Math.floor(i / 2) * (h / 2) + h / 4, 1, 1).data;
+    rgb.forEach((v, c) => (worst = Math.max(worst, Math.abs(px[c] - v))));
+    worst = Math.max(worst, 255 - px[3]);
+  });
+  return worst;
 }
