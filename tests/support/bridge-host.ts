@@ -45,7 +45,7 @@ export async function startBridgeHost(): Promise<BridgeHost> {
     invoke(cmd, args, headers) {
       return session.executeAsync(
         `const [cmd, input, headers, raw] = args;
-         const body = raw ? Uint8Array.from(atob(raw), (c) => c.charCodeAt(0)) : input;
+         const body = raw !== null ? Uint8Array.from(atob(raw), (c) => c.charCodeAt(0)) : input;
          try {
            return { ok: true, value: await window.__KADRELLE_BRIDGE__.invoke(cmd, body, { headers }) };
          } catch (e) {
