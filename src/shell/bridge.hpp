@@ -20,6 +20,8 @@ namespace kadrelle::shell {
 inline constexpr std::string_view kIpcScheme = "kadrelle-ipc";
 inline constexpr std::string_view kIpcOrigin = "kadrelle-ipc://localhost";
 inline constexpr std::string_view kInvokeKeyHeader = "kadrelle-invoke-key";
+// The byte length of a raw body, sent by the page script so the host can read it in one go.
+inline constexpr std::string_view kBodyLengthHeader = "kadrelle-body-length";
 
 using Caller = context::CallOrigin;
 

@@ -8,10 +8,12 @@ std::string bridge_init_script(std::string_view invoke_key) {
   const std::string key = Json(std::string(invoke_key)).dump();
   const std::string header = Json(std::string(kInvokeKeyHeader)).dump();
   const std::string base = Json(std::string(kIpcOrigin) + "/").dump();
+  const std::string length_header = Json(std::string(kBodyLengthHeader)).dump();
   return R"JS((() => {
   'use strict';
   const key = )JS" + key + R"JS(;
   const keyHeader = )JS" + header + R"JS(;
+  const lengthHeader = )JS" + length_header + R"JS(;
   const base = )JS" + base + R"JS(;
   const fetchNative = window.fetch.bind(window);
   const HeadersNative = window.Headers;
@@ -33,6 +35,7 @@ std::string bridge_init_script(std::string_view invoke_key) {
     const extra = options && options.headers;
     if (extra) for (const name of Object.keys(extra)) headers.set(name, String(extra[name]));
     headers.set('Content-Type', type);
+    if (typeof payload !== 'string') headers.set(lengthHeader, String(payload.byteLength));
     headers.set(keyHeader, key);
     let response;
     try {

@@ -2,6 +2,7 @@
 
 #include <libsoup/soup.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "src/plugins/paths.hpp"
@@ -50,11 +51,12 @@ void finish(WebKitURISchemeRequest* request, const shell::CommandResult& result)
   g_bytes_unref(bytes);
 }
 
-// Reads the whole body; on a worker thread.
-shell::Bytes read_all(GInputStream* stream) {
+// Reads the whole body; on a worker thread. The page says how long a raw body is, so it is
+// read in one go (the stream has no length of its own); more than announced is read too.
+shell::Bytes read_all(GInputStream* stream, std::size_t announced) {
   shell::Bytes out;
   if (!stream) return out;
-  std::size_t chunk = 1 << 20;
+  std::size_t chunk = announced > 0 ? announced : std::size_t(1) << 20;
   for (;;) {
     const std::size_t used = out.size();
     out.resize(used + chunk);
@@ -64,9 +66,20 @@ shell::Bytes read_all(GInputStream* stream) {
     out.resize(used + got);
     if (error) g_error_free(error);
     if (!ok || got < chunk) break;
-    if (chunk < (16u << 20)) chunk *= 2;
+    chunk = std::min<std::size_t>(std::max<std::size_t>(chunk, 1 << 20) * 2, 64u << 20);
   }
   return out;
+}
+
+std::size_t announced_length(const shell::Headers& headers) {
+  const std::string* text = headers.find(shell::kBodyLengthHeader);
+  if (!text || text->empty() || text->size() > 12) return 0;
+  std::size_t n = 0;
+  for (char c : *text) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return std::min<std::size_t>(n, std::size_t(1) << 30);  // a hint, never a reason to reserve more
 }
 
 std::string command_of(const char* uri) {
@@ -99,8 +112,9 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
 
   g_object_ref(request);
   GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);  // ours; read on a worker
-  auto body = [stream, content_type]() {
-    shell::Bytes bytes = read_all(stream);
+  const std::size_t announced = announced_length(call.headers);
+  auto body = [stream, content_type, announced]() {
+    shell::Bytes bytes = read_all(stream, announced);
     if (stream) g_object_unref(stream);
     return shell::decode_body(&content_type, std::move(bytes));
   };
