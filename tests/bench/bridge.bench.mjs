@@ -63,17 +63,18 @@ try {
 
   const rt = await host.session.executeAsync(
     `const bridge = window.__KADRELLE_BRIDGE__;
-     const time = async (f, n) => { const xs = []; for (let i = 0; i < n; i++) { const t = performance.now(); await f(); xs.push(performance.now() - t); } return xs.sort((a, b) => a - b); };
+     // The engine's clock ticks in whole milliseconds here: each list also gets the mean of the run.
+     const time = async (f, n) => { const xs = []; const t0 = performance.now(); for (let i = 0; i < n; i++) { const t = performance.now(); await f(); xs.push(performance.now() - t); } const mean = (performance.now() - t0) / n; xs.sort((a, b) => a - b); xs.mean = mean; return xs; };
      for (let i = 0; i < 20; i++) await bridge.invoke('plugin:app|version', {});
      const admitted = await time(() => bridge.invoke('plugin:app|version', {}), 400);
      const refused = await time(() => bridge.invoke('plugin:window|close', {}).catch(() => {}), 400);
      const asset = await time(() => fetch('/index.html').then((r) => r.text()), 400);
      const q = (xs, p) => xs[Math.floor(xs.length * p)];
-     return { admitted: [q(admitted, 0.5), q(admitted, 0.95)], refused: [q(refused, 0.5), q(refused, 0.95)], asset: [q(asset, 0.5), q(asset, 0.95)] };`,
+     return { admitted: [q(admitted, 0.5), q(admitted, 0.95), admitted.mean], refused: [q(refused, 0.5), q(refused, 0.95), refused.mean], asset: [q(asset, 0.5), q(asset, 0.95), asset.mean] };`,
   );
-  console.log(`bridge/round trip: page file /index.html (anchor)  p50 ${ms(rt.asset[0])}  p95 ${ms(rt.asset[1])}`);
-  console.log(`bridge/round trip: plugin:app|version (admitted)   p50 ${ms(rt.admitted[0])}  p95 ${ms(rt.admitted[1])}  ratio ${(rt.admitted[0] / rt.asset[0]).toFixed(2)}x (target p50 < 2 ms)`);
-  console.log(`bridge/round trip: plugin:window|close (refused)   p50 ${ms(rt.refused[0])}  p95 ${ms(rt.refused[1])}  ratio ${(rt.refused[0] / rt.asset[0]).toFixed(2)}x (no worker)`);
+  console.log(`bridge/round trip: page file /index.html (anchor)  p50 ${ms(rt.asset[0])}  p95 ${ms(rt.asset[1])}  mean ${ms(rt.asset[2])}`);
+  console.log(`bridge/round trip: plugin:app|version (admitted)   p50 ${ms(rt.admitted[0])}  p95 ${ms(rt.admitted[1])}  mean ${ms(rt.admitted[2])}  ratio ${(rt.admitted[2] / rt.asset[2]).toFixed(2)}x of the mean (target p50 < 2 ms)`);
+  console.log(`bridge/round trip: plugin:window|close (refused)   p50 ${ms(rt.refused[0])}  p95 ${ms(rt.refused[1])}  mean ${ms(rt.refused[2])}  ratio ${(rt.refused[2] / rt.asset[2]).toFixed(2)}x of the mean (no worker)`);
 } finally {
   await host.close();
   await server.close();

@@ -17,7 +17,6 @@ using Answer = std::promise<std::optional<std::string>>;
 struct Pending {
   Answer answer;
   GtkFileChooserNative* dialog = nullptr;
-  std::string default_extension;
 };
 
 void add_filters(GtkFileChooser* chooser, const FileDialogSpec& spec) {
@@ -70,7 +69,7 @@ void show(const FileDialogSpec& spec, GtkWindow* parent, Answer answer) {
     }
   }
   add_filters(chooser, spec);
-  auto* pending = new Pending{std::move(answer), dialog, spec.default_extension};
+  auto* pending = new Pending{std::move(answer), dialog};
   g_signal_connect(dialog, "response", G_CALLBACK(on_response), pending);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));  // the loop keeps running while it is open
 }
