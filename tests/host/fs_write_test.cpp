@@ -213,8 +213,15 @@ TEST(FsWrite, RetriesWritesTheSystemInterrupted) {
   Bytes payload(4 << 20);
   for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<std::uint8_t>(i * 131 + (i >> 12));
   std::string received;
+  // The signals are for the writer: the reader thread starts with SIGALRM blocked.
+  sigset_t alarm_only, previous;
+  sigemptyset(&alarm_only);
+  sigaddset(&alarm_only, SIGALRM);
+  pthread_sigmask(SIG_BLOCK, &alarm_only, &previous);
   std::thread reader([&] {
-    const int fd = open(fifo.c_str(), O_RDONLY);
+    int fd;
+    do fd = open(fifo.c_str(), O_RDONLY);
+    while (fd < 0 && errno == EINTR);
     char buf[4096];
     for (;;) {
       const ssize_t n = read(fd, buf, sizeof buf);
@@ -226,6 +233,7 @@ TEST(FsWrite, RetriesWritesTheSystemInterrupted) {
     close(fd);
   });
 
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   struct sigaction action{}, old{};
   action.sa_handler = on_alarm;  // no SA_RESTART: a blocked write returns EINTR
   sigaction(SIGALRM, &action, &old);
