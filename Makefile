@@ -19,5 +19,9 @@ bench: build
 install: build
 	cmake --install build
 
+# Contact sheets of the generated frames (one PNG per family) for people to review.
+art-sheet: build
+	./build/kadrelle-art --catalog ui/frames/frameCatalog.json --out build/art --sheets build/art-sheets
+
 clean:
 	rm -rf build

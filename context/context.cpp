@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <variant>
+#include <vector>
 
 namespace kadrelle::context {
 
@@ -10,6 +11,15 @@ bool WindowIcon::operator==(const WindowIcon& o) const {
   if (rgba == o.rgba) return true;
   if (!rgba || !o.rgba) return false;
   return std::memcmp(rgba, o.rgba, static_cast<std::size_t>(width) * height * 4) == 0;
+}
+
+bool same_admissions(const CommandAuthority& a, const CommandAuthority& b) {
+  auto keys = [](const OrderedMap<GrantList>& m) {
+    std::vector<std::string_view> out;
+    for (const auto& entry : m) out.push_back(entry.first);
+    return out;
+  };
+  return keys(a.allowedCommands) == keys(b.allowedCommands) && keys(a.deniedCommands) == keys(b.deniedCommands);
 }
 
 ApplicationConfig build_application_config() {
@@ -47,7 +57,9 @@ ApplicationContext build_generated_context(const AssetTableDescriptor& assets) {
   context.packageDescription.description = kDescription;
   context.packageDescription.packageName = kPackageName;
 
-  context.permissions = build_permission_data();
+  auto capability = build_resolved_capability();
+  if (!capability) KADRELLE_CONTEXT_FAIL("failed to resolve the capability: " + capability.error());
+  context.commandAuthority = build_command_authority(build_permission_manifests(), std::move(capability).value());
   context.defaultWindowIcon = WindowIcon{kWindowIconRgba, kWindowIconSize, kWindowIconSize};
   return context;
 }

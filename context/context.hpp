@@ -6,23 +6,27 @@
 #include <string>
 
 #include "context/asset_handle.hpp"
+#include "context/capability.hpp"
 #include "context/config.hpp"
 #include "context/icon.hpp"
 #include "context/package.hpp"
-#include "context/permission_data.hpp"
 
 namespace kadrelle::context {
+
+// Two authorities admit and deny the same command keys.
+bool same_admissions(const CommandAuthority& a, const CommandAuthority& b);
 
 struct ApplicationContext {
   ApplicationConfig config;
   PackageDescription packageDescription;
   std::optional<WindowIcon> defaultWindowIcon;
-  PermissionData permissions;  // manifests, resolved capability, command authority
+  CommandAuthority commandAuthority;  // from the manifests and the resolved capability
   AssetTableHandle assetTable;
 
   bool operator==(const ApplicationContext& o) const {
     return config == o.config && packageDescription == o.packageDescription &&
-           defaultWindowIcon == o.defaultWindowIcon && permissions == o.permissions && assetTable == o.assetTable;
+           defaultWindowIcon == o.defaultWindowIcon && same_admissions(commandAuthority, o.commandAuthority) &&
+           assetTable == o.assetTable;
   }
 };
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 APT_PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
-  libbrotli-dev brotli libssl-dev libwebp-dev webp libcairo2-dev librsvg2-dev librsvg2-bin
+  libbrotli-dev brotli libssl-dev libwebp-dev webp libcairo2-dev librsvg2-dev librsvg2-bin libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libx11-dev
   xvfb xdotool x11-utils xauth chromium strace imagemagick
   fonts-dejavu-core fonts-liberation

@@ -6,12 +6,19 @@
 #include <string>
 #include <variant>
 
+#include "context/package.hpp"
 #include "src/platform/gtk/gtk_runtime.hpp"
 #include "src/shell/asset_descriptor.hpp"
 #include "src/shell/asset_table.hpp"
 #include "src/shell/startup.hpp"
 
 namespace {
+
+// The program file's version block: file and product version 1.7.3.0, text "1.7.3"
+// (readelf -p .kadrelle.version build/kadrelle).
+[[gnu::used, gnu::section(".kadrelle.version")]] const char kVersionBlock[] =
+    "FileVersion=1.7.3.0\0ProductVersion=1.7.3.0\0ProductName=KADRELLE\0Version=1.7.3";
+static_assert(kadrelle::context::kVersionText == "1.7.3");
 
 kadrelle::platform::gtk::GtkOptions platform_options() {
   kadrelle::platform::gtk::GtkOptions options;

@@ -14,6 +14,14 @@
 
 namespace kadrelle::platform {
 
+// Files dragged onto the window from outside, as the window itself sees them.
+struct DragDropEvent {
+  enum class Kind { Entered, Over, Dropped, Left };
+  Kind kind = Kind::Entered;
+  std::vector<std::string> paths;  // Dropped only
+  double x = 0, y = 0;             // logical pixels in the window
+};
+
 struct WindowRequest {
   const context::WindowSettings* settings = nullptr;
   std::optional<context::WindowIcon> icon;
@@ -21,6 +29,8 @@ struct WindowRequest {
   std::vector<std::string> page_scripts;
   // Where the page's calls to the host go (none: the bridge's scheme is not served).
   std::shared_ptr<shell::Bridge> bridge;
+  // Where the window's drag-and-drop events go (they never reach the page's own drop targets).
+  std::function<void(const DragDropEvent&)> on_drag_drop;
 };
 
 // The error the window layer returns when the web-view runtime is missing.

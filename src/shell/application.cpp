@@ -42,7 +42,7 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   app.state.assets = std::move(context.assetTable);
   app.state.package = std::move(context.packageDescription);
   app.state.defaultWindowIcon = context.defaultWindowIcon;
-  app.state.permissions = std::move(context.permissions);
+  app.state.commandAuthority = std::move(context.commandAuthority);
   app.state.invokeKey = builder.invoke_key();
   app.state.pageScripts = builder.page_scripts();
   app.state.plugins = builder.take_plugins();
@@ -79,6 +79,16 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   return app;
 }
 
+std::string_view drag_drop_event_name(platform::DragDropEvent::Kind kind) {
+  switch (kind) {
+    case platform::DragDropEvent::Kind::Entered: return "kadrelle://drag-enter";
+    case platform::DragDropEvent::Kind::Over: return "kadrelle://drag-over";
+    case platform::DragDropEvent::Kind::Dropped: return "kadrelle://drag-drop";
+    case platform::DragDropEvent::Kind::Left: break;
+  }
+  return "kadrelle://drag-leave";
+}
+
 void run_event_loop(Application&& app) {
   auto runtime = std::move(app.runtime);
   platform::Runtime& loop = *runtime;
@@ -90,6 +100,9 @@ void run_event_loop(Application&& app) {
       request.icon = app.state.defaultWindowIcon;
       request.page_scripts = app.state.pageScripts;
       request.bridge = app.bridge;
+      request.on_drag_drop = [&app](const platform::DragDropEvent& event) {
+        if (app.state.windowEvents) app.state.windowEvents(drag_drop_event_name(event.kind), event);
+      };
       if (auto error = loop.create_window(request)) {
         write_failure_report(current_thread_name(), __FILE__, __LINE__, "Failed to setup app: " + error->text);
         loop.quit(kStartupFailureCode);

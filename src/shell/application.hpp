@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -30,18 +31,24 @@ struct IpcChannelQueue {
   std::vector<std::string> pending;
 };
 
+// Window events the shell emits to the page under fixed names; the bridge delivers them, and no
+// part of the page listens to them.
+using WindowEventSink = std::function<void(std::string_view name, const platform::DragDropEvent& event)>;
+std::string_view drag_drop_event_name(platform::DragDropEvent::Kind kind);
+
 struct SharedState {
   context::ApplicationConfig config;  // copied in first
   context::AssetTableHandle assets;
   context::PackageDescription package;
   std::optional<context::WindowIcon> defaultWindowIcon;
-  context::PermissionData permissions;
+  context::CommandAuthority commandAuthority;
   std::vector<std::unique_ptr<Plugin>> plugins;
   std::string invokeKey;
   std::vector<std::string> pageScripts;
   std::vector<std::string> arguments;  // kept, never interpreted
   AssetScopes scopes;
   IpcChannelQueue ipcQueue;
+  WindowEventSink windowEvents;  // none until the bridge attaches one
 };
 
 class Application {

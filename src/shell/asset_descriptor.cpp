@@ -3,13 +3,21 @@
 namespace kadrelle::shell {
 namespace {
 
+const AssetTable& table_of(const void* t) { return *static_cast<const AssetTable*>(t); }
+
 void prepare(const void*) {}
 
-// The table's own lookup, iteration and script hashes plug in here; until the table offers them
-// the handle finds nothing.
-std::optional<std::string> get(const void*, std::string_view) { return std::nullopt; }
-void iterate(const void*, const std::function<void(std::string_view, std::string_view)>&) {}
-std::vector<std::string> script_hashes(const void*, std::string_view) { return {}; }
+std::optional<std::string> get(const void* t, std::string_view key) { return lookup_asset(table_of(t), key); }
+
+void iterate(const void* t, const std::function<void(std::string_view, std::string_view)>& visit) {
+  for (const auto& row : iterate_assets(table_of(t))) visit(row.key, row.brotli);
+}
+
+std::vector<std::string> script_hashes(const void* t, std::string_view key) {
+  std::vector<std::string> out;
+  for (const auto& hash : asset_script_hashes(table_of(t), key)) out.emplace_back(hash.text);
+  return out;
+}
 
 }  // namespace
 

@@ -19,14 +19,15 @@ afterAll(async () => {
 
 // A file manager's drag: a window of another program offers a file, the pointer carries it over
 // the page and lets go.
-async function dragFileOntoThePage(file: string): Promise<string> {
+async function dragFileOntoThePage(file: string, to: [number, number]): Promise<string> {
   const source = spawn(DRAG_SOURCE, [`file://${file}`, '1600', '100'], { stdio: ['ignore', 'pipe', 'inherit'] });
   let said = '';
   source.stdout!.on('data', (d) => (said += d));
   try {
     await until('the drag source', async () => said.includes('ready'));
     await x('xdotool', 'mousemove', '--sync', '1650', '150', 'mousedown', '1');
-    for (const [px, py] of [[1640, 160], [1600, 200], [1400, 300], [1000, 400], [720, 450], [700, 460]])
+    const [tx, ty] = to;
+    for (const [px, py] of [[1640, 160], [1600, 200], [1400, 300], [1000, 400], [tx + 20, ty - 10], [tx, ty]])
       await x('xdotool', 'mousemove', '--sync', String(px), String(py));
     await x('xdotool', 'mouseup', '1');
     await until('the end of the drag', async () => /end|failed/.test(said));
@@ -48,7 +49,14 @@ describe('a file dropped from outside', () => {
     const file = join(mkdtempSync(join(tmpdir(), 'kadrelle-drop-')), 'photo.png');
     writeFileSync(file, Buffer.from('89504e470d0a1a0a', 'hex'));
 
-    const said = await dragFileOntoThePage(file);
+    // On the decoration canvas when the page has one, else the middle of the window (the window
+    // sits at the screen's corner, so page and screen coordinates agree).
+    const to = await session.execute<[number, number]>(`
+      const c = document.querySelector('canvas');
+      if (!c || !c.getClientRects().length) return [720, 450];
+      const r = c.getBoundingClientRect();
+      return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];`);
+    const said = await dragFileOntoThePage(file, to);
     // The window accepted the drop (a refusal would end the drag with "failed").
     expect(said).toContain('end');
     expect(said).not.toContain('failed');

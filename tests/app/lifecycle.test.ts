@@ -30,7 +30,8 @@ describe('starting and ending the program', () => {
       KADRELLE_TEST_WEBKIT_HELPER_DIR: '/nonexistent/webkit2gtk-4.1',
     });
     const dialog = await windowNamed('Error');
-    expect(child.exitCode).toBeNull();  // still waiting for the user
+    expect(child.exitCode).toBeNull(); // still waiting for the user
+    expect(await x('xprop', '-id', dialog, 'WM_TRANSIENT_FOR')).toMatch(/not found/); // no owner window
     expect(await x('xdotool', 'search', '--onlyvisible', '--name', '^KADRELLE$').catch(() => '')).toBe('');
     await x('xdotool', 'windowfocus', '--sync', dialog);
     await x('xdotool', 'key', '--window', dialog, 'Return');

@@ -1,7 +1,9 @@
+import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { WebDriverSession } from '../support/webdriver';
+import { BUILD_DIR } from '../support/paths';
 import { freshUserDirs, pageServed, pixel, startHost, until, windowNamed, windowSize, x } from '../support/host';
 
 let session: WebDriverSession;
@@ -22,6 +24,20 @@ describe('the window "main"', () => {
     expect(await windowSize(win)).toEqual({ width: 1440, height: 900 });
     await session.waitFor('document.readyState === "complete"');
     expect(await session.execute('return [innerWidth, innerHeight]')).toEqual([1440, 900]);
+  });
+
+  it('carries the 16-pixel application icon', async () => {
+    const cardinals = (await x('xprop', '-notype', '-id', win, '32c', '_NET_WM_ICON'))
+      .replace(/^[^=]*=/, '')
+      .split(',')
+      .map((v) => Number(v.trim()));
+    expect(cardinals.slice(0, 2)).toEqual([16, 16]);
+    // The same pixels as the rendered 16-pixel PNG, decoded by ImageMagick (X gives ARGB words).
+    const rgba = execFileSync('convert', [`${BUILD_DIR}/icons/16x16.png`, '-depth', '8', 'rgba:-']);
+    const argb = Array.from({ length: 256 }, (_, i) =>
+      ((rgba[4 * i + 3] << 24) | (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2]) >>> 0,
+    );
+    expect(cardinals.slice(2, 2 + 256)).toEqual(argb);
   });
 
   it('never gets smaller than 1060 × 680 and has no maximum', async () => {

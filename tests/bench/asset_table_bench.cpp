@@ -4,11 +4,14 @@
 #include <brotli/decode.h>
 #include <brotli/encode.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "src/shell/asset_table.hpp"
 
@@ -98,31 +101,49 @@ void decode(benchmark::State& state, const Subject& s) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.plain_size));
 }
 
+// The machine is shared: each figure is the processor time of the fastest of many short
+// repetitions, the one least disturbed by other work.
 class Collector : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> seconds;
+  std::map<std::string, double> nanoseconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs)
-      if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+        nanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
 };
 
+void add(const char* name, std::function<void(benchmark::State&)> body) {
+  benchmark::RegisterBenchmark(name, [body](benchmark::State& st) { body(st); })
+      ->Repetitions(21)
+      ->MinTime(0.1)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+      ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Repetitions of the four benchmarks are interleaved, so that a busy spell of the machine
+  // falls on a figure and its anchor alike.
+  std::vector<char*> args(argv, argv + argc);
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   const Subject image = image_subject();
   Subject script;
   const bool have_script = script_subject(script);
   if (have_script) {
-    benchmark::RegisterBenchmark("decode/script", [&](benchmark::State& st) { decode(st, script); });
-    benchmark::RegisterBenchmark("answer/script", [&](benchmark::State& st) { answer(st, embedded_asset_table(), script); });
+    add("decode/script", [&](benchmark::State& st) { decode(st, script); });
+    add("answer/script", [&](benchmark::State& st) { answer(st, embedded_asset_table(), script); });
   } else {
     std::printf("no page script in the embedded table: script figures skipped\n");
   }
-  benchmark::RegisterBenchmark("decode/image-1.5MB", [&](benchmark::State& st) { decode(st, image); });
-  benchmark::RegisterBenchmark("answer/image-1.5MB", [&](benchmark::State& st) { answer(st, image_table(), image); });
+  add("decode/image-1.5MB", [&](benchmark::State& st) { decode(st, image); });
+  add("answer/image-1.5MB", [&](benchmark::State& st) { answer(st, image_table(), image); });
 
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
@@ -130,11 +151,11 @@ int main(int argc, char** argv) {
 
   std::printf("\nanswer_app_request against a plain Brotli decode of the same stream (target ratio <= 1.1)\n");
   for (const char* subject : {"script", "image-1.5MB"}) {
-    const auto a = collector.seconds.find(std::string("answer/") + subject);
-    const auto d = collector.seconds.find(std::string("decode/") + subject);
-    if (a == collector.seconds.end() || d == collector.seconds.end()) continue;
-    std::printf("  %-12s answer %9.1f us   decode %9.1f us   ratio %.3f\n", subject, a->second / 1e3,
-                d->second / 1e3, a->second / d->second);
+    const auto a = collector.nanoseconds.find(std::string("answer/") + subject);
+    const auto d = collector.nanoseconds.find(std::string("decode/") + subject);
+    if (a == collector.nanoseconds.end() || d == collector.nanoseconds.end()) continue;
+    std::printf("  %-12s answer %9.1f us   decode %9.1f us   ratio %.3f\n", subject, a->second,
+                d->second, a->second / d->second);
   }
   return 0;
 }

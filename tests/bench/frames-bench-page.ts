@@ -31,58 +31,50 @@ function median(values: number[]): number {
   return s[s.length >> 1];
 }
 
-export async function measure(rounds = 40, warmup = 5) {
-  const sources = Array.from({ length: 12 }, (_, i) => syntheticFrame(i));
-  const cache = new ImageCache();
-  const project = (thickness: number): FramedProject => ({
-    page: { width: 210, height: 297, label: 'A4' },
-    orientation: 'portrait',
-    items: [],
-    frameLayers: sources.map((source, i) => ({ id: `l${i}`, asset: 'custom', source, thickness, color: '#000', strokeMm: 3 })),
-  });
+const cache = new ImageCache();
+let sources: string[] = [];
+
+const project = (thickness: number): FramedProject => ({
+  page: { width: 210, height: 297, label: 'A4' },
+  orientation: 'portrait',
+  items: [],
+  frameLayers: sources.map((source, i) => ({ id: `l${i}`, asset: 'custom', source, thickness, color: '#000', strokeMm: 3 })),
+});
+
+/** Makes and decodes the 12 images once per page. */
+export async function prepare(): Promise<void> {
+  if (sources.length) return;
+  sources = Array.from({ length: 12 }, (_, i) => syntheticFrame(i));
   await cache.preloadImages(project(1));
+}
+
+export type Variant = 'floor' | 'stack1' | 'stack06' | 'stack14' | 'unstretched';
+
+/**
+ * Median time of one full redraw (clear, draw, read one pixel back so that the drawing is really
+ * done) on a fresh screen canvas of round(W) × round(H) pixels.
+ */
+export function timeVariant(variant: Variant, contextOptions: CanvasRenderingContext2DSettings, rounds = 40, warmup = 5): number {
+  const doc = project({ stack1: 1, stack06: 0.6, stack14: 1.4 }[variant as string] ?? 1);
   const images = sources.map((s) => cache.cachedImage(s)!);
-  const { w, h } = pageGeometry(project(1));
+  const { w, h } = pageGeometry(doc);
   const canvas = document.createElement('canvas');
   canvas.width = Math.round(w);
   canvas.height = Math.round(h);
-  const ctx = canvas.getContext('2d')!;
-
-  const time = (draw: () => void) => {
-    const samples: number[] = [];
-    for (let i = 0; i < warmup + rounds; i += 1) {
-      const t0 = performance.now();
-      ctx.clearRect(0, 0, canvas.width, canvas.height);
-      draw();
-      ctx.getImageData(0, 0, 1, 1); // the drawing is done only when its pixels can be read
-      if (i >= warmup) samples.push(performance.now() - t0);
-    }
-    return median(samples);
-  };
-  const floor = () => {
-    for (const image of images) ctx.drawImage(image, 0, 0, w, h);
-  };
-  const stack = (thickness: number) => {
-    const doc = project(thickness);
-    return () => drawFrameLayers(ctx, doc, cache);
-  };
-  // Interleave so that drift on a shared machine touches both sides alike.
-  const result = { floor: [] as number[], t1: [] as number[], t06: [] as number[], t14: [] as number[] };
-  for (let pass = 0; pass < 3; pass += 1) {
-    result.floor.push(time(floor));
-    result.t1.push(time(stack(1)));
-    result.t06.push(time(stack(0.6)));
-    result.t14.push(time(stack(1.4)));
+  const ctx = canvas.getContext('2d', contextOptions)!;
+  const draw =
+    variant === 'floor'
+      ? () => images.forEach((image) => ctx.drawImage(image, 0, 0, w, h))
+      : variant === 'unstretched'
+        ? () => images.forEach((image) => ctx.drawImage(image, 0, 0))
+        : () => drawFrameLayers(ctx, doc, cache);
+  const samples: number[] = [];
+  for (let i = 0; i < warmup + rounds; i += 1) {
+    const t0 = performance.now();
+    ctx.clearRect(0, 0, canvas.width, canvas.height);
+    draw();
+    ctx.getImageData(0, 0, 1, 1);
+    if (i >= warmup) samples.push(performance.now() - t0);
   }
-  // For reading the figures: the same 12 images at their own size, without any stretching.
-  const unscaled = time(() => {
-    for (const image of images) ctx.drawImage(image, 0, 0);
-  });
-  return {
-    unscaled,
-    floor: median(result.floor),
-    stack1: median(result.t1),
-    stack06: median(result.t06),
-    stack14: median(result.t14),
-  };
+  return median(samples);
 }

@@ -1,11 +1,12 @@
 // Frame stack benchmark: the median time of one full redraw of 12 image layers on the 1000-pixel
 // A4 screen canvas, in Chromium and in WebKitGTK (MiniBrowser), against the same 12 images drawn
-// with no clip or inset. Prints each figure with its ratio; never fails on timing.
+// with no clip or inset (the anchor). Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/frames.bench.mjs
 import { createServer } from 'vite';
 import { fileURLToPath } from 'node:url';
 
 const root = fileURLToPath(new URL('../..', import.meta.url));
+const page = '/tests/bench/frames-bench-page.ts';
 const server = await createServer({
   root,
   configFile: false,
@@ -14,23 +15,42 @@ const server = await createServer({
   optimizeDeps: { noDiscovery: true, include: [] },
 });
 await server.listen();
-const address = server.httpServer.address();
-const modules = { url: `http://127.0.0.1:${address.port}`, close: () => Promise.resolve() };
-// The engine launchers are TypeScript: let the same server load them for node.
+const modules = { url: `http://127.0.0.1:${server.httpServer.address().port}` };
+// The engine launchers are TypeScript: the same server loads them for node.
 const { openEngine, engineNames } = await server.ssrLoadModule('/tests/support/engines.ts');
 
-const fmt = (ms) => `${ms.toFixed(2)} ms`;
+const variants = [
+  ['stack1', '12-layer stack, thickness 1', 'target <= 1.3x and < 8 ms'],
+  ['stack06', '12-layer stack, thickness 0.6', 'a ring clip per layer'],
+  ['stack14', '12-layer stack, thickness 1.4', 'two copies per layer'],
+  ['unstretched', '12 images at their own size', 'what stretching costs'],
+];
+const contexts = [
+  ['default canvas', {}],
+  ['canvas with willReadFrequently (CPU)', { willReadFrequently: true }],
+];
+const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
+const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
+
 let status = 0;
 try {
   for (const name of engineNames) {
     const engine = await openEngine(name, modules);
     try {
-      const r = await engine.call('/tests/bench/frames-bench-page.ts', 'measure');
-      console.log(`frames/${name}: 12 images plain (floor)          ${fmt(r.floor)}`);
-      console.log(`frames/${name}: 12-layer stack, thickness 1      ${fmt(r.stack1)}  ratio ${(r.stack1 / r.floor).toFixed(2)}x (target <= 1.3x, < 8 ms)`);
-      console.log(`frames/${name}: 12-layer stack, thickness 0.6    ${fmt(r.stack06)}  ratio ${(r.stack06 / r.floor).toFixed(2)}x (one ring clip per layer)`);
-      console.log(`frames/${name}: 12-layer stack, thickness 1.4    ${fmt(r.stack14)}  ratio ${(r.stack14 / r.floor).toFixed(2)}x (two copies per layer)`);
-      console.log(`frames/${name}: 12 images unstretched (info)     ${fmt(r.unscaled)}  ratio ${(r.unscaled / r.floor).toFixed(2)}x (cost of the engine's resampling)`);
+      await engine.call(page, 'prepare');
+      for (const [label, options] of contexts) {
+        // Three interleaved passes, so that drift on a shared machine touches every figure alike.
+        const runs = Object.fromEntries(['floor', ...variants.map((v) => v[0])].map((k) => [k, []]));
+        for (let pass = 0; pass < 3; pass += 1) {
+          for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
+        }
+        const floor = median(runs.floor);
+        console.log(`frames/${name}, ${label}: 12 images over the page, no clip or inset (anchor) ${ms(floor)}`);
+        for (const [key, text, note] of variants) {
+          const t = median(runs[key]);
+          console.log(`frames/${name}, ${label}: ${text.padEnd(32)} ${ms(t)}  ratio ${(t / floor).toFixed(2)}x  (${note})`);
+        }
+      }
     } finally {
       await engine.close();
     }

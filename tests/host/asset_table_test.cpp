@@ -239,6 +239,31 @@ TEST(LookupAsset, CompiledRowsMustDecodeToTheirRecordedSize) {
   expect_page_answer(answer_app_request(table, kOrigin + "/assets/shorter.js"), kIndex, "text/html", "shorter");
 }
 
+// Stored values of random bytes: each either decodes or counts as missing, and the page answers.
+TEST(LookupAsset, RandomStoredValuesNeverBreakAnAnswer) {
+  std::mt19937 random(404);
+  std::vector<std::string> values;
+  for (int n = 0; n < 200; ++n) {
+    std::string bytes(1 + random() % 300, '\0');
+    for (auto& b : bytes) b = static_cast<char>(random() & 0xFF);
+    values.push_back(bytes);
+  }
+  std::vector<AssetEntry> rows;
+  const std::string index = br(kIndex);
+  rows.push_back({"/index.html", index});
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < values.size(); ++i) keys.push_back("/assets/r" + std::to_string(i) + ".png");
+  for (std::size_t i = 0; i < values.size(); ++i) rows.push_back({keys[i], values[i]});
+  const AssetTable table(rows);
+  for (const auto& key : keys) {
+    const AppResponse r = answer_app_request(table, kOrigin + key);
+    EXPECT_EQ(r.status, 200) << key;
+    if (!lookup_asset(table, key)) {
+      EXPECT_TRUE(r.body == kIndex) << key;
+    }
+  }
+}
+
 TEST(LookupAsset, LargeFilesDecodeInFull) {
   std::string big;
   std::mt19937 random(7);

@@ -155,3 +155,15 @@ TEST(Parsers, VersionsAndUrls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Context, AuthorityAdmitsTheNinetyEightCommandKeys) {
+  const ApplicationContext c = build_generated_context({});
+  std::vector<std::string_view> keys;
+  for (const auto& entry : c.commandAuthority.allowedCommands) keys.push_back(entry.first);
+  EXPECT_EQ(keys.size(), 98u);
+  EXPECT_EQ(keys, admitted_command_keys());
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include <pthread.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <string>
@@ -171,6 +173,69 @@ TEST(Startup, BuilderRegistersDialogThenFsAndReplacesSameNamedPlugins) {
   EXPECT_EQ(builder.plugins()[0]->name(), "fs");
   EXPECT_EQ(builder.plugins()[1]->name(), "dialog");
   EXPECT_EQ(static_cast<const NamedPlugin&>(*builder.plugins()[1]).tag, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
+  auto builder = shell::create_builder();
+  shell::register_dialog_plugin(builder);
+  shell::register_fs_plugin(builder);
+  builder.add_page_script("window.__probe = 1;");
+  const std::string key = builder.invoke_key();
+  auto built = shell::build_application(std::move(builder), context::build_generated_context({}), [] {
+    return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(std::make_unique<FakeRuntime>(std::nullopt));
+  });
+  ASSERT_TRUE(std::holds_alternative<shell::Application>(built));
+  const auto& app = std::get<shell::Application>(built);
+  EXPECT_EQ(app.state.config, context::build_application_config());
+  EXPECT_EQ(app.state.package.name, "KADRELLE");
+  EXPECT_EQ(app.state.invokeKey, key);
+  EXPECT_EQ(app.state.pageScripts, std::vector<std::string>{"window.__probe = 1;"});
+  ASSERT_EQ(app.state.plugins.size(), 2u);
+  EXPECT_EQ(app.state.plugins[0]->name(), "dialog");
+  EXPECT_EQ(app.state.plugins[1]->name(), "fs");
+  EXPECT_EQ(app.modules, (std::vector<std::string>{"paths", "events", "windows", "webviews", "app", "resources",
+                                                   "images", "menus", "ipc-channel"}));
+  ASSERT_FALSE(app.state.arguments.empty());
+  EXPECT_THAT(app.state.arguments[0], ::testing::EndsWith("host_tests"));
+  EXPECT_TRUE(app.state.scopes.allowed.empty() && app.state.ipcQueue.pending.empty());
+  EXPECT_EQ(app.mainThread, std::this_thread::get_id());
+}
+
+// A window that reports one drag of each kind as soon as it exists.
+class DraggedOnRuntime final : public platform::Runtime {
+ protected:
+  std::optional<platform::WindowError> do_create_window(const platform::WindowRequest& r) override {
+    using Kind = platform::DragDropEvent::Kind;
+    for (Kind kind : {Kind::Entered, Kind::Over, Kind::Dropped, Kind::Left})
+      r.on_drag_drop(platform::DragDropEvent{kind, kind == Kind::Dropped ? std::vector<std::string>{"/tmp/a.png"}
+                                                                          : std::vector<std::string>{}, 1, 2});
+    return std::nullopt;
+  }
+  int do_run(std::function<void()> on_ready) override {
+    on_ready();
+    return 0;
+  }
+  void do_quit(int) override {}
+  void do_post(std::function<void()> task) override { task(); }
+};
+
+TEST_F(StartupDeath, WindowDropEventsGoOutUnderTheirFixedNames) {
+  auto run_loop = [] {
+    auto built = shell::build_application(shell::create_builder(), context::build_generated_context({}), [] {
+      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(std::make_unique<DraggedOnRuntime>());
+    });
+    auto& app = std::get<shell::Application>(built);
+    app.state.windowEvents = [](std::string_view name, const platform::DragDropEvent& e) {
+      std::fprintf(stderr, "%.*s %zu\n", static_cast<int>(name.size()), name.data(), e.paths.size());
+    };
+    shell::run_event_loop(std::move(app));
+  };
+  EXPECT_EXIT(run_loop(), ExitedWithCode(0),
+              "^kadrelle://drag-enter 0\nkadrelle://drag-over 0\nkadrelle://drag-drop 1\nkadrelle://drag-leave 0\n$");
 }
 
 }  // namespace

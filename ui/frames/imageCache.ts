@@ -30,13 +30,14 @@ function naturalWidth(image: DecodedImage): number {
   return 'naturalWidth' in image ? image.naturalWidth : image.width;
 }
 
+/** Decodes fully before answering, so that no drawing has to decode. */
 export function decodeWithImageElement(source: string): Promise<DecodedImage> {
+  const image = new Image();
+  image.src = source;
+  if (typeof image.decode === 'function') return image.decode().then(() => image);
   return new Promise((resolve, reject) => {
-    const image = new Image();
-    image.decoding = 'async';
     image.onload = () => resolve(image);
     image.onerror = () => reject(new Error('decoding failed'));
-    image.src = source;
   });
 }
 
@@ -80,7 +81,12 @@ export class ImageCache {
    * "Image introuvable : " and the first 80 characters of the first source that cannot be.
    */
   preloadImages(project: FramedProject): Promise<void> {
-    return Promise.all(pageImageSources(project).map((source) => this.ready(source))).then(() => undefined);
+    return this.preloadSources(pageImageSources(project));
+  }
+
+  /** The same wait over a list of sources, all at once (documents of other shapes). */
+  preloadSources(sources: readonly string[]): Promise<void> {
+    return Promise.all(sources.map((source) => this.ready(source))).then(() => undefined);
   }
 
   private ready(source: string): Promise<void> {

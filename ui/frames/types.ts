@@ -24,11 +24,10 @@ export interface ProjectPage {
   label?: string;
 }
 
-/** The part of an item that the frame side reads (preloading its image). */
+/** The part of a page item that the frame side reads (preloading its image). */
 export interface PageItemLike {
   kind: string;
   src?: string;
-  [key: string]: unknown;
 }
 
 /**
@@ -44,7 +43,7 @@ export interface FramedProject {
   frameThickness?: number | null;
   frameColor?: string | null;
   frameStrokeMm?: number | null;
-  customFrame?: string;
+  customFrame?: string | null;
 }
 
 /** An image item cut from a frame layer. */

@@ -13,6 +13,7 @@
 #include "src/platform/gtk/bridge_scheme.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
 #include "src/shell/asset_table.hpp"
+#include "src/shell/failure.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
@@ -22,6 +23,18 @@ constexpr const char* kAppPages = "kadrelle://localhost/*";
 constexpr const char* kProgramFolder = "kadrelle";
 constexpr const char* kAutomationName = "kadrelle";
 constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
+
+// A failure inside a handler of the loop ends the process with its report and 101; it never
+// unwinds through GTK's C frames.
+template <class F>
+void guarded(const F& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    shell::write_failure_report(shell::current_thread_name(), __FILE__, __LINE__, error.what());
+    shell::end_process(shell::kStartupFailureCode);
+  }
+}
 
 std::string app_origin() { return std::string(shell::kAppOrigin); }
 
@@ -74,31 +87,69 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
 // sees them. Drags that start inside the page keep their usual handling.
 bool from_outside(GtkWidget* view, GdkDragContext* dc) { return gtk_drag_get_source_widget(dc) != view; }
 
-gboolean on_drag_motion(GtkWidget* view, GdkDragContext* dc, gint, gint, guint time, gpointer) {
+struct DropTarget {
+  std::function<void(const DragDropEvent&)> sink;
+  GdkDragContext* current = nullptr;  // the drag seen last, to tell "entered" from "over"
+
+  void emit(DragDropEvent::Kind kind, double x, double y, std::vector<std::string> paths = {}) {
+    if (sink) sink(DragDropEvent{kind, std::move(paths), x, y});
+  }
+};
+
+gboolean on_drag_motion(GtkWidget* view, GdkDragContext* dc, gint x, gint y, guint time, gpointer data) {
   if (!from_outside(view, dc)) return FALSE;
   g_signal_stop_emission_by_name(view, "drag-motion");
+  auto* target = static_cast<DropTarget*>(data);
+  target->emit(target->current == dc ? DragDropEvent::Kind::Over : DragDropEvent::Kind::Entered, x, y);
+  target->current = dc;
   gdk_drag_status(dc, GDK_ACTION_COPY, time);
   return TRUE;
 }
 
-void on_drag_leave(GtkWidget* view, GdkDragContext* dc, guint, gpointer) {
-  if (from_outside(view, dc)) g_signal_stop_emission_by_name(view, "drag-leave");
+constexpr const char* kDroppedMark = "kadrelle-dropped";
+
+void on_drag_leave(GtkWidget* view, GdkDragContext* dc, guint, gpointer data) {
+  if (!from_outside(view, dc)) return;
+  g_signal_stop_emission_by_name(view, "drag-leave");
+  auto* target = static_cast<DropTarget*>(data);
+  target->current = nullptr;
+  // GTK also sends a leave right before a drop: decide once the drop had its chance.
+  struct Pending {
+    DropTarget* target;
+    GdkDragContext* dc;
+  };
+  auto* pending = new Pending{target, GDK_DRAG_CONTEXT(g_object_ref(dc))};
+  g_idle_add(+[](gpointer p) -> gboolean {
+    std::unique_ptr<Pending> left(static_cast<Pending*>(p));
+    if (!g_object_get_data(G_OBJECT(left->dc), kDroppedMark)) left->target->emit(DragDropEvent::Kind::Left, 0, 0);
+    g_object_unref(left->dc);
+    return G_SOURCE_REMOVE;
+  }, pending);
 }
 
 gboolean on_drag_drop(GtkWidget* view, GdkDragContext* dc, gint, gint, guint time, gpointer) {
   if (!from_outside(view, dc)) return FALSE;
   g_signal_stop_emission_by_name(view, "drag-drop");
+  g_object_set_data(G_OBJECT(dc), kDroppedMark, GINT_TO_POINTER(1));
   gtk_drag_get_data(view, dc, gdk_atom_intern_static_string("text/uri-list"), time);
   return TRUE;
 }
 
-void on_drag_data_received(GtkWidget* view, GdkDragContext* dc, gint, gint, GtkSelectionData* data, guint, guint time,
-                           gpointer) {
+void on_drag_data_received(GtkWidget* view, GdkDragContext* dc, gint x, gint y, GtkSelectionData* data, guint,
+                           guint time, gpointer user) {
   if (!from_outside(view, dc)) return;
   g_signal_stop_emission_by_name(view, "drag-data-received");
-  // The dropped paths become a window event no part of the page listens to: nothing is read.
+  // The paths become the window's "dropped" event; no file is opened or read.
+  std::vector<std::string> paths;
   gchar** uris = gtk_selection_data_get_uris(data);
+  for (gchar** uri = uris; uri && *uri; ++uri) {
+    if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
+      paths.emplace_back(path);
+      g_free(path);
+    }
+  }
   g_strfreev(uris);
+  static_cast<DropTarget*>(user)->emit(DragDropEvent::Kind::Dropped, x, y, std::move(paths));
   gtk_drag_finish(dc, TRUE, FALSE, time);
 }
 
@@ -125,6 +176,7 @@ class GtkRuntime final : public Runtime {
   ~GtkRuntime() override {
     if (view_) {
       g_signal_handlers_disconnect_by_data(view_, this);
+      g_signal_handlers_disconnect_by_data(view_, &drop_target_);
     }
     if (context_) g_object_unref(context_);
   }
@@ -212,10 +264,11 @@ class GtkRuntime final : public Runtime {
                      }),
                      this);
     if (s.dragDropEnabled) {
-      g_signal_connect(view_, "drag-motion", G_CALLBACK(on_drag_motion), this);
-      g_signal_connect(view_, "drag-leave", G_CALLBACK(on_drag_leave), this);
-      g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
-      g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), this);
+      drop_target_.sink = request.on_drag_drop;
+      g_signal_connect(view_, "drag-motion", G_CALLBACK(on_drag_motion), &drop_target_);
+      g_signal_connect(view_, "drag-leave", G_CALLBACK(on_drag_leave), &drop_target_);
+      g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), &drop_target_);
+      g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), &drop_target_);
     }
     gtk_container_add(GTK_CONTAINER(window), view_);
 
@@ -233,7 +286,7 @@ class GtkRuntime final : public Runtime {
     g_idle_add_full(G_PRIORITY_HIGH, +[](gpointer self) -> gboolean {
       auto* rt = static_cast<GtkRuntime*>(self);
       auto ready = std::move(rt->on_ready_);
-      ready();
+      guarded(ready);
       return G_SOURCE_REMOVE;
     }, this, nullptr);
     if (!quit_requested_) gtk_main();
@@ -241,6 +294,7 @@ class GtkRuntime final : public Runtime {
   }
 
   void do_quit(int code) override {
+    if (quit_requested_) return;  // the first end wins: a failure is not turned into a close
     exit_code_ = code;
     quit_requested_ = true;
     if (gtk_main_level() > 0) gtk_main_quit();
@@ -257,7 +311,7 @@ class GtkRuntime final : public Runtime {
   void do_post(std::function<void()> task) override {
     auto* heap = new std::function<void()>(std::move(task));
     g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, +[](gpointer data) -> gboolean {
-      (*static_cast<std::function<void()>*>(data))();
+      guarded(*static_cast<std::function<void()>*>(data));
       return G_SOURCE_REMOVE;
     }, heap, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
   }
@@ -309,6 +363,7 @@ class GtkRuntime final : public Runtime {
   }
 
   GtkOptions options_;
+  DropTarget drop_target_;
   std::function<void()> on_ready_;
   WebKitWebContext* context_ = nullptr;
   GtkWidget* window_ = nullptr;

@@ -1,0 +1,82 @@
+// Frame composition: variant layouts as segments and anchors along the band, the
+// family table, and rendering one frame image.
+#pragma once
+
+#include "core/core.h"
+#include "motifs/motifs.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace art {
+
+enum Side { Top = 0, Right = 1, Bottom = 2, Left = 3 };
+
+// A run of decoration along one side, from t0 to t1 (fractions of that side's length).
+struct Seg {
+  Side side;
+  double t0, t1;
+};
+
+enum class Role { Corner, Crown, Base };
+
+// A focal cluster: at (x, y), spreading between angles a0..a1 (radians, y down),
+// reaching about `size` pixels.
+struct Anchor {
+  double x, y, a0, a1, size;
+  Role role;
+  bool main;
+};
+
+struct Layout {
+  std::vector<Seg> segs;
+  std::vector<Anchor> anchors;
+  double thin = 1.0;         // band depth factor
+  bool soft = false;         // Coins doux
+  bool silhouette = false;   // À contre-jour
+  bool pastel = false;       // Pastel
+  bool flowers = false;      // Coins fleuris: flowers added to the corner clusters
+  // Which rendering the variant derives from Classique by flipping.
+  bool mirrorOfClassique = false, invertOfClassique = false;
+  bool classiqueSeed = false;  // drawn from Classique's seed (same design, other treatment)
+};
+
+Layout layoutFor(const std::string& variant, int w, int h);
+bool isKnownVariant(const std::string& variant);
+
+struct FrameCtx {
+  cairo_t* cr;
+  int W, H;
+  double u;  // pixels per unit at the reference width 900
+  double D;  // band depth for this frame
+  Palette pal;
+  const Layout* L;
+  // The points along a side at depth `inset` from the edge, from t0 to t1, wobbling.
+  std::vector<Pt> sideLine(const Seg& s, double inset, Rng& rng, double wobble) const;
+  // The strip rectangle of a segment, `depth` deep from the edge.
+  void segRect(const Seg& s, double depth, double& x, double& y, double& w, double& h) const;
+};
+
+struct Family {
+  std::string prefix;
+  Palette pal;
+  std::function<void(FrameCtx&, Rng&)> backdrop;  // optional, under everything
+  std::function<void(FrameCtx&, const Seg&, Rng&)> seg;
+  std::function<void(FrameCtx&, const Anchor&, Rng&)> anchor;
+  double depth = 0.14;    // band depth as a fraction of the width
+  double shadow = 0.35;   // drop shadow opacity
+  bool watercolour = false;
+  double grainAmount = 0.025;
+};
+
+const std::vector<Family>& families();
+const Family* findFamily(const std::string& prefix);
+
+// Renders one frame: the family's design in the named variant, at w × h.
+// `seedKey` replaces the variant in the seed when given (older sets draw their own design).
+Image renderFrame(const Family& f, const std::string& variant, int w, int h, const std::string& seedKey = "");
+// One cluster alone (corner pieces and ornaments): `corner` 0 top-left, 2 bottom-right.
+Image renderCorner(const Family& f, int corner, int w, int h, const std::string& seedKey);
+
+}  // namespace art

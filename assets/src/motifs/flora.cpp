@@ -1,0 +1,667 @@
+#include "motifs.h"
+
+#include <algorithm>
+
+namespace art {
+
+void fillRadial(cairo_t* cr, Col base, double cx, double cy, double r, double light, double shade) {
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r * 1.05);
+  Col l = lighten(base, light), d = darken(base, shade);
+  cairo_pattern_add_color_stop_rgba(g, 0, l.r, l.g, l.b, l.a);
+  cairo_pattern_add_color_stop_rgba(g, 0.55, base.r, base.g, base.b, base.a);
+  cairo_pattern_add_color_stop_rgba(g, 1, d.r, d.g, d.b, d.a);
+  cairo_set_source(cr, g);
+  cairo_pattern_destroy(g);
+}
+
+void fillLinear(cairo_t* cr, Col a, Col b, double x0, double y0, double x1, double y1) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, a.a);
+  cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, b.a);
+  cairo_set_source(cr, g);
+  cairo_pattern_destroy(g);
+}
+
+// One petal as a closed curve from the centre outwards along `angle`.
+static void petalPath(cairo_t* cr, double cx, double cy, double len, double width, double angle, double tip) {
+  Pt o{cx, cy};
+  Pt d = polar(1, angle), n = polar(1, angle + kPi / 2);
+  Pt p1 = o + d * (len * 0.35) + n * (width * 0.55);
+  Pt p2 = o + d * (len * tip) + n * (width * 0.5);
+  Pt e = o + d * len;
+  Pt q2 = o + d * (len * tip) - n * (width * 0.5);
+  Pt q1 = o + d * (len * 0.35) - n * (width * 0.55);
+  cairo_move_to(cr, o.x, o.y);
+  cairo_curve_to(cr, p1.x, p1.y, p2.x, p2.y, e.x, e.y);
+  cairo_curve_to(cr, q2.x, q2.y, q1.x, q1.y, o.x, o.y);
+  cairo_close_path(cr);
+}
+
+void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int style) {
+  cairo_save(cr);
+  double rot = rng.range(0, 2 * kPi);
+  Col deep = darken(c, 0.35), light = lighten(c, 0.25);
+  // Outer petals: broad cupped shapes, shaded from the centre.
+  int outer = style == 1 ? 5 : 6;
+  for (int i = 0; i < outer; ++i) {
+    double a = rot + i * 2 * kPi / outer + rng.range(-0.15, 0.15);
+    double len = r * rng.range(0.92, 1.02);
+    petalPath(cr, cx, cy, len, len * (style == 1 ? 1.15 : 1.0), a, 0.85);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, deep.r, deep.g, deep.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.75, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 1);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setCol(cr, darken(c, 0.45), 0.35);
+    cairo_set_line_width(cr, std::max(0.6, r * 0.02));
+    cairo_stroke(cr);
+  }
+  // Inner spiral of overlapping arcs: what makes a rose read as a rose.
+  int rings = style == 2 ? 3 : 4;
+  for (int k = 0; k < rings; ++k) {
+    double rr = r * (0.72 - k * 0.16);
+    int n = 5 - (k > 1);
+    for (int i = 0; i < n; ++i) {
+      double a0 = rot + k * 0.9 + i * 2 * kPi / n;
+      cairo_new_path(cr);
+      cairo_arc(cr, cx + std::cos(a0) * rr * 0.18, cy + std::sin(a0) * rr * 0.18, rr, a0, a0 + 2 * kPi / n * 1.35);
+      cairo_arc_negative(cr, cx, cy, rr * 0.55, a0 + 2 * kPi / n * 1.2, a0 + 0.1);
+      cairo_close_path(cr);
+      Col pc = mix(c, deep, 0.15 + k * 0.18);
+      fillRadial(cr, pc, cx, cy, rr, 0.2, 0.25);
+      cairo_fill_preserve(cr);
+      setCol(cr, darken(c, 0.55), 0.5);
+      cairo_set_line_width(cr, std::max(0.5, r * 0.018));
+      cairo_stroke(cr);
+    }
+  }
+  // Heart of the rose.
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r * 0.13, 0, 2 * kPi);
+  setCol(cr, darken(c, 0.5));
+  cairo_fill(cr);
+  cairo_arc(cr, cx - r * 0.04, cy - r * 0.05, r * 0.07, rot, rot + 4);
+  setCol(cr, light, 0.6);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.025));
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col lf) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, r);
+  cairo_curve_to(cr, -r * 0.9, r * 0.2, -r * 0.5, -r * 0.9, 0, -r);
+  cairo_curve_to(cr, r * 0.5, -r * 0.9, r * 0.9, r * 0.2, 0, r);
+  fillRadial(cr, c, 0, 0, r);
+  cairo_fill(cr);
+  // Sepals wrap the bud's base.
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_move_to(cr, 0, r * 1.1);
+    cairo_curve_to(cr, s * r * 0.9, r * 0.6, s * r * 0.7, -r * 0.1, s * r * rng.range(0.2, 0.45), -r * 0.35);
+    cairo_curve_to(cr, s * r * 0.3, r * 0.3, s * r * 0.1, r * 0.7, 0, r * 1.1);
+    setCol(cr, lf);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, Col petal, Col centre,
+            double roundness, double angle) {
+  cairo_save(cr);
+  double rot = angle + rng.range(0, 2 * kPi);
+  for (int layer = 0; layer < 2; ++layer) {
+    double lr = layer ? r * 0.7 : r;
+    Col pc = layer ? lighten(petal, 0.15) : petal;
+    for (int i = 0; i < petals; ++i) {
+      double a = rot + (i + layer * 0.5) * 2 * kPi / petals + rng.range(-0.08, 0.08);
+      petalPath(cr, cx, cy, lr * rng.range(0.9, 1.05), lr * roundness * 6.0 / petals * 1.4, a, 0.8);
+      cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, lr);
+      Col in = darken(pc, 0.18), out = lighten(pc, 0.12);
+      cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, in.a);
+      cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, out.a);
+      cairo_set_source(cr, g);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(g);
+      setCol(cr, darken(pc, 0.35), 0.4);
+      cairo_set_line_width(cr, std::max(0.5, r * 0.025));
+      cairo_stroke(cr);
+    }
+    if (petals > 8) break;
+  }
+  cairo_arc(cr, cx, cy, r * 0.22, 0, 2 * kPi);
+  fillRadial(cr, centre, cx, cy, r * 0.22, 0.4, 0.35);
+  cairo_fill(cr);
+  // Stamens as tiny dots around the heart.
+  for (int i = 0; i < 10; ++i) {
+    Pt p = Pt{cx, cy} + polar(r * 0.16, rot + i * 0.63);
+    cairo_arc(cr, p.x, p.y, r * 0.03, 0, 2 * kPi);
+    setCol(cr, darken(centre, 0.4));
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  cairo_save(cr);
+  // Many ruffled petals in rings, from the outside in, each ring lighter and tighter.
+  for (int ring = 0; ring < 5; ++ring) {
+    double rr = r * (1.0 - ring * 0.17);
+    int n = 9 - ring;
+    Col pc = mix(c, ring < 3 ? darken(c, 0.1) : lighten(c, 0.25), ring / 5.0);
+    for (int i = 0; i < n; ++i) {
+      double a = ring * 0.7 + i * 2 * kPi / n + rng.range(-0.2, 0.2);
+      double len = rr * rng.range(0.85, 1.0);
+      // Ruffled edge: a wavy arc at the petal's end.
+      Pt o{cx, cy};
+      Pt e1 = o + polar(len, a - 0.42), e2 = o + polar(len, a + 0.42);
+      cairo_move_to(cr, o.x, o.y);
+      cairo_line_to(cr, e1.x, e1.y);
+      int waves = 3;
+      for (int k = 1; k <= waves; ++k) {
+        double t0 = a - 0.42 + (k - 0.5) * 0.84 / waves, t1 = a - 0.42 + k * 0.84 / waves;
+        Pt m = o + polar(len * 1.08, t0), q = o + polar(len * rng.range(0.95, 1.0), t1);
+        cairo_curve_to(cr, m.x, m.y, m.x, m.y, q.x, q.y);
+      }
+      cairo_line_to(cr, e2.x, e2.y);
+      cairo_close_path(cr);
+      cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, rr * 0.1, cx, cy, rr);
+      Col in = darken(pc, 0.22), out = lighten(pc, 0.18);
+      cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
+      cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 1);
+      cairo_set_source(cr, g);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(g);
+      setCol(cr, darken(pc, 0.3), 0.35);
+      cairo_set_line_width(cr, std::max(0.5, r * 0.015));
+      cairo_stroke(cr);
+    }
+  }
+  cairo_arc(cr, cx, cy, r * 0.1, 0, 2 * kPi);
+  setCol(cr, hex("#f3d36b"));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c) {
+  cairo_save(cr);
+  for (int i = 0; i < 5; ++i) {
+    double a = angle + i * 2 * kPi / 5;
+    petalPath(cr, cx, cy, r, r * 1.1, a, 0.8);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    Col in = darken(c, 0.55), out = lighten(c, 0.15);
+    cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.3, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 1);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setCol(cr, darken(c, 0.4), 0.5);
+    cairo_set_line_width(cr, r * 0.02);
+    cairo_stroke(cr);
+  }
+  // The long stamen column.
+  Pt e = Pt{cx, cy} + polar(r * 0.95, angle + rng.range(0.3, 1.0));
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, e.x, e.y);
+  setCol(cr, hex("#f4e3c1"));
+  cairo_set_line_width(cr, r * 0.05);
+  cairo_stroke(cr);
+  for (int k = 0; k < 5; ++k) {
+    Pt p = e + polar(r * 0.07, k * 1.3);
+    cairo_arc(cr, p.x, p.y, r * 0.04, 0, 2 * kPi);
+    setCol(cr, hex("#f2b705"));
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  double bend = rng.range(-0.08, 0.08) * len;
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, bend, -len * 0.3, bend, -len * 0.7, bend * 0.5, -len);
+  setCol(cr, stem);
+  cairo_set_line_width(cr, std::max(1.0, len * 0.018));
+  cairo_stroke(cr);
+  // Bud whorls crowd towards the tip.
+  int n = 13;
+  for (int i = 0; i < n; ++i) {
+    double t = 0.42 + 0.58 * i / (n - 1);
+    double yy = -len * t, xx = bend * (0.5 + 0.5 * (1 - t));
+    double s = len * 0.045 * (1.1 - 0.5 * t);
+    for (int side = -1; side <= 1; ++side) {
+      cairo_save(cr);
+      cairo_translate(cr, xx + side * s * 0.8, yy + rng.range(-1, 1) * s * 0.2);
+      cairo_rotate(cr, side * 0.5);
+      cairo_scale(cr, 0.7, 1.0);
+      cairo_arc(cr, 0, 0, s, 0, 2 * kPi);
+      cairo_restore(cr);
+      Col bc = mix(bloom, lighten(bloom, 0.35), rng.uni() * 0.6);
+      fillRadial(cr, bc, xx, yy, s * 1.6, 0.2, 0.25);
+      cairo_fill(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width, bool vein) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  double w = len * width;
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.25, -w, len * 0.7, -w * 0.8, len, 0);
+  cairo_curve_to(cr, len * 0.7, w * 0.8, len * 0.25, w, 0, 0);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(c, 0.18), darken(c, 0.22), 0, -w, 0, w);
+  cairo_fill(cr);
+  if (vein) {
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.4, -w * 0.08, len * 0.7, -w * 0.05, len * 0.95, 0);
+    setCol(cr, lighten(c, 0.35), 0.7);
+    cairo_set_line_width(cr, std::max(0.5, len * 0.02));
+    cairo_stroke(cr);
+    for (int i = 1; i <= 3; ++i) {
+      double t = i * 0.22;
+      for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, len * t, 0);
+        cairo_line_to(cr, len * (t + 0.14), s * w * 0.45);
+      }
+    }
+    cairo_set_line_width(cr, std::max(0.4, len * 0.01));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void mapleLeaf(cairo_t* cr, double x, double y, double r, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  // Five lobes, each with a sharp tip and two small teeth.
+  const double lobes[5] = {-kPi / 2, -kPi / 2 - 1.0, -kPi / 2 + 1.0, -kPi / 2 - 2.0, -kPi / 2 + 2.0};
+  const double lens[5] = {1.0, 0.85, 0.85, 0.55, 0.55};
+  std::vector<std::pair<double, double>> order = {{lobes[3], lens[3]}, {lobes[1], lens[1]}, {lobes[0], lens[0]},
+                                                  {lobes[2], lens[2]}, {lobes[4], lens[4]}};
+  cairo_move_to(cr, 0, r * 0.15);
+  for (auto [a, l] : order) {
+    Pt tip = polar(r * l, a);
+    Pt s1 = polar(r * l * 0.55, a - 0.35), s2 = polar(r * l * 0.55, a + 0.35);
+    Pt v1 = polar(r * 0.28, a - 0.5);
+    cairo_line_to(cr, v1.x, v1.y);
+    cairo_line_to(cr, s1.x, s1.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, s2.x, s2.y);
+  }
+  cairo_line_to(cr, 0, r * 0.15);
+  cairo_close_path(cr);
+  fillRadial(cr, c, 0, -r * 0.3, r, 0.2, 0.3);
+  cairo_fill(cr);
+  for (double a : lobes) {
+    Pt tip = polar(r * 0.8, a);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, tip.x * 0.9, tip.y * 0.9);
+  }
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, 0, r * 0.45);
+  setCol(cr, darken(c, 0.35), 0.8);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.03));
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void oakLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, 0);
+  int lobes = 4;
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_move_to(cr, 0, 0);
+    for (int i = 0; i < lobes; ++i) {
+      double t0 = 0.1 + 0.85 * i / lobes, t1 = 0.1 + 0.85 * (i + 1) / lobes;
+      double wv = len * 0.22 * std::sin(kPi * (i + 0.5) / lobes + 0.3);
+      cairo_curve_to(cr, len * t0, s * wv * 1.6, len * t1, s * wv * 1.6, len * t1, s * wv * 0.5);
+    }
+    cairo_line_to(cr, len, 0);
+  }
+  fillLinear(cr, lighten(c, 0.15), darken(c, 0.2), 0, -len * 0.3, 0, len * 0.3);
+  cairo_fill(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, len * 0.95, 0);
+  setCol(cr, darken(c, 0.35));
+  cairo_set_line_width(cr, len * 0.02);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void fern(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  double curl = rng.range(-0.25, 0.25);
+  std::vector<Pt> spine;
+  for (int i = 0; i <= 20; ++i) {
+    double t = i / 20.0;
+    spine.push_back({len * t, len * curl * t * t});
+  }
+  cairo_move_to(cr, 0, 0);
+  for (auto& p : spine) cairo_line_to(cr, p.x, p.y);
+  setCol(cr, darken(c, 0.2));
+  cairo_set_line_width(cr, std::max(0.8, len * 0.012));
+  cairo_stroke(cr);
+  for (int i = 1; i < 20; ++i) {
+    double t = i / 20.0;
+    double l = len * 0.2 * std::sin(kPi * std::min(1.0, t * 1.1));
+    double dir = std::atan2(spine[i + 1].y - spine[i - 1].y, spine[i + 1].x - spine[i - 1].x);
+    for (int s = -1; s <= 1; s += 2) leaf(cr, spine[i].x, spine[i].y, l, dir + s * 1.05, mix(c, lighten(c, 0.2), t), 0.22, false);
+  }
+  cairo_restore(cr);
+}
+
+void monstera(cairo_t* cr, double x, double y, double len, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  // A heart-shaped leaf cut by deep slits from the edge towards the midrib.
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.1, -len * 0.55, len * 0.85, -len * 0.5, len, 0);
+  cairo_curve_to(cr, len * 0.85, len * 0.5, len * 0.1, len * 0.55, 0, 0);
+  fillLinear(cr, lighten(c, 0.12), darken(c, 0.25), 0, -len * 0.5, 0, len * 0.5);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  for (int s = -1; s <= 1; s += 2)
+    for (int i = 0; i < 4; ++i) {
+      double t = 0.22 + i * 0.18;
+      cairo_move_to(cr, len * t + len * 0.03, s * len * 0.03);
+      cairo_line_to(cr, len * (t + 0.12), s * len * 0.6);
+      cairo_line_to(cr, len * (t + 0.16), s * len * 0.6);
+      cairo_line_to(cr, len * t + len * 0.07, s * len * 0.03);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, len * 0.95, 0);
+  setCol(cr, lighten(c, 0.3));
+  cairo_set_line_width(cr, len * 0.018);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void palmLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  double droop = rng.range(0.1, 0.3);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.4, -len * 0.05, len * 0.7, len * droop * 0.5, len, len * droop);
+  setCol(cr, darken(c, 0.25));
+  cairo_set_line_width(cr, len * 0.015);
+  cairo_stroke(cr);
+  for (int i = 2; i < 22; ++i) {
+    double t = i / 22.0;
+    double px = len * t, py = len * droop * t * t;
+    double l = len * 0.32 * std::sin(kPi * t) + len * 0.04;
+    for (int s = -1; s <= 1; s += 2)
+      leaf(cr, px, py, l, s * (0.9 - 0.3 * t) + droop * t, mix(c, lighten(c, 0.2), rng.uni() * 0.5), 0.12, false);
+  }
+  cairo_restore(cr);
+}
+
+void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Col c) {
+  int n = rng.irange(5, 9);
+  for (int i = 0; i < n; ++i) {
+    double lean = rng.range(-0.5, 0.5);
+    double hh = h * rng.range(0.5, 1.0);
+    double bx = x + rng.range(-h * 0.12, h * 0.12);
+    cairo_move_to(cr, bx - h * 0.02, y);
+    cairo_curve_to(cr, bx, y - hh * 0.5, bx + lean * hh * 0.5, y - hh * 0.8, bx + lean * hh, y - hh);
+    cairo_curve_to(cr, bx + lean * hh * 0.4, y - hh * 0.75, bx + h * 0.03, y - hh * 0.4, bx + h * 0.03, y);
+    cairo_close_path(cr);
+    setCol(cr, mix(c, lighten(c, 0.3), rng.uni()));
+    cairo_fill(cr);
+  }
+}
+
+void wildflowerStem(cairo_t* cr, Rng& rng, double x, double y, double h, double angle, Col bloom, Col stem) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  double bend = rng.range(-0.15, 0.15) * h;
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, 0, -h * 0.4, bend, -h * 0.7, bend, -h);
+  setCol(cr, stem);
+  cairo_set_line_width(cr, std::max(1.0, h * 0.015));
+  cairo_stroke(cr);
+  leaf(cr, bend * 0.3, -h * 0.4, h * 0.22, -kPi / 2 + rng.range(-1.2, -0.5), stem, 0.25, false);
+  int kind = rng.irange(0, 2);
+  if (kind == 0) flower(cr, rng, bend, -h, h * 0.12, 5, bloom, hex("#f6c945"), 0.7);
+  else if (kind == 1) flower(cr, rng, bend, -h, h * 0.11, 12, lighten(bloom, 0.6), hex("#f1c232"), 0.35);
+  else {
+    for (int i = 0; i < 5; ++i) {
+      cairo_arc(cr, bend + rng.range(-1, 1) * h * 0.04, -h + i * h * 0.05, h * 0.035, 0, 2 * kPi);
+      setCol(cr, mix(bloom, lighten(bloom, 0.3), rng.uni()));
+      cairo_fill(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
+  for (int i = 0; i < 5; ++i) {
+    Pt p = Pt{x, y} + polar(r * rng.range(0.5, 1.4), rng.range(0, 2 * kPi));
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, p.x, p.y);
+    setCol(cr, hex("#5a4a32"));
+    cairo_set_line_width(cr, std::max(0.5, r * 0.12));
+    cairo_stroke(cr);
+    cairo_arc(cr, p.x, p.y, r * 0.45, 0, 2 * kPi);
+    fillRadial(cr, c, p.x, p.y, r * 0.45, 0.5, 0.3);
+    cairo_fill(cr);
+  }
+}
+
+void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.3, len * 0.05, len * 0.7, -len * 0.05, len, 0);
+  setCol(cr, hex("#7d6b5d"));
+  cairo_set_line_width(cr, len * 0.012);
+  cairo_stroke(cr);
+  for (int i = 0; i < 9; ++i) {
+    double t = 0.1 + i * 0.1;
+    double rr = len * 0.06 * (1.1 - t * 0.5);
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_arc(cr, len * t, s * rr * 0.9, rr, 0, 2 * kPi);
+      Col cc = mix(c, lighten(c, 0.25), rng.uni());
+      fillRadial(cr, cc, len * t, s * rr, rr, 0.2, 0.2);
+      cairo_fill(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double w, Col c) {
+  double seg = w * rng.range(4.5, 6.0);
+  for (double y = y0; y < y1; y += seg) {
+    double ye = std::min(y1, y + seg - w * 0.15);
+    cairo_rectangle(cr, x - w / 2, y, w, ye - y);
+    fillLinear(cr, darken(c, 0.25), lighten(c, 0.2), x - w / 2, 0, x + w / 2, 0);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - w * 0.55, ye - w * 0.06, w * 1.1, w * 0.2);
+    setCol(cr, darken(c, 0.3));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - w * 0.25, y + w * 0.3, w * 0.12, ye - y - w * 0.6);
+    setCol(cr, lighten(c, 0.45), 0.5);
+    cairo_fill(cr);
+  }
+}
+
+void pineTree(cairo_t* cr, Rng& rng, double x, double base, double h, Col c, bool snow) {
+  cairo_rectangle(cr, x - h * 0.03, base - h * 0.12, h * 0.06, h * 0.12);
+  setCol(cr, hex("#5b4330"));
+  cairo_fill(cr);
+  int tiers = 4;
+  for (int i = 0; i < tiers; ++i) {
+    double top = base - h * (0.35 + 0.65 * (i + 1) / tiers);
+    double bot = base - h * (0.1 + 0.65 * i / tiers);
+    double hw = h * 0.3 * (1.0 - i * 0.2);
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + hw, bot);
+    for (int k = 3; k >= -3; --k) cairo_line_to(cr, x + hw * k / 3.0, bot - ((k & 1) ? h * 0.03 : 0));
+    cairo_line_to(cr, x - hw, bot);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(c, 0.1), darken(c, 0.3), x - hw, 0, x + hw, 0);
+    cairo_fill(cr);
+    if (snow) {
+      cairo_move_to(cr, x, top);
+      cairo_line_to(cr, x + hw * 0.55, top + (bot - top) * 0.55);
+      cairo_curve_to(cr, x + hw * 0.2, top + (bot - top) * 0.45, x - hw * 0.2, top + (bot - top) * 0.7,
+                     x - hw * 0.6, top + (bot - top) * 0.55);
+      cairo_close_path(cr);
+      setCol(cr, hex("#f7fbff"));
+      cairo_fill(cr);
+    }
+  }
+  (void)rng;
+}
+
+void acacia(cairo_t* cr, Rng& rng, double x, double base, double h, Col c) {
+  cairo_move_to(cr, x - h * 0.03, base);
+  cairo_curve_to(cr, x, base - h * 0.4, x - h * 0.1, base - h * 0.6, x - h * 0.25, base - h * 0.8);
+  cairo_move_to(cr, x, base - h * 0.45);
+  cairo_curve_to(cr, x + h * 0.1, base - h * 0.6, x + h * 0.2, base - h * 0.7, x + h * 0.3, base - h * 0.82);
+  setCol(cr, c);
+  cairo_set_line_width(cr, h * 0.04);
+  cairo_stroke(cr);
+  // The flat umbrella crown.
+  for (int i = 0; i < 7; ++i) {
+    double cx = x + rng.range(-0.45, 0.45) * h, cy = base - h * rng.range(0.82, 0.95);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.0, 0.3);
+    cairo_arc(cr, 0, 0, h * rng.range(0.15, 0.25), 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, mix(c, hex("#3c4a22"), 0.5));
+    cairo_fill(cr);
+  }
+}
+
+void mushroom(cairo_t* cr, double x, double y, double r, Col cap) {
+  cairo_move_to(cr, x - r * 0.25, y);
+  cairo_curve_to(cr, x - r * 0.3, y - r * 0.5, x - r * 0.2, y - r * 0.8, x - r * 0.15, y - r * 0.9);
+  cairo_line_to(cr, x + r * 0.15, y - r * 0.9);
+  cairo_curve_to(cr, x + r * 0.2, y - r * 0.8, x + r * 0.3, y - r * 0.5, x + r * 0.25, y);
+  cairo_close_path(cr);
+  setCol(cr, hex("#f3ead8"));
+  cairo_fill(cr);
+  cairo_move_to(cr, x - r, y - r * 0.85);
+  cairo_curve_to(cr, x - r, y - r * 1.7, x + r, y - r * 1.7, x + r, y - r * 0.85);
+  cairo_close_path(cr);
+  fillRadial(cr, cap, x, y - r * 1.2, r, 0.3, 0.3);
+  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) {
+    cairo_arc(cr, x + (i - 1.5) * r * 0.42, y - r * (1.05 + 0.2 * (i % 2)), r * 0.1, 0, 2 * kPi);
+    setCol(cr, hex("#fff8ee"));
+    cairo_fill(cr);
+  }
+}
+
+void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC) {
+  double top = base - h * 0.42;
+  cairo_move_to(cr, x - h * 0.035, base);
+  cairo_line_to(cr, x - h * 0.025, top);
+  cairo_line_to(cr, x + h * 0.025, top);
+  cairo_line_to(cr, x + h * 0.035, base);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#8a7a64"), hex("#5e5040"), x - h * 0.04, 0, x + h * 0.04, 0);
+  cairo_fill(cr);
+  for (int k = 0; k < 8; ++k) {
+    cairo_move_to(cr, x - h * 0.03, base - h * 0.05 * k);
+    cairo_line_to(cr, x + h * 0.03, base - h * 0.05 * k - h * 0.01);
+  }
+  setCol(cr, hex("#4a3e30"), 0.6);
+  cairo_set_line_width(cr, h * 0.006);
+  cairo_stroke(cr);
+  // The fan: stalks spread in one plane from the crown, each ending in a long paddle leaf
+  // frayed into strips by the wind.
+  int n = 11;
+  for (int i = 0; i < n; ++i) {
+    double a = -kPi + 0.25 + (kPi - 0.5) * i / (n - 1) + rng.range(-0.04, 0.04);
+    double stalk = h * (0.22 + 0.06 * std::sin(kPi * i / (n - 1)));
+    Pt s0{x, top}, s1 = s0 + polar(stalk, a);
+    cairo_move_to(cr, s0.x, s0.y);
+    cairo_line_to(cr, s1.x, s1.y);
+    setCol(cr, darken(leafC, 0.15));
+    cairo_set_line_width(cr, h * 0.012);
+    cairo_stroke(cr);
+    double len = h * rng.range(0.3, 0.36);
+    leaf(cr, s1.x, s1.y, len, a, mix(leafC, lighten(leafC, 0.2), rng.uni()), 0.2, true);
+    for (int k = 0; k < 3; ++k) {
+      Pt q = s1 + polar(len * (0.4 + 0.18 * k), a);
+      Pt e = q + polar(len * 0.1, a + (k % 2 ? 0.5 : -0.5));
+      cairo_move_to(cr, q.x, q.y);
+      cairo_line_to(cr, e.x, e.y);
+    }
+    setCol(cr, hex("#fdfbf4"), 0.7);
+    cairo_set_line_width(cr, h * 0.004);
+    cairo_stroke(cr);
+  }
+}
+
+void vinePath(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c) {
+  if (pts.size() < 2) return;
+  cairo_move_to(cr, pts[0].x, pts[0].y);
+  for (size_t i = 1; i + 1 < pts.size(); ++i) {
+    Pt m = (pts[i] + pts[i + 1]) * 0.5;
+    cairo_curve_to(cr, pts[i].x, pts[i].y, pts[i].x, pts[i].y, m.x, m.y);
+  }
+  cairo_line_to(cr, pts.back().x, pts.back().y);
+  setCol(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void alongPath(const std::vector<Pt>& pts, double spacing, double offset,
+               const std::function<void(Pt, double, int)>& visit) {
+  double next = offset, done = 0;
+  int idx = 0;
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    Pt d = pts[i + 1] - pts[i];
+    double l = std::hypot(d.x, d.y);
+    if (l <= 0) continue;
+    while (next <= done + l) {
+      double t = (next - done) / l;
+      visit(pts[i] + d * t, std::atan2(d.y, d.x), idx++);
+      next += spacing;
+    }
+    done += l;
+  }
+}
+
+void tendril(cairo_t* cr, double x, double y, double r, double angle, Col c, double width) {
+  cairo_move_to(cr, x, y);
+  double a = angle, rr = r;
+  Pt p{x, y};
+  for (int i = 0; i < 40; ++i) {
+    a += 0.22;
+    rr *= 0.95;
+    p = p + polar(rr * 0.2, a);
+    cairo_line_to(cr, p.x, p.y);
+  }
+  setCol(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+}  // namespace art

@@ -1,0 +1,98 @@
+// Procedural motifs drawn with cairo. Each draws around a centre with a size in pixels;
+// every random choice comes from the Rng handed in.
+#pragma once
+
+#include "../core/core.h"
+
+#include <functional>
+
+namespace art {
+
+struct Pt {
+  double x, y;
+};
+inline Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+inline Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
+inline Pt polar(double r, double a) { return {r * std::cos(a), r * std::sin(a)}; }
+
+// Shading helpers
+void fillRadial(cairo_t* cr, Col base, double cx, double cy, double r, double light = 0.35, double shade = 0.3);
+void fillLinear(cairo_t* cr, Col a, Col b, double x0, double y0, double x1, double y1);
+
+// Flora
+void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int style);
+void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col leaf);
+void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, Col petal, Col centre,
+            double roundness = 0.6, double angle = 0);
+void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c);
+void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
+void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width = 0.36, bool vein = true);
+void mapleLeaf(cairo_t* cr, double x, double y, double r, double angle, Col c);
+void oakLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void fern(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void monstera(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void palmLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Col c);
+void wildflowerStem(cairo_t* cr, Rng& rng, double x, double y, double h, double angle, Col bloom, Col stem);
+void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
+void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double wdt, Col c);
+void pineTree(cairo_t* cr, Rng& rng, double x, double base, double h, Col c, bool snow);
+void acacia(cairo_t* cr, Rng& rng, double x, double base, double h, Col c);
+void mushroom(cairo_t* cr, double x, double y, double r, Col cap);
+// The traveller's palm (ravinala): a flat fan of paddle leaves on long stalks over a trunk.
+void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC);
+
+// A smooth curve through points; `visit` is called at even spacing with position and tangent.
+void vinePath(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c);
+void alongPath(const std::vector<Pt>& pts, double spacing, double offset,
+               const std::function<void(Pt, double angle, int index)>& visit);
+void tendril(cairo_t* cr, double x, double y, double r, double angle, Col c, double width);
+
+// Creatures and objects
+void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
+void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded = true);
+void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
+void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
+void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
+void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
+void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
+void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
+void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
+void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
+void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
+void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col flesh);
+void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill);
+void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind);
+void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
+void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
+void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
+void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
+void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
+void moon(cairo_t* cr, double cx, double cy, double r, Col c);
+void planet(cairo_t* cr, double cx, double cy, double r, Col c, Col ring);
+void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays);
+void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill);
+void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
+void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
+
+// Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
+// strip runs down a side.
+void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
+void laceBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, int side, Col c);
+void tileBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double tile, const Palette& p);
+void mosaicBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p);
+void weaveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, const Palette& p);
+void lambaStripes(cairo_t* cr, double x, double y, double w, double h, bool vertical, const Palette& p);
+void dotsBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
+void lowPolyBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p);
+void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
+void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
+void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
+void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b);
+
+}  // namespace art

@@ -1,0 +1,749 @@
+#include "motifs.h"
+
+#include <algorithm>
+
+namespace art {
+
+void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  double open = rng.range(0.75, 1.0);  // wings seen slightly from the side
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_save(cr);
+    cairo_scale(cr, side * open, 1);
+    // Fore wing
+    cairo_move_to(cr, 0, -s * 0.05);
+    cairo_curve_to(cr, s * 0.3, -s * 0.75, s * 1.05, -s * 0.85, s * 0.95, -s * 0.35);
+    cairo_curve_to(cr, s * 0.9, -s * 0.05, s * 0.4, s * 0.05, 0, s * 0.05);
+    cairo_close_path(cr);
+    fillRadial(cr, a, s * 0.45, -s * 0.4, s * 0.7, 0.25, 0.35);
+    cairo_fill_preserve(cr);
+    setCol(cr, darken(a, 0.7));
+    cairo_set_line_width(cr, s * 0.04);
+    cairo_stroke(cr);
+    // Hind wing
+    cairo_move_to(cr, 0, s * 0.05);
+    cairo_curve_to(cr, s * 0.6, s * 0.0, s * 0.8, s * 0.45, s * 0.55, s * 0.7);
+    cairo_curve_to(cr, s * 0.35, s * 0.9, s * 0.1, s * 0.5, 0, s * 0.15);
+    cairo_close_path(cr);
+    fillRadial(cr, b, s * 0.35, s * 0.35, s * 0.5, 0.25, 0.35);
+    cairo_fill_preserve(cr);
+    setCol(cr, darken(b, 0.7));
+    cairo_stroke(cr);
+    // Vein lines and edge spots
+    setCol(cr, darken(a, 0.6), 0.6);
+    cairo_set_line_width(cr, s * 0.015);
+    for (int i = 0; i < 4; ++i) {
+      cairo_move_to(cr, s * 0.05, -s * 0.02);
+      Pt e = polar(s * 0.8, -1.35 + i * 0.3);
+      cairo_line_to(cr, e.x, e.y);
+    }
+    cairo_stroke(cr);
+    for (int i = 0; i < 5; ++i) {
+      Pt p = polar(s * 0.82, -1.1 + i * 0.2);
+      cairo_arc(cr, p.x, p.y + s * 0.1, s * 0.045, 0, 2 * kPi);
+      setCol(cr, hex("#fdf8ef"), 0.9);
+      cairo_fill(cr);
+    }
+    cairo_arc(cr, s * 0.42, s * 0.42, s * 0.09, 0, 2 * kPi);
+    setCol(cr, lighten(b, 0.6));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  // Body and antennae
+  cairo_save(cr);
+  cairo_scale(cr, 0.22, 1);
+  cairo_arc(cr, 0, s * 0.1, s * 0.35, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#2c2220"));
+  cairo_fill(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, 0, -s * 0.2);
+    cairo_curve_to(cr, side * s * 0.08, -s * 0.45, side * s * 0.2, -s * 0.55, side * s * 0.25, -s * 0.6);
+    cairo_set_line_width(cr, s * 0.02);
+    cairo_stroke(cr);
+    cairo_arc(cr, side * s * 0.25, -s * 0.6, s * 0.03, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, s * 0.35);
+  cairo_curve_to(cr, -s * 0.1, s * 0.25, -s * 0.55, -s * 0.05, -s * 0.5, -s * 0.3);
+  cairo_curve_to(cr, -s * 0.45, -s * 0.6, -s * 0.08, -s * 0.62, 0, -s * 0.3);
+  cairo_curve_to(cr, s * 0.08, -s * 0.62, s * 0.45, -s * 0.6, s * 0.5, -s * 0.3);
+  cairo_curve_to(cr, s * 0.55, -s * 0.05, s * 0.1, s * 0.25, 0, s * 0.35);
+  cairo_close_path(cr);
+  if (shaded) fillRadial(cr, c, -s * 0.1, -s * 0.15, s * 0.6, 0.35, 0.3);
+  else setCol(cr, c);
+  cairo_fill(cr);
+  if (shaded) {
+    cairo_save(cr);
+    cairo_translate(cr, -s * 0.25, -s * 0.32);
+    cairo_rotate(cr, -0.6);
+    cairo_scale(cr, 1, 0.5);
+    cairo_arc(cr, 0, 0, s * 0.1, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, {1, 1, 1, 1}, 0.55);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c) {
+  for (int i = 0; i < points * 2; ++i) {
+    double a = angle - kPi / 2 + i * kPi / points;
+    double rr = (i % 2) ? r * inner : r;
+    Pt p = Pt{cx, cy} + polar(rr, a);
+    if (i == 0) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_close_path(cr);
+  fillRadial(cr, c, cx, cy, r, 0.4, 0.2);
+  cairo_fill(cr);
+}
+
+void sparkle(cairo_t* cr, double cx, double cy, double r, Col c) {
+  cairo_move_to(cr, cx, cy - r);
+  cairo_curve_to(cr, cx + r * 0.1, cy - r * 0.1, cx + r * 0.1, cy - r * 0.1, cx + r, cy);
+  cairo_curve_to(cr, cx + r * 0.1, cy + r * 0.1, cx + r * 0.1, cy + r * 0.1, cx, cy + r);
+  cairo_curve_to(cr, cx - r * 0.1, cy + r * 0.1, cx - r * 0.1, cy + r * 0.1, cx - r, cy);
+  cairo_curve_to(cr, cx - r * 0.1, cy - r * 0.1, cx - r * 0.1, cy - r * 0.1, cx, cy - r);
+  setCol(cr, c);
+  cairo_fill(cr);
+}
+
+void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, rng.range(0, kPi / 3));
+  double b1 = rng.range(0.35, 0.5), b2 = rng.range(0.6, 0.75), bl = rng.range(0.22, 0.35);
+  int style = rng.irange(0, 2);
+  for (int i = 0; i < 6; ++i) {
+    cairo_save(cr);
+    cairo_rotate(cr, i * kPi / 3);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, r, 0);
+    for (double t : {b1, b2}) {
+      double l = r * bl * (t == b1 ? 1.0 : 0.7);
+      cairo_move_to(cr, r * t, 0);
+      cairo_line_to(cr, r * t + l * 0.6, -l);
+      cairo_move_to(cr, r * t, 0);
+      cairo_line_to(cr, r * t + l * 0.6, l);
+    }
+    if (style == 1) {
+      cairo_move_to(cr, r * 0.2, -r * 0.1);
+      cairo_line_to(cr, r * 0.3, 0);
+      cairo_line_to(cr, r * 0.2, r * 0.1);
+    }
+    cairo_restore(cr);
+  }
+  setCol(cr, c);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  if (style == 2) {
+    cairo_arc(cr, 0, 0, r * 0.14, 0, 2 * kPi);
+    setCol(cr, c);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen) {
+  cairo_move_to(cr, cx, cy + r * 1.15);
+  cairo_curve_to(cr, cx - r * 0.3, cy + r * 1.15 + stringLen * 0.3, cx + r * 0.3, cy + r * 1.15 + stringLen * 0.6,
+                 cx, cy + r * 1.15 + stringLen);
+  setCol(cr, hex("#8a7f77"));
+  cairo_set_line_width(cr, std::max(0.8, r * 0.04));
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, cy + r * 1.15);
+  cairo_curve_to(cr, cx - r * 1.15, cy + r * 0.6, cx - r * 1.05, cy - r * 1.1, cx, cy - r * 1.1);
+  cairo_curve_to(cr, cx + r * 1.05, cy - r * 1.1, cx + r * 1.15, cy + r * 0.6, cx, cy + r * 1.15);
+  fillRadial(cr, c, cx, cy, r * 1.1, 0.35, 0.3);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - r * 0.1, cy + r * 1.25);
+  cairo_line_to(cr, cx + r * 0.1, cy + r * 1.25);
+  cairo_line_to(cr, cx, cy + r * 1.1);
+  setCol(cr, darken(c, 0.2));
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx - r * 0.4, cy - r * 0.45);
+  cairo_rotate(cr, -0.5);
+  cairo_scale(cr, 0.5, 1);
+  cairo_arc(cr, 0, 0, r * 0.25, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, {1, 1, 1, 1}, 0.45);
+  cairo_fill(cr);
+}
+
+void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b) {
+  cairo_save(cr);
+  // Envelope: a rounded top narrowing to the mouth, split into coloured gores.
+  auto envelope = [&]() {
+    cairo_move_to(cr, cx - r * 0.32, cy + r * 1.05);
+    cairo_curve_to(cr, cx - r * 1.3, cy + r * 0.2, cx - r * 1.0, cy - r * 1.05, cx, cy - r * 1.05);
+    cairo_curve_to(cr, cx + r * 1.0, cy - r * 1.05, cx + r * 1.3, cy + r * 0.2, cx + r * 0.32, cy + r * 1.05);
+    cairo_close_path(cr);
+  };
+  envelope();
+  cairo_clip(cr);
+  int gores = 8;
+  for (int i = 0; i < gores; ++i) {
+    double x0 = cx - r * 1.1 + i * 2.2 * r / gores;
+    cairo_rectangle(cr, x0, cy - r * 1.2, 2.2 * r / gores + 0.5, r * 2.4);
+    setCol(cr, (i % 2) ? a : b);
+    cairo_fill(cr);
+  }
+  if (rng.chance(0.6)) {
+    cairo_rectangle(cr, cx - r * 1.2, cy + r * 0.15, r * 2.4, r * 0.18);
+    setCol(cr, hex("#f6e7c8"));
+    cairo_fill(cr);
+  }
+  // Round shading over the gores.
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.3);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.35);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_reset_clip(cr);
+  envelope();
+  setCol(cr, darken(a, 0.5), 0.6);
+  cairo_set_line_width(cr, r * 0.025);
+  cairo_stroke(cr);
+  // Ropes and basket
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_move_to(cr, cx + s * r * 0.3, cy + r * 1.05);
+    cairo_line_to(cr, cx + s * r * 0.2, cy + r * 1.4);
+  }
+  setCol(cr, hex("#6d5843"));
+  cairo_set_line_width(cr, r * 0.02);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, cx - r * 0.22, cy + r * 1.4, r * 0.44, r * 0.3);
+  fillLinear(cr, hex("#b07d46"), hex("#7a5230"), cx, cy + r * 1.4, cx, cy + r * 1.7);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void cloud(cairo_t* cr, double cx, double cy, double r, Col c) {
+  const double bumps[5][3] = {{-0.9, 0.15, 0.45}, {-0.4, -0.2, 0.6}, {0.2, -0.3, 0.7}, {0.75, 0.0, 0.5}, {0.0, 0.2, 0.55}};
+  for (auto& b : bumps) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + b[0] * r, cy + b[1] * r, b[2] * r, 0, 2 * kPi);
+  }
+  fillLinear(cr, lighten(c, 0.5), c, cx, cy - r, cx, cy + r * 0.6);
+  cairo_fill(cr);
+}
+
+void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  double bend = rng.range(-0.08, 0.08) * len;
+  // Barbs: fine bronze-green strands fanning from the shaft.
+  for (int i = 0; i < 46; ++i) {
+    double t = 0.15 + 0.85 * i / 46.0;
+    double px = len * t, py = bend * t * t;
+    double l = len * 0.16 * std::sin(kPi * t * 0.95 + 0.1);
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_move_to(cr, px, py);
+      cairo_curve_to(cr, px + l * 0.3, py + s * l * 0.5, px + l * 0.6, py + s * l * 0.9, px + l * 0.9, py + s * l);
+    }
+  }
+  setCol(cr, hex("#6f8f3a"), 0.8);
+  cairo_set_line_width(cr, std::max(0.5, len * 0.004));
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.3, 0, len * 0.7, bend * 0.5, len, bend);
+  setCol(cr, hex("#c8b68a"));
+  cairo_set_line_width(cr, len * 0.01);
+  cairo_stroke(cr);
+  // The eye: nested ovals, gold, green, turquoise, deep blue.
+  double ex = len * 0.86, ey = bend * 0.74;
+  const char* rings[] = {"#c9a437", "#3f8f46", "#17a5a5", "#1b3f91", "#0d1d4d"};
+  double sizes[] = {0.17, 0.13, 0.1, 0.065, 0.035};
+  for (int i = 0; i < 5; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, ex - len * 0.01 * i, ey);
+    cairo_scale(cr, 1.0, 0.78);
+    cairo_arc(cr, 0, 0, len * sizes[i], 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, hex(rings[i]));
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  int ribs = 9;
+  cairo_move_to(cr, 0, r * 0.5);
+  for (int i = 0; i <= ribs; ++i) {
+    double a = -kPi + 0.25 + i * (kPi - 0.5) / ribs;
+    Pt p = polar(r, a);
+    if (i == 0) cairo_line_to(cr, p.x, p.y);
+    else {
+      double am = a - (kPi - 0.5) / ribs / 2;
+      Pt m = polar(r * 1.1, am);
+      cairo_curve_to(cr, m.x, m.y, m.x, m.y, p.x, p.y);
+    }
+  }
+  cairo_close_path(cr);
+  fillRadial(cr, c, 0, 0, r, 0.3, 0.25);
+  cairo_fill(cr);
+  for (int i = 0; i < ribs; ++i) {
+    double a = -kPi + 0.25 + (i + 0.5) * (kPi - 0.5) / ribs;
+    Pt p = polar(r * 1.0, a);
+    cairo_move_to(cr, 0, r * 0.45);
+    cairo_line_to(cr, p.x, p.y);
+  }
+  setCol(cr, darken(c, 0.3), 0.6);
+  cairo_set_line_width(cr, r * 0.03);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, -r * 0.25, r * 0.35, r * 0.5, r * 0.22);
+  setCol(cr, darken(c, 0.1));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  // Whorls growing along a cone.
+  for (int i = 5; i >= 0; --i) {
+    double t = i / 5.0;
+    double x = r * (0.9 - t * 1.5), rr = r * (0.55 - t * 0.4);
+    cairo_save(cr);
+    cairo_translate(cr, x, 0);
+    cairo_scale(cr, 0.8, 1);
+    cairo_arc(cr, 0, 0, rr, 0, 2 * kPi);
+    cairo_restore(cr);
+    fillRadial(cr, mix(c, lighten(c, 0.3), t), x, 0, rr, 0.3, 0.3);
+    cairo_fill_preserve(cr);
+    setCol(cr, darken(c, 0.4), 0.6);
+    cairo_set_line_width(cr, r * 0.03);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  for (int i = 0; i < 5; ++i) {
+    double a = -kPi / 2 + i * 2 * kPi / 5;
+    Pt tip = polar(r, a), l = polar(r * 0.38, a - kPi / 5), rr = polar(r * 0.38, a + kPi / 5);
+    if (i == 0) cairo_move_to(cr, l.x, l.y);
+    Pt c1 = polar(r * 0.7, a - 0.12), c2 = polar(r * 0.7, a + 0.12);
+    cairo_curve_to(cr, c1.x, c1.y, tip.x, tip.y, tip.x, tip.y);
+    cairo_curve_to(cr, tip.x, tip.y, c2.x, c2.y, rr.x, rr.y);
+  }
+  cairo_close_path(cr);
+  fillRadial(cr, c, 0, 0, r, 0.25, 0.3);
+  cairo_fill(cr);
+  for (int i = 0; i < 5; ++i)
+    for (int k = 1; k < 5; ++k) {
+      Pt p = polar(r * k * 0.18, -kPi / 2 + i * 2 * kPi / 5);
+      cairo_arc(cr, p.x, p.y, r * 0.04, 0, 2 * kPi);
+      setCol(cr, lighten(c, 0.45));
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
+void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col flesh) {
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  setCol(cr, rind);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * kPi);
+  setCol(cr, hex("#fbf4dc"));
+  cairo_fill(cr);
+  for (int i = 0; i < 10; ++i) {
+    double a0 = i * 2 * kPi / 10 + 0.05, a1 = (i + 1) * 2 * kPi / 10 - 0.05;
+    cairo_move_to(cr, cx + std::cos((a0 + a1) / 2) * r * 0.1, cy + std::sin((a0 + a1) / 2) * r * 0.1);
+    cairo_arc(cr, cx, cy, r * 0.82, a0, a1);
+    cairo_close_path(cr);
+    fillRadial(cr, flesh, cx, cy, r * 0.85, 0.25, 0.1);
+    cairo_fill(cr);
+  }
+}
+
+void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, s * r * 0.28);
+    cairo_scale(cr, 1, 0.42);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
+    fillRadial(cr, c, 0, s * r * 0.3, r, 0.3, 0.2);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, -r * 0.92, -r * 0.1, r * 1.84, r * 0.2);
+  setCol(cr, fill);
+  cairo_fill(cr);
+  // The ruffled "foot".
+  for (int s = -1; s <= 1; s += 2)
+    for (int i = -8; i <= 8; ++i) {
+      cairo_arc(cr, i * r * 0.11, s * r * 0.12, r * 0.06, 0, 2 * kPi);
+      setCol(cr, darken(c, 0.08));
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
+void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  setCol(cr, c);
+  auto head = [&](double hx, double hy) {
+    cairo_save(cr);
+    cairo_translate(cr, hx, hy);
+    cairo_rotate(cr, -0.4);
+    cairo_scale(cr, 1.3, 0.9);
+    cairo_arc(cr, 0, 0, s * 0.22, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_fill(cr);
+  };
+  cairo_set_line_width(cr, s * 0.07);
+  if (kind == 0) {  // quaver
+    head(0, 0);
+    cairo_move_to(cr, s * 0.25, -s * 0.05);
+    cairo_line_to(cr, s * 0.25, -s * 1.0);
+    cairo_curve_to(cr, s * 0.35, -s * 0.7, s * 0.75, -s * 0.65, s * 0.6, -s * 0.25);
+    cairo_stroke(cr);
+  } else {  // pair of beamed quavers
+    head(0, 0);
+    head(s * 0.7, -s * 0.15);
+    cairo_move_to(cr, s * 0.25, -s * 0.05);
+    cairo_line_to(cr, s * 0.25, -s * 1.0);
+    cairo_move_to(cr, s * 0.95, -s * 0.2);
+    cairo_line_to(cr, s * 0.95, -s * 1.15);
+    cairo_stroke(cr);
+    cairo_move_to(cr, s * 0.22, -s * 1.0);
+    cairo_line_to(cr, s * 0.98, -s * 1.15);
+    cairo_line_to(cr, s * 0.98, -s * 0.98);
+    cairo_line_to(cr, s * 0.22, -s * 0.83);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void trebleClef(cairo_t* cr, double x, double y, double s, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  setCol(cr, c);
+  cairo_set_line_width(cr, s * 0.06);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // A single stroke: the spiral round the G line, up through the loop, down the stem.
+  cairo_move_to(cr, s * 0.05, s * 0.05);
+  cairo_curve_to(cr, s * 0.2, s * 0.05, s * 0.2, -s * 0.2, s * 0.0, -s * 0.2);
+  cairo_curve_to(cr, -s * 0.3, -s * 0.2, -s * 0.3, s * 0.2, s * 0.02, s * 0.22);
+  cairo_curve_to(cr, s * 0.4, s * 0.22, s * 0.35, -s * 0.3, s * 0.0, -s * 0.45);
+  cairo_curve_to(cr, -s * 0.25, -s * 0.6, s * 0.25, -s * 0.85, s * 0.12, -s * 0.95);
+  cairo_curve_to(cr, s * 0.0, -s * 1.05, -s * 0.1, -s * 0.8, -s * 0.02, -s * 0.5);
+  cairo_line_to(cr, s * 0.1, s * 0.5);
+  cairo_curve_to(cr, s * 0.12, s * 0.7, -s * 0.1, s * 0.72, -s * 0.12, s * 0.58);
+  cairo_stroke(cr);
+  cairo_arc(cr, -s * 0.08, s * 0.58, s * 0.07, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  for (int side = -1; side <= 1; side += 2) {
+    // Tails
+    cairo_move_to(cr, side * s * 0.05, s * 0.05);
+    cairo_curve_to(cr, side * s * 0.2, s * 0.4, side * s * 0.35, s * 0.6, side * s * 0.45, s * 0.9);
+    cairo_line_to(cr, side * s * 0.32, s * 0.82);
+    cairo_line_to(cr, side * s * 0.25, s * 0.95);
+    cairo_curve_to(cr, side * s * 0.15, s * 0.6, side * s * 0.05, s * 0.35, -side * s * 0.03, s * 0.08);
+    cairo_close_path(cr);
+    fillLinear(cr, darken(c, 0.1), lighten(c, 0.15), 0, 0, side * s * 0.4, s * 0.9);
+    cairo_fill(cr);
+    // Loops
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, side * s * 0.35, -s * 0.5, side * s * 0.75, -s * 0.3, side * s * 0.7, 0);
+    cairo_curve_to(cr, side * s * 0.68, s * 0.25, side * s * 0.35, s * 0.2, 0, 0);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(c, 0.25), darken(c, 0.2), 0, -s * 0.4, 0, s * 0.2);
+    cairo_fill_preserve(cr);
+    setCol(cr, darken(c, 0.35), 0.6);
+    cairo_set_line_width(cr, s * 0.02);
+    cairo_stroke(cr);
+    cairo_move_to(cr, side * s * 0.1, -s * 0.02);
+    cairo_curve_to(cr, side * s * 0.3, -s * 0.2, side * s * 0.5, -s * 0.15, side * s * 0.55, -s * 0.05);
+    setCol(cr, darken(c, 0.3), 0.5);
+    cairo_stroke(cr);
+  }
+  cairo_save(cr);
+  cairo_scale(cr, 1, 1.2);
+  cairo_arc(cr, 0, 0, s * 0.11, 0, 2 * kPi);
+  cairo_restore(cr);
+  fillRadial(cr, c, 0, 0, s * 0.14, 0.3, 0.3);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, -s * 0.5, 0);
+  cairo_line_to(cr, s * 0.5, 0);
+  cairo_line_to(cr, 0, s * 1.1);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(c, 0.15), darken(c, 0.15), -s * 0.5, 0, s * 0.5, s);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d) {
+  cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * kPi);
+  setCol(cr, d, 0.7);
+  cairo_set_line_width(cr, r * 0.03);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r * 0.62, 0, 2 * kPi);
+  cairo_set_line_width(cr, r * 0.015);
+  cairo_stroke(cr);
+  for (int i = 0; i < 8; ++i) {
+    double a = i * kPi / 4 - kPi / 2;
+    double l = (i % 2) ? r * 0.6 : r;
+    Pt tip = Pt{cx, cy} + polar(l, a), s1 = Pt{cx, cy} + polar(l * 0.16, a - kPi / 4),
+       s2 = Pt{cx, cy} + polar(l * 0.16, a + kPi / 4);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, s1.x, s1.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_close_path(cr);
+    setCol(cr, (i % 2) ? lighten(c, 0.3) : c);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, s2.x, s2.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_close_path(cr);
+    setCol(cr, d);
+    cairo_fill(cr);
+  }
+}
+
+void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+  setCol(cr, hex("#fbf6ea"));
+  cairo_fill(cr);
+  // Perforations
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  double p = w / 12;
+  for (double x = -w / 2; x <= w / 2 + 0.1; x += p) {
+    cairo_arc(cr, x, -h / 2, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, x, h / 2, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  for (double y = -h / 2; y <= h / 2 + 0.1; y += p) {
+    cairo_arc(cr, -w / 2, y, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, y, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_rectangle(cr, -w * 0.4, -h * 0.4, w * 0.8, h * 0.8);
+  setCol(cr, paper);
+  cairo_fill(cr);
+  // A tiny landscape and the value.
+  cairo_move_to(cr, -w * 0.4, h * 0.25);
+  cairo_line_to(cr, -w * 0.1, -h * 0.1);
+  cairo_line_to(cr, w * 0.1, h * 0.1);
+  cairo_line_to(cr, w * 0.25, -h * 0.02);
+  cairo_line_to(cr, w * 0.4, h * 0.25);
+  cairo_line_to(cr, w * 0.4, h * 0.4);
+  cairo_line_to(cr, -w * 0.4, h * 0.4);
+  cairo_close_path(cr);
+  setCol(cr, ink, 0.75);
+  cairo_fill(cr);
+  cairo_arc(cr, w * 0.2, -h * 0.22, w * 0.08, 0, 2 * kPi);
+  cairo_fill(cr);
+  // Postmark waves
+  if (rng.chance(0.7)) {
+    cairo_set_line_width(cr, w * 0.02);
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(cr, -w * 0.8, -h * 0.1 + i * h * 0.12);
+      for (int k = 0; k < 6; ++k)
+        cairo_rel_curve_to(cr, w * 0.05, -h * 0.05, w * 0.1, -h * 0.05, w * 0.15, 0);
+    }
+    setCol(cr, hex("#3c3a46"), 0.55);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void moon(cairo_t* cr, double cx, double cy, double r, Col c) {
+  cairo_push_group(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  fillRadial(cr, c, cx, cy, r, 0.3, 0.15);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_arc(cr, cx + r * 0.45, cy - r * 0.2, r * 0.85, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
+void planet(cairo_t* cr, double cx, double cy, double r, Col c, Col ring) {
+  auto ringPath = [&](bool back) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.35);
+    cairo_scale(cr, 1.0, 0.28);
+    cairo_arc(cr, 0, 0, r * 1.7, back ? kPi : 0, back ? 2 * kPi : kPi);
+    cairo_restore(cr);
+    setCol(cr, ring);
+    cairo_set_line_width(cr, r * 0.14);
+    cairo_stroke(cr);
+  };
+  ringPath(true);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  fillRadial(cr, c, cx, cy, r, 0.35, 0.45);
+  cairo_fill(cr);
+  ringPath(false);
+}
+
+void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays) {
+  for (int i = 0; i < rays; ++i) {
+    double a = i * 2 * kPi / rays;
+    Pt t = Pt{cx, cy} + polar(r * 1.6, a), l = Pt{cx, cy} + polar(r * 1.05, a - kPi / rays * 0.6),
+       rr = Pt{cx, cy} + polar(r * 1.05, a + kPi / rays * 0.6);
+    cairo_move_to(cr, l.x, l.y);
+    cairo_line_to(cr, t.x, t.y);
+    cairo_line_to(cr, rr.x, rr.y);
+    cairo_close_path(cr);
+  }
+  setCol(cr, lighten(c, 0.1));
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  fillRadial(cr, c, cx, cy, r, 0.35, 0.15);
+  cairo_fill(cr);
+}
+
+void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_arc(cr, 0, 0, r, -kPi, 0);
+  cairo_close_path(cr);
+  setCol(cr, fill);
+  cairo_fill(cr);
+  setCol(cr, line);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.025));
+  for (int k = 1; k <= 4; ++k) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, r * k / 4.0, -kPi, 0);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i <= 8; ++i) {
+    Pt p = polar(r, -kPi + i * kPi / 8);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, rng.range(0, kPi));
+  int k = rng.irange(0, 3);
+  if (k == 0) cairo_rectangle(cr, -s / 2, -s * 0.2, s, s * 0.4);
+  else if (k == 1) cairo_arc(cr, 0, 0, s * 0.32, 0, 2 * kPi);
+  else if (k == 2) { cairo_move_to(cr, 0, -s * 0.4); cairo_line_to(cr, s * 0.4, s * 0.3); cairo_line_to(cr, -s * 0.4, s * 0.3); cairo_close_path(cr); }
+  else {
+    cairo_move_to(cr, -s, 0);
+    cairo_curve_to(cr, -s * 0.5, -s * 0.5, 0, s * 0.5, s * 0.5, 0);
+    cairo_curve_to(cr, s * 0.7, -s * 0.2, s, 0, s * 1.2, -s * 0.1);
+    setCol(cr, c);
+    cairo_set_line_width(cr, s * 0.18);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    return;
+  }
+  fillLinear(cr, lighten(c, 0.2), darken(c, 0.15), -s / 2, 0, s / 2, 0);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  double bend = rng.range(-0.12, 0.12) * len;
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.4, 0, len * 0.7, bend * 0.5, len, bend);
+  setCol(cr, darken(c, 0.25));
+  cairo_set_line_width(cr, len * 0.01);
+  cairo_stroke(cr);
+  // Plume: many soft strands.
+  for (int i = 0; i < 70; ++i) {
+    double t = 0.45 + 0.55 * rng.uni();
+    double px = len * t, py = bend * t * t;
+    double l = len * 0.12 * std::sin(kPi * (t - 0.45) / 0.55 + 0.2);
+    double a = rng.range(-0.9, 0.9);
+    cairo_move_to(cr, px, py);
+    cairo_line_to(cr, px + std::cos(a) * l, py + std::sin(a) * l);
+  }
+  setCol(cr, c, 0.55);
+  cairo_set_line_width(cr, len * 0.008);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow) {
+  cairo_move_to(cr, cx, cy - s * 1.2);
+  cairo_line_to(cr, cx, cy - s * 0.8);
+  setCol(cr, metal);
+  cairo_set_line_width(cr, s * 0.05);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx - s * 0.2, cy - s * 0.8);
+  cairo_line_to(cr, cx + s * 0.2, cy - s * 0.8);
+  cairo_line_to(cr, cx + s * 0.45, cy - s * 0.5);
+  cairo_curve_to(cr, cx + s * 0.55, cy, cx + s * 0.45, cy + s * 0.4, cx + s * 0.2, cy + s * 0.6);
+  cairo_line_to(cr, cx - s * 0.2, cy + s * 0.6);
+  cairo_curve_to(cr, cx - s * 0.45, cy + s * 0.4, cx - s * 0.55, cy, cx - s * 0.45, cy - s * 0.5);
+  cairo_close_path(cr);
+  fillRadial(cr, glow, cx, cy, s * 0.6, 0.5, 0.2);
+  cairo_fill_preserve(cr);
+  setCol(cr, metal);
+  cairo_set_line_width(cr, s * 0.05);
+  cairo_stroke(cr);
+  for (int i = -1; i <= 1; ++i) {
+    cairo_move_to(cr, cx + i * s * 0.18, cy - s * 0.75);
+    cairo_curve_to(cr, cx + i * s * 0.35, cy - s * 0.2, cx + i * s * 0.35, cy + s * 0.2, cx + i * s * 0.18, cy + s * 0.6);
+  }
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, cy + s * 0.6);
+  cairo_line_to(cr, cx, cy + s * 0.9);
+  cairo_stroke(cr);
+}
+
+}  // namespace art

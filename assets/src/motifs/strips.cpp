@@ -1,0 +1,408 @@
+#include "motifs.h"
+
+#include <algorithm>
+
+namespace art {
+
+void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell) {
+  // Irregular quads from a jittered lattice, some split into triangles; each pane a
+  // glass colour with its own light, then the lead came over all of them.
+  int nx = std::max(1, int(std::round(w / cell))), ny = std::max(1, int(std::round(h / cell)));
+  double cw = w / nx, ch = h / ny;
+  std::vector<Pt> v(size_t(nx + 1) * (ny + 1));
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      double jx = (i == 0 || i == nx) ? 0 : rng.range(-0.3, 0.3) * cw;
+      double jy = (j == 0 || j == ny) ? 0 : rng.range(-0.3, 0.3) * ch;
+      v[size_t(j) * (nx + 1) + i] = {x + i * cw + jx, y + j * ch + jy};
+    }
+  auto V = [&](int i, int j) { return v[size_t(j) * (nx + 1) + i]; };
+  std::vector<std::vector<Pt>> panes;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      Pt a = V(i, j), b = V(i + 1, j), c = V(i + 1, j + 1), d = V(i, j + 1);
+      if (rng.chance(0.45)) {
+        if (rng.chance(0.5)) { panes.push_back({a, b, c}); panes.push_back({a, c, d}); }
+        else { panes.push_back({a, b, d}); panes.push_back({b, c, d}); }
+      } else panes.push_back({a, b, c, d});
+    }
+  for (auto& pane : panes) {
+    Pt m{0, 0};
+    for (auto& q : pane) m = m + q;
+    m = m * (1.0 / pane.size());
+    cairo_move_to(cr, pane[0].x, pane[0].y);
+    for (size_t k = 1; k < pane.size(); ++k) cairo_line_to(cr, pane[k].x, pane[k].y);
+    cairo_close_path(cr);
+    Col c = p.at(size_t(rng.irange(0, int(p.c.size()) - 1)));
+    c = mix(c, rng.chance(0.5) ? lighten(c, 0.3) : darken(c, 0.2), rng.uni() * 0.6);
+    fillRadial(cr, c, m.x, m.y, cell * 0.8, 0.45, 0.3);
+    cairo_fill_preserve(cr);
+    setCol(cr, p.dark);
+    cairo_set_line_width(cr, std::max(2.0, cell * 0.09));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  }
+  // A highlight along the lead gives it a rounded, metallic look.
+  for (auto& pane : panes) {
+    cairo_move_to(cr, pane[0].x, pane[0].y);
+    for (size_t k = 1; k < pane.size(); ++k) cairo_line_to(cr, pane[k].x, pane[k].y);
+    cairo_close_path(cr);
+  }
+  setCol(cr, lighten(p.dark, 0.35), 0.5);
+  cairo_set_line_width(cr, std::max(0.6, cell * 0.025));
+  cairo_stroke(cr);
+}
+
+void laceBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, int side, Col c) {
+  cairo_save(cr);
+  // Work in a local frame where the band runs along +x and its inner edge is at +y.
+  double L = vertical ? h : w, D = vertical ? w : h;
+  cairo_translate(cr, x, y);
+  if (side == 1) { cairo_translate(cr, w, 0); cairo_rotate(cr, kPi / 2); }
+  else if (side == 2) { cairo_translate(cr, w, h); cairo_rotate(cr, kPi); }
+  else if (side == 3) { cairo_translate(cr, 0, h); cairo_rotate(cr, -kPi / 2); }
+  double sc = D * 0.32;  // scallop size
+  int n = std::max(2, int(L / sc));
+  double step = L / n;
+  // Body of the lace with scalloped inner edge.
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, L, 0);
+  cairo_line_to(cr, L, D * 0.62);
+  for (int i = n - 1; i >= 0; --i) {
+    double cx = (i + 0.5) * step;
+    cairo_arc(cr, cx, D * 0.62, step / 2, 0, kPi);
+  }
+  cairo_close_path(cr);
+  setCol(cr, c, 0.92);
+  cairo_fill(cr);
+  // Openwork: holes punched in rows, flowers in the scallops, a picot edge.
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  for (int i = 0; i < n; ++i) {
+    double cx = (i + 0.5) * step;
+    for (int k = 0; k < 6; ++k) {
+      Pt q = Pt{cx, D * 0.7} + polar(step * 0.22, k * kPi / 3);
+      cairo_arc(cr, q.x, q.y, step * 0.07, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, D * 0.7, step * 0.06, 0, 2 * kPi);
+    cairo_fill(cr);
+    for (int k = 0; k < 2; ++k) {
+      cairo_arc(cr, cx + (k - 0.5) * step * 0.5, D * 0.38, step * 0.1, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, D * 0.2, step * 0.06, 0, 2 * kPi);
+    cairo_fill(cr);
+    // Diamond mesh between rows
+    cairo_move_to(cr, i * step, D * 0.52);
+    cairo_line_to(cr, cx, D * 0.46);
+    cairo_line_to(cr, (i + 1) * step, D * 0.52);
+    cairo_line_to(cr, cx, D * 0.58);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  // Thread outlines round the holes and the scallops.
+  setCol(cr, hex("#9c8666"), 0.8);
+  cairo_set_line_width(cr, std::max(0.9, D * 0.012));
+  for (int i = 0; i < n; ++i) {
+    double cx = (i + 0.5) * step;
+    for (int k = 0; k < 6; ++k) {
+      Pt q = Pt{cx, D * 0.7} + polar(step * 0.22, k * kPi / 3);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, q.x, q.y, step * 0.07, 0, 2 * kPi);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, D * 0.62, step / 2, 0, kPi);
+    for (int k = 0; k < 2; ++k) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx + (k - 0.5) * step * 0.5, D * 0.38, step * 0.1, 0, 2 * kPi);
+    }
+  }
+  cairo_stroke(cr);
+  for (int i = 0; i < n; ++i) {
+    double cx = (i + 0.5) * step;
+    for (int k = 0; k < 7; ++k) {
+      Pt q = Pt{cx, D * 0.62} + polar(step * 0.52, kPi * (k + 0.5) / 7);
+      cairo_arc(cr, q.x, q.y, step * 0.045, 0, 2 * kPi);
+      setCol(cr, c, 0.9);
+      cairo_fill(cr);
+    }
+  }
+  // Thread lines give it a woven look.
+  setCol(cr, darken(c, 0.25), 0.5);
+  cairo_set_line_width(cr, std::max(0.6, D * 0.01));
+  cairo_move_to(cr, 0, D * 0.08);
+  cairo_line_to(cr, L, D * 0.08);
+  cairo_move_to(cr, 0, D * 0.28);
+  cairo_line_to(cr, L, D * 0.28);
+  cairo_stroke(cr);
+  (void)rng;
+  cairo_restore(cr);
+}
+
+void tileBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double tile, const Palette& p) {
+  int nx = std::max(1, int(std::round(w / tile))), ny = std::max(1, int(std::round(h / tile)));
+  double tw = w / nx, th = h / ny;
+  int pattern = rng.irange(0, 1);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      double tx = x + i * tw, ty = y + j * th;
+      cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
+      setCol(cr, hex("#f8f3e6"));
+      cairo_fill(cr);
+      double cx = tx + tw / 2, cy = ty + th / 2, r = std::min(tw, th) / 2;
+      // Quatrefoil of the main colour, corner quarter-circles that join between tiles.
+      Col a = p.at(0), b = p.at(1), c = p.at(2);
+      for (int k = 0; k < 4; ++k) {
+        Pt q = Pt{cx, cy} + polar(r * 0.42, k * kPi / 2 + (pattern ? kPi / 4 : 0));
+        cairo_arc(cr, q.x, q.y, r * 0.3, 0, 2 * kPi);
+        setCol(cr, a);
+        cairo_fill(cr);
+      }
+      cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * kPi);
+      setCol(cr, c);
+      cairo_fill(cr);
+      star(cr, cx, cy, r * 0.22, 8, 0.5, 0, b);
+      for (int k = 0; k < 4; ++k) {
+        double ccx = tx + ((k & 1) ? tw : 0), ccy = ty + ((k & 2) ? th : 0);
+        cairo_move_to(cr, ccx, ccy);
+        cairo_arc(cr, ccx, ccy, r * 0.35, 0, 2 * kPi);
+        setCol(cr, b);
+      }
+      cairo_save(cr);
+      cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
+      cairo_clip(cr);
+      for (int k = 0; k < 4; ++k) {
+        double ccx = tx + ((k & 1) ? tw : 0), ccy = ty + ((k & 2) ? th : 0);
+        cairo_arc(cr, ccx, ccy, r * 0.35, 0, 2 * kPi);
+        setCol(cr, b);
+        cairo_fill(cr);
+      }
+      // Glaze: a soft sheen across each tile.
+      cairo_pattern_t* g = cairo_pattern_create_linear(tx, ty, tx + tw, ty + th);
+      cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.25);
+      cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0);
+      cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.08);
+      cairo_set_source(cr, g);
+      cairo_paint(cr);
+      cairo_pattern_destroy(g);
+      cairo_restore(cr);
+      cairo_new_path(cr);
+    }
+}
+
+void mosaicBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p) {
+  cairo_rectangle(cr, x, y, w, h);
+  setCol(cr, hex("#e9dcc4"));
+  cairo_fill(cr);
+  int nx = std::max(1, int(w / cell)), ny = std::max(1, int(h / cell));
+  double cw = w / nx, ch = h / ny;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      double cx = x + (i + 0.5) * cw + rng.range(-0.08, 0.08) * cw;
+      double cy = y + (j + 0.5) * ch + rng.range(-0.08, 0.08) * ch;
+      // Concentric colour rings through the band make the mosaic read as a design.
+      double u = std::fmod(std::abs(std::sin(i * 0.45) + std::cos(j * 0.45)) * 2.2, double(p.c.size()));
+      Col c = p.at(size_t(u));
+      c = mix(c, rng.chance(0.5) ? lighten(c, 0.2) : darken(c, 0.15), rng.uni() * 0.7);
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, rng.range(-0.15, 0.15));
+      cairo_rectangle(cr, -cw * 0.42, -ch * 0.42, cw * 0.84, ch * 0.84);
+      cairo_restore(cr);
+      fillRadial(cr, c, cx, cy, cw * 0.6, 0.25, 0.15);
+      cairo_fill(cr);
+    }
+}
+
+void weaveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, const Palette& p) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  double s = (vertical ? w : h) / 5.0;
+  Col straw = p.at(0);
+  // Warp and weft of raffia strips; over-under alternation shaded at each crossing.
+  for (int j = 0; j * s < h + s; ++j)
+    for (int i = 0; i * s < w + s; ++i) {
+      bool over = (i + j) % 2 == 0;
+      double sx = x + i * s, sy = y + j * s;
+      Col c = mix(straw, darken(straw, 0.2), rng.uni() * 0.3);
+      if (((vertical ? j : i) / 3) % 4 == 1) c = mix(p.at(1), straw, 0.25);
+      cairo_rectangle(cr, sx, sy, s, s);
+      if (over) fillLinear(cr, lighten(c, 0.2), darken(c, 0.2), sx, sy, sx + s, sy);
+      else fillLinear(cr, lighten(c, 0.15), darken(c, 0.25), sx, sy, sx, sy + s);
+      cairo_fill(cr);
+      // Fibres
+      setCol(cr, darken(c, 0.3), 0.35);
+      cairo_set_line_width(cr, std::max(0.5, s * 0.03));
+      for (int k = 1; k < 4; ++k) {
+        if (over) { cairo_move_to(cr, sx + s * k / 4, sy + 1); cairo_line_to(cr, sx + s * k / 4, sy + s - 1); }
+        else { cairo_move_to(cr, sx + 1, sy + s * k / 4); cairo_line_to(cr, sx + s - 1, sy + s * k / 4); }
+      }
+      cairo_stroke(cr);
+    }
+  cairo_restore(cr);
+}
+
+void lambaStripes(cairo_t* cr, double x, double y, double w, double h, bool vertical, const Palette& p) {
+  // Stripes of a lamba cloth: bands of unequal width in the family colours.
+  const double widths[] = {0.14, 0.05, 0.1, 0.04, 0.2, 0.04, 0.1, 0.05, 0.14, 0.14};
+  double D = vertical ? w : h, pos = 0;
+  for (int i = 0; i < 10; ++i) {
+    double d = widths[i] * D;
+    if (vertical) cairo_rectangle(cr, x + pos, y, d + 0.5, h);
+    else cairo_rectangle(cr, x, y + pos, w, d + 0.5);
+    setCol(cr, p.at(size_t(i % 5 + 1)));
+    cairo_fill(cr);
+    pos += d;
+  }
+}
+
+void dotsBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p) {
+  // Dots large at the outer edge, shrinking inwards: a halftone fade into the photo.
+  double D = (side == 1 || side == 3) ? w : h;
+  double step = D / 5.5;
+  for (double yy = y + step / 2; yy < y + h; yy += step)
+    for (double xx = x + step / 2; xx < x + w; xx += step) {
+      double depth = side == 0 ? (yy - y) : side == 2 ? (y + h - yy) : side == 3 ? (xx - x) : (x + w - xx);
+      double t = depth / D;
+      double r = step * 0.42 * (1.0 - t * 0.85);
+      if (r < 1) continue;
+      Col c = p.at(size_t(int((xx + yy) / step) % int(p.c.size())));
+      cairo_arc(cr, xx, yy, r, 0, 2 * kPi);
+      fillRadial(cr, c, xx, yy, r, 0.3, 0.15);
+      cairo_fill(cr);
+    }
+  (void)rng;
+}
+
+void lowPolyBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p) {
+  int nx = std::max(1, int(std::round(w / cell))), ny = std::max(1, int(std::round(h / cell)));
+  double cw = w / nx, ch = h / ny;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      double x0 = x + i * cw, y0 = y + j * ch;
+      Col a = p.at(size_t((i + j) % p.c.size())), b = p.at(size_t((i + 2 * j + 1) % p.c.size()));
+      bool diag = ((i ^ j) & 1) != 0;
+      cairo_move_to(cr, x0, y0);
+      cairo_line_to(cr, x0 + cw, y0);
+      cairo_line_to(cr, diag ? x0 + cw : x0, y0 + ch);
+      cairo_close_path(cr);
+      setCol(cr, mix(a, lighten(a, 0.25), rng.uni()));
+      cairo_fill(cr);
+      cairo_move_to(cr, diag ? x0 : x0 + cw, y0);
+      cairo_line_to(cr, x0 + cw, y0 + ch);
+      cairo_line_to(cr, x0, y0 + ch);
+      cairo_close_path(cr);
+      setCol(cr, mix(b, darken(b, 0.2), rng.uni()));
+      cairo_fill(cr);
+    }
+  setCol(cr, hex("#ffffff"), 0.8);
+  cairo_set_line_width(cr, std::max(1.0, cell * 0.04));
+  for (int j = 0; j <= ny; ++j) { cairo_move_to(cr, x, y + j * ch); cairo_line_to(cr, x + w, y + j * ch); }
+  for (int i = 0; i <= nx; ++i) { cairo_move_to(cr, x + i * cw, y); cairo_line_to(cr, x + i * cw, y + h); }
+  cairo_stroke(cr);
+}
+
+void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  setCol(cr, p.at(0));
+  cairo_paint(cr);
+  // Eight-pointed stars and crosses in a continuous lattice, outlined in gold.
+  int nx = int(w / cell) + 2, ny = int(h / cell) + 2;
+  for (int j = -1; j < ny; ++j)
+    for (int i = -1; i < nx; ++i) {
+      double cx = x + (i + 0.5) * cell, cy = y + (j + 0.5) * cell;
+      star(cr, cx, cy, cell * 0.5, 8, 0.72, kPi / 8, p.at(1));
+      star(cr, cx, cy, cell * 0.3, 8, 0.6, 0, p.at(2));
+      cairo_arc(cr, cx, cy, cell * 0.1, 0, 2 * kPi);
+      setCol(cr, p.at(3));
+      cairo_fill(cr);
+    }
+  setCol(cr, p.accent);
+  cairo_set_line_width(cr, std::max(1.0, cell * 0.04));
+  for (int j = -1; j < ny; ++j)
+    for (int i = -1; i < nx; ++i) {
+      double cx = x + (i + 0.5) * cell, cy = y + (j + 0.5) * cell;
+      for (int k = 0; k < 16; ++k) {
+        double a = kPi / 8 - kPi / 2 + k * kPi / 8;
+        Pt q = Pt{cx, cy} + polar((k % 2) ? cell * 0.36 : cell * 0.5, a);
+        if (k == 0) cairo_move_to(cr, q.x, q.y);
+        else cairo_line_to(cr, q.x, q.y);
+      }
+      cairo_close_path(cr);
+      cairo_stroke(cr);
+    }
+  cairo_restore(cr);
+}
+
+void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c) {
+  int n = int(w * h * density);
+  for (int i = 0; i < n; ++i) {
+    double sx = x + rng.uni() * w, sy = y + rng.uni() * h;
+    double r = rng.chance(0.9) ? rng.range(0.6, 1.6) : rng.range(2.0, 3.2);
+    cairo_arc(cr, sx, sy, r, 0, 2 * kPi);
+    setCol(cr, mix(c, hex("#fff3c4"), rng.uni()), rng.range(0.5, 1.0));
+    cairo_fill(cr);
+  }
+}
+
+void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p) {
+  cairo_save(cr);
+  double L = (side == 1 || side == 3) ? h : w, D = (side == 1 || side == 3) ? w : h;
+  cairo_translate(cr, x, y);
+  if (side == 1) { cairo_translate(cr, w, 0); cairo_rotate(cr, kPi / 2); }
+  else if (side == 2) { cairo_translate(cr, w, h); cairo_rotate(cr, kPi); }
+  else if (side == 3) { cairo_translate(cr, 0, h); cairo_rotate(cr, -kPi / 2); }
+  // Layers of curling waves, deep water outside, foam towards the inner edge.
+  // Widest (palest, nearest the photo) first, so each deeper layer lies over it.
+  for (int layer = 3; layer >= 0; --layer) {
+    double base = D * (0.35 + layer * 0.16);
+    double amp = D * 0.08, wl = D * rng.range(0.7, 0.9);
+    double ph = rng.range(0, wl);
+    cairo_move_to(cr, -10, 0);
+    cairo_line_to(cr, -10, base);
+    for (double t = -ph; t < L + wl; t += wl) {
+      cairo_curve_to(cr, t + wl * 0.3, base - amp * 2, t + wl * 0.6, base - amp * 1.5, t + wl * 0.55, base + amp * 0.3);
+      cairo_curve_to(cr, t + wl * 0.7, base - amp * 0.2, t + wl * 0.9, base + amp, t + wl, base);
+    }
+    cairo_line_to(cr, L + wl, 0);
+    cairo_close_path(cr);
+    (void)0;
+    Col c = p.at(size_t(3 - layer));
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_restore(cr);
+    fillLinear(cr, darken(c, 0.15), lighten(c, 0.15), 0, 0, 0, base);
+    cairo_fill(cr);
+  }
+  // Foam line
+  for (double t = 0; t < L; t += D * 0.05) {
+    cairo_arc(cr, t + rng.range(0, D * 0.03), D * 0.83 + rng.range(-1, 1) * D * 0.03, D * rng.range(0.01, 0.025), 0, 2 * kPi);
+    setCol(cr, hex("#ffffff"), 0.85);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b) {
+  int n = std::max(4, int(w / (h * 0.45)));
+  double sw = w / n;
+  for (int i = 0; i < n; ++i) {
+    double sx = x + i * sw;
+    cairo_move_to(cr, sx, y);
+    cairo_line_to(cr, sx + sw, y);
+    cairo_line_to(cr, sx + sw, y + h * 0.78);
+    cairo_arc(cr, sx + sw / 2, y + h * 0.78, sw / 2, 0, kPi);
+    cairo_close_path(cr);
+    fillLinear(cr, (i % 2) ? a : b, darken((i % 2) ? a : b, 0.18), 0, y, 0, y + h);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, x, y, w, h * 0.12);
+  setCol(cr, darken(a, 0.3));
+  cairo_fill(cr);
+}
+
+}  // namespace art

@@ -1,0 +1,399 @@
+// Checks the generated artwork folder (built before the tests run) and the generator itself.
+#include <gtest/gtest.h>
+
+#include <jpeglib.h>
+#include <librsvg/rsvg.h>
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "core/core.h"
+#include "core/emoji.h"
+#include "frame.h"
+#include "plan.h"
+
+namespace fs = std::filesystem;
+using namespace art;
+
+namespace {
+
+const std::string kOut = KADRELLE_ART_OUT;
+
+std::string at(const std::string& rel) { return (fs::path(kOut) / rel).string(); }
+
+const std::vector<CatalogRow>& catalog() {
+  static const auto rows = readCatalog(KADRELLE_FRAME_CATALOG);
+  return rows;
+}
+
+// What one decoded frame looks like, reduced to what the variant rules talk about.
+struct FrameStats {
+  int w = 0, h = 0;
+  bool alphaFlag = false;
+  bool bandOk = false;
+  int centreAlpha = -1;
+  double top = 0, bottom = 0, left = 0, right = 0;  // mean alpha of the middle of each band
+  double corners[4] = {0, 0, 0, 0};                  // TL, TR, BR, BL
+  double ink = 0;                                    // mean alpha of the whole band
+  double lum = 0;                                    // alpha-weighted luminance of the ink
+  double lumOpaque = 1;                              // luminance of the fully opaque ink
+};
+
+struct Decoded {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+};
+Decoded decode(const std::string& path) {
+  Decoded d;
+  auto bytes = readFile(path);
+  uint8_t* p = WebPDecodeRGBA(bytes.data(), bytes.size(), &d.w, &d.h);
+  if (p) {
+    d.rgba.assign(p, p + size_t(d.w) * d.h * 4);
+    WebPFree(p);
+  }
+  return d;
+}
+
+FrameStats analyse(const std::string& path) {
+  FrameStats s;
+  auto bytes = readFile(path);
+  // VP8X header with the alpha flag: "RIFF" size "WEBP" "VP8X" ... flags at byte 20.
+  s.alphaFlag = bytes.size() > 30 && !std::memcmp(bytes.data(), "RIFF", 4) && !std::memcmp(bytes.data() + 8, "WEBPVP8X", 8) &&
+                (bytes[20] & 0x10);
+  int w = 0, h = 0;
+  uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &w, &h);
+  if (!rgba) return s;
+  s.w = w;
+  s.h = h;
+  Rect r = innerRect(w, h);
+  s.bandOk = true;
+  double lumSum = 0, aSum = 0, opSum = 0, opN = 0;
+  auto mean = [&](int x0, int y0, int x1, int y1) {
+    double t = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) t += rgba[(size_t(y) * w + x) * 4 + 3];
+    return t / (255.0 * (x1 - x0) * (y1 - y0));
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = rgba + (size_t(y) * w + x) * 4;
+      bool inside = x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+      if (inside && p[3]) s.bandOk = false;
+      if (!inside) {
+        aSum += p[3];
+        double l = (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) / 255.0;
+        lumSum += p[3] * l;
+        if (p[3] >= 250) { opSum += l; opN += 1; }
+      }
+    }
+  s.centreAlpha = rgba[(size_t(h / 2) * w + w / 2) * 4 + 3];
+  s.ink = aSum / (255.0 * (double(w) * h - double(r.x1 - r.x0) * (r.y1 - r.y0)));
+  s.lum = aSum > 0 ? lumSum / aSum : 0;
+  s.lumOpaque = opN > 0 ? opSum / opN : 1;
+  s.top = mean(r.x0, 0, r.x1, r.y0);
+  s.bottom = mean(r.x0, r.y1, r.x1, h);
+  s.left = mean(0, int(h * 0.38), r.x0, int(h * 0.62));
+  s.right = mean(r.x1, int(h * 0.38), w, int(h * 0.62));
+  int cw = int(w * 0.25), ch = int(h * 0.18);
+  s.corners[0] = mean(0, 0, cw, ch);
+  s.corners[1] = mean(w - cw, 0, w, ch);
+  s.corners[2] = mean(w - cw, h - ch, w, h);
+  s.corners[3] = mean(0, h - ch, cw, h);
+  WebPFree(rgba);
+  return s;
+}
+
+// Every catalogue frame decoded once (in parallel) and shared by the tests below.
+const std::map<std::string, FrameStats>& frames() {
+  static std::map<std::string, FrameStats> all = [] {
+    std::map<std::string, FrameStats> m;
+    std::mutex mu;
+    std::vector<std::string> ids;
+    for (auto& r : catalog()) ids.push_back(r.id);
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 4; ++t)
+      pool.emplace_back([&] {
+        for (size_t i; (i = next.fetch_add(1)) < ids.size();) {
+          auto st = analyse(at("assets/frames/" + ids[i] + ".webp"));
+          std::lock_guard<std::mutex> l(mu);
+          m[ids[i]] = std::move(st);
+        }
+      });
+    for (auto& t : pool) t.join();
+    return m;
+  }();
+  return all;
+}
+
+// Mean difference per channel of premultiplied colour and alpha, b read flipped.
+double meanAbsDiff(const Decoded& a, const Decoded& b, bool flipH, bool flipV) {
+  double t = 0;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) {
+      int sx = flipH ? a.w - 1 - x : x, sy = flipV ? a.h - 1 - y : y;
+      const uint8_t* p = &a.rgba[(size_t(y) * a.w + x) * 4];
+      const uint8_t* q = &b.rgba[(size_t(sy) * a.w + sx) * 4];
+      for (int k = 0; k < 3; ++k) t += std::abs(p[k] * p[3] - q[k] * q[3]) / 255.0;
+      t += std::abs(int(p[3]) - int(q[3]));
+    }
+  return t / (4.0 * a.w * a.h);
+}
+
+std::vector<uint8_t> head(const std::string& path, size_t n) {
+  auto b = readFile(path);
+  b.resize(std::min(n, b.size()));
+  return b;
+}
+
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+}  // namespace
+
+TEST(BandRule, ClipClearsWhatWasDrawnInsideAndTheValidatorSeesIt) {
+  Image img(90, 127);
+  auto cr = img.context();
+  cairo_set_source_rgba(cr.get(), 1, 0, 0, 1);
+  cairo_paint(cr.get());
+  cr.reset();
+  auto before = checkBand(img);
+  EXPECT_FALSE(before.ok);
+  EXPECT_EQ(before.offending, (innerRect(90, 127).x1 - innerRect(90, 127).x0) * (innerRect(90, 127).y1 - innerRect(90, 127).y0));
+  applyBandClip(img, 4);
+  EXPECT_TRUE(checkBand(img).ok);
+  // The band itself keeps its paint.
+  EXPECT_EQ(img.row(2)[2] >> 24, 255u);
+}
+
+TEST(Files, NamesAndCountAreExactlyTheAssetTablesImages) {
+  std::set<std::string> want;
+  for (auto& r : catalog()) want.insert("assets/frames/" + r.id + ".webp");
+  for (auto m : {"coins", "couronne", "filigrane"})
+    for (auto c : {"argent", "bleu", "or", "or-rose", "rose", "vert"})
+      want.insert(std::string("assets/frames/ornement-") + m + "-" + c + ".svg");
+  for (auto id : {"artisanat-04", "coeurs-06", "deco-07", "dentelle-01", "dentelle-08", "papillons-04", "patisserie-04",
+                  "sport-01", "sport-08"})
+    want.insert(std::string("assets/frames/") + id + ".webp.tmp");
+  for (auto n : {"artisanat", "coeurs", "deco", "dentelle", "musique", "papillons", "patisserie", "points", "sport", "vitrail"})
+    want.insert(std::string("assets/frame-masters/") + n + ".png");
+  for (auto s : {"roses", "foret", "espace", "savane"}) {
+    want.insert(std::string("assets/") + s + ".png");
+    want.insert(std::string("assets/") + s + "-haut-gauche.png");
+    want.insert(std::string("assets/") + s + "-bas-droite.png");
+  }
+  want.insert("assets/aquarelle.png");
+  want.insert("assets/lavande.jpg");
+  for (auto n : {"ravinala-orchidees", "raphia-jasmin"}) {
+    want.insert(std::string("assets/wedding/") + n + ".webp");
+    want.insert(std::string("assets/wedding/") + n + "-haut-gauche.webp");
+    want.insert(std::string("assets/wedding/") + n + "-bas-droite.webp");
+  }
+  for (auto c : {"argent", "bleu", "or", "or-rose", "rose", "vert"}) want.insert(std::string("assets/wedding/ruban-") + c + ".svg");
+  want.insert("assets/wedding/arabesque-or.png");
+  want.insert("assets/wedding/ruban-rose-realiste.png");
+  ASSERT_EQ(want.size(), 469u);  // the asset table's 475 rows less the page's six
+
+  auto planned = plannedFiles(catalog());
+  EXPECT_EQ(std::set<std::string>(planned.begin(), planned.end()), want);
+  std::set<std::string> found;
+  for (auto& e : fs::recursive_directory_iterator(kOut))
+    if (e.is_regular_file()) found.insert(fs::relative(e.path(), kOut).generic_string());
+  EXPECT_EQ(found, want);
+}
+
+TEST(Frames, EveryFrameHasItsSizeAlphaAndAnEmptyMiddle) {
+  ASSERT_EQ(catalog().size(), 404u);
+  int large = 0;
+  for (auto& r : catalog()) {
+    const FrameStats& s = frames().at(r.id);
+    int w, h;
+    frameSize(r.prefix, w, h);
+    large += w == 1024;
+    EXPECT_EQ(s.w, w) << r.id;
+    EXPECT_EQ(s.h, h) << r.id;
+    EXPECT_TRUE(s.alphaFlag) << r.id << " is not a WebP with alpha";
+    EXPECT_TRUE(s.bandOk) << r.id << " paints inside the inner rectangle";
+    EXPECT_EQ(s.centreAlpha, 0) << r.id;
+    EXPECT_GT(s.ink, 0.012) << r.id << " is nearly empty";
+  }
+  EXPECT_EQ(large, 100);
+  for (auto n : {"ravinala-orchidees", "raphia-jasmin"}) {
+    auto s = analyse(at(std::string("assets/wedding/") + n + ".webp"));
+    EXPECT_EQ(s.w, 1024);
+    EXPECT_EQ(s.h, 1536);
+    EXPECT_TRUE(s.alphaFlag && s.bandOk) << n;
+    EXPECT_EQ(s.centreAlpha, 0) << n;
+  }
+}
+
+TEST(Formats, PngsAreCompleteRgbaImagesOfTheirSizes) {
+  const std::vector<std::tuple<std::string, int, int>> pngs = {
+      {"roses.png", 905, 1280},           {"aquarelle.png", 740, 740},        {"foret.png", 1024, 1536},
+      {"espace.png", 1199, 1312},         {"savane.png", 1199, 1312},         {"roses-haut-gauche.png", 362, 460},
+      {"roses-bas-droite.png", 381, 474}, {"foret-haut-gauche.png", 409, 552}, {"foret-bas-droite.png", 431, 569},
+      {"espace-haut-gauche.png", 479, 472}, {"espace-bas-droite.png", 504, 486}, {"savane-haut-gauche.png", 479, 472},
+      {"savane-bas-droite.png", 504, 486}, {"frame-masters/vitrail.png", 1024, 1536},
+      {"frame-masters/points.png", 1024, 1536}, {"wedding/arabesque-or.png", 0, 0}, {"wedding/ruban-rose-realiste.png", 0, 0}};
+  for (auto& [name, w, h] : pngs) {
+    auto b = readFile(at("assets/" + name));
+    ASSERT_GT(b.size(), 57u) << name;
+    EXPECT_EQ(0, std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8)) << name;
+    EXPECT_EQ(0, std::memcmp(b.data() + 12, "IHDR", 4)) << name;
+    if (w) {
+      EXPECT_EQ(be32(b.data() + 16), uint32_t(w)) << name;
+      EXPECT_EQ(be32(b.data() + 20), uint32_t(h)) << name;
+    }
+    EXPECT_EQ(b[24], 8) << name << " bit depth";
+    EXPECT_EQ(b[25], 6) << name << " is not RGBA";
+    // Complete: ends with the IEND chunk, and decodes in full.
+    EXPECT_EQ(0, std::memcmp(b.data() + b.size() - 8, "IEND\xae\x42\x60\x82", 8)) << name;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(at("assets/" + name).c_str());
+    EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << name;
+    cairo_surface_destroy(s);
+  }
+  // The older sets have a transparent middle; corner pieces are transparent away from their corner.
+  for (auto name : {"roses.png", "aquarelle.png", "foret.png", "espace.png", "savane.png"}) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(at(std::string("assets/") + name).c_str());
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + size_t(h / 2) * cairo_image_surface_get_stride(s));
+    EXPECT_EQ(px[w / 2] >> 24, 0u) << name;
+    cairo_surface_destroy(s);
+  }
+}
+
+TEST(Formats, WebpJpegSvgAndLeftovers) {
+  for (auto n : {"ravinala-orchidees-haut-gauche", "ravinala-orchidees-bas-droite", "raphia-jasmin-haut-gauche",
+                 "raphia-jasmin-bas-droite"}) {
+    auto s = analyse(at(std::string("assets/wedding/") + n + ".webp"));
+    EXPECT_EQ(s.w, 460) << n;
+    EXPECT_EQ(s.h, 583) << n;
+    EXPECT_TRUE(s.alphaFlag) << n;
+  }
+  // JPEG: SOI ... EOI, baseline header of 235 × 418.
+  auto j = readFile(at("assets/lavande.jpg"));
+  ASSERT_GT(j.size(), 4u);
+  EXPECT_TRUE(j[0] == 0xFF && j[1] == 0xD8 && j[j.size() - 2] == 0xFF && j[j.size() - 1] == 0xD9);
+  jpeg_decompress_struct ci;
+  jpeg_error_mgr err;
+  ci.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&ci);
+  jpeg_mem_src(&ci, j.data(), j.size());
+  ASSERT_EQ(jpeg_read_header(&ci, TRUE), JPEG_HEADER_OK);
+  EXPECT_EQ(ci.image_width, 235u);
+  EXPECT_EQ(ci.image_height, 418u);
+  jpeg_destroy_decompress(&ci);
+  // SVGs parse as SVG; the ornaments are 1000 × 1400.
+  for (auto& e : fs::directory_iterator(at("assets/frames")))
+    if (e.path().extension() == ".svg") {
+      GError* error = nullptr;
+      RsvgHandle* hd = rsvg_handle_new_from_file(e.path().c_str(), &error);
+      ASSERT_NE(hd, nullptr) << e.path();
+      gdouble w = 0, h = 0;
+      EXPECT_TRUE(rsvg_handle_get_intrinsic_size_in_pixels(hd, &w, &h));
+      EXPECT_EQ(w, 1000);
+      EXPECT_EQ(h, 1400);
+      g_object_unref(hd);
+    }
+  for (auto c : {"argent", "bleu", "or", "or-rose", "rose", "vert"}) {
+    GError* error = nullptr;
+    RsvgHandle* hd = rsvg_handle_new_from_file(at(std::string("assets/wedding/ruban-") + c + ".svg").c_str(), &error);
+    EXPECT_NE(hd, nullptr) << c;
+    if (hd) g_object_unref(hd);
+  }
+  for (auto id : {"artisanat-04", "deco-07", "dentelle-01", "dentelle-08", "papillons-04", "patisserie-04", "sport-01", "sport-08"})
+    EXPECT_EQ(fs::file_size(at(std::string("assets/frames/") + id + ".webp.tmp")), 0u) << id;
+  auto tmp = head(at("assets/frames/coeurs-06.webp.tmp"), 16);
+  EXPECT_EQ(0, std::memcmp(tmp.data(), "RIFF", 4));
+  EXPECT_EQ(0, std::memcmp(tmp.data() + 8, "WEBP", 4));
+}
+
+TEST(Variants, MirrorAndUpsideDownAreFlipsOfClassique) {
+  // Pixel for pixel on the drawn images; the design is asymmetric, so the flip is a new frame.
+  loadEmoji(KADRELLE_EMOJI_ICONS);
+  for (auto fam : {"roses", "vitrail", "savane", "rubans"}) {
+    const Family* f = findFamily(fam);
+    ASSERT_NE(f, nullptr);
+    Image c = renderFrame(*f, "Classique", 450, 635);
+    for (auto [variant, h, v] : {std::tuple{"Miroir", true, false}, std::tuple{"Inversé", false, true}}) {
+      Image m = renderFrame(*f, variant, 450, 635);
+      Image back = flipped(m, h, v);
+      c.flush();
+      back.flush();
+      for (int y = 0; y < c.h(); ++y) ASSERT_EQ(0, std::memcmp(c.row(y), back.row(y), size_t(c.w()) * 4)) << fam << " " << variant << " row " << y;
+    }
+  }
+  // And in the files: each 02 and 03 matches its 01 flipped, up to lossy coding, and differs unflipped.
+  for (auto& r : catalog()) {
+    if (r.variant != "Miroir" && r.variant != "Inversé") continue;
+    std::string classique = r.prefix + "-01";
+    auto a = decode(at("assets/frames/" + classique + ".webp"));
+    auto b = decode(at("assets/frames/" + r.id + ".webp"));
+    bool h = r.variant == "Miroir";
+    double same = meanAbsDiff(a, b, h, !h), other = meanAbsDiff(a, b, false, false);
+    EXPECT_LT(same, 3.0) << r.id;
+    EXPECT_LT(same, 0.5 * other) << r.id;
+    EXPECT_GT(other, 3.0) << r.id << " looks the same as " << classique;
+  }
+}
+
+TEST(Variants, LayoutsFollowTheirNames) {
+  std::map<std::string, const FrameStats*> classique;
+  for (auto& r : catalog())
+    if (r.variant == "Classique") classique[r.prefix] = &frames().at(r.id);
+  for (auto& r : catalog()) {
+    const FrameStats& s = frames().at(r.id);
+    const FrameStats& c = *classique.at(r.prefix);
+    const std::string& v = r.variant;
+    double sides = s.left + s.right, ends = s.top + s.bottom;
+    if (v == "Bords latéraux" || v == "Guirlandes latérales") {
+      EXPECT_GT(sides, 3 * ends + 0.01) << r.id;
+    } else if (v == "Haut et bas") {
+      EXPECT_GT(ends, 3 * sides + 0.01) << r.id;
+    } else if (v == "Couronne et base") {
+      EXPECT_GT(s.top, 0.05) << r.id << ": no crown";
+      EXPECT_GT(s.bottom, 0.05) << r.id << ": no base";
+      EXPECT_LT(sides, 0.02) << r.id;
+    } else if (v == "Quatre coins" || v == "Coins doux" || v == "Coins fleuris") {
+      EXPECT_LT(sides, 0.02) << r.id << ": the middle of the sides stays clear";
+      for (double k : s.corners) EXPECT_GT(k, 0.05) << r.id;
+    } else if (v == "Coins opposés") {
+      EXPECT_GT(s.corners[0] + s.corners[2], 3 * (s.corners[1] + s.corners[3])) << r.id;
+    } else if (v == "Bords fins") {
+      EXPECT_LT(s.ink, 0.7 * c.ink) << r.id;
+      EXPECT_GT(sides, 0.01) << r.id;
+    } else if (v == "Pastel") {
+      // Lighter, unless the family is white already (lace, shells).
+      if (c.lum < 0.8) EXPECT_GT(s.lum, c.lum + 0.04) << r.id;
+    } else if (v == "À contre-jour") {
+      // A dark silhouette (its glow is only round the edges).
+      EXPECT_LT(s.lumOpaque, 0.35) << r.id;
+      EXPECT_GT(meanAbsDiff(decode(at("assets/frames/" + r.id + ".webp")), decode(at("assets/frames/" + r.prefix + "-01.webp")), false, false), 3.0) << r.id;
+    }
+  }
+}
+
+TEST(Determinism, SameBytesOnEveryRunAndThread) {
+  loadEmoji(KADRELLE_EMOJI_ICONS);
+  std::vector<const CatalogRow*> sample;
+  for (auto& r : catalog())
+    if (r.id == "roses-01" || r.id == "vitrail-04" || r.id == "savane-07" || r.id == "etoiles-10" || r.id == "papillons-02")
+      sample.push_back(&r);
+  ASSERT_EQ(sample.size(), 5u);
+  std::vector<std::vector<uint8_t>> a(sample.size()), b(sample.size());
+  // Two runs at once on separate threads, in opposite orders.
+  std::thread t1([&] { for (size_t i = 0; i < sample.size(); ++i) a[i] = frameBytes(*sample[i]); });
+  std::thread t2([&] { for (size_t i = sample.size(); i-- > 0;) b[i] = frameBytes(*sample[i]); });
+  t1.join();
+  t2.join();
+  for (size_t i = 0; i < sample.size(); ++i) {
+    EXPECT_EQ(a[i], b[i]) << sample[i]->id;
+    EXPECT_EQ(a[i], readFile(at("assets/frames/" + sample[i]->id + ".webp"))) << sample[i]->id << " differs from the build's file";
+  }
+}

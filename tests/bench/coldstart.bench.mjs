@@ -1,0 +1,78 @@
+// Cold start benchmark: from asking WebKitWebDriver for a session (which starts the program) to
+// the first committed render of `App` (the three workspace blocks in #root), for the real
+// program (its automation build, page from the embedded table) against MiniBrowser showing the
+// same build/dist from a loopback static server, in the same run, each with an empty data folder.
+// Prints the medians and the ratio; never fails on timing.
+// Run under a display: scripts/with-display.sh node tests/bench/coldstart.bench.mjs
+import { createServer } from 'vite';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+const vite = await createServer({
+  root,
+  configFile: false,
+  logLevel: 'error',
+  server: { middlewareMode: true, hmr: false },
+  optimizeDeps: { noDiscovery: true, include: [] },
+});
+// The test support modules are TypeScript: let Vite load them for node.
+const { WebDriverSession, MINIBROWSER } = await vite.ssrLoadModule('/tests/support/webdriver.ts');
+const { serveFolder } = await vite.ssrLoadModule('/tests/support/static-server.ts');
+const { DIST_DIR, BUILD_DIR } = await vite.ssrLoadModule('/tests/support/paths.ts');
+
+const RUNS = Number(process.env.COLDSTART_RUNS ?? 7);
+const rendered = 'document.querySelectorAll("#root > div").length === 3';
+
+async function firstRender(session, since) {
+  for (;;) {
+    if (await session.execute(`return ${rendered};`).catch(() => false)) return performance.now() - since;
+    await new Promise((ok) => setTimeout(ok, 2));
+  }
+}
+
+async function once(kind, url) {
+  const home = mkdtempSync(join(tmpdir(), 'kadrelle-bench-'));
+  const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') };
+  const since = performance.now();
+  const session =
+    kind === 'host'
+      ? await WebDriverSession.start({ binary: `${BUILD_DIR}/kadrelle_automation`, browserName: 'kadrelle', env })
+      : await WebDriverSession.start({ binary: MINIBROWSER, args: ['--automation'], env });
+  try {
+    if (kind === 'minibrowser') await session.navigate(url);
+    return await firstRender(session, since);
+  } finally {
+    await session.close();
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const fmt = (ms) => `${ms.toFixed(0)} ms`;
+
+let status = 0;
+const server = await serveFolder(DIST_DIR);
+try {
+  const host = [];
+  const mini = [];
+  await once('host'); // warms the system's file cache for both (same WebKit libraries)
+  for (let i = 0; i < RUNS; i++) {
+    // Alternate, so that drift on a shared machine touches both alike.
+    host.push(await once('host'));
+    mini.push(await once('minibrowser', `${server.url}/`));
+  }
+  const h = median(host);
+  const m = median(mini);
+  console.log(`coldstart: MiniBrowser, build/dist over loopback http (anchor)  ${fmt(m)}  (median of ${RUNS})`);
+  console.log(`coldstart: KADRELLE, page from the embedded table            ${fmt(h)}  ratio ${(h / m).toFixed(2)}x (target <= 1.2x)`);
+} catch (error) {
+  console.error(`coldstart benchmark could not run: ${error?.stack ?? error}`);
+  status = 1;
+} finally {
+  await server.close();
+  await vite.close();
+}
+process.exit(status);
