@@ -32,6 +32,9 @@ let canvases: Record<string, HTMLCanvasElement> = {};
 
 export function prepare(width: number, height: number): void {
   canvases = { opaque: photoCanvas(width, height, false), alpha: photoCanvas(width, height, true) };
+  // Settle the drawing first: an engine may defer it to the first read, which in a real export
+  // belongs to the draw step, not to the encode.
+  for (const c of Object.values(canvases)) c.getContext('2d')!.getImageData(0, 0, 1, 1);
 }
 
 export async function engineToBlob(type: string, quality: number): Promise<Timing> {

@@ -99,6 +99,10 @@ describe.each(engines)('export through the host bridge in %s', (_engine, harness
     expect(await harness('roundTrip', type)).toBeLessThanOrEqual(tolerance);
   });
 
+  it('a canvas taller than one strip arrives whole and in order', async () => {
+    expect(await harness('tallPngMismatches')).toBe(0);
+  });
+
   it('WebP on the main-thread route is WebP too', async () => {
     const r = await harness('encodeOnMain', 'image/webp', 64, 48);
     expect(r.type).toBe('image/webp');

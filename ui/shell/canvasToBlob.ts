@@ -1,4 +1,4 @@
-import type { EncodeAnswer, EncodeJob } from './encodeWorker';
+import type { EncodeAnswer, EncodeMessage } from './encodeWorker';
 
 /** Quality of `canvasToBlob` when the caller gives none (the engines' own default is 1.0 for JPEG). */
 export const defaultImageQuality = 0.94;
@@ -11,20 +11,28 @@ export interface EncodedBytes {
 const exportImpossible = () => new Error('Export impossible');
 
 function canEncodeOffThread(): boolean {
-  return typeof Worker === 'function' && typeof OffscreenCanvas === 'function' && typeof createImageBitmap === 'function';
+  return typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
 }
 
+/** Rows per strip: small enough that no single read holds the main thread for long. */
+const STRIP_ROWS = 128;
+/** Reading goes on for at most this long before the page gets a turn. */
+const YIELD_AFTER_MS = 30;
+
 /**
- * Hands a snapshot of the canvas to a worker that encodes it, so a print-size encode (seconds in
- * WebKitGTK) leaves the page live. Null when the engine cannot do that here.
+ * Hands the canvas to a worker that encodes it, so a print-size encode (seconds in WebKitGTK)
+ * leaves the page live. Its pixels go in strips, read a few at a time between turns of the event
+ * loop: posting one print-size ImageBitmap holds WebKitGTK's main thread for about half a second,
+ * and cropped ImageBitmaps were slower still in Chromium. Null when the engine cannot do this here.
  */
 export async function encodeOffMainThread(
   canvas: HTMLCanvasElement,
   type: string,
   quality: number,
-  pdfPage?: EncodeJob['pdfPage'],
+  pdfPage?: { mmW: number; mmH: number },
 ): Promise<EncodedBytes | null> {
-  if (!canEncodeOffThread()) return null;
+  // An empty canvas goes the engine's way, which gives no blob: "Export impossible".
+  if (!canEncodeOffThread() || canvas.width === 0 || canvas.height === 0) return null;
   let worker: Worker;
   try {
     worker = new Worker(new URL('./encodeWorker.ts', import.meta.url), { type: 'module' });
@@ -32,46 +40,47 @@ export async function encodeOffMainThread(
     return null;
   }
   try {
-    let copyPixels = rendererFails.has(type);
-    for (;;) {
-      const answer = await runJob(worker, canvas, { type, quality, pdfPage, copyPixels });
-      if (answer === null || (!answer.ok && answer.unsupported)) return null;
-      if (answer.ok) return { type: answer.type, bytes: new Uint8Array(answer.buffer) };
-      if ('rendererFailed' in answer) {
-        if (copyPixels) return null;
-        rendererFails.add(type);
-        copyPixels = true;
-        continue;
-      }
+    const answer = await new Promise<EncodeAnswer | null>((resolve) => {
+      worker.onmessage = (event: MessageEvent<EncodeAnswer>) => resolve(event.data);
+      // Every failure inside a job is answered; an error event means the worker could not start.
+      worker.onerror = (event) => {
+        event.preventDefault();
+        resolve(null);
+      };
+      worker.onmessageerror = () => resolve(null);
+      sendInStrips(worker, canvas, { kind: 'begin', width: canvas.width, height: canvas.height, type, quality, pdfPage }).catch(
+        () => resolve(null),
+      );
+    });
+    if (answer === null || (!answer.ok && answer.unsupported)) return null;
+    if (!answer.ok) {
       const error = new Error(answer.message);
       error.name = answer.name;
       throw error;
     }
+    return { type: answer.type, bytes: new Uint8Array(answer.buffer) };
   } finally {
     worker.terminate();
   }
 }
 
-/** Types whose bitmap-renderer encode failed in this engine; remembered for the page's life. */
-const rendererFails = new Set<string>();
-
-async function runJob(worker: Worker, canvas: HTMLCanvasElement, job: Omit<EncodeJob, 'bitmap'>): Promise<EncodeAnswer | null> {
-  let bitmap: ImageBitmap;
-  try {
-    bitmap = await createImageBitmap(canvas);
-  } catch {
-    return null;
+async function sendInStrips(worker: Worker, canvas: HTMLCanvasElement, begin: EncodeMessage): Promise<void> {
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Error('no 2D context');
+  const post = (message: EncodeMessage, transfer: Transferable[] = []) => worker.postMessage(message, transfer);
+  post(begin);
+  const { width } = canvas;
+  let turn = performance.now();
+  for (let y = 0; y < canvas.height; y += STRIP_ROWS) {
+    if (performance.now() - turn > YIELD_AFTER_MS) {
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      turn = performance.now();
+    }
+    const height = Math.min(STRIP_ROWS, canvas.height - y);
+    const pixels = ctx.getImageData(0, y, width, height).data.buffer;
+    post({ kind: 'strip', y, width, height, pixels }, [pixels]);
   }
-  return new Promise<EncodeAnswer | null>((resolve) => {
-    worker.onmessage = (event: MessageEvent<EncodeAnswer>) => resolve(event.data);
-    // Every failure inside a job is answered; an error event means the worker could not start.
-    worker.onerror = (event) => {
-      event.preventDefault();
-      resolve(null);
-    };
-    worker.onmessageerror = () => resolve(null);
-    worker.postMessage({ ...job, bitmap } satisfies EncodeJob, [bitmap]);
-  });
+  post({ kind: 'end' });
 }
 
 function engineBlob(canvas: HTMLCanvasElement, type: string, quality?: number): Promise<Blob | null> {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { runExportAction, type ExportActionSpec, type ExportEnvironment } from './exportAction';
+import { exportButtonText, runExportAction, type ExportActionSpec, type ExportEnvironment } from './exportAction';
 import type { ExportRequest } from './exportCanvas';
 
 interface Doc {
@@ -79,5 +79,15 @@ describe('export action', () => {
     );
     expect(log.at(-1)).toBe('busy false');
     expect(log.filter((l) => l.startsWith('busy'))).toEqual(['busy true', 'busy false']);
+  });
+});
+
+describe('export button text', () => {
+  it.each([
+    [false, 'Exporter', 'Exporter'],
+    [true, 'Exporter', 'Préparation…'],
+    [true, 'PDF à imprimer', 'Préparation…'],
+  ])('busy %s, idle "%s" → "%s"', (busy, idle, text) => {
+    expect(exportButtonText(busy, idle)).toBe(text);
   });
 });

@@ -4,6 +4,13 @@ import { mmToPrintPixels } from './printSize';
 
 export const exportAlertPrefix = 'MESSAGE IMPORTANT : export impossible. ';
 
+/** What an export button shows after its download icon: its idle text, or this while busy. */
+export const exportBusyText = 'Préparation…';
+
+export function exportButtonText(busy: boolean, idleText: string): string {
+  return busy ? exportBusyText : idleText;
+}
+
 /** A workspace's part of the export action; everything else is the same for all three. */
 export interface ExportActionSpec<Doc> {
   setBusy(busy: boolean): void;
@@ -42,8 +49,13 @@ export const browserExportEnvironment: ExportEnvironment = {
   },
   exportCanvas: defaultExportCanvas,
   alert: (text) => window.alert(text),
+  // A hidden window gets no animation frames: the timer makes sure the export still goes on.
   nextPaint: () =>
-    new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))),
+    new Promise((resolve) => {
+      const afterFrame = () => setTimeout(resolve, 0);
+      requestAnimationFrame(afterFrame);
+      setTimeout(resolve, 100);
+    }),
 };
 
 /**

@@ -1,5 +1,4 @@
 import { encodeCanvas, encodeOffMainThread } from './canvasToBlob';
-import { buildPdf } from './pdfDocument';
 import { stampPrintDpi } from './printDpi';
 import { saveBytes } from './saveBytes';
 
@@ -27,6 +26,8 @@ async function pdfBytes({ canvas, mmW, mmH, pdfQuality }: ExportRequest): Promis
   const off = await encodeOffMainThread(canvas, 'image/jpeg', pdfQuality, { mmW, mmH });
   if (off?.type === 'application/pdf') return off.bytes;
   if (off) throw new Error('Export impossible');
+  // Loaded only here: the PDF writer is large, and the worker carries its own copy.
+  const { buildPdf } = await import('./pdfDocument');
   return buildPdf(await encodeCanvas(canvas, 'image/jpeg', pdfQuality), mmW, mmH);
 }
 

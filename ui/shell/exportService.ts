@@ -11,5 +11,5 @@ export { utcDateStamp } from './dateStamp';
 export { exportCanvas, exportExtension } from './exportCanvas';
 export type { ExportFormat, ExportRequest } from './exportCanvas';
 export { errorText } from './errorText';
-export { exportAlertPrefix, runExportAction } from './exportAction';
+export { exportAlertPrefix, exportBusyText, exportButtonText, runExportAction } from './exportAction';
 export type { ExportActionSpec, ExportEnvironment } from './exportAction';

@@ -149,3 +149,30 @@ export async function roundTrip(type: string): Promise<number> {
   });
   return worst;
 }
+
+/** A tall canvas, one colour per row, through the worker as PNG: the count of pixels that differ. */
+export async function tallPngMismatches(): Promise<number> {
+  const [w, h] = [37, 601];
+  const source = document.createElement('canvas');
+  source.width = w;
+  source.height = h;
+  const ctx = source.getContext('2d')!;
+  for (let y = 0; y < h; y++) {
+    ctx.fillStyle = `rgb(${y & 255}, ${y >> 8}, 99)`;
+    ctx.fillRect(0, y, w, 1);
+  }
+  const expected = ctx.getImageData(0, 0, w, h).data;
+  const off = await encodeOffMainThread(source, 'image/png', 1);
+  const decoded = await createImageBitmap(new Blob([off!.bytes as Uint8Array<ArrayBuffer>], { type: 'image/png' }));
+  const check = document.createElement('canvas');
+  check.width = w;
+  check.height = h;
+  const cctx = check.getContext('2d')!;
+  cctx.drawImage(decoded, 0, 0);
+  const got = cctx.getImageData(0, 0, w, h).data;
+  let mismatches = 0;
+  for (let i = 0; i < got.length; i += 4) {
+    if (got[i] !== expected[i] || got[i + 1] !== expected[i + 1] || got[i + 2] !== expected[i + 2] || got[i + 3] !== expected[i + 3]) mismatches++;
+  }
+  return mismatches;
+}
