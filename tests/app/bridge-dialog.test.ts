@@ -21,12 +21,18 @@ async function typeInto(window: string, ...keys: string[][]) {
 
 describe('the system save dialog', () => {
   it('returns the typed path, which then takes the bytes', async () => {
-    const target = join(host.dir, 'choisi à la main.pdf');
+    // A default path in an existing folder opens the dialog there; only the name is typed, so
+    // the name field's folder completion plays no part (xdotool types ASCII reliably, not accents).
+    const target = join(host.dir, 'choisi-a-la-main.pdf');
     const saved = host.invoke('plugin:dialog|save', {
-      options: { title: 'Enregistrer l’export', defaultPath: 'export.pdf', filters: [{ name: 'Document PDF', extensions: ['pdf'] }] },
+      options: {
+        title: 'Enregistrer l’export',
+        defaultPath: join(host.dir, 'export.pdf'),
+        filters: [{ name: 'Document PDF', extensions: ['pdf'] }],
+      },
     });
     const dialog = await windowNamed('Enregistrer l’export');
-    await typeInto(dialog, ['key', '--clearmodifiers', 'ctrl+a'], ['type', '--delay', '5', target], ['key', 'Return']);
+    await typeInto(dialog, ['key', '--clearmodifiers', 'ctrl+a'], ['type', '--delay', '5', 'choisi-a-la-main.pdf'], ['key', 'Return']);
     expect(await saved).toEqual({ ok: true, value: target });
     expect(existsSync(target)).toBe(false);
     const bytes = new Uint8Array([37, 80, 68, 70, 45, 49, 46, 55, 10]);

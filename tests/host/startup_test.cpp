@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "src/shell/bridge.hpp"
 #include "src/shell/startup.hpp"
 
 namespace {
@@ -193,7 +194,8 @@ TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   EXPECT_EQ(app.state.config, context::build_application_config());
   EXPECT_EQ(app.state.package.name, "KADRELLE");
   EXPECT_EQ(app.state.invokeKey, key);
-  EXPECT_EQ(app.state.pageScripts, std::vector<std::string>{"window.__probe = 1;"});
+  // The bridge's own script comes first, holding this run's key.
+  EXPECT_EQ(app.state.pageScripts, (std::vector<std::string>{shell::bridge_init_script(key), "window.__probe = 1;"}));
   ASSERT_EQ(app.state.plugins.size(), 2u);
   EXPECT_EQ(app.state.plugins[0]->name(), "dialog");
   EXPECT_EQ(app.state.plugins[1]->name(), "fs");
