@@ -50,10 +50,11 @@ std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::Comma
                                                               FileDialogSpec::Kind kind) {
   const char* command = kind == FileDialogSpec::Kind::Save ? "save" : "open";
   const auto bad = [&](const char* detail) { return shell::argument_error(command, detail); };
-  if (call.body.kind != shell::InvokeBody::Kind::Json || !call.body.json.is_object())
+  const shell::InvokeBody& body = shell::take_body(call);
+  if (body.kind != shell::InvokeBody::Kind::Json || !body.json.is_object())
     return bad("expected a JSON object with `options`");
-  const auto it = call.body.json.find("options");
-  if (it == call.body.json.end() || it->is_null()) return bad("`options` is missing");
+  const auto it = body.json.find("options");
+  if (it == body.json.end() || it->is_null()) return bad("`options` is missing");
   const Json& options = *it;
   if (!options.is_object()) return bad("`options` must be an object");
 

@@ -142,12 +142,14 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
                                   system_error_text(errno));
   const Descriptor file(fd);
 
+  // Taken only now: a call refused above never has its body read.
+  const shell::InvokeBody& body = shell::take_body(call);
   shell::Bytes from_json;
   const shell::Bytes* bytes = nullptr;
-  if (call.body.kind == shell::InvokeBody::Kind::Raw) {
-    bytes = &call.body.raw;
-  } else if (call.body.kind == shell::InvokeBody::Kind::Json && call.body.json.is_array()) {
-    from_json = bytes_of_array(call.body.json);
+  if (body.kind == shell::InvokeBody::Kind::Raw) {
+    bytes = &body.raw;
+  } else if (body.kind == shell::InvokeBody::Kind::Json && body.json.is_array()) {
+    from_json = bytes_of_array(body.json);
     bytes = &from_json;
   } else {
     return CommandResult::failure("unexpected invoke body");
@@ -161,8 +163,9 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
 }
 
 CommandResult read_file(const CommandCall& call, const FileAccessScope& scope) {
-  const Json& args = call.body.json;
-  if (call.body.kind != shell::InvokeBody::Kind::Json || !args.is_object())
+  const shell::InvokeBody& body = shell::take_body(call);
+  const Json& args = body.json;
+  if (body.kind != shell::InvokeBody::Kind::Json || !args.is_object())
     return CommandResult::failure(shell::argument_error("read_file", "expected an object with `path`"));
   const auto it = args.find("path");
   if (it == args.end() || !it->is_string())

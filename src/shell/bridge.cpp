@@ -68,9 +68,8 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
   auto task = [this, module, command = decision.command, headers = std::move(headers),
                window = std::move(call.window_label), webview = std::move(call.webview_label),
                body = std::move(body), answer = std::move(answer)]() mutable {
-    CommandCall command_call{std::move(command), body ? body() : InvokeBody{}, std::move(headers),
+    CommandCall command_call{std::move(command), InvokeBody{}, std::move(body), std::move(headers),
                              std::move(window), std::move(webview)};
-    body = nullptr;
     auto result = std::make_shared<CommandResult>(module->run(command_call));
     post_to_main_([answer = std::move(answer), result] { answer(*result); });
   };

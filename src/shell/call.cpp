@@ -20,6 +20,15 @@ const std::string* Headers::find(std::string_view name) const {
   return nullptr;
 }
 
+const InvokeBody& take_body(const CommandCall& call) {
+  if (call.body_source) {
+    auto source = std::move(call.body_source);
+    call.body_source = nullptr;
+    call.body = source();
+  }
+  return call.body;
+}
+
 Headers Headers::without(std::string_view name) const {
   Headers out;
   for (const auto& [n, v] : items_)

@@ -1,6 +1,7 @@
 #pragma once
 // One page call as the shell's modules see it, and what they answer.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,11 +41,16 @@ struct InvokeBody {
 
 struct CommandCall {
   std::string command;  // the name after "|"
-  InvokeBody body;
+  // Read from the request only when the command takes it (take_body), on the worker.
+  mutable InvokeBody body;
+  mutable std::function<InvokeBody()> body_source;
   Headers headers;
   std::string window_label;
   std::string webview_label;
 };
+
+// The call's body, read from the request the first time it is asked for.
+const InvokeBody& take_body(const CommandCall& call);
 
 // Success with a JSON value (null for nothing) or raw bytes, or failure with a text.
 struct CommandResult {

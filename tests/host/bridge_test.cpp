@@ -81,7 +81,7 @@ class ProbeModule final : public Module {
   CommandResult run(CommandCall& call) override {
     thread = std::this_thread::get_id();
     headers = call.headers;
-    body = call.body.raw;
+    body = take_body(call).raw;
     return CommandResult::success(Json{{"ran", call.command}});
   }
   std::thread::id thread;

@@ -306,3 +306,24 @@ TEST(FileAccessScope, TakesAndChecksPathsFromManyThreads) {
   for (auto& th : threads) th.join();
   EXPECT_EQ(seen.load(), 1600);
 }
+
+// The body is taken after the file is open: a refused write never reads what the page sent.
+TEST(FsWrite, TakesTheBodyOnlyOnceTheFileIsOpen) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("late.bin");
+  scope.allow(chosen);
+  for (const auto& [path, reads] : std::vector<std::pair<std::string, bool>>{
+           {dir.file("other.bin"), false}, {dir.file("x/../late.bin"), false}, {chosen, true}}) {
+    SCOPED_TRACE(path);
+    bool read = false;
+    CommandCall call = write_call(path, InvokeBody{});
+    call.body_source = [&] {
+      read = true;
+      return InvokeBody::of_raw({4, 2});
+    };
+    kadrelle::plugins::write_file(call, scope);
+    EXPECT_EQ(read, reads);
+  }
+  EXPECT_EQ(content(chosen), "\x04\x02");
+}

@@ -111,20 +111,19 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   const std::string content_type = type ? *type : "";
 
   g_object_ref(request);
-  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);  // ours; read on a worker
+  // Ours to release: read on a worker when the command takes the body, let go either way.
+  std::shared_ptr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request), [](GInputStream* s) {
+    if (s) g_object_unref(s);
+  });
   const std::size_t announced = announced_length(call.headers);
   auto body = [stream, content_type, announced]() {
-    shell::Bytes bytes = read_all(stream, announced);
-    if (stream) g_object_unref(stream);
-    return shell::decode_body(&content_type, std::move(bytes));
+    return shell::decode_body(&content_type, read_all(stream.get(), announced));
   };
   auto answer = [request](const shell::CommandResult& result) {
     finish(request, result);
     g_object_unref(request);
   };
-  const auto fate = state->bridge->receive(std::move(call), body, answer);
-  if (fate == shell::Bridge::Fate::Dispatched) return;
-  if (stream) g_object_unref(stream);
+  const auto fate = state->bridge->receive(std::move(call), std::move(body), answer);
   if (fate == shell::Bridge::Fate::Dropped) {
     state->dropped.push_back(request);
     if (state->dropped.size() > kDroppedHeld) {
