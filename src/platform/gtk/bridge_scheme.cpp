@@ -56,17 +56,33 @@ void finish(WebKitURISchemeRequest* request, const shell::CommandResult& result)
 shell::Bytes read_all(GInputStream* stream, std::size_t announced) {
   shell::Bytes out;
   if (!stream) return out;
-  std::size_t chunk = announced > 0 ? announced : std::size_t(1) << 20;
+  const auto read_into = [stream](std::uint8_t* at, std::size_t count) {
+    gsize got = 0;
+    GError* error = nullptr;
+    const gboolean ok = g_input_stream_read_all(stream, at, count, &got, nullptr, &error);
+    if (error) g_error_free(error);
+    return std::make_pair(ok, static_cast<std::size_t>(got));
+  };
+  if (announced > 0) {
+    out.resize(announced);
+    const auto [ok, got] = read_into(out.data(), announced);
+    out.resize(got);
+    if (!ok || got < announced) return out;
+    // Anything beyond what was announced is read too, without growing the buffer in advance.
+    std::uint8_t probe[1 << 16];
+    const auto [more_ok, more] = read_into(probe, sizeof probe);
+    if (more == 0) return out;
+    out.insert(out.end(), probe, probe + more);
+    if (!more_ok || more < sizeof probe) return out;
+  }
+  std::size_t chunk = std::size_t(1) << 20;
   for (;;) {
     const std::size_t used = out.size();
     out.resize(used + chunk);
-    gsize got = 0;
-    GError* error = nullptr;
-    const gboolean ok = g_input_stream_read_all(stream, out.data() + used, chunk, &got, nullptr, &error);
+    const auto [ok, got] = read_into(out.data() + used, chunk);
     out.resize(used + got);
-    if (error) g_error_free(error);
     if (!ok || got < chunk) break;
-    chunk = std::min<std::size_t>(std::max<std::size_t>(chunk, 1 << 20) * 2, 64u << 20);
+    chunk = std::min<std::size_t>(chunk * 2, 64u << 20);
   }
   return out;
 }
