@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { exportButtonText, runExportAction, type ExportActionSpec, type ExportEnvironment } from './exportAction';
+import { exportButtonText, runExportAction, type ExportActionSteps, type ExportEnvironment } from './exportAction';
 import type { ExportRequest } from './exportCanvas';
 
 interface Doc {
@@ -13,7 +13,7 @@ function setUp(outcome: Outcome, options: { noContext?: boolean; prepareFails?: 
   const log: string[] = [];
   let current: Doc = { title: 'v1' };
   const requests: ExportRequest[] = [];
-  const spec: ExportActionSpec<Doc> = {
+  const steps: ExportActionSteps<Doc> = {
     setBusy: (busy) => log.push(`busy ${busy}`),
     takeDocument: () => current,
     prepare: async (doc) => {
@@ -43,13 +43,13 @@ function setUp(outcome: Outcome, options: { noContext?: boolean; prepareFails?: 
     alert: (text) => log.push(`alert ${text}`),
     nextPaint: async () => void log.push('paint'),
   };
-  return { spec, env, log, requests };
+  return { steps, env, log, requests };
 }
 
 describe('export action', () => {
   it('saved: busy, the document taken at the start, a print-size canvas, the status, not busy', async () => {
-    const { spec, env, log, requests } = setUp(true);
-    await runExportAction(spec, env);
+    const { steps, env, log, requests } = setUp(true);
+    await runExportAction(steps, env);
     expect(log).toEqual([
       'busy true',
       'prepare v1',
@@ -71,8 +71,8 @@ describe('export action', () => {
     ['host refusal', 'forbidden path: /home/ny/a.png', {}, 'forbidden path: /home/ny/a.png'],
     ['image that does not load', true, { prepareFails: new TypeError('Image introuvable') }, 'TypeError: Image introuvable'],
   ])('%s: no status, the alert only on failure, busy cleared', async (_name, outcome, options, alertText) => {
-    const { spec, env, log } = setUp(outcome, options);
-    await runExportAction(spec, env);
+    const { steps, env, log } = setUp(outcome, options);
+    await runExportAction(steps, env);
     expect(log.filter((l) => l.startsWith('status'))).toEqual([]);
     expect(log.filter((l) => l.startsWith('alert'))).toEqual(
       alertText === null ? [] : [`alert MESSAGE IMPORTANT : export impossible. ${alertText}`],

@@ -12,7 +12,7 @@ export function exportButtonText(busy: boolean, idleText: string): string {
 }
 
 /** A workspace's part of the export action; everything else is the same for all three. */
-export interface ExportActionSpec<Doc> {
+export interface ExportActionSteps<Doc> {
   setBusy(busy: boolean): void;
   /** The document as it is now; edits made while the export runs do not reach the file. */
   takeDocument(): Doc;
@@ -63,33 +63,33 @@ export const browserExportEnvironment: ExportEnvironment = {
  * was saved, nothing on a cancelled dialog, the alert on any failure, never busy afterwards.
  */
 export async function runExportAction<Doc>(
-  spec: ExportActionSpec<Doc>,
+  steps: ExportActionSteps<Doc>,
   env: ExportEnvironment = browserExportEnvironment,
 ): Promise<void> {
-  spec.setBusy(true);
+  steps.setBusy(true);
   try {
-    const doc = spec.takeDocument();
-    await spec.prepare?.(doc);
+    const doc = steps.takeDocument();
+    await steps.prepare?.(doc);
     await env.nextPaint();
-    const { mmW, mmH } = spec.paper(doc);
+    const { mmW, mmH } = steps.paper(doc);
     const size = { width: mmToPrintPixels(mmW), height: mmToPrintPixels(mmH) };
     const canvas = env.createCanvas(size.width, size.height);
-    const ctx = canvas.getContext('2d', spec.contextSettings);
+    const ctx = canvas.getContext('2d', steps.contextSettings);
     if (!ctx) throw new Error('Canvas indisponible');
-    spec.draw(ctx, doc, size);
+    steps.draw(ctx, doc, size);
     const saved = await env.exportCanvas({
       canvas,
-      format: spec.format,
+      format: steps.format,
       mmW,
       mmH,
-      baseName: spec.baseName(doc),
-      pdfQuality: spec.pdfQuality,
-      imageQuality: spec.imageQuality,
+      baseName: steps.baseName(doc),
+      pdfQuality: steps.pdfQuality,
+      imageQuality: steps.imageQuality,
     });
-    if (saved) spec.setStatus(spec.statusText(size, doc));
+    if (saved) steps.setStatus(steps.statusText(size, doc));
   } catch (error) {
     env.alert(exportAlertPrefix + errorText(error));
   } finally {
-    spec.setBusy(false);
+    steps.setBusy(false);
   }
 }

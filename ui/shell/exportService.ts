@@ -12,4 +12,4 @@ export { exportCanvas, exportExtension } from './exportCanvas';
 export type { ExportFormat, ExportRequest } from './exportCanvas';
 export { errorText } from './errorText';
 export { exportAlertPrefix, exportBusyText, exportButtonText, runExportAction } from './exportAction';
-export type { ExportActionSpec, ExportEnvironment } from './exportAction';
+export type { ExportActionSteps, ExportEnvironment } from './exportAction';
