@@ -70,7 +70,14 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
                body = std::move(body), answer = std::move(answer)]() mutable {
     CommandCall command_call{std::move(command), InvokeBody{}, std::move(body), std::move(headers),
                              std::move(window), std::move(webview)};
-    auto result = std::make_shared<CommandResult>(module->run(command_call));
+    // A command that throws is answered with its text: nothing a page sends may end the host.
+    std::shared_ptr<CommandResult> result;
+    try {
+      result = std::make_shared<CommandResult>(module->run(command_call));
+    } catch (const std::exception& error) {
+      result = std::make_shared<CommandResult>(
+          CommandResult::failure(argument_error(command_call.command, error.what())));
+    }
     post_to_main_([answer = std::move(answer), result] { answer(*result); });
   };
   pool_->post(std::move(task));

@@ -328,3 +328,31 @@ TEST(Bridge, AnswersThroughTheCommandAuthority) {
   EXPECT_EQ(scope->size(), 0u);
   EXPECT_TRUE(err.str().empty());
 }
+
+// Whatever a module throws comes back as the call's error; the worker and the host go on.
+TEST(Bridge, ACommandThatThrowsIsAnsweredWithItsText) {
+  class Throwing final : public Module {
+   public:
+    std::string_view name() const override { return "probe"; }
+    std::set<std::string, std::less<>> commands() const override { return {"run"}; }
+    CommandResult run(CommandCall& call) override { return CommandResult::success(take_body(call).json.at("x").get<int>()); }
+  };
+  std::vector<SeenCall> seen;
+  std::ostringstream err;
+  MainQueue main;
+  Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+  bridge.add_module(std::make_shared<Throwing>());
+  for (const char* args : {R"({"x": "not a number"})", R"({})", R"({"x": 4})"}) {
+    std::optional<CommandResult> answer;
+    bridge.receive(incoming("plugin:probe|run"), [args] { return InvokeBody::of_json(Json::parse(args)); },
+                   [&](const CommandResult& r) { answer = r; });
+    main.drain_one();
+    ASSERT_TRUE(answer);
+    if (std::string(args) == R"({"x": 4})") {
+      EXPECT_EQ(answer->value, 4);
+    } else {
+      EXPECT_FALSE(answer->ok);
+      EXPECT_EQ(answer->error.rfind("invalid arguments for command run: ", 0), 0u) << answer->error;
+    }
+  }
+}
