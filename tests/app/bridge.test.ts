@@ -168,3 +168,20 @@ describe('bad input', () => {
     expect(existsSync(join(process.cwd(), '%zz%'))).toBe(false);
   });
 });
+
+describe('FileAccessScope', () => {
+  it('ends with the run: a file chosen in an earlier run is not writable in the next one', async () => {
+    const chosen = join(host.dir, 'earlier-run.png');
+    host.answerDialogs(chosen);
+    expect((await host.invoke('plugin:dialog|save', { options: {} })).value).toBe(chosen);
+    const next = await startBridgeHost();
+    try {
+      expect(await next.invoke('plugin:fs|write_file', new Uint8Array([1]), { path: encodeURIComponent(chosen) })).toEqual({
+        ok: false, error: `forbidden path: ${chosen}`,
+      });
+      expect(existsSync(chosen)).toBe(false);
+    } finally {
+      await next.close();
+    }
+  });
+});
