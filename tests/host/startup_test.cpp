@@ -201,6 +201,13 @@ TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   EXPECT_EQ(app.state.plugins[1]->name(), "fs");
   EXPECT_EQ(app.modules, (std::vector<std::string>{"paths", "events", "windows", "webviews", "app", "resources",
                                                    "images", "menus", "ipc-channel"}));
+  // The bridge dispatches to the same modules under their command names, then to the plugins.
+  ASSERT_TRUE(app.bridge);
+  std::vector<std::string> dispatched;
+  for (const auto& m : app.bridge->modules()) dispatched.emplace_back(m->name());
+  EXPECT_EQ(dispatched, (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image",
+                                                  "menu", "channel", "dialog", "fs"}));
+  EXPECT_FALSE(app.bridge->workers_started());  // made on the first command
   ASSERT_FALSE(app.state.arguments.empty());
   EXPECT_THAT(app.state.arguments[0], ::testing::EndsWith("host_tests"));
   EXPECT_TRUE(app.state.scopes.allowed.empty() && app.state.ipcQueue.pending.empty());
