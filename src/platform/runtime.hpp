@@ -2,12 +2,15 @@
 // The windowing runtime the shell runs on: the window, its web view and the event loop.
 // Public calls are fixed; a backend (gtk/) implements the protected ones. No GTK here.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "context/config.hpp"
 #include "context/icon.hpp"
+#include "src/shell/bridge.hpp"
+#include "src/shell/native_dialogs.hpp"
 
 namespace kadrelle::platform {
 
@@ -24,6 +27,8 @@ struct WindowRequest {
   std::optional<context::WindowIcon> icon;
   // Run before the page's own scripts, in app pages only.
   std::vector<std::string> page_scripts;
+  // Where the page's calls to the host go (none: the bridge's scheme is not served).
+  std::shared_ptr<shell::Bridge> bridge;
   // Where the window's drag-and-drop events go (they never reach the page's own drop targets).
   std::function<void(const DragDropEvent&)> on_drag_drop;
 };
@@ -55,12 +60,16 @@ class Runtime {
   // Any thread: runs `task` on the main thread inside the loop.
   void post(std::function<void()> task) { do_post(std::move(task)); }
 
+  // The system's file dialogs, for the dialog plugin; none where no dialog can be shown.
+  std::shared_ptr<shell::NativeDialogs> native_dialogs() { return do_native_dialogs(); }
+
  protected:
   Runtime() = default;
   virtual std::optional<WindowError> do_create_window(const WindowRequest& request) = 0;
   virtual int do_run(std::function<void()> on_ready) = 0;
   virtual void do_quit(int code) = 0;
   virtual void do_post(std::function<void()> task) = 0;
+  virtual std::shared_ptr<shell::NativeDialogs> do_native_dialogs() { return nullptr; }
 };
 
 }  // namespace kadrelle::platform

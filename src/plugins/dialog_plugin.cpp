@@ -1,10 +1,138 @@
+#include "src/plugins/dialog_plugin.hpp"
+
+#include <sys/stat.h>
+
 #include "src/shell/plugin.hpp"
+
+namespace kadrelle::plugins {
+namespace {
+
+using shell::CommandResult;
+using shell::FileDialogSpec;
+using shell::Json;
+
+bool is_directory(const std::string& path) {
+  struct stat st{};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Reads an optional member; false when it is there with the wrong type.
+template <class T, class Check>
+bool optional_member(const Json& object, const char* key, std::optional<T>& out, Check is_type) {
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return true;
+  if (!((*it).*is_type)()) return false;
+  out = it->template get<T>();
+  return true;
+}
+
+void split_default_path(std::string text, FileDialogSpec& spec) {
+  for (char& c : text)
+    if (c == '\\') c = '/';
+  if (text.empty()) return;
+  if (is_directory(text)) {
+    spec.folder = text;
+    return;
+  }
+  const auto slash = text.rfind('/');
+  if (slash == std::string::npos) {
+    spec.file_name = text;
+    return;
+  }
+  const std::string folder = slash == 0 ? "/" : text.substr(0, slash);
+  if (is_directory(folder)) spec.folder = folder;
+  if (slash + 1 < text.size()) spec.file_name = text.substr(slash + 1);
+}
+
+}  // namespace
+
+std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::CommandCall& call,
+                                                              FileDialogSpec::Kind kind) {
+  const char* command = kind == FileDialogSpec::Kind::Save ? "save" : "open";
+  const auto bad = [&](const char* detail) { return shell::argument_error(command, detail); };
+  const shell::InvokeBody& body = shell::take_body(call);
+  if (body.kind != shell::InvokeBody::Kind::Json || !body.json.is_object())
+    return bad("expected a JSON object with `options`");
+  const auto it = body.json.find("options");
+  if (it == body.json.end() || it->is_null()) return bad("`options` is missing");
+  const Json& options = *it;
+  if (!options.is_object()) return bad("`options` must be an object");
+
+  FileDialogSpec spec;
+  spec.kind = kind;
+  spec.window_label = call.window_label;
+  std::optional<std::string> default_path;
+  if (!optional_member<std::string>(options, "title", spec.title, &Json::is_string))
+    return bad("`options.title` must be a text");
+  if (!optional_member<std::string>(options, "defaultPath", default_path, &Json::is_string))
+    return bad("`options.defaultPath` must be a text");
+  if (!optional_member<bool>(options, "canCreateDirectories", spec.can_create_directories, &Json::is_boolean))
+    return bad("`options.canCreateDirectories` must be true or false");
+
+  if (const auto f = options.find("filters"); f != options.end() && !f->is_null()) {
+    if (!f->is_array()) return bad("`options.filters` must be a list");
+    for (const Json& filter : *f) {
+      if (!filter.is_object()) return bad("each filter must be an object");
+      const auto name = filter.find("name");
+      const auto extensions = filter.find("extensions");
+      if (name == filter.end() || !name->is_string()) return bad("a filter's `name` must be a text");
+      if (extensions == filter.end() || !extensions->is_array())
+        return bad("a filter's `extensions` must be a list");
+      shell::DialogFilter entry{name->get<std::string>(), {}};
+      for (const Json& ext : *extensions) {
+        if (!ext.is_string()) return bad("an extension must be a text");
+        if (!entry.pattern.empty()) entry.pattern += ';';
+        entry.pattern += "*." + ext.get<std::string>();
+        if (spec.default_extension.empty() && spec.filters.empty()) spec.default_extension = ext.get<std::string>();
+      }
+      spec.filters.push_back(std::move(entry));
+    }
+  }
+  if (spec.filters.empty()) spec.filters.push_back({"All Files", "*.*"});
+  if (default_path) split_default_path(*default_path, spec);
+  return spec;
+}
+
+std::string with_default_extension(const std::string& path, const std::string& extension) {
+  if (extension.empty() || extension == "*") return path;
+  const auto slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // ".profile" counts as a name without an extension, as it does for the system.
+  if (name.empty() || name.find('.', 1) != std::string::npos) return path;
+  return path + "." + extension;
+}
+
+CommandResult run_file_dialog(const shell::CommandCall& call, FileDialogSpec::Kind kind,
+                              shell::NativeDialogs* dialogs, FileAccessScope& scope) {
+  auto read = read_dialog_options(call, kind);
+  if (auto* error = std::get_if<std::string>(&read)) return CommandResult::failure(*error);
+  const FileDialogSpec& spec = std::get<FileDialogSpec>(read);
+  if (!dialogs) return CommandResult::failure("no dialog can be shown");
+  std::optional<std::string> chosen = dialogs->run(spec);
+  if (!chosen || chosen->empty()) return CommandResult::success(nullptr);
+  std::string path = kind == FileDialogSpec::Kind::Save ? with_default_extension(*chosen, spec.default_extension)
+                                                         : *chosen;
+  scope.allow(path);
+  return CommandResult::success(path);
+}
+
+}  // namespace kadrelle::plugins
 
 namespace kadrelle::shell {
 namespace {
 class DialogPlugin final : public Plugin {
  public:
   std::string_view name() const override { return "dialog"; }
+  std::set<std::string, std::less<>> commands() const override { return {"open", "save"}; }
+  void initialise(const PluginServices& services) override { services_ = services; }
+  CommandResult run(CommandCall& call) override {
+    if (!services_.file_scope) return CommandResult::failure("plugin dialog is not initialised");
+    const auto kind = call.command == "save" ? FileDialogSpec::Kind::Save : FileDialogSpec::Kind::Open;
+    return plugins::run_file_dialog(call, kind, services_.dialogs.get(), *services_.file_scope);
+  }
+
+ private:
+  PluginServices services_;
 };
 }  // namespace
 

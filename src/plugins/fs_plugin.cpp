@@ -1,10 +1,225 @@
+#include "src/plugins/fs_plugin.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "src/plugins/paths.hpp"
 #include "src/shell/plugin.hpp"
+
+namespace kadrelle::plugins {
+namespace {
+
+using shell::CommandCall;
+using shell::CommandResult;
+using shell::Json;
+
+std::string system_error_text(int error) {
+  char buffer[256];
+  // GNU strerror_r returns the text (maybe not in the buffer).
+  return std::string(strerror_r(error, buffer, sizeof buffer));
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+struct WriteSettings {
+  std::optional<std::string> base_dir;
+  bool append = false;
+  bool create = true;
+  bool create_new = false;
+  mode_t mode = 0666;
+};
+
+bool visible_ascii(const std::string& text) {
+  for (unsigned char c : text)
+    if (c != '\t' && (c < 0x20 || c > 0x7E)) return false;
+  return true;
+}
+
+// The header "options": its settings when it is visible ASCII and JSON of the right shape;
+// nothing otherwise, which means the defaults.
+std::optional<WriteSettings> read_write_settings(const std::string* header) {
+  if (!header || !visible_ascii(*header)) return std::nullopt;
+  const Json j = Json::parse(*header, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  WriteSettings s;
+  const auto flag = [&](const char* key, bool& out) {
+    const auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return true;
+    if (!it->is_boolean()) return false;
+    out = it->get<bool>();
+    return true;
+  };
+  if (!flag("append", s.append) || !flag("create", s.create) || !flag("createNew", s.create_new))
+    return std::nullopt;
+  if (const auto it = j.find("baseDir"); it != j.end() && !it->is_null()) {
+    if (!it->is_string() || !base_directory(it->get<std::string>())) return std::nullopt;
+    s.base_dir = it->get<std::string>();
+  }
+  if (const auto it = j.find("mode"); it != j.end() && !it->is_null()) {
+    if (!it->is_number_unsigned() || it->get<std::uint64_t>() > 07777) return std::nullopt;
+    s.mode = static_cast<mode_t>(it->get<std::uint64_t>());
+  }
+  return s;
+}
+
+std::string resolve_against(const std::string& path, const std::optional<std::string>& base_dir) {
+  if (!base_dir || (!path.empty() && path[0] == '/')) return path;
+  const std::string base = *base_directory(*base_dir);
+  if (path.empty()) return base;
+  return base.back() == '/' ? base + path : base + "/" + path;
+}
+
+// One byte per whole number of 0 or more (its lowest 8 bits); other elements are skipped.
+shell::Bytes bytes_of_array(const Json& array) {
+  shell::Bytes out;
+  out.reserve(array.size());
+  for (const Json& e : array) {
+    if (e.is_number_unsigned())
+      out.push_back(static_cast<std::uint8_t>(e.get<std::uint64_t>() & 0xFF));
+    else if (e.is_number_integer() && e.get<std::int64_t>() >= 0)
+      out.push_back(static_cast<std::uint8_t>(e.get<std::int64_t>() & 0xFF));
+  }
+  return out;
+}
+
+// Every byte written, or the errno of the failure (a write that makes no progress included).
+int write_all(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return -1;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) {
+  const std::string* header = call.headers.find("path");
+  if (!header) return CommandResult::failure("missing file path");
+  const std::string decoded = percent_decode(*header);
+  if (!is_valid_utf8(decoded)) return CommandResult::failure("path is not a valid UTF-8");
+  const PagePath page_path = read_page_path(decoded);
+  if (!page_path.ok()) return CommandResult::failure(page_path.error);
+
+  const std::optional<WriteSettings> options = read_write_settings(call.headers.find("options"));
+  const WriteSettings settings = options.value_or(WriteSettings{});
+  const std::string path = resolve_against(page_path.path, settings.base_dir);
+  if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
+
+  int flags = O_WRONLY | O_CLOEXEC;
+  if (settings.append) flags |= O_APPEND;
+  else flags |= O_TRUNC;
+  if (settings.create_new) flags |= O_CREAT | O_EXCL;
+  else if (settings.create) flags |= O_CREAT;
+  int fd;
+  do fd = ::open(path.c_str(), flags, settings.mode);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    return CommandResult::failure("failed to open file at path: " + path + " with error: " +
+                                  system_error_text(errno));
+  const Descriptor file(fd);
+
+  // Taken only now: a call refused above never has its body read.
+  const shell::InvokeBody& body = shell::take_body(call);
+  shell::Bytes from_json;
+  const shell::Bytes* bytes = nullptr;
+  if (body.kind == shell::InvokeBody::Kind::Raw) {
+    bytes = &body.raw;
+  } else if (body.kind == shell::InvokeBody::Kind::Json && body.json.is_array()) {
+    from_json = bytes_of_array(body.json);
+    bytes = &from_json;
+  } else {
+    return CommandResult::failure("unexpected invoke body");
+  }
+
+  if (const int error = write_all(file.get(), bytes->data(), bytes->size()); error != 0) {
+    const std::string text = error < 0 ? "failed to write whole buffer" : system_error_text(error);
+    return CommandResult::failure("failed to write bytes to file at path: " + path + " with error: " + text);
+  }
+  return CommandResult::success(nullptr);
+}
+
+CommandResult read_file(const CommandCall& call, const FileAccessScope& scope) {
+  const shell::InvokeBody& body = shell::take_body(call);
+  const Json& args = body.json;
+  if (body.kind != shell::InvokeBody::Kind::Json || !args.is_object())
+    return CommandResult::failure(shell::argument_error("read_file", "expected an object with `path`"));
+  const auto it = args.find("path");
+  if (it == args.end() || !it->is_string())
+    return CommandResult::failure(shell::argument_error("read_file", "`path` must be a text"));
+  std::optional<std::string> base_dir;
+  if (const auto o = args.find("options"); o != args.end() && o->is_object()) {
+    if (const auto b = o->find("baseDir"); b != o->end() && b->is_string() && base_directory(b->get<std::string>()))
+      base_dir = b->get<std::string>();
+  }
+  const PagePath page_path = read_page_path(it->get<std::string>());
+  if (!page_path.ok()) return CommandResult::failure(page_path.error);
+  const std::string path = resolve_against(page_path.path, base_dir);
+  if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
+
+  int fd;
+  do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    return CommandResult::failure("failed to open file at path: " + path + " with error: " +
+                                  system_error_text(errno));
+  const Descriptor file(fd);
+  shell::Bytes out;
+  struct stat st{};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0)
+      return CommandResult::failure("failed to read file at path: " + path + " with error: " +
+                                    system_error_text(errno));
+    if (n == 0) break;
+    out.insert(out.end(), buffer, buffer + n);
+  }
+  return CommandResult::success_bytes(std::move(out));
+}
+
+}  // namespace kadrelle::plugins
 
 namespace kadrelle::shell {
 namespace {
 class FsPlugin final : public Plugin {
  public:
   std::string_view name() const override { return "fs"; }
+  std::set<std::string, std::less<>> commands() const override { return {"read_file", "write_file"}; }
+  void initialise(const PluginServices& services) override { scope_ = services.file_scope; }
+  CommandResult run(CommandCall& call) override {
+    if (!scope_) return CommandResult::failure("plugin fs is not initialised");
+    if (call.command == "write_file") return plugins::write_file(call, *scope_);
+    return plugins::read_file(call, *scope_);
+  }
+
+ private:
+  std::shared_ptr<plugins::FileAccessScope> scope_;
 };
 }  // namespace
 

@@ -3,9 +3,23 @@
 #include <fstream>
 #include <iterator>
 
+#include <iostream>
+
+#include "context/capability.hpp"
+#include "context/manifests.hpp"
+#include "src/plugins/file_access_scope.hpp"
+#include "src/shell/builtin_modules.hpp"
 #include "src/shell/failure.hpp"
 
 namespace kadrelle::shell {
+
+namespace {
+// The authority's data is built in from constants; the context does not carry it yet.
+context::ResolvedCapability built_capability() {
+  auto capability = context::build_resolved_capability();
+  return capability ? std::move(capability).value() : context::ResolvedCapability{};
+}
+}  // namespace
 
 std::vector<std::string> process_arguments() {
   std::ifstream in("/proc/self/cmdline", std::ios::binary);
@@ -38,12 +52,30 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   app.runtime = std::get<std::unique_ptr<platform::Runtime>>(std::move(runtime));
   app.mainThread = std::this_thread::get_id();
 
+  auto authority = std::make_shared<const context::SharedCommandAuthority>(
+      context::build_command_authority(context::build_permission_manifests(), built_capability()));
+  platform::Runtime* loop = app.runtime.get();
+  app.bridge = std::make_shared<Bridge>(
+      app.state.invokeKey, make_authority_gate(std::move(authority)),
+      [loop](std::function<void()> task) { loop->post(std::move(task)); }, std::cerr);
+
   app.modules = {"paths", "events", "windows", "webviews", "app", "resources", "images", "menus"};
+  AppInformation info;
+  info.name = app.state.package.name;
+  info.version = app.state.package.version.text();
+  info.identifier = app.state.config.identifier;
+  for (auto& module : make_builtin_modules(info)) app.bridge->add_module(std::move(module));
   app.state.arguments = process_arguments();
   app.state.scopes = {};
   app.state.ipcQueue = {};
   app.modules.push_back("ipc-channel");
+  app.bridge->add_module(make_channel_module());
   // The configuration has no plugin sections, so every plugin keeps its defaults.
+  PluginServices services{std::make_shared<plugins::FileAccessScope>(), app.runtime->native_dialogs()};
+  for (auto& plugin : app.state.plugins) {
+    plugin->initialise(services);
+    app.bridge->add_module(std::shared_ptr<Module>(std::shared_ptr<void>(), plugin.get()));  // owned by the state
+  }
   return app;
 }
 
@@ -67,6 +99,7 @@ void run_event_loop(Application&& app) {
       request.settings = &window;
       request.icon = app.state.defaultWindowIcon;
       request.page_scripts = app.state.pageScripts;
+      request.bridge = app.bridge;
       request.on_drag_drop = [&app](const platform::DragDropEvent& event) {
         if (app.state.windowEvents) app.state.windowEvents(drag_drop_event_name(event.kind), event);
       };

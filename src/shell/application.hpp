@@ -12,6 +12,7 @@
 
 #include "context/context.hpp"
 #include "src/platform/runtime.hpp"
+#include "src/shell/bridge.hpp"
 #include "src/shell/builder.hpp"
 #include "src/shell/plugin.hpp"
 
@@ -56,6 +57,7 @@ class Application {
   std::unique_ptr<platform::Runtime> runtime;
   std::thread::id mainThread;
   std::vector<std::string> modules;  // built-in modules, in the order they were added
+  std::shared_ptr<Bridge> bridge;    // the built-in modules, then the plugins
 };
 
 using RuntimeFactory = std::function<std::variant<std::unique_ptr<platform::Runtime>, BuildError>()>;

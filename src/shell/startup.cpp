@@ -4,11 +4,16 @@
 #include <memory>
 #include <new>
 
+#include "src/shell/bridge.hpp"
 #include "src/shell/failure.hpp"
 
 namespace kadrelle::shell {
 
-Builder create_builder() { return Builder::create(); }
+Builder create_builder() {
+  Builder builder = Builder::create();
+  builder.add_page_script(bridge_init_script(builder.invoke_key()));
+  return builder;
+}
 
 void register_dialog_plugin(Builder& builder) { builder.add_plugin(make_dialog_plugin()); }
 

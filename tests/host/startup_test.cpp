@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "src/shell/bridge.hpp"
 #include "src/shell/startup.hpp"
 
 namespace {
@@ -193,12 +194,20 @@ TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   EXPECT_EQ(app.state.config, context::build_application_config());
   EXPECT_EQ(app.state.package.name, "KADRELLE");
   EXPECT_EQ(app.state.invokeKey, key);
-  EXPECT_EQ(app.state.pageScripts, std::vector<std::string>{"window.__probe = 1;"});
+  // The bridge's own script comes first, holding this run's key.
+  EXPECT_EQ(app.state.pageScripts, (std::vector<std::string>{shell::bridge_init_script(key), "window.__probe = 1;"}));
   ASSERT_EQ(app.state.plugins.size(), 2u);
   EXPECT_EQ(app.state.plugins[0]->name(), "dialog");
   EXPECT_EQ(app.state.plugins[1]->name(), "fs");
   EXPECT_EQ(app.modules, (std::vector<std::string>{"paths", "events", "windows", "webviews", "app", "resources",
                                                    "images", "menus", "ipc-channel"}));
+  // The bridge dispatches to the same modules under their command names, then to the plugins.
+  ASSERT_TRUE(app.bridge);
+  std::vector<std::string> dispatched;
+  for (const auto& m : app.bridge->modules()) dispatched.emplace_back(m->name());
+  EXPECT_EQ(dispatched, (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image",
+                                                  "menu", "channel", "dialog", "fs"}));
+  EXPECT_FALSE(app.bridge->workers_started());  // made on the first command
   ASSERT_FALSE(app.state.arguments.empty());
   EXPECT_THAT(app.state.arguments[0], ::testing::EndsWith("host_tests"));
   EXPECT_TRUE(app.state.scopes.allowed.empty() && app.state.ipcQueue.pending.empty());

@@ -8,12 +8,16 @@ export interface ModuleServer {
   close(): Promise<void>;
 }
 
-export async function serveModules(): Promise<ModuleServer> {
+/** `corsForApp`: lets pages of the app origin (the real host) import the modules too. */
+export async function serveModules(corsForApp = false): Promise<ModuleServer> {
   const server: ViteDevServer = await createServer({
     root: REPO_ROOT,
     configFile: false,
     logLevel: 'error',
-    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false, fs: { allow: [REPO_ROOT] } },
+    server: {
+      host: '127.0.0.1', port: 0, strictPort: false, hmr: false, fs: { allow: [REPO_ROOT] },
+      ...(corsForApp ? { cors: { origin: 'kadrelle://localhost' } } : {}),
+    },
     optimizeDeps: { noDiscovery: true, include: [] },
   });
   await server.listen();

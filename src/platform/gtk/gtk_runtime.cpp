@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "src/platform/gtk/bridge_scheme.hpp"
+#include "src/platform/gtk/file_dialogs.hpp"
 #include "src/shell/asset_table.hpp"
 #include "src/shell/failure.hpp"
 
@@ -228,6 +230,11 @@ class GtkRuntime final : public Runtime {
                      this);
 
     context_ = make_web_context();
+    if (request.bridge) {
+      install_bridge_scheme(context_, request.bridge, [this, label = s.label](WebKitWebView* view) {
+        return GTK_WIDGET(view) == view_ ? label : std::string();
+      });
+    }
     WebKitUserContentManager* scripts = webkit_user_content_manager_new();
     const char* allow[] = {kAppPages, nullptr};
     for (const auto& source : request.page_scripts) {
@@ -291,6 +298,14 @@ class GtkRuntime final : public Runtime {
     exit_code_ = code;
     quit_requested_ = true;
     if (gtk_main_level() > 0) gtk_main_quit();
+  }
+
+  std::shared_ptr<shell::NativeDialogs> do_native_dialogs() override {
+    FileDialogHooks hooks;
+    hooks.post_to_main = [this](std::function<void()> task) { do_post(std::move(task)); };
+    hooks.parent_of = [this](const std::string&) { return window_ ? GTK_WINDOW(window_) : nullptr; };
+    hooks.scripted_answers = options_.automation;
+    return make_gtk_file_dialogs(std::move(hooks));
   }
 
   void do_post(std::function<void()> task) override {

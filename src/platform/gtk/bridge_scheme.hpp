@@ -1,0 +1,19 @@
+#pragma once
+// The bridge's scheme on the web context: each request becomes a bridge call, answered later
+// from the main loop (or never, when it is dropped).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <webkit2/webkit2.h>
+
+#include "src/shell/bridge.hpp"
+
+namespace kadrelle::platform::gtk {
+
+// The label of the window that shows a view ("main"), or "" for a view that is not ours.
+using WindowLabelOf = std::function<std::string(WebKitWebView*)>;
+
+void install_bridge_scheme(WebKitWebContext* context, std::shared_ptr<shell::Bridge> bridge, WindowLabelOf label_of);
+
+}  // namespace kadrelle::platform::gtk

@@ -1,0 +1,98 @@
+#pragma once
+// The bridge: every page call passes, in this order, the invoke key, the caller, the command
+// authority, then goes to its module as a task on the worker pool; the answer comes back
+// through the main loop.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "context/capability.hpp"
+#include "src/shell/call.hpp"
+#include "src/shell/module.hpp"
+#include "src/shell/worker_pool.hpp"
+
+namespace kadrelle::shell {
+
+inline constexpr std::string_view kIpcScheme = "kadrelle-ipc";
+inline constexpr std::string_view kIpcOrigin = "kadrelle-ipc://localhost";
+inline constexpr std::string_view kInvokeKeyHeader = "kadrelle-invoke-key";
+// The byte length of a raw body, sent by the page script so the host can read it in one go.
+inline constexpr std::string_view kBodyLengthHeader = "kadrelle-body-length";
+
+using Caller = context::CallOrigin;
+
+// One call as the authority sees it, and its answer: the module and command to run, or the
+// refusal's text.
+struct CallSite {
+  std::string_view command;
+  std::string_view window_label;
+  std::string_view webview_label;
+  const Caller* caller;
+};
+struct GateAnswer {
+  bool admitted = false;
+  std::string module;
+  std::string command;
+  std::string refusal;
+};
+class Bridge;
+using Gate = std::function<GateAnswer(const CallSite&, const Bridge&)>;
+
+// A call as it arrives from the web view (on the main thread).
+struct IncomingCall {
+  std::string command;  // the key, URI-decoded
+  Headers headers;      // every request header, the invoke key's among them
+  std::string view_uri;
+  std::string window_label;
+  std::string webview_label;
+};
+
+// The JSON or raw body from its content type; JSON that does not parse is Malformed.
+InvokeBody decode_body(const std::string* content_type, Bytes bytes);
+
+class Bridge {
+ public:
+  using BodySource = std::function<InvokeBody()>;                  // runs on a worker
+  using Answer = std::function<void(const CommandResult&)>;        // runs on the main loop
+  using PostToMain = std::function<void(std::function<void()>)>;
+
+  Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream);
+  ~Bridge();
+  Bridge(const Bridge&) = delete;
+  Bridge& operator=(const Bridge&) = delete;
+
+  // Registration order is kept; a module of a name already registered replaces it.
+  void add_module(std::shared_ptr<Module> module);
+  const std::vector<std::shared_ptr<Module>>& modules() const { return modules_; }
+  Module* find_module(std::string_view name) const;
+
+  enum class Fate { Dropped, Refused, Dispatched };
+  // On the main thread. A dropped call is never answered.
+  Fate receive(IncomingCall call, BodySource body, Answer answer);
+
+  bool workers_started() const { return pool_ && pool_->started(); }
+
+ private:
+  bool key_matches(const std::string* key) const;
+
+  std::string invoke_key_;
+  Gate gate_;
+  PostToMain post_to_main_;
+  std::ostream& error_stream_;
+  std::vector<std::shared_ptr<Module>> modules_;
+  std::once_flag pool_once_;
+  std::unique_ptr<WorkerPool> pool_;
+};
+
+// The command authority's decision as the bridge's gate; the registry of modules is taken from
+// the bridge on the first call (modules are all added before the loop runs).
+Gate make_authority_gate(std::shared_ptr<const context::SharedCommandAuthority> authority);
+
+// The page script that gives app pages the host-presence flag and the bridge function.
+std::string bridge_init_script(std::string_view invoke_key);
+
+}  // namespace kadrelle::shell

@@ -1,0 +1,92 @@
+#pragma once
+// One page call as the shell's modules see it, and what they answer.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace kadrelle::shell {
+
+using Json = nlohmann::json;
+// Leaves new elements uninitialised: a body is read straight into them, so zeroing tens of
+// megabytes first would only double the work.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
+// Request headers in arrival order; names compare without regard to ASCII case.
+class Headers {
+ public:
+  void add(std::string name, std::string value) { items_.emplace_back(std::move(name), std::move(value)); }
+  const std::string* find(std::string_view name) const;
+  Headers without(std::string_view name) const;
+  const std::vector<std::pair<std::string, std::string>>& items() const { return items_; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> items_;
+};
+
+// The call's arguments: a JSON value, or raw bytes, or JSON text that did not parse.
+struct InvokeBody {
+  enum class Kind { Json, Raw, Malformed };
+  Kind kind = Kind::Json;
+  Json json = Json::object();
+  Bytes raw;
+
+  static InvokeBody of_json(Json value) { return {Kind::Json, std::move(value), {}}; }
+  static InvokeBody of_raw(Bytes bytes) { return {Kind::Raw, Json(), std::move(bytes)}; }
+  static InvokeBody malformed() { return {Kind::Malformed, Json(), {}}; }
+};
+
+struct CommandCall {
+  std::string command;  // the name after "|"
+  // Read from the request only when the command takes it (take_body), on the worker.
+  mutable InvokeBody body;
+  mutable std::function<InvokeBody()> body_source;
+  Headers headers;
+  std::string window_label;
+  std::string webview_label;
+};
+
+// The call's body, read from the request the first time it is asked for.
+const InvokeBody& take_body(const CommandCall& call);
+
+// Success with a JSON value (null for nothing) or raw bytes, or failure with a text.
+struct CommandResult {
+  bool ok = true;
+  Json value;                  // ok and !bytes
+  std::optional<Bytes> bytes;  // ok: a raw answer
+  std::string error;           // !ok
+
+  static CommandResult success(Json v = nullptr) { return {true, std::move(v), std::nullopt, {}}; }
+  static CommandResult success_bytes(Bytes b) { return {true, Json(), std::move(b), {}}; }
+  static CommandResult failure(std::string text) { return {false, Json(), std::nullopt, std::move(text)}; }
+};
+
+// The shell's answer to arguments it cannot read.
+std::string argument_error(std::string_view command, std::string_view detail);
+
+}  // namespace kadrelle::shell

@@ -1,0 +1,34 @@
+#pragma once
+// The system's file dialogs as the dialog plugin asks for them; the platform shows them.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kadrelle::shell {
+
+struct DialogFilter {
+  std::string name;
+  std::string pattern;  // "*.png" or "*.jpg;*.jpeg"
+};
+
+struct FileDialogSpec {
+  enum class Kind { Save, Open };
+  Kind kind = Kind::Save;
+  std::string window_label;                // the calling window: the dialog is modal to it
+  std::optional<std::string> title;        // the system's own title when absent
+  std::optional<std::string> folder;       // an existing folder to start in
+  std::optional<std::string> file_name;    // fills the name field (save) / the file to select (open)
+  std::vector<DialogFilter> filters;       // in order; never empty
+  std::string default_extension;           // added to a typed name without one; "" for none
+  std::optional<bool> can_create_directories;
+};
+
+class NativeDialogs {
+ public:
+  virtual ~NativeDialogs() = default;
+  // Shows the dialog and waits for it; called on a worker thread. The chosen path, or nothing
+  // when the user cancelled.
+  virtual std::optional<std::string> run(const FileDialogSpec& spec) = 0;
+};
+
+}  // namespace kadrelle::shell

@@ -1,0 +1,53 @@
+// The real GTK save dialog, answered by keyboard through xdotool.
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { startBridgeHost, type BridgeHost } from '../support/bridge-host';
+import { windowNamed, x } from '../support/host';
+
+let host: BridgeHost;
+beforeAll(async () => {
+  host = await startBridgeHost();
+  host.answerDialogs(undefined); // the user answers
+});
+afterAll(async () => {
+  await host?.close();
+});
+
+async function typeInto(window: string, ...keys: string[][]) {
+  await x('xdotool', 'windowfocus', '--sync', window);
+  for (const k of keys) await x('xdotool', ...k);
+}
+
+describe('the system save dialog', () => {
+  it('returns the typed path, which then takes the bytes', async () => {
+    // A default path in an existing folder opens the dialog there; only the name is typed, so
+    // the name field's folder completion plays no part (xdotool types ASCII reliably, not accents).
+    const target = join(host.dir, 'choisi-a-la-main.pdf');
+    const saved = host.invoke('plugin:dialog|save', {
+      options: {
+        title: 'Enregistrer l’export',
+        defaultPath: join(host.dir, 'export.pdf'),
+        filters: [{ name: 'Document PDF', extensions: ['pdf'] }],
+      },
+    });
+    const dialog = await windowNamed('Enregistrer l’export');
+    await typeInto(dialog, ['key', '--clearmodifiers', 'ctrl+a'], ['type', '--delay', '5', 'choisi-a-la-main.pdf'], ['key', 'Return']);
+    expect(await saved).toEqual({ ok: true, value: target });
+    expect(existsSync(target)).toBe(false);
+    const bytes = new Uint8Array([37, 80, 68, 70, 45, 49, 46, 55, 10]);
+    expect(await host.invoke('plugin:fs|write_file', bytes, { path: encodeURIComponent(target) })).toEqual({ ok: true, value: null });
+    expect([...readFileSync(target)]).toEqual([...bytes]);
+  });
+
+  it('Escape cancels: null, and the path stays unwritable', async () => {
+    const saved = host.invoke('plugin:dialog|save', { options: { title: 'Annuler ceci', defaultPath: 'jamais.png' } });
+    const dialog = await windowNamed('Annuler ceci');
+    await typeInto(dialog, ['key', 'Escape']);
+    expect(await saved).toEqual({ ok: true, value: null });
+    const never = join(host.dir, 'jamais.png');
+    expect((await host.invoke('plugin:fs|write_file', new Uint8Array([1]), { path: encodeURIComponent(never) })).error).toBe(
+      `forbidden path: ${never}`,
+    );
+  });
+});

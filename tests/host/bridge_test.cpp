@@ -1,0 +1,358 @@
+// The bridge's order of checks and where each step runs.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "src/shell/bridge.hpp"
+#include "src/shell/builtin_modules.hpp"
+#include "src/plugins/file_access_scope.hpp"
+#include "src/shell/plugin.hpp"
+
+using namespace kadrelle::shell;
+
+namespace {
+
+constexpr const char* kKey = "rA)3x=Vk&C9<pZ1^w{Lq";
+
+// The main loop of a test: answers posted from workers wait here until drained.
+class MainQueue {
+ public:
+  Bridge::PostToMain poster() {
+    return [this](std::function<void()> f) {
+      std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(f));
+      ready_.notify_all();
+    };
+  }
+  void drain_one() {
+    std::function<void()> f;
+    {
+      std::unique_lock lock(mutex_);
+      ASSERT_TRUE(ready_.wait_for(lock, std::chrono::seconds(10), [this] { return !tasks_.empty(); }));
+      f = std::move(tasks_.front());
+      tasks_.pop_front();
+    }
+    f();
+  }
+  std::size_t pending() {
+    std::lock_guard lock(mutex_);
+    return tasks_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> tasks_;
+};
+
+struct SeenCall {
+  std::string command;
+  bool remote;
+  std::string url;
+};
+
+// Admits a fixed list for local callers, like the real authority does for its keys.
+Gate test_gate(std::vector<SeenCall>& seen) {
+  return [&seen](const CallSite& site, const Bridge&) {
+    seen.push_back({std::string(site.command), site.caller->remote, site.caller->url});
+    GateAnswer a;
+    const std::string cmd(site.command);
+    if (!site.caller->remote && (cmd == "plugin:app|version" || cmd == "plugin:tray|new" || cmd == "plugin:probe|run")) {
+      a.admitted = true;
+      const auto bar = cmd.find('|');
+      a.module = cmd.substr(7, bar - 7);
+      a.command = cmd.substr(bar + 1);
+    } else {
+      a.refusal = "Command " + cmd + " not allowed by ACL";
+    }
+    return a;
+  };
+}
+
+// Records where and with what it ran.
+class ProbeModule final : public Module {
+ public:
+  std::string_view name() const override { return "probe"; }
+  std::set<std::string, std::less<>> commands() const override { return {"run"}; }
+  CommandResult run(CommandCall& call) override {
+    thread = std::this_thread::get_id();
+    headers = call.headers;
+    body = take_body(call).raw;
+    return CommandResult::success(Json{{"ran", call.command}});
+  }
+  std::thread::id thread;
+  Headers headers;
+  Bytes body;
+};
+
+IncomingCall incoming(const std::string& command, const char* key = kKey) {
+  IncomingCall call;
+  call.command = command;
+  if (key) call.headers.add("Kadrelle-Invoke-Key", key);
+  call.headers.add("Origin", "kadrelle://localhost");
+  call.headers.add("Referer", "kadrelle://localhost/index.html");
+  call.headers.add("path", "%2Ftmp%2Fx");
+  call.view_uri = "kadrelle://localhost/index.html";
+  call.window_label = "main";
+  call.webview_label = "main";
+  return call;
+}
+
+}  // namespace
+
+TEST(Bridge, DropsACallWithoutThisRunsKeyBeforeAnythingElse) {
+  const std::string wrong_same_length = "0000000000000000000x";
+  for (const char* key : {static_cast<const char*>(nullptr), "", "short", wrong_same_length.c_str()}) {
+    SCOPED_TRACE(key ? key : "(none)");
+    std::vector<SeenCall> seen;
+    std::ostringstream err;
+    MainQueue main;
+    Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+    bool body_read = false, answered = false;
+    const auto fate = bridge.receive(
+        incoming("plugin:app|version", key), [&] { body_read = true; return InvokeBody{}; },
+        [&](const CommandResult&) { answered = true; });
+    EXPECT_EQ(fate, Bridge::Fate::Dropped);
+    EXPECT_TRUE(seen.empty());  // the authority is not even asked
+    EXPECT_FALSE(body_read);
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(bridge.workers_started());
+    EXPECT_EQ(main.pending(), 0u);
+    const std::string line = err.str();
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+    EXPECT_EQ(line.find(kKey), std::string::npos);
+    if (key && *key) {
+      EXPECT_EQ(line.find(key), std::string::npos);
+    }
+  }
+}
+
+TEST(Bridge, ACallerOutsideTheAppOriginIsRemote) {
+  struct Case {
+    std::string view, origin, referer;
+    bool remote;
+    std::string url;
+  } cases[] = {
+      {"kadrelle://localhost/index.html", "kadrelle://localhost", "kadrelle://localhost/index.html", false, ""},
+      {"http://127.0.0.1:8000/", "kadrelle://localhost", "kadrelle://localhost/", true, "http://127.0.0.1:8000/"},
+      {"kadrelle://localhost/index.html", "null", "", true, "null"},
+      {"kadrelle://localhost/index.html", "http://evil.example", "", true, "http://evil.example"},
+      {"kadrelle://localhost/index.html", "", "kadrelle://localhost.evil/x", true, "kadrelle://localhost.evil/x"},
+      {"kadrelle://localhost:81/index.html", "kadrelle://localhost", "", true, "kadrelle://localhost:81/index.html"},
+      {"kadrelle://localhost/index.html", "", "", true, "kadrelle://localhost/index.html"},  // nothing says who sent it
+      {"kadrelle://localhost/index.html", "", "kadrelle://localhost/index.html#x", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view + " | " + c.origin + " | " + c.referer);
+    std::vector<SeenCall> seen;
+    std::ostringstream err;
+    MainQueue main;
+    Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+    IncomingCall call;
+    call.command = "plugin:app|version";
+    call.headers.add(std::string(kInvokeKeyHeader), kKey);
+    if (!c.origin.empty()) call.headers.add("Origin", c.origin);
+    if (!c.referer.empty()) call.headers.add("Referer", c.referer);
+    call.view_uri = c.view;
+    call.window_label = call.webview_label = "main";
+    std::optional<CommandResult> answer;
+    bridge.add_module(make_builtin_modules({})[4]);
+    const auto fate = bridge.receive(std::move(call), [] { return InvokeBody{}; },
+                                     [&](const CommandResult& r) { answer = r; });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].remote, c.remote);
+    if (c.remote) {
+      EXPECT_EQ(seen[0].url, c.url);
+    }
+    if (c.remote) {
+      EXPECT_EQ(fate, Bridge::Fate::Refused);
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->error, "Command plugin:app|version not allowed by ACL");
+    } else {
+      main.drain_one();
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->value, "1.7.3");
+    }
+    EXPECT_TRUE(err.str().empty());
+  }
+}
+
+TEST(Bridge, RefusalsAreAnsweredAtOnceAndAdmittedCallsRunOnAWorker) {
+  std::vector<SeenCall> seen;
+  std::ostringstream err;
+  MainQueue main;
+  Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+  auto probe = std::make_shared<ProbeModule>();
+  bridge.add_module(probe);
+
+  std::optional<CommandResult> refused;
+  bool body_read = false;
+  EXPECT_EQ(bridge.receive(incoming("plugin:dialog|message"), [&] { body_read = true; return InvokeBody{}; },
+                           [&](const CommandResult& r) { refused = r; }),
+            Bridge::Fate::Refused);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->error, "Command plugin:dialog|message not allowed by ACL");
+  EXPECT_FALSE(body_read);
+  EXPECT_FALSE(bridge.workers_started());  // created on the first command that runs
+
+  std::optional<CommandResult> tray;
+  bridge.receive(incoming("plugin:tray|new"), [] { return InvokeBody{}; }, [&](const CommandResult& r) { tray = r; });
+  ASSERT_TRUE(tray);
+  EXPECT_EQ(tray->error, "plugin tray not found");
+
+  std::optional<CommandResult> ran;
+  std::thread::id body_thread;
+  EXPECT_EQ(bridge.receive(incoming("plugin:probe|run"),
+                           [&] { body_thread = std::this_thread::get_id(); return InvokeBody::of_raw({7, 8}); },
+                           [&](const CommandResult& r) { ran = r; }),
+            Bridge::Fate::Dispatched);
+  EXPECT_TRUE(bridge.workers_started());
+  EXPECT_FALSE(ran);  // only through the main loop
+  main.drain_one();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(ran->value, (Json{{"ran", "run"}}));
+  EXPECT_NE(probe->thread, std::this_thread::get_id());
+  EXPECT_EQ(body_thread, probe->thread);  // the body is read on the worker too
+  EXPECT_EQ(probe->body, (Bytes{7, 8}));
+  EXPECT_EQ(probe->headers.find(kInvokeKeyHeader), nullptr);  // modules never see the key
+  ASSERT_NE(probe->headers.find("path"), nullptr);
+  EXPECT_EQ(*probe->headers.find("path"), "%2Ftmp%2Fx");
+}
+
+TEST(Bridge, ModulesInTheirRegistrationOrder) {
+  std::ostringstream err;
+  MainQueue main;
+  std::vector<SeenCall> seen;
+  Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+  for (auto& m : make_builtin_modules({})) bridge.add_module(m);
+  bridge.add_module(make_channel_module());
+  bridge.add_module(std::shared_ptr<Module>(make_dialog_plugin()));
+  bridge.add_module(std::shared_ptr<Module>(make_fs_plugin()));
+  std::vector<std::string> names;
+  for (const auto& m : bridge.modules()) names.emplace_back(m->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image",
+                                             "menu", "channel", "dialog", "fs"}));
+  EXPECT_EQ(bridge.find_module("tray"), nullptr);
+
+  CommandCall call;
+  for (const auto& [command, answer] : std::vector<std::pair<std::string, std::string>>{
+           {"version", "1.7.3"}, {"name", "KADRELLE"}, {"identifier", "com.zelmoran.lumivetimage"}}) {
+    call.command = command;
+    EXPECT_EQ(bridge.find_module("app")->run(call).value, answer);
+  }
+}
+
+TEST(Bridge, BodiesByContentType) {
+  const std::string json = "application/json", octets = "application/octet-stream";
+  const std::string text = R"({"options":{"defaultPath":"a.png"}})";
+  InvokeBody b = decode_body(&json, Bytes(text.begin(), text.end()));
+  EXPECT_EQ(b.kind, InvokeBody::Kind::Json);
+  EXPECT_EQ(b.json["options"]["defaultPath"], "a.png");
+  EXPECT_EQ(decode_body(&json, Bytes{'{', 'x'}).kind, InvokeBody::Kind::Malformed);
+  EXPECT_EQ(decode_body(&json, {}).json, Json::object());
+  b = decode_body(&octets, Bytes{'[', '1', ']'});
+  EXPECT_EQ(b.kind, InvokeBody::Kind::Raw);
+  EXPECT_EQ(b.raw.size(), 3u);
+  EXPECT_EQ(decode_body(nullptr, {1}).kind, InvokeBody::Kind::Raw);
+}
+
+TEST(BridgeScript, CarriesTheKeyOnlyInsideItsClosure) {
+  const std::string script = bridge_init_script(kKey);
+  EXPECT_NE(script.find(std::string("\"") + kKey + "\""), std::string::npos);
+  EXPECT_NE(script.find("__KADRELLE_HOST__"), std::string::npos);
+  EXPECT_NE(script.find("__KADRELLE_BRIDGE__"), std::string::npos);
+  EXPECT_NE(script.find("kadrelle-ipc://localhost/"), std::string::npos);
+  EXPECT_EQ(script.find("window.__KADRELLE_KEY"), std::string::npos);
+}
+
+// The real authority in front of the real modules: every answer text of the dispatch.
+TEST(Bridge, AnswersThroughTheCommandAuthority) {
+  auto authority = std::make_shared<const kadrelle::context::SharedCommandAuthority>(
+      kadrelle::context::build_command_authority(kadrelle::context::build_permission_manifests(),
+                                                 kadrelle::context::build_resolved_capability().value()));
+  std::ostringstream err;
+  MainQueue main;
+  Bridge bridge(kKey, make_authority_gate(authority), main.poster(), err);
+  for (auto& m : make_builtin_modules({})) bridge.add_module(m);
+  bridge.add_module(make_channel_module());
+  std::shared_ptr<Plugin> dialog = make_dialog_plugin(), fs = make_fs_plugin();
+  auto scope = std::make_shared<kadrelle::plugins::FileAccessScope>();
+  dialog->initialise({scope, nullptr});
+  fs->initialise({scope, nullptr});
+  bridge.add_module(dialog);
+  bridge.add_module(fs);
+
+  struct Case {
+    std::string command, window, view;
+    bool ok;
+    Json answer;
+  } cases[] = {
+      {"plugin:app|version", "main", "kadrelle://localhost/index.html", true, "1.7.3"},
+      {"plugin:app|name", "main", "kadrelle://localhost/index.html", true, "KADRELLE"},
+      {"plugin:app|identifier", "main", "kadrelle://localhost/index.html", true, "com.zelmoran.lumivetimage"},
+      {"plugin:app|version", "main", "http://127.0.0.1:9/", false, "Command plugin:app|version not allowed by ACL"},
+      {"plugin:app|version", "other", "kadrelle://localhost/index.html", false,
+       "Command plugin:app|version not allowed by ACL"},
+      {"plugin:FS|write_file", "main", "kadrelle://localhost/", false, "Command plugin:FS|write_file not allowed by ACL"},
+      {"plugin:fs|remove", "main", "kadrelle://localhost/", false, "Command plugin:fs|remove not allowed by ACL"},
+      {"plugin:window|close", "main", "kadrelle://localhost/", false, "Command plugin:window|close not allowed by ACL"},
+      {"plugin:dialog|message", "main", "kadrelle://localhost/", false, "Command plugin:dialog|message not allowed by ACL"},
+      {"plugin:tray|new", "main", "kadrelle://localhost/", false, "plugin tray not found"},
+      {"plugin:window|title", "main", "kadrelle://localhost/", false, "Command title not found"},
+      {"plugin:fs|write", "main", "kadrelle://localhost/", false, "Command write not found"},
+      {"plugin:channel|fetch", "main", "kadrelle://localhost/", false, "channel data not found"},
+      {"plugin:channel|fetch", "other", "kadrelle://localhost/", false, "channel data not found"},
+      {"open_everything", "main", "kadrelle://localhost/", false, "Command open_everything not found"},
+      {"plugin:fs|write_file", "main", "kadrelle://localhost/", false, "missing file path"},
+      {"plugin:dialog|save", "main", "kadrelle://localhost/", false,
+       "invalid arguments for command save: `options` is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command + " from " + c.window + " at " + c.view);
+    IncomingCall call = incoming(c.command);
+    call.window_label = c.window;
+    call.view_uri = c.view;
+    call.headers = call.headers.without("path");
+    std::optional<CommandResult> answer;
+    const auto fate = bridge.receive(std::move(call), [] { return InvokeBody::of_json(Json::object()); },
+                                     [&](const CommandResult& r) { answer = r; });
+    if (fate == Bridge::Fate::Dispatched) main.drain_one();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->ok, c.ok);
+    EXPECT_EQ(c.ok ? answer->value : Json(answer->error), c.answer);
+  }
+  EXPECT_EQ(scope->size(), 0u);
+  EXPECT_TRUE(err.str().empty());
+}
+
+// Whatever a module throws comes back as the call's error; the worker and the host go on.
+TEST(Bridge, ACommandThatThrowsIsAnsweredWithItsText) {
+  class Throwing final : public Module {
+   public:
+    std::string_view name() const override { return "probe"; }
+    std::set<std::string, std::less<>> commands() const override { return {"run"}; }
+    CommandResult run(CommandCall& call) override { return CommandResult::success(take_body(call).json.at("x").get<int>()); }
+  };
+  std::vector<SeenCall> seen;
+  std::ostringstream err;
+  MainQueue main;
+  Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+  bridge.add_module(std::make_shared<Throwing>());
+  for (const char* args : {R"({"x": "not a number"})", R"({})", R"({"x": 4})"}) {
+    std::optional<CommandResult> answer;
+    bridge.receive(incoming("plugin:probe|run"), [args] { return InvokeBody::of_json(Json::parse(args)); },
+                   [&](const CommandResult& r) { answer = r; });
+    main.drain_one();
+    ASSERT_TRUE(answer);
+    if (std::string(args) == R"({"x": 4})") {
+      EXPECT_EQ(answer->value, 4);
+    } else {
+      EXPECT_FALSE(answer->ok);
+      EXPECT_EQ(answer->error.rfind("invalid arguments for command run: ", 0), 0u) << answer->error;
+    }
+  }
+}

@@ -1,0 +1,329 @@
+// The file write's steps, each with its answer, against real files in a temporary folder.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "src/plugins/file_access_scope.hpp"
+#include "src/plugins/fs_plugin.hpp"
+#include "src/plugins/paths.hpp"
+
+namespace fs = std::filesystem;
+using kadrelle::plugins::FileAccessScope;
+using kadrelle::shell::Bytes;
+using kadrelle::shell::CommandCall;
+using kadrelle::shell::CommandResult;
+using kadrelle::shell::InvokeBody;
+using kadrelle::shell::Json;
+
+namespace {
+
+class TempDir {
+ public:
+  TempDir() {
+    char templ[] = "/tmp/kadrelle-fs-XXXXXX";
+    path_ = mkdtemp(templ);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, ec);
+    fs::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+std::string content(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+CommandCall write_call(std::optional<std::string> path, InvokeBody body, std::optional<std::string> options = {}) {
+  CommandCall call;
+  call.command = "write_file";
+  call.body = std::move(body);
+  if (path) call.headers.add("path", *path);
+  if (options) call.headers.add("options", *options);
+  return call;
+}
+
+InvokeBody raw(const std::string& text) { return InvokeBody::of_raw(Bytes(text.begin(), text.end())); }
+
+void expect_failure(const CommandResult& r, const std::string& text) {
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, text);
+}
+
+}  // namespace
+
+TEST(FsWrite, RefusesBeforeTouchingTheDisk) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("chosen.png");
+  scope.allow(chosen);
+  const std::string never = dir.file("never.png");
+  struct Case {
+    std::optional<std::string> header;
+    std::string answer;
+  } cases[] = {
+      {std::nullopt, "missing file path"},
+      {"%FF%FE", "path is not a valid UTF-8"},
+      {"%C0%AF", "path is not a valid UTF-8"},  // an overlong "/"
+      {dir.file("a/../chosen.png"), "cannot traverse directory, rewrite the path without the use of `../`"},
+      {"..", "cannot traverse directory, rewrite the path without the use of `../`"},
+      {"%2E%2E/etc/passwd", "cannot traverse directory, rewrite the path without the use of `../`"},
+      {"https://example.com/chosen.png", "URL is not a valid path"},
+      {"file://otherhost" + chosen, "URL is not a valid path"},
+      {never, "forbidden path: " + never},
+      {"chosen.png", "forbidden path: chosen.png"},
+      {dir.file("%zz"), "forbidden path: " + dir.file("%zz")},       // not an escape: kept as it is
+      {chosen + "%00.txt", "forbidden path: " + chosen + std::string(1, '\0') + ".txt"},
+      {std::string(1 << 20, 'a'), "forbidden path: " + std::string(1 << 20, 'a')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header ? c.header->substr(0, 80) : "(no header)");
+    expect_failure(kadrelle::plugins::write_file(write_call(c.header, raw("x")), scope), c.answer);
+  }
+  EXPECT_FALSE(fs::exists(chosen));
+  EXPECT_FALSE(fs::exists(never));
+  EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(chosen).parent_path()), fs::directory_iterator()), 0);
+}
+
+TEST(FsWrite, WritesTheChosenFileWithTheDefaults) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("photo d’été.png");
+  scope.allow(chosen);
+  const std::string encoded = "%2Ftmp" + chosen.substr(4);  // the page sends URI-component encoding
+
+  CommandResult r = kadrelle::plugins::write_file(write_call(encoded, raw("first content")), scope);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.value.is_null());
+  EXPECT_EQ(content(chosen), "first content");
+
+  // A second write replaces the first; "undefined" options (not JSON) mean the defaults.
+  r = kadrelle::plugins::write_file(write_call(chosen, raw("2nd"), "undefined"), scope);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(content(chosen), "2nd");
+
+  // An empty body empties the file.
+  r = kadrelle::plugins::write_file(write_call("file://" + chosen, raw("")), scope);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(content(chosen), "");
+}
+
+TEST(FsWrite, OptionsHeaderChoosesAppendAndCreate) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("log.txt");
+  scope.allow(chosen);
+  ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, raw("ab")), scope).ok);
+  struct Case {
+    std::string options;
+    std::string after;
+  } cases[] = {
+      {R"({"append":true})", "abcd"},
+      {R"({"append":true,"create":"yes"})", "cd"},  // not of the right shape: the defaults
+      {"{\"append\":true}\xC3\xA9", "cd"},          // not visible ASCII: the defaults
+      {"null", "cd"},
+      {R"({})", "cd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, raw("ab")), scope).ok);
+    const CommandResult r = kadrelle::plugins::write_file(write_call(chosen, raw("cd"), c.options), scope);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(content(chosen), c.after);
+  }
+  const std::string fresh = dir.file("fresh.txt");
+  scope.allow(fresh);
+  expect_failure(kadrelle::plugins::write_file(write_call(fresh, raw("x"), R"({"create":false})"), scope),
+                 "failed to open file at path: " + fresh + " with error: No such file or directory");
+  ASSERT_TRUE(kadrelle::plugins::write_file(write_call(fresh, raw("x"), R"({"createNew":true})"), scope).ok);
+  expect_failure(kadrelle::plugins::write_file(write_call(fresh, raw("y"), R"({"createNew":true})"), scope),
+                 "failed to open file at path: " + fresh + " with error: File exists");
+  EXPECT_EQ(content(fresh), "x");
+}
+
+TEST(FsWrite, JsonArrayBodiesGiveOneBytePerWholeNumber) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("bytes.bin");
+  scope.allow(chosen);
+  const Json body = Json::parse(R"([65, -1, 256, 255, 1.5, "7", null, 66, 4294967362])");
+  ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, InvokeBody::of_json(body)), scope).ok);
+  EXPECT_EQ(content(chosen), std::string("A\x00\xff" "BB", 5));
+
+  // Any other body is refused once the file is open: it has been emptied by then.
+  for (const InvokeBody& other : {InvokeBody::of_json(Json::object()), InvokeBody::of_json("text"), InvokeBody::malformed()}) {
+    expect_failure(kadrelle::plugins::write_file(write_call(chosen, other), scope), "unexpected invoke body");
+    EXPECT_TRUE(fs::exists(chosen));
+    EXPECT_EQ(content(chosen), "");
+  }
+}
+
+TEST(FsWrite, ReportsTheSystemsOpenAndWriteErrors) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string folder = dir.file("a-folder");
+  fs::create_directory(folder);
+  scope.allow(folder);
+  expect_failure(kadrelle::plugins::write_file(write_call(folder, raw("x")), scope),
+                 "failed to open file at path: " + folder + " with error: Is a directory");
+
+  if (geteuid() != 0) {  // root writes through permission bits
+    const std::string locked = dir.file("locked.txt");
+    std::ofstream(locked) << "keep";
+    fs::permissions(locked, fs::perms::owner_read);
+    scope.allow(locked);
+    expect_failure(kadrelle::plugins::write_file(write_call(locked, raw("x")), scope),
+                   "failed to open file at path: " + locked + " with error: Permission denied");
+    EXPECT_EQ(content(locked), "keep");
+  }
+
+  scope.allow("/dev/full");
+  expect_failure(kadrelle::plugins::write_file(write_call("/dev/full", raw("bytes")), scope),
+                 "failed to write bytes to file at path: /dev/full with error: No space left on device");
+}
+
+namespace {
+void on_alarm(int) {}
+}  // namespace
+
+// A writer blocked on a slow reader is interrupted by signals over and over; every byte must
+// still arrive, in order.
+TEST(FsWrite, RetriesWritesTheSystemInterrupted) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string fifo = dir.file("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  scope.allow(fifo);
+
+  Bytes payload(4 << 20);
+  for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<std::uint8_t>(i * 131 + (i >> 12));
+  std::string received;
+  // The signals are for the writer: the reader thread starts with SIGALRM blocked.
+  sigset_t alarm_only, previous;
+  sigemptyset(&alarm_only);
+  sigaddset(&alarm_only, SIGALRM);
+  pthread_sigmask(SIG_BLOCK, &alarm_only, &previous);
+  std::thread reader([&] {
+    int fd;
+    do fd = open(fifo.c_str(), O_RDONLY);
+    while (fd < 0 && errno == EINTR);
+    char buf[4096];
+    for (;;) {
+      const ssize_t n = read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      received.append(buf, static_cast<std::size_t>(n));
+      usleep(50);
+    }
+    close(fd);
+  });
+
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  struct sigaction action{}, old{};
+  action.sa_handler = on_alarm;  // no SA_RESTART: a blocked write returns EINTR
+  sigaction(SIGALRM, &action, &old);
+  itimerval every{{0, 500}, {0, 500}}, off{};
+  setitimer(ITIMER_REAL, &every, nullptr);
+  const CommandResult r = kadrelle::plugins::write_file(write_call(fifo, InvokeBody::of_raw(payload)), scope);
+  setitimer(ITIMER_REAL, &off, nullptr);
+  sigaction(SIGALRM, &old, nullptr);
+  reader.join();
+
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_EQ(received.size(), payload.size());
+  EXPECT_TRUE(std::equal(payload.begin(), payload.end(), reinterpret_cast<const std::uint8_t*>(received.data())));
+}
+
+TEST(FsRead, ReadsOnlyChosenFiles) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("in.bin");
+  const std::string other = dir.file("other.bin");
+  std::ofstream(chosen, std::ios::binary) << std::string("\x00\x01\xff", 3);
+  std::ofstream(other) << "secret";
+  scope.allow(chosen);
+  CommandCall call;
+  call.command = "read_file";
+  call.body = InvokeBody::of_json({{"path", chosen}});
+  CommandResult r = kadrelle::plugins::read_file(call, scope);
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_TRUE(r.bytes);
+  EXPECT_EQ(*r.bytes, (Bytes{0, 1, 255}));
+
+  call.body = InvokeBody::of_json({{"path", other}});
+  expect_failure(kadrelle::plugins::read_file(call, scope), "forbidden path: " + other);
+  call.body = InvokeBody::of_json({{"path", 7}});
+  r = kadrelle::plugins::read_file(call, scope);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("invalid arguments"), std::string::npos);
+}
+
+TEST(FileAccessScope, HoldsTheReturnedAndTheCanonicalForm) {
+  TempDir dir;
+  const std::string real = dir.file("real");
+  fs::create_directory(real);
+  const std::string link = dir.file("link");
+  fs::create_directory_symlink(real, link);
+  FileAccessScope scope;
+  EXPECT_FALSE(scope.allows(link + "/out.png"));
+  scope.allow(link + "/out.png");  // the file does not exist yet
+  EXPECT_TRUE(scope.allows(link + "/out.png"));
+  EXPECT_TRUE(scope.allows(real + "/out.png"));
+  EXPECT_TRUE(scope.allows(real + "/./out.png"));
+  EXPECT_FALSE(scope.allows(real + "/out.jpg"));
+  EXPECT_FALSE(scope.allows(real));
+  EXPECT_FALSE(scope.allows(""));
+  EXPECT_FALSE(scope.allows(real + "/out.png" + std::string(1, '\0')));
+}
+
+TEST(FileAccessScope, TakesAndChecksPathsFromManyThreads) {
+  FileAccessScope scope;
+  std::vector<std::thread> threads;
+  std::atomic<int> seen{0};
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 200; ++i) {
+        const std::string p = "/nowhere/" + std::to_string(t) + "-" + std::to_string(i);
+        scope.allow(p);
+        if (scope.allows(p)) ++seen;
+      }
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(seen.load(), 1600);
+}
+
+// The body is taken after the file is open: a refused write never reads what the page sent.
+TEST(FsWrite, TakesTheBodyOnlyOnceTheFileIsOpen) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("late.bin");
+  scope.allow(chosen);
+  for (const auto& [path, reads] : std::vector<std::pair<std::string, bool>>{
+           {dir.file("other.bin"), false}, {dir.file("x/../late.bin"), false}, {chosen, true}}) {
+    SCOPED_TRACE(path);
+    bool read = false;
+    CommandCall call = write_call(path, InvokeBody{});
+    call.body_source = [&] {
+      read = true;
+      return InvokeBody::of_raw({4, 2});
+    };
+    kadrelle::plugins::write_file(call, scope);
+    EXPECT_EQ(read, reads);
+  }
+  EXPECT_EQ(content(chosen), "\x04\x02");
+}
