@@ -6,20 +6,11 @@
 #include <iostream>
 
 #include "context/capability.hpp"
-#include "context/manifests.hpp"
 #include "src/plugins/file_access_scope.hpp"
 #include "src/shell/builtin_modules.hpp"
 #include "src/shell/failure.hpp"
 
 namespace kadrelle::shell {
-
-namespace {
-// The authority's data is built in from constants; the context does not carry it yet.
-context::ResolvedCapability built_capability() {
-  auto capability = context::build_resolved_capability();
-  return capability ? std::move(capability).value() : context::ResolvedCapability{};
-}
-}  // namespace
 
 std::vector<std::string> process_arguments() {
   std::ifstream in("/proc/self/cmdline", std::ios::binary);
@@ -52,8 +43,8 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   app.runtime = std::get<std::unique_ptr<platform::Runtime>>(std::move(runtime));
   app.mainThread = std::this_thread::get_id();
 
-  auto authority = std::make_shared<const context::SharedCommandAuthority>(
-      context::build_command_authority(context::build_permission_manifests(), built_capability()));
+  // The bridge checks every call against the context's authority, behind its own lock.
+  auto authority = std::make_shared<const context::SharedCommandAuthority>(app.state.commandAuthority);
   platform::Runtime* loop = app.runtime.get();
   app.bridge = std::make_shared<Bridge>(
       app.state.invokeKey, make_authority_gate(std::move(authority)),
