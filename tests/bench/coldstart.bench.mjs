@@ -4,24 +4,15 @@
 // same build/dist from a loopback static server, in the same run, each with an empty data folder.
 // Prints the medians and the ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/coldstart.bench.mjs
-import { createServer } from 'vite';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { startModuleServer } from './module-server.mjs';
 
-const root = fileURLToPath(new URL('../..', import.meta.url));
-const vite = await createServer({
-  root,
-  configFile: false,
-  logLevel: 'error',
-  server: { middlewareMode: true, hmr: false },
-  optimizeDeps: { noDiscovery: true, include: [] },
-});
-// The test support modules are TypeScript: let Vite load them for node.
-const { WebDriverSession, MINIBROWSER } = await vite.ssrLoadModule('/tests/support/webdriver.ts');
-const { serveFolder } = await vite.ssrLoadModule('/tests/support/static-server.ts');
-const { DIST_DIR, BUILD_DIR } = await vite.ssrLoadModule('/tests/support/paths.ts');
+const vite = await startModuleServer({ listen: false });
+const { WebDriverSession, MINIBROWSER } = await vite.load('/tests/support/webdriver.ts');
+const { serveFolder } = await vite.load('/tests/support/static-server.ts');
+const { DIST_DIR, BUILD_DIR } = await vite.load('/tests/support/paths.ts');
 
 const RUNS = Number(process.env.COLDSTART_RUNS ?? 7);
 const rendered = 'document.querySelectorAll("#root > div").length === 3';

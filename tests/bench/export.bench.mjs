@@ -1,23 +1,12 @@
 // Export of an A4 page (2480 × 3508, photo-like) in WebKitGTK (MiniBrowser) and Chromium: total
 // time and longest main-thread stall of `exportCanvas`, against the engine's own toBlob of the
 // same canvas. Targets: total ≤ 1.15× the encode alone, no stall over 200 ms. Run under Xvfb.
-import { createServer } from 'vite';
-import { fileURLToPath } from 'node:url';
+import { startModuleServer } from './module-server.mjs';
 
-const root = fileURLToPath(new URL('../..', import.meta.url));
-const server = await createServer({
-  root,
-  configFile: false,
-  logLevel: 'error',
-  server: { host: '127.0.0.1', port: 0, hmr: false, fs: { allow: [root] } },
-  optimizeDeps: { noDiscovery: true, include: [] },
-});
-await server.listen();
-const { port } = server.httpServer.address();
-const base = `http://127.0.0.1:${port}`;
-// The test support is TypeScript: load it through the same server.
-const { WebDriverSession } = await server.ssrLoadModule('/tests/support/webdriver.ts');
-const { launchChromium } = await server.ssrLoadModule('/tests/support/chromium.ts');
+const server = await startModuleServer();
+const base = server.url;
+const { WebDriverSession } = await server.load('/tests/support/webdriver.ts');
+const { launchChromium } = await server.load('/tests/support/chromium.ts');
 
 const PAGE = '/tests/bench/export-bench-page.ts';
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);

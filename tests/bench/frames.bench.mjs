@@ -2,22 +2,12 @@
 // A4 screen canvas, in Chromium and in WebKitGTK (MiniBrowser), against the same 12 images drawn
 // with no clip or inset (the anchor). Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/frames.bench.mjs
-import { createServer } from 'vite';
-import { fileURLToPath } from 'node:url';
+import { startModuleServer } from './module-server.mjs';
 
-const root = fileURLToPath(new URL('../..', import.meta.url));
 const page = '/tests/bench/frames-bench-page.ts';
-const server = await createServer({
-  root,
-  configFile: false,
-  logLevel: 'error',
-  server: { host: '127.0.0.1', port: 0, hmr: false, fs: { allow: [root] } },
-  optimizeDeps: { noDiscovery: true, include: [] },
-});
-await server.listen();
-const modules = { url: `http://127.0.0.1:${server.httpServer.address().port}` };
-// The engine launchers are TypeScript: the same server loads them for node.
-const { openEngine, engineNames } = await server.ssrLoadModule('/tests/support/engines.ts');
+const server = await startModuleServer();
+const modules = { url: server.url };
+const { openEngine, engineNames } = await server.load('/tests/support/engines.ts');
 
 const variants = [
   ['stack1', '12-layer stack, thickness 1', 'target <= 1.3x and < 8 ms'],
