@@ -60,8 +60,8 @@ void PartStore::release(std::map<std::string, Pending>::iterator it) {
 
 std::optional<std::string> PartStore::fail(Pending& call, std::string text) {
   if (!call.failure) reserved_ -= call.total;
-  call.parts.clear();
-  call.parts.shrink_to_fit();
+  call.whole.reset();
+  call.claimed.clear();
   call.failure = text;
   return text;
 }
@@ -75,7 +75,7 @@ void PartStore::drop_idle(std::chrono::steady_clock::time_point now) {
 }
 
 std::optional<std::string> PartStore::add(const PartLabel& label, std::string_view command, Bytes bytes) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   const auto now = clock_();
   drop_idle(now);
   auto it = calls_.find(label.call);
@@ -106,7 +106,8 @@ std::optional<std::string> PartStore::add(const PartLabel& label, std::string_vi
     if (refusal) {
       fresh.failure = refusal;
     } else {
-      fresh.parts.resize(label.count);
+      fresh.whole = std::make_shared<Bytes>(label.total);  // left unset: every byte is written once
+      fresh.claimed.assign(label.count, false);
       reserved_ += label.total;
     }
     it = calls_.emplace(label.call, std::move(fresh)).first;
@@ -118,12 +119,19 @@ std::optional<std::string> PartStore::add(const PartLabel& label, std::string_vi
   if (call.command != command) return fail(call, bad("the command differs between parts"));
   if (label.commit || label.count != call.count || label.total != call.total) return fail(call, bad("sizes differ between parts"));
   if (label.index >= call.count) return fail(call, bad("index out of range"));
-  if (call.parts[label.index]) return fail(call, bad("part received twice"));
+  if (call.claimed[label.index]) return fail(call, bad("part received twice"));
   const std::size_t size = part_size(call.total, call.count);
-  const std::size_t expected = std::min(size, call.total - label.index * size);
-  if (bytes.size() != expected) return fail(call, bad("wrong length"));
-  call.parts[label.index] = std::move(bytes);
-  ++call.received;
+  const std::size_t at = label.index * size;
+  if (bytes.size() != std::min(size, call.total - at)) return fail(call, bad("wrong length"));
+  call.claimed[label.index] = true;
+  // Copied without the lock, into a buffer kept alive here even if the call is let go meanwhile.
+  std::shared_ptr<Bytes> whole = call.whole;
+  const std::uint64_t order = call.order;
+  lock.unlock();
+  std::memcpy(whole->data() + at, bytes.data(), bytes.size());
+  lock.lock();
+  it = calls_.find(label.call);
+  if (it != calls_.end() && it->second.order == order && !it->second.failure) ++it->second.received;
   return std::nullopt;
 }
 
@@ -143,13 +151,7 @@ std::variant<Bytes, std::string> PartStore::take(const PartLabel& label, std::st
     release(it);
     return *refusal;
   }
-  Bytes whole(call.total);
-  std::size_t at = 0;
-  for (auto& part : call.parts) {
-    std::memcpy(whole.data() + at, part->data(), part->size());
-    at += part->size();
-    part.reset();  // each part goes as soon as it is copied, so the peak stays near one body
-  }
+  Bytes whole = std::move(*call.whole);  // every copy is done: each was counted after it
   release(it);
   return whole;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -65,7 +66,9 @@ class PartStore {
     std::size_t count = 0;
     std::size_t total = 0;
     std::size_t received = 0;
-    std::vector<std::optional<Bytes>> parts;
+    // Each part is copied into its place as it arrives, so the commit has nothing left to do.
+    std::shared_ptr<Bytes> whole;
+    std::vector<bool> claimed;
     std::optional<std::string> failure;
     std::chrono::steady_clock::time_point touched;
     std::uint64_t order = 0;
