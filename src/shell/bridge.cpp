@@ -15,11 +15,13 @@ InvokeBody decode_body(const std::string* content_type, Bytes bytes) {
   return InvokeBody::of_json(std::move(value));
 }
 
-Bridge::Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream)
+Bridge::Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream,
+               PartStore::Limits part_limits)
     : invoke_key_(std::move(invoke_key)),
       gate_(std::move(gate)),
       post_to_main_(std::move(post_to_main)),
-      error_stream_(error_stream) {}
+      error_stream_(error_stream),
+      parts_(part_limits) {}
 
 Bridge::~Bridge() = default;
 
@@ -63,22 +65,61 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
     return Fate::Refused;
   }
 
-  std::call_once(pool_once_, [this] { pool_ = std::make_unique<WorkerPool>(); });
+  auto label = read_part_label(call.headers);
+  if (auto* refusal = std::get_if<std::string>(&label)) {
+    answer(CommandResult::failure(*refusal));
+    return Fate::Refused;
+  }
   Headers headers = call.headers.without(kInvokeKeyHeader);
-  auto task = [this, module, command = decision.command, headers = std::move(headers),
-               window = std::move(call.window_label), webview = std::move(call.webview_label),
-               body = std::move(body), answer = std::move(answer)]() mutable {
+  std::optional<PartLabel> commit;
+  if (auto* part = std::get_if<PartLabel>(&label)) {
+    headers = headers.without(kPartCallHeader).without(kPartIndexHeader).without(kPartCountHeader).without(kPartTotalHeader);
+    if (!part->commit) {
+      // A part: kept on a worker (reading it may wait on the web view), acknowledged with null.
+      std::call_once(pool_once_, [this] { pool_ = std::make_unique<WorkerPool>(); });
+      pool_->post([this, part = std::move(*part), command = std::move(call.command), body = std::move(body),
+                   answer = std::move(answer)]() mutable {
+        std::optional<std::string> refusal;
+        try {
+          InvokeBody piece = body();
+          Bytes bytes = piece.kind == InvokeBody::Kind::Raw ? std::move(piece.raw) : Bytes{};
+          refusal = parts_.add(part, command, std::move(bytes));
+        } catch (const std::exception& error) {
+          refusal = parts_.add(part, command, Bytes{});  // fails the call: nothing runs on a lost part
+          if (!refusal) refusal = error.what();
+        }
+        auto result = std::make_shared<CommandResult>(refusal ? CommandResult::failure(std::move(*refusal)) : CommandResult::success());
+        post_to_main_([answer = std::move(answer), result] { answer(*result); });
+      });
+      return Fate::Dispatched;
+    }
+    commit = std::move(*part);
+  }
+  std::call_once(pool_once_, [this] { pool_ = std::make_unique<WorkerPool>(); });
+  auto task = [this, module, whole_command = std::move(call.command), commit = std::move(commit),
+               command = decision.command, headers = std::move(headers), window = std::move(call.window_label),
+               webview = std::move(call.webview_label), body = std::move(body),
+               answer = std::move(answer)]() mutable {
+    const auto reply = [&](CommandResult result) {
+      post_to_main_([answer = std::move(answer), result = std::make_shared<CommandResult>(std::move(result))] {
+        answer(*result);
+      });
+    };
+    if (commit) {
+      // The command starts only on the whole body: no part of it is ever written alone.
+      auto whole = parts_.take(*commit, whole_command);
+      if (auto* refusal = std::get_if<std::string>(&whole)) return reply(CommandResult::failure(std::move(*refusal)));
+      auto bytes = std::make_shared<Bytes>(std::move(std::get<Bytes>(whole)));
+      body = [bytes] { return InvokeBody::of_raw(std::move(*bytes)); };
+    }
     CommandCall command_call{std::move(command), InvokeBody{}, std::move(body), std::move(headers),
                              std::move(window), std::move(webview)};
     // A command that throws is answered with its text: nothing a page sends may end the host.
-    std::shared_ptr<CommandResult> result;
     try {
-      result = std::make_shared<CommandResult>(module->run(command_call));
+      reply(module->run(command_call));
     } catch (const std::exception& error) {
-      result = std::make_shared<CommandResult>(
-          CommandResult::failure(argument_error(command_call.command, error.what())));
+      reply(CommandResult::failure(argument_error(command_call.command, error.what())));
     }
-    post_to_main_([answer = std::move(answer), result] { answer(*result); });
   };
   pool_->post(std::move(task));
   return Fate::Dispatched;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/capability.hpp"
+#include "src/shell/body_parts.hpp"
 #include "src/shell/call.hpp"
 #include "src/shell/module.hpp"
 #include "src/shell/worker_pool.hpp"
@@ -60,7 +61,8 @@ class Bridge {
   using Answer = std::function<void(const CommandResult&)>;        // runs on the main loop
   using PostToMain = std::function<void(std::function<void()>)>;
 
-  Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream);
+  Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream,
+         PartStore::Limits part_limits = {});
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
@@ -71,7 +73,8 @@ class Bridge {
   Module* find_module(std::string_view name) const;
 
   enum class Fate { Dropped, Refused, Dispatched };
-  // On the main thread. A dropped call is never answered.
+  // On the main thread. A dropped call is never answered. A call sent in parts passes every
+  // check on every part; its parts are only kept, and its commit runs the command on the whole.
   Fate receive(IncomingCall call, BodySource body, Answer answer);
 
   bool workers_started() const { return pool_ && pool_->started(); }
@@ -86,6 +89,7 @@ class Bridge {
   std::vector<std::shared_ptr<Module>> modules_;
   std::once_flag pool_once_;
   std::unique_ptr<WorkerPool> pool_;
+  PartStore parts_;
 };
 
 // The command authority's decision as the bridge's gate; the registry of modules is taken from

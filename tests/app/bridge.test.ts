@@ -102,6 +102,32 @@ describe('saving through the dialog and the file write', () => {
     expect(existsSync(elsewhere)).toBe(false);
   });
 
+  it('a 20 MB body, sent in parts, lands byte for byte; one to a file never chosen writes nothing', async () => {
+    const chosen = join(host.dir, 'parts.bin');
+    const elsewhere = join(host.dir, 'parts-not-chosen.bin');
+    host.answerDialogs(chosen);
+    expect((await host.invoke('plugin:dialog|save', { options: {} })).value).toBe(chosen);
+    const size = 20 * 1024 * 1024 + 13; // parts of unequal length
+    const pattern = (i: number) => (i * 2654435761 + (i >>> 13)) & 0xff;
+    const answers = await host.session.executeAsync<unknown[]>(
+      `const [chosen, elsewhere, size, pattern] = args;
+       const at = new Function('i', 'return (' + pattern + ')(i)');
+       const bytes = new Uint8Array(size);
+       for (let i = 0; i < size; i++) bytes[i] = at(i);
+       const call = (path) => window.__KADRELLE_BRIDGE__.invoke('plugin:fs|write_file', bytes, { headers: { path: encodeURIComponent(path) } })
+         .then((v) => ({ ok: true, v }), (e) => ({ ok: false, e: String(e) }));
+       return [await call(chosen), await call(elsewhere)];`,
+      [chosen, elsewhere, size, pattern.toString()],
+    );
+    expect(answers).toEqual([{ ok: true, v: null }, { ok: false, e: `forbidden path: ${elsewhere}` }]);
+    const written = readFileSync(chosen);
+    expect(written.length).toBe(size);
+    const expected = Buffer.alloc(size);
+    for (let i = 0; i < size; i++) expected[i] = pattern(i);
+    expect(Buffer.compare(written, expected)).toBe(0);
+    expect(existsSync(elsewhere)).toBe(false);
+  });
+
   it('a cancelled dialog answers null and makes nothing writable', async () => {
     const wouldBe = join(host.dir, 'annulé.jpg');
     host.answerDialogs(null);

@@ -356,3 +356,87 @@ TEST(Bridge, ACommandThatThrowsIsAnsweredWithItsText) {
     }
   }
 }
+
+namespace {
+IncomingCall part_call(const std::string& command, const std::string& index, const char* key = kKey) {
+  IncomingCall call = incoming(command, key);
+  call.headers.add("kadrelle-part-call", "0f3a");
+  call.headers.add("kadrelle-part-index", index);
+  call.headers.add("kadrelle-part-count", "3");
+  call.headers.add("kadrelle-part-total", "8");
+  return call;
+}
+}  // namespace
+
+TEST(Bridge, ABodyInPartsRunsItsCommandOnceOnTheWholeBody) {
+  std::vector<SeenCall> seen;
+  std::ostringstream err;
+  MainQueue main;
+  Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+  auto probe = std::make_shared<ProbeModule>();
+  bridge.add_module(probe);
+  const std::vector<Bytes> parts = {{1, 2, 3}, {4, 5, 6}, {7, 8}};
+  std::vector<CommandResult> acks;
+  for (const std::size_t i : {2u, 0u, 1u}) {
+    bridge.receive(part_call("plugin:probe|run", std::to_string(i)), [&parts, i] { return InvokeBody::of_raw(parts[i]); },
+                   [&](const CommandResult& r) { acks.push_back(r); });
+    main.drain_one();
+  }
+  ASSERT_EQ(acks.size(), 3u);
+  for (const auto& ack : acks) EXPECT_TRUE(ack.ok && ack.value.is_null()) << ack.error;
+  EXPECT_EQ(probe->thread, std::thread::id{});  // nothing ran on a part
+  std::optional<CommandResult> ran;
+  bridge.receive(part_call("plugin:probe|run", "commit"), [] { return InvokeBody::of_raw({}); },
+                 [&](const CommandResult& r) { ran = r; });
+  main.drain_one();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(ran->value, (Json{{"ran", "run"}}));
+  EXPECT_EQ(probe->body, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(probe->headers.find("kadrelle-part-call"), nullptr);
+  EXPECT_EQ(probe->headers.find(kInvokeKeyHeader), nullptr);
+  ASSERT_NE(probe->headers.find("path"), nullptr);
+  EXPECT_EQ(seen.size(), 4u);  // the authority decided on every part and on the commit
+}
+
+TEST(Bridge, EveryPartPassesTheKeyAndTheAuthority) {
+  std::vector<SeenCall> seen;
+  std::ostringstream err;
+  MainQueue main;
+  Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+  auto probe = std::make_shared<ProbeModule>();
+  bridge.add_module(probe);
+  const std::vector<Bytes> parts = {{1, 2, 3}, {4, 5, 6}, {7, 8}};
+
+  // One part with a wrong key: dropped unanswered with one line, and the commit runs nothing.
+  std::vector<CommandResult> answers;
+  for (const std::size_t i : {0u, 1u, 2u}) {
+    const char* key = i == 1 ? "0000000000000000000x" : kKey;
+    const auto fate = bridge.receive(part_call("plugin:probe|run", std::to_string(i), key),
+                                     [&parts, i] { return InvokeBody::of_raw(parts[i]); },
+                                     [&](const CommandResult& r) { answers.push_back(r); });
+    if (i == 1) EXPECT_EQ(fate, Bridge::Fate::Dropped);
+    else main.drain_one();
+  }
+  EXPECT_EQ(answers.size(), 2u);
+  const std::string line = err.str();
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+  EXPECT_EQ(line.find(kKey), std::string::npos);
+  EXPECT_EQ(line.find("0000000000000000000x"), std::string::npos);
+  std::optional<CommandResult> committed;
+  bridge.receive(part_call("plugin:probe|run", "commit"), [] { return InvokeBody::of_raw({}); },
+                 [&](const CommandResult& r) { committed = r; });
+  main.drain_one();
+  ASSERT_TRUE(committed);
+  EXPECT_EQ(committed->error, "invalid body part: missing parts: 2 of 3");
+  EXPECT_EQ(probe->thread, std::thread::id{});
+
+  // A command the authority refuses is refused on each part, before its body is read.
+  bool read = false;
+  std::optional<CommandResult> refused;
+  EXPECT_EQ(bridge.receive(part_call("plugin:dialog|message", "0"), [&] { read = true; return InvokeBody{}; },
+                           [&](const CommandResult& r) { refused = r; }),
+            Bridge::Fate::Refused);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->error, "Command plugin:dialog|message not allowed by ACL");
+  EXPECT_FALSE(read);
+}
