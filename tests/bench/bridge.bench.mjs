@@ -1,21 +1,13 @@
 // The bridge in the real host: one 60 MB `plugin:fs|write_file` against `dd` writing the same
 // bytes to the same folder (target <= 1.5x), and the round trip of a small admitted call
 // (target p50 < 2 ms) against a request for a small page file. Run under Xvfb; never fails on timing.
-import { createServer } from 'vite';
 import { spawnSync } from 'node:child_process';
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { startModuleServer } from './module-server.mjs';
 
-const root = fileURLToPath(new URL('../..', import.meta.url));
-const server = await createServer({
-  root,
-  configFile: false,
-  logLevel: 'error',
-  server: { host: '127.0.0.1', port: 0, hmr: false, fs: { allow: [root] } },
-  optimizeDeps: { noDiscovery: true, include: [] },
-});
-const { startBridgeHost } = await server.ssrLoadModule('/tests/support/bridge-host.ts');
+const server = await startModuleServer({ listen: false });
+const { startBridgeHost } = await server.load('/tests/support/bridge-host.ts');
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const SIZE = 60 * 1024 * 1024;
