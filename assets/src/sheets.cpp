@@ -10,6 +10,19 @@ namespace fs = std::filesystem;
 
 namespace art {
 
+namespace {
+// An arc of the ellipse centred on (cx, cy) with radii rx, ry, filled in one colour.
+void fillEllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double a0, double a1, const Col& colour) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, a0, a1);
+  cairo_restore(cr);
+  setCol(cr, colour);
+  cairo_fill(cr);
+}
+}  // namespace
+
 Image samplePhoto(int w, int h) {
   Image img(w, h);
   {
@@ -24,28 +37,10 @@ Image samplePhoto(int w, int h) {
     cairo_close_path(cr);
     setCol(cr, hex("#6b8f4e"));
     cairo_fill(cr);
-    // A person: body, neck and head, softly lit.
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.5, h * 0.68);
-    cairo_scale(cr, w * 0.22, h * 0.26);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-    setCol(cr, hex("#b46f5a"));
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.5, h * 0.33);
-    cairo_scale(cr, w * 0.12, h * 0.1);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-    setCol(cr, hex("#f0c9a4"));
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.5, h * 0.27);
-    cairo_scale(cr, w * 0.125, h * 0.06);
-    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
-    cairo_restore(cr);
-    setCol(cr, hex("#4a3426"));
-    cairo_fill(cr);
+    // A person: body, face and hair.
+    fillEllipseArc(cr, w * 0.5, h * 0.68, w * 0.22, h * 0.26, 0, 2 * kPi, hex("#b46f5a"));
+    fillEllipseArc(cr, w * 0.5, h * 0.33, w * 0.12, h * 0.1, 0, 2 * kPi, hex("#f0c9a4"));
+    fillEllipseArc(cr, w * 0.5, h * 0.27, w * 0.125, h * 0.06, kPi, 2 * kPi, hex("#4a3426"));
   }
   return img;
 }
