@@ -262,8 +262,9 @@ export async function cachedAgainstFresh() {
       direct: difference(pixelsOf(screen), pixelsOf(direct)),
       rebuilt: {
         frames: cache.builds.frames - before.frames,
-        sprites: cache.builds.sprites - before.sprites,
-        cuts: cache.builds.spriteCuts - before.spriteCuts,
+        placed: cache.builds.placed - before.placed,
+        erased: cache.builds.erased - before.erased,
+        cuts: cache.builds.erasedCuts - before.erasedCuts,
       },
     };
   }
