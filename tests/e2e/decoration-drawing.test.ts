@@ -135,10 +135,10 @@ describe.each(engineNames)('decoration page in %s', (name) => {
       expect(r.direct.max, edit).toBeLessThanOrEqual(2);
     }
     // What an edit costs: the moved item alone is drawn again; a stroke that goes on cuts only
-    // its new discs; a layer's colour redoes the frame stack and nothing else.
-    expect(results.move.rebuilt).toEqual({ frames: 0, placed: 1, erased: 0, cuts: 0 });
-    expect(results['erase more'].rebuilt).toEqual({ frames: 0, placed: 1, erased: 0, cuts: 1 });
-    expect(results['layer colour'].rebuilt).toEqual({ frames: 1, placed: 0, erased: 0, cuts: 0 });
+    // its new discs; a layer's colour redoes that layer and the stack's composite, nothing else.
+    expect(results.move.rebuilt).toEqual({ frames: 0, layers: 0, placed: 1, erased: 0, cuts: 0 });
+    expect(results['erase more'].rebuilt).toEqual({ frames: 0, layers: 0, placed: 1, erased: 0, cuts: 1 });
+    expect(results['layer colour'].rebuilt).toEqual({ frames: 1, layers: 1, placed: 0, erased: 0, cuts: 0 });
   });
 
   it('draws an image that arrives later at the next drawing, frames included', async () => {

@@ -1,7 +1,7 @@
 // What the screen canvas keeps between redraws, at the canvas's own pixel size, so that a redraw
-// copies each picture instead of stretching it again: the frame stack composited once per layer
-// list, styling, page and canvas size; each item rendered once with its transform into a copy of
-// the canvas pixels it covers (erased images from an erased copy kept per erasure list). Every
+// copies each picture instead of stretching it again: the frame stack composited from a copy of
+// each layer (one layer's change redraws that layer only); each item rendered once with its
+// transform into a copy of the canvas pixels it covers (erased images from an erased copy kept per erasure list). Every
 // entry is checked against the document at each drawing and rebuilt when anything it shows has
 // changed, so a drawing always shows the document as it is; only the edited item costs more.
 import { cutErasures, enterItemTransform, erasureScale } from '../../editing/render/imageItem';
@@ -14,6 +14,8 @@ import type { DecorationImageItem, DecorationProject } from '../model/project';
 interface FrameEntry {
   key: unknown[];
   surface: Surface;
+  ctx: SurfaceContext;
+  version: number;
 }
 
 /** An image item's picture at c pixels per unit with its erasures cut. */
@@ -72,15 +74,18 @@ function commonPrefix(a: Float64Array, b: Float64Array): number {
 
 export class RedrawCache {
   private frames?: FrameEntry;
+  /** Each layer alone at its place in the stack, so a change of one layer redraws that one only. */
+  private layerCopies: FrameEntry[] = [];
   private erased = new Map<string, ErasedEntry>();
   private placed = new Map<string, PlacedEntry>();
   private seen = new Map<string, number>();
   private versions = 0;
   /** How often each kind of entry was rebuilt (for the benchmark and the tests). */
-  readonly builds = { frames: 0, erased: 0, erasedCuts: 0, placed: 0 };
+  readonly builds = { frames: 0, layers: 0, erased: 0, erasedCuts: 0, placed: 0 };
 
   clear(): void {
     this.frames = undefined;
+    this.layerCopies = [];
     this.erased.clear();
     this.placed.clear();
   }
@@ -112,22 +117,60 @@ export class RedrawCache {
     const canvas = ctx.canvas as HTMLCanvasElement | undefined;
     if (!canvas) return false;
     const layers = frameLayersOf(project);
-    if (layers.length === 0) return true;
+    if (layers.length === 0) {
+      this.layerCopies = [];
+      return true;
+    }
     const m = ctx.getTransform();
     const g = pageGeometry(project);
-    const key: unknown[] = [canvas.width, canvas.height, m.a, m.b, m.c, m.d, m.e, m.f, g.w, g.h, g.mmW];
-    for (const layer of layers) {
+    const page: unknown[] = [canvas.width, canvas.height, m.a, m.b, m.c, m.d, m.e, m.f, g.w, g.h, g.mmW];
+    const layerKeys = layers.map((layer, i) => {
       const source = frameLayerSource(layer);
       // The decoded image (or its absence) is part of what the copy shows.
       const image = layer.asset === 'solid' || !source ? null : (images.cachedImage(source, onLoad) ?? null);
-      key.push(layer.id, layer.asset, layer.thickness, layer.color, layer.strokeMm, source, image);
+      return [...page, i, layer.id, layer.asset, layer.thickness, layer.color, layer.strokeMm, source, image];
+    });
+    // One layer is drawn alone by its id: with a repeated id the stack is drawn as one piece.
+    const separate = new Set(layers.map((l) => l.id)).size === layers.length;
+    let key: unknown[];
+    if (separate) {
+      this.layerCopies.length = layers.length;
+      key = [...page];
+      for (let i = 0; i < layers.length; i += 1) {
+        let copy = this.layerCopies[i];
+        if (!copy || !sameKey(copy.key, layerKeys[i])) {
+          const made = copy && copy.surface.width === canvas.width && copy.surface.height === canvas.height
+            ? { surface: copy.surface, ctx: copy.ctx }
+            : createSurface(canvas.width, canvas.height);
+          if (!made) return false;
+          made.ctx.setTransform(1, 0, 0, 1, 0, 0);
+          made.ctx.clearRect(0, 0, canvas.width, canvas.height);
+          made.ctx.setTransform(m);
+          drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad, layers[i].id);
+          copy = { key: layerKeys[i], ...made, version: ++this.versions };
+          this.layerCopies[i] = copy;
+          this.builds.layers += 1;
+        }
+        key.push(copy.surface, copy.version);
+      }
+    } else {
+      this.layerCopies = [];
+      key = layerKeys.flat();
     }
     if (!this.frames || !sameKey(this.frames.key, key)) {
-      const made = createSurface(canvas.width, canvas.height);
+      const reuse = this.frames && this.frames.surface.width === canvas.width && this.frames.surface.height === canvas.height;
+      const made = reuse ? { surface: this.frames!.surface, ctx: this.frames!.ctx } : createSurface(canvas.width, canvas.height);
       if (!made) return false;
-      made.ctx.setTransform(m);
-      drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad);
-      this.frames = { key, surface: made.surface };
+      made.ctx.setTransform(1, 0, 0, 1, 0, 0);
+      made.ctx.clearRect(0, 0, canvas.width, canvas.height);
+      if (separate) {
+        // The first layer, the outermost, last and on top.
+        for (let i = layers.length - 1; i >= 0; i -= 1) made.ctx.drawImage(this.layerCopies[i].surface, 0, 0);
+      } else {
+        made.ctx.setTransform(m);
+        drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad);
+      }
+      this.frames = { key, ...made, version: ++this.versions };
       this.builds.frames += 1;
     }
     ctx.save();
