@@ -193,25 +193,47 @@ void dropShadow(Image& img, int radius, int dx, int dy, double opacity, Col c) {
 }
 
 void silhouette(Image& img, Col ink, Col glow, int glowRadius) {
+  int w = img.w(), h = img.h();
   auto a = alphaPlane(img);
   img.flush();
-  for (int y = 0; y < img.h(); ++y) {
+  // Luminance of the drawing, to find the edges between its shapes.
+  std::vector<float> lum(size_t(w) * h, 0.f);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* p = img.row(y);
+    for (int x = 0; x < w; ++x) {
+      uint32_t al = p[x] >> 24;
+      if (al)
+        lum[size_t(y) * w + x] = float((0.299 * ((p[x] >> 16) & 255) + 0.587 * ((p[x] >> 8) & 255) + 0.114 * (p[x] & 255)) / al);
+    }
+  }
+  Col rimC = mix(glow, Col{1, 1, 1, 1}, 0.2);
+  for (int y = 0; y < h; ++y) {
     uint32_t* p = img.row(y);
-    for (int x = 0; x < img.w(); ++x) {
+    for (int x = 0; x < w; ++x) {
       uint32_t al = p[x] >> 24;
       if (!al) continue;
-      // Keep a hint of the drawing's shading inside the silhouette.
-      double lum = (((p[x] >> 16) & 255) + ((p[x] >> 8) & 255) + (p[x] & 255)) / (3.0 * std::max(1u, al));
-      double t = 0.12 * std::min(1.0, lum);
-      Col c = mix(ink, lighten(ink, 0.5), t);
-      auto q = [&](double v) { return uint32_t(std::lround(v * al)); };
+      double r = ((p[x] >> 16) & 255) / double(al), g = ((p[x] >> 8) & 255) / double(al), b = (p[x] & 255) / double(al);
+      // Inner edges: where the luminance changes between neighbours that are both drawn.
+      auto L = [&](int xx, int yy) {
+        xx = std::clamp(xx, 0, w - 1);
+        yy = std::clamp(yy, 0, h - 1);
+        size_t i = size_t(yy) * w + xx;
+        return a[i] > 0.5f ? lum[i] : lum[size_t(y) * w + x];
+      };
+      double gr = std::max(std::abs(L(x + 1, y) - L(x - 1, y)), std::abs(L(x, y + 1) - L(x, y - 1)));
+      double edge = std::clamp((gr - 0.06) * 3.0, 0.0, 1.0);
+      Col base = mix(ink, darken(Col{r, g, b, 1}, 0.72), 0.4);
+      base = mix(base, lighten(ink, 0.5), 0.12 * std::min(1.0, double(lum[size_t(y) * w + x])));
+      Col c = mix(base, rimC, 0.6 * edge);
+      auto q = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * al)); };
       p[x] = (al << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
     }
   }
   img.dirty();
-  boxBlur(a, img.w(), img.h(), glowRadius, 3);
-  for (auto& v : a) v = std::min(1.f, v * 1.9f);
-  compositeUnder(img, a, 0, 0, glow, 0.85);
+  // A narrow rim of light round the outline, not a haze over the photo.
+  boxBlur(a, w, h, glowRadius, 2);
+  for (auto& v : a) v = std::min(1.f, v * 2.2f);
+  compositeUnder(img, a, 0, 0, glow, 0.9);
 }
 
 void grain(Image& img, uint64_t seed, double amount) {
@@ -288,17 +310,55 @@ void multiplyAlpha(Image& img, double k) {
   img.dirty();
 }
 
-void pastelise(Image& img) {
+void pastelise(Image& img, const Palette& pal) {
+  auto hsv = [](double r, double g, double b, double& H, double& S, double& V) {
+    double mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
+    V = mx;
+    S = mx > 0 ? d / mx : 0;
+    if (d <= 1e-9) H = 0;
+    else if (mx == r) H = std::fmod((g - b) / d + 6, 6.0);
+    else if (mx == g) H = (b - r) / d + 2;
+    else H = (r - g) / d + 4;
+  };
+  auto rgb = [](double H, double S, double V, double& r, double& g, double& b) {
+    double c = V * S, x = c * (1 - std::abs(std::fmod(H, 2.0) - 1)), m = V - c;
+    int k = int(H) % 6;
+    double rr[] = {c, x, 0, 0, x, c}, gg[] = {x, c, c, x, 0, 0}, bb[] = {0, 0, x, c, c, x};
+    r = rr[k] + m;
+    g = gg[k] + m;
+    b = bb[k] + m;
+  };
+  // Greys take the hue of the palette's most colourful entry.
+  double tintH = 0, tintS = 0;
+  for (auto& c : pal.c) {
+    double H, S, V;
+    hsv(c.r, c.g, c.b, H, S, V);
+    if (S * V > tintS) { tintS = S * V; tintH = H; }
+  }
   img.flush();
   for (int y = 0; y < img.h(); ++y) {
     uint32_t* p = img.row(y);
     for (int x = 0; x < img.w(); ++x) {
       uint32_t v = p[x], a = v >> 24;
       if (!a) continue;
-      double r = ((v >> 16) & 255) / double(a), g = ((v >> 8) & 255) / double(a), b = (v & 255) / double(a);
-      Col c = pastel({std::min(1.0, r), std::min(1.0, g), std::min(1.0, b), 1});
+      double r = std::min(1.0, ((v >> 16) & 255) / double(a)), g = std::min(1.0, ((v >> 8) & 255) / double(a)),
+             b = std::min(1.0, (v & 255) / double(a));
+      double H, S, V;
+      hsv(r, g, b, H, S, V);
+      // Lighter (a dark colour becomes a light tint, not a grey), softer, same hue.
+      // Dark colours keep a visible tint of their own hue once lifted.
+      double V2 = 0.6 + 0.4 * V;
+      rgb(H, std::max(S * 0.62, std::min(S * 3, 0.34) * (1 - V)), V2, r, g, b);
+      double grey = tintS > 0.15 ? std::clamp(1.0 - S * 8, 0.0, 1.0) * (1 - 0.6 * V) : 0;
+      if (grey > 0) {
+        double tr, tg, tb;
+        rgb(tintH, 0.24, V2, tr, tg, tb);
+        r += (tr - r) * grey;
+        g += (tg - g) * grey;
+        b += (tb - b) * grey;
+      }
       auto q = [&](double k) { return uint32_t(std::lround(std::clamp(k, 0.0, 1.0) * a)); };
-      p[x] = (a << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
+      p[x] = (a << 24) | (q(r) << 16) | (q(g) << 8) | q(b);
     }
   }
   img.dirty();
