@@ -426,12 +426,12 @@ std::vector<Family> build() {
         dwellers(F, r, x, x + w, surf, F.D * 1.5);
       } else if (s.side == Top && s.side == F.heavy()) {
         // Turned round, the landscape becomes a view in the top band: sky, then the ground.
-        double hh = F.D * 1.35;
+        double hh = F.D * 1.65;
         cairo_rectangle(cr, x, 0, w, hh);
         fillLinear(cr, hex("#ee8a3c"), hex("#fbd98c"), 0, 0, 0, hh);
         cairo_fill(cr);
-        auto surf = ground(F, r, x, x + w, hh, F.D * 0.3, hh);
-        dwellers(F, r, x, x + w, surf, F.D * 0.95);
+        auto surf = ground(F, r, x, x + w, hh, F.D * 0.32, hh);
+        dwellers(F, r, x, x + w, surf, F.D * 1.2);
         trimLine(F, x, 0, w, hh, Top, hex("#6b4a22"), std::max(1.5, F.D * 0.03));
       } else if (s.side == Bottom) {
         // Turned round, the light band at the bottom is a strip of grass.
@@ -519,6 +519,16 @@ std::vector<Family> build() {
         setCol(cr, hex("#4a2c1a"));
         cairo_set_line_width(cr, std::max(1.2, F.D * 0.016));
         cairo_stroke(cr);
+        return;
+      }
+      if (F.heavy() == Top && a.role == Role::Corner) {
+        // Turned round, the savanna is in the top band: the lower corners hold a tuft of
+        // grass with a small animal in it.
+        double span = F.D * 1.7, x0 = a.x < F.W / 2 ? 0 : F.W - span;
+        auto surf = ground(F, r, x0, x0 + span, F.H, F.D * 0.4, F.H + 2);
+        static const std::vector<std::string> small = {"zebra", "lion"};
+        double sx = x0 + span * 0.5, sz = F.D * (a.main ? 0.75 : 0.55);
+        emoji().draw(cr, small[size_t(r.irange(0, 1))], sx, surf(sx) - sz * 0.42, sz, 0, a.x > F.W / 2);
         return;
       }
       // Lower corners and the base: a stretch of savanna with a tree and an animal.
@@ -1201,6 +1211,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "musique";
+    f.clipRuns = true;
     f.pal = pal({"#1c1c28", "#7a2e3a", "#c9a14a", "#3b4a7a"}, "#3b4a7a", "#c9a14a", "#0c0c12", "#ffe8b0");
     f.depth = 0.13;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1277,6 +1288,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "etoiles";
+    f.clipRuns = true;
     f.pal = pal({"#0f1a3c", "#22356b", "#f5d76e", "#cfe0ff"}, "#22356b", "#f5d76e", "#070b1c", "#a8c8ff");
     f.depth = 0.12;
     f.shadow = 0.15;
@@ -1347,6 +1359,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "bambou";
+    f.clipRuns = true;
     f.pal = pal({"#8fb34a", "#6b8e23", "#c0392b", "#d9d2b6"}, "#5d8a2f", "#b8a77a", "#1f2a14", "#fff0c0");
     f.depth = 0.13;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1356,7 +1369,7 @@ std::vector<Family> build() {
       if (s.side == Left || s.side == Right) {
         for (int k = 0; k < 3; ++k) {
           double sx = x + w * (0.2 + 0.3 * k) + r.range(-0.05, 0.05) * w;
-          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (0.16 - 0.03 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
+          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (0.24 - 0.04 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
         }
       } else {
         // A horizontal bamboo pole with tied leaves.
@@ -1364,7 +1377,7 @@ std::vector<Family> build() {
         double cy = s.side == Top ? y + h * 0.35 : y + h * 0.65;
         cairo_translate(cr, x, cy);
         cairo_rotate(cr, -kPi / 2);
-        bambooStalk(cr, r, 0, 0, w, F.D * 0.18, F.pal.at(0));
+        bambooStalk(cr, r, 0, 0, w, F.D * 0.26, F.pal.at(0));
         cairo_restore(cr);
       }
       auto pts = F.sideLine(s, F.D * 0.55, r, F.D * 0.1);
@@ -1376,9 +1389,25 @@ std::vector<Family> build() {
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.28);
       if (a.main) {
-        cairo_arc(F.cr, c.x, c.y, a.size * 0.18, 0, 2 * kPi);
-        setCol(F.cr, F.pal.at(2), 0.9);
+        // A pale rising sun inside an open ink-brush circle, behind the leaves.
+        double rr = a.size * 0.14;
+        cairo_arc(F.cr, c.x, c.y, rr, 0, 2 * kPi);
+        cairo_pattern_t* g = cairo_pattern_create_radial(c.x - rr * 0.3, c.y - rr * 0.3, rr * 0.1, c.x, c.y, rr);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.99, 0.9, 0.7);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.62, 0.42);
+        cairo_set_source(F.cr, g);
         cairo_fill(F.cr);
+        cairo_pattern_destroy(g);
+        double a0 = r.range(0, 2 * kPi);
+        cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
+        for (int k = 0; k < 14; ++k) {
+          // The brush thins as it goes round and lifts before it closes.
+          double t0 = a0 + k * 0.38, t1 = t0 + 0.42;
+          cairo_arc(F.cr, c.x, c.y, rr * 1.35, t0, t1);
+          setCol(F.cr, hex("#2b2a24"), 0.92);
+          cairo_set_line_width(F.cr, std::max(1.2, rr * 0.16 * (1.0 - k / 16.0)));
+          cairo_stroke(F.cr);
+        }
       }
       for (int k = 0; k < 5; ++k)
         leaf(F.cr, c.x, c.y + a.size * 0.1, a.size * 0.3, -kPi / 2 + (k - 2) * 0.45 + r.range(-0.1, 0.1), F.pal.leaf, 0.16);
@@ -1390,6 +1419,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "coquillages";
+    f.clipRuns = true;
     f.pal = pal({"#f3d9c4", "#e8b4a0", "#f7e8d0", "#d98c6c", "#a7d4d8"}, "#8ab7a0", "#e2c49a", "#5a3a2a");
     f.depth = 0.12;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1437,6 +1467,16 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "lavande";
+    // A run ends in a few sprigs tied with a bow.
+    f.cap = [](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
+      Pt base = at + polar(F.D * 0.3, inward + kPi);
+      for (int k = -2; k <= 2; ++k)
+        lavenderSprig(F.cr, r, base.x, base.y, F.D * r.range(0.85, 1.05), inward + kPi / 2 + k * 0.16 + (out - inward) * 0.25,
+                      F.pal.at(size_t(k + 2)), F.pal.leaf);
+      Pt knot = base + polar(F.D * 0.22, inward);
+      ribbonBow(F.cr, knot.x, knot.y, F.D * 0.24, inward - kPi / 2, hex("#d9c6f0"));
+    };
     f.pal = pal({"#8a6cc2", "#a98fd8", "#6a4ca0", "#c9b8ec"}, "#7a9a6a", "#c8b6e2", "#2a1f3a");
     f.depth = 0.14;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1491,6 +1531,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "papeterie";
+    f.clipRuns = true;
     f.pal = pal({"#e8d8b4", "#d2b98a", "#7a5a3a", "#8e2c2c"}, "#6b7a4a", "#8a6a3a", "#3b2a1e");
     f.depth = 0.11;
     f.grainAmount = 0.07;
@@ -1569,6 +1610,10 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "montgolfieres";
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng&) {
+      Pt c = at + polar(F.D * 0.2, out);
+      cloud(F.cr, c.x, c.y, F.D * 0.32, hex("#eef4fa"));
+    };
     f.pal = pal({"#e63946", "#f4a261", "#2a9d8f", "#e9c46a", "#457b9d"}, "#8ab17d", "#ffffff", "#1d3557");
     f.depth = 0.14;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1664,6 +1709,10 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "paon";
+    // A run ends in one feather laid along the edge, pointing away.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      peacockFeather(F.cr, r, at.x - std::cos(out) * F.D * 0.2, at.y - std::sin(out) * F.D * 0.2, F.D * 0.95, out);
+    };
     f.pal = pal({"#0f6b6b", "#1b3f91", "#c9a437", "#3f8f46"}, "#3f8f46", "#c9a437", "#0a1f2a", "#bff0e0");
     f.depth = 0.15;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1675,11 +1724,27 @@ std::vector<Family> build() {
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       double bis = (a.a0 + a.a1) / 2;
-      int n = a.role == Role::Corner ? 7 : 9;
-      double spread = a.role == Role::Corner ? (a.a1 - a.a0) * 0.9 : kPi * 0.85;
+      // Staggered lengths keep the eyes apart instead of piled in one arc.
+      int n = a.role == Role::Corner ? 6 : 7;
+      double spread = a.role == Role::Corner ? (a.a1 - a.a0) * 0.95 : kPi * 0.8;
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
       for (int i = 0; i < n; ++i)
-        peacockFeather(F.cr, r, a.x, a.y, a.size * r.range(0.75, 0.95), bis - spread / 2 + spread * i / (n - 1));
-      if (a.main) emoji().draw(F.cr, "peacock", a.x + std::cos(bis) * a.size * 0.25, a.y + std::sin(bis) * a.size * 0.25, a.size * 0.35, 0);
+        peacockFeather(F.cr, r, a.x, a.y, S * (i % 2 ? 0.62 : 0.9) * r.range(0.95, 1.05), bis - spread / 2 + spread * i / (n - 1));
+      if (a.main && a.role == Role::Corner) {
+        // The bird on a short branch out of the side, facing the photo.
+        bool left = a.x < F.W / 2;
+        double bx = left ? F.D * 0.75 : F.W - F.D * 0.75;
+        double by = a.y < F.H / 2 ? a.y + S * 0.62 : a.y - S * 0.12;
+        double px0 = left ? 0 : F.W, px1 = bx + (left ? 1 : -1) * F.D * 0.45;
+        cairo_move_to(F.cr, px0, by + F.D * 0.04);
+        cairo_curve_to(F.cr, (px0 + px1) / 2, by - F.D * 0.02, px1, by + F.D * 0.02, px1, by - F.D * 0.04);
+        setCol(F.cr, hex("#5b4330"));
+        cairo_set_line_width(F.cr, F.D * 0.06);
+        cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(F.cr);
+        leaf(F.cr, px1, by - F.D * 0.04, F.D * 0.25, left ? -0.4 : kPi + 0.4, F.pal.leaf, 0.32);
+        peacock(F.cr, r, bx, by, S * 0.5, !left);
+      }
     };
     T.push_back(f);
   }
@@ -1688,6 +1753,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "cafe";
+    f.clipRuns = true;
     f.pal = pal({"#b22234", "#f5efe6", "#2b2b2b", "#6f4e37"}, "#4a6b3a", "#c9a14a", "#1a1a1a");
     f.depth = 0.13;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1760,6 +1826,10 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "rubans";
+    // A ribbon ends tied in a bow.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double, Rng& r) {
+      ribbonBow(F.cr, at.x, at.y, F.D * 0.5, 0, F.pal.at(r.chance(0.5) ? 3 : 0));
+    };
     f.pal = pal({"#e8a4bc", "#c9a45c", "#f5e6ea", "#d27a98"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
     f.depth = 0.11;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {

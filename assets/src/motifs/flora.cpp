@@ -245,30 +245,62 @@ void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
-  double bend = rng.range(-0.08, 0.08) * len;
+  // A straight stem, barely leaning, with a pair of narrow grey-green leaves low down.
+  double lean = rng.range(-0.03, 0.03) * len;
+  auto at = [&](double t) { return Pt{lean * t, -len * t}; };
   cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, bend, -len * 0.3, bend, -len * 0.7, bend * 0.5, -len);
+  cairo_line_to(cr, at(1).x, at(1).y);
   setCol(cr, stem);
-  cairo_set_line_width(cr, std::max(1.0, len * 0.018));
+  cairo_set_line_width(cr, std::max(1.0, len * 0.016));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  // Bud whorls crowd towards the tip.
-  int n = 13;
+  for (int sd = -1; sd <= 1; sd += 2) {
+    Pt p = at(0.14);
+    leaf(cr, p.x, p.y, len * 0.24, -kPi / 2 + sd * 0.45, lighten(stem, 0.1), 0.13, false);
+  }
+  // The spike: whorls of small tubular florets round the stem, spaced apart low down,
+  // crowding and shrinking towards the tip.
+  const int n = 11;
+  Col calyx = mix(darken(bloom, 0.35), stem, 0.35);
   for (int i = 0; i < n; ++i) {
-    double t = 0.42 + 0.58 * i / (n - 1);
-    double yy = -len * t, xx = bend * (0.5 + 0.5 * (1 - t));
-    double s = len * 0.045 * (1.1 - 0.5 * t);
-    for (int side = -1; side <= 1; ++side) {
-      cairo_save(cr);
-      cairo_translate(cr, xx + side * s * 0.8, yy + rng.range(-1, 1) * s * 0.2);
-      cairo_rotate(cr, side * 0.5);
-      cairo_scale(cr, 0.7, 1.0);
-      cairo_arc(cr, 0, 0, s, 0, 2 * kPi);
-      cairo_restore(cr);
-      Col bc = mix(bloom, lighten(bloom, 0.35), rng.uni() * 0.6);
-      fillRadial(cr, bc, xx, yy, s * 1.6, 0.2, 0.25);
-      cairo_fill(cr);
+    double u = double(i) / (n - 1);
+    double t = 0.45 + 0.53 * (1 - std::pow(1 - u, 1.5));
+    Pt c = at(t);
+    double s = len * 0.05 * (1.0 - 0.55 * u);
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, 0.8, 1.0);
+    cairo_arc(cr, 0, 0, s * 0.75, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, calyx);
+    cairo_fill(cr);
+    // Back florets first, darker; then the front ones.
+    for (int pass = 0; pass < 2; ++pass) {
+      int m = pass ? 4 : 3;
+      for (int k = 0; k < m; ++k) {
+        double a = -kPi / 2 + (k - (m - 1) / 2.0) * (pass ? 0.75 : 0.95) + rng.range(-0.12, 0.12);
+        Pt q = c + polar(s * (pass ? 0.7 : 0.55), a);
+        cairo_save(cr);
+        cairo_translate(cr, q.x, q.y);
+        cairo_rotate(cr, a);
+        cairo_scale(cr, 1.0, 0.48);
+        cairo_arc(cr, 0, 0, s * 0.72, 0, 2 * kPi);
+        cairo_restore(cr);
+        Col fc = mix(bloom, lighten(bloom, 0.35), rng.uni() * 0.7);
+        if (!pass) fc = darken(fc, 0.18);
+        fillRadial(cr, fc, q.x, q.y, s * 0.8, 0.25, 0.2);
+        cairo_fill(cr);
+      }
     }
   }
+  Pt tip = at(1.0);
+  cairo_save(cr);
+  cairo_translate(cr, tip.x, tip.y);
+  cairo_scale(cr, 0.6, 1.0);
+  cairo_arc(cr, 0, 0, len * 0.02, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, darken(bloom, 0.1));
+  cairo_fill(cr);
   cairo_restore(cr);
 }
 

@@ -61,6 +61,7 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
+void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
 void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
