@@ -338,7 +338,7 @@ std::vector<Family> build() {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
       Pt c = a.role == Role::Corner ? medalCentre(F, a, S * 0.3)
                                     : Pt{a.x, a.y + (a.role == Role::Crown ? 1 : -1) * F.D * 0.55};
-      double rr = a.role == Role::Corner ? S * 0.24 : F.D * 0.42;
+      double rr = a.role == Role::Corner ? std::min(S * 0.24, F.D * 0.75) : F.D * 0.42;
       int kind = (a.main ? 0 : r.irange(1, 3));
       if (kind == 0) planet(cr, c.x, c.y, rr, hex("#e0a862"), hex("#f6e2b0"));
       else if (kind == 1) moon(cr, c.x, c.y, rr * 0.8, hex("#f6e7b0"));
@@ -353,7 +353,7 @@ std::vector<Family> build() {
       // Clusters of stars, each a small constellation joined by a thread of light.
       for (int k = 0; k < 3; ++k) {
         double ang = a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * k) + r.range(-0.1, 0.1);
-        Pt c = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), ang);
+        Pt c = Pt{a.x, a.y} + polar(a.size * r.range(0.4, 0.62), ang);
         std::vector<Pt> pts;
         for (int i = 0; i < 5; ++i) pts.push_back(c + polar(a.size * r.range(0.04, 0.12), r.range(0, 2 * kPi)));
         cairo_move_to(F.cr, pts[0].x, pts[0].y);
@@ -617,6 +617,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "montagne";
+    f.clipSides = false;
     f.pal = pal({"#5e7ea6", "#8fb0cf", "#3d5a80", "#f4f7fb"}, "#2f5d3a", "#c7d7e6", "#1d2b3a", "#ffe4b5");
     f.depth = 0.13;
     f.clipRuns = true;
@@ -775,6 +776,7 @@ std::vector<Family> build() {
         snowflake(cr, r, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.07, 0.15), hex("#ffffff"));
     };
     f.clipRuns = true;
+    f.clipSides = false;
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
       // Sprays of snowflakes on frosted fir twigs.
       for (int i = 0; i < 5; ++i) {
@@ -796,12 +798,13 @@ std::vector<Family> build() {
       }
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      snowflake(F.cr, r, c.x, c.y, a.size * 0.28, hex("#ffffff"));
-      snowflake(F.cr, r, c.x, c.y, a.size * 0.2, hex("#bcd8ec"));
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
+      Pt c = medalCentre(F, a, S * 0.3);
+      snowflake(F.cr, r, c.x, c.y, S * 0.28, hex("#ffffff"));
+      snowflake(F.cr, r, c.x, c.y, S * 0.2, hex("#bcd8ec"));
       for (int i = 0; i < 4; ++i) {
-        Pt p = c + polar(a.size * r.range(0.35, 0.55), r.range(0, 2 * kPi));
-        snowflake(F.cr, r, p.x, p.y, a.size * r.range(0.06, 0.1), hex("#e8f3fb"));
+        Pt p = c + polar(S * r.range(0.35, 0.55), r.range(0, 2 * kPi));
+        snowflake(F.cr, r, p.x, p.y, S * r.range(0.06, 0.1), hex("#e8f3fb"));
       }
     };
     T.push_back(f);
@@ -1314,8 +1317,8 @@ std::vector<Family> build() {
         }
         cairo_move_to(cr, ch[0].x, ch[0].y);
         for (auto& q : ch) cairo_line_to(cr, q.x, q.y);
-        setCol(cr, F.pal.at(3), 0.6);
-        cairo_set_line_width(cr, std::max(0.8, F.D * 0.008));
+        setCol(cr, F.pal.at(3), 0.8);
+        cairo_set_line_width(cr, std::max(1.4, F.D * 0.018));
         cairo_stroke(cr);
         for (auto& q : ch) star(cr, q.x, q.y, F.D * r.range(0.04, 0.07), 4, 0.35, 0, F.pal.at(2));
       }
@@ -1859,11 +1862,7 @@ std::vector<Family> build() {
   // Wedding borders (not in the catalogue): traveller's palm with orchids; raffia weave with jasmine.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  // Orchid: five petals and a frilled lip.
-                  flower(cr, r, x, y, rad, 5, p.at(size_t(i % 2)), hex("#f7d154"), 0.9);
-                  cairo_arc(cr, x, y + rad * 0.25, rad * 0.3, 0, 2 * kPi);
-                  setCol(cr, darken(p.at(size_t(i % 2)), 0.35));
-                  cairo_fill(cr);
+                  orchid(cr, r, x, y, rad, p.at(size_t(i % 2)));
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
                   // Ravinala fronds: long paddle leaves with split edges.
@@ -1875,8 +1874,9 @@ std::vector<Family> build() {
     f.anchor = [flowers](FrameCtx& F, const Anchor& a, Rng& r) {
       // A traveller's palm stands beside each lower cluster, its fan open towards the photo.
       if (a.y > F.H / 2 && a.role == Role::Corner) {
-        double h = a.size * 1.5;
-        double x = a.x + (a.x < F.W / 2 ? 1 : -1) * a.size * 0.62;
+        // Small enough that the whole fan stays inside the piece.
+        double h = std::min(a.size * 1.5, F.W * 0.5);
+        double x = a.x + (a.x < F.W / 2 ? 1 : -1) * std::min(a.size * 0.62, h * 0.45);
         travellersPalm(F.cr, r, x, a.y + a.size * 0.05, h, hex("#3f8a4f"));
       } else if (a.role == Role::Base) {
         for (int k = -1; k <= 1; k += 2) travellersPalm(F.cr, r, a.x + k * a.size * 0.9, a.y, a.size * 1.2, hex("#3f8a4f"));

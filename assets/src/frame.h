@@ -73,6 +73,7 @@ struct Family {
   // band depths deep; `cap` draws a designed end instead (a cluster, a bow), at the
   // run's end point `at`, `out` pointing away from the run.
   bool clipRuns = false;
+  bool clipSides = true;  // false: side runs are rows of whole motifs that simply stop
   double runDepth = 1.0;
   std::function<void(FrameCtx&, const Seg&, Pt at, double out, Rng&)> cap;
   // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.

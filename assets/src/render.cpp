@@ -93,8 +93,9 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
       Rng r = rng.sub("seg" + std::to_string(i));
       const Seg& s = L.segs[i];
       bool partial = s.t0 > 0 || s.t1 < 1;
+      bool clip = partial && f.clipRuns && (f.clipSides || s.side == Top || s.side == Bottom);
       cairo_save(cr);
-      if (partial && f.clipRuns) clipRun(F, s);
+      if (clip) clipRun(F, s);
       f.seg(F, s, r);
       cairo_restore(cr);
       // A run that stops short of a corner ends in a designed end, never a fade.
@@ -105,7 +106,7 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
         Rng cr_ = rng.sub("end" + std::to_string(i) + (end ? "b" : "a"));
         cairo_save(cr);
         if (f.cap) f.cap(F, s, runPoint(F, s.side, t, F.D * 0.4), out, cr_);
-        else if (f.clipRuns) endLine(F, f, s, t, out);
+        else if (clip) endLine(F, f, s, t, out);
         cairo_restore(cr);
       }
       checkStatus(cr, f, variant, "run " + std::to_string(i));
@@ -126,7 +127,7 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
   }
   img.flush();
   uint64_t seed = fnv1a(variant, fnv1a(f.prefix));
-  if (f.watercolour) watercolourEdge(img, seed, 0.8);
+  if (f.watercolour) watercolourWash(img, seed, w / 900.0);
   double u = w / 900.0;
   if (L.silhouette) {
     silhouette(img, f.pal.dark, f.pal.glow, int(5 * u) + 1);
@@ -155,6 +156,7 @@ Image renderCorner(const Family& f, int corner, int w, int h, const std::string&
   double size = std::min(w, h) * 0.8;
   if (corner == 0) L.anchors.push_back({m, m, 0, kPi / 2, size, Role::Corner, true});
   else L.anchors.push_back({w - m, h - m, kPi, 1.5 * kPi, size, Role::Corner, true});
+  L.flowers = true;  // a piece on its own gets the family's sprays round its cluster
   Image img = renderDesign(f, seedKey, L, w, h, seedKey);
   return img;
 }

@@ -134,8 +134,9 @@ void dropShadow(Image& img, int radius, int dx, int dy, double opacity, Col c = 
 void silhouette(Image& img, Col ink, Col glow, int glowRadius);
 // Fine paper grain on the painted pixels only (transparent pixels stay transparent).
 void grain(Image& img, uint64_t seed, double amount);
-// A watercolour edge: darker pigment where the alpha falls off, and a ragged border.
-void watercolourEdge(Image& img, uint64_t seed, double strength);
+// Turns flat paint into a watercolour wash: soft wet edges, colours blooming into each
+// other, darker pigment pooling at the rim and granulation. `u` is pixels per unit.
+void watercolourWash(Image& img, uint64_t seed, double u);
 void multiplyAlpha(Image& img, double k);
 // Lightens and softens every colour while keeping its hue and clearly visible colour
 // (the Pastel variants); greys and near-blacks turn into a light tint of the palette.

@@ -167,6 +167,64 @@ void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, C
   cairo_restore(cr);
 }
 
+void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  // Seen from the front: three narrow sepals behind (one up, two down and out), two broad
+  // petals at the sides, and the lip below the column, darker, with a yellow throat.
+  cairo_save(cr);
+  double tilt = rng.range(-0.25, 0.25);
+  auto fillPetal = [&](double len, double wd, double a, Col pc) {
+    petalPath(cr, cx, cy, len, wd, a + tilt, 0.72);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, len);
+    Col in = darken(pc, 0.12), out = lighten(pc, 0.18);
+    cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setCol(cr, darken(pc, 0.3), 0.45);
+    cairo_set_line_width(cr, std::max(0.5, r * 0.02));
+    cairo_stroke(cr);
+  };
+  Col sep = mix(c, hex("#ffffff"), 0.15);
+  fillPetal(r * 1.0, r * 0.42, -kPi / 2, sep);
+  fillPetal(r * 0.95, r * 0.42, kPi / 2 - 0.75, sep);
+  fillPetal(r * 0.95, r * 0.42, kPi / 2 + 0.75, sep);
+  fillPetal(r * 0.9, r * 0.95, -0.2, c);
+  fillPetal(r * 0.9, r * 0.95, kPi + 0.2, c);
+  // The lip: a rounded, frilled tongue hanging from the column.
+  Col lip = darken(c, 0.3);
+  double lx = cx + std::sin(-tilt) * 0, ly = cy;
+  cairo_move_to(cr, lx - r * 0.18, ly + r * 0.05);
+  cairo_curve_to(cr, lx - r * 0.45, ly + r * 0.35, lx - r * 0.3, ly + r * 0.72, lx, ly + r * 0.66);
+  cairo_curve_to(cr, lx + r * 0.3, ly + r * 0.72, lx + r * 0.45, ly + r * 0.35, lx + r * 0.18, ly + r * 0.05);
+  cairo_close_path(cr);
+  fillLinear(cr, lip, darken(lip, 0.2), 0, ly, 0, ly + r * 0.7);
+  cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    // Side lobes curling up round the column.
+    cairo_save(cr);
+    cairo_translate(cr, lx + sd * r * 0.2, ly + r * 0.12);
+    cairo_rotate(cr, sd * 0.6);
+    cairo_scale(cr, 0.6, 1.0);
+    cairo_arc(cr, 0, 0, r * 0.17, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, mix(lip, hex("#f7d154"), 0.25));
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, lx, ly + r * 0.22, r * 0.09, 0, 2 * kPi);
+  fillRadial(cr, hex("#f7d154"), lx, ly + r * 0.22, r * 0.09, 0.4, 0.2);
+  cairo_fill(cr);
+  // The column.
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy - r * 0.02);
+  cairo_scale(cr, 0.7, 1.0);
+  cairo_arc(cr, 0, 0, r * 0.1, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#fff7ee"));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_save(cr);
   // Many ruffled petals in rings, from the outside in, each ring lighter and tighter.
