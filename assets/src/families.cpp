@@ -924,12 +924,43 @@ std::vector<Family> build() {
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double x, y, w, h;
-      F.segRect(s, F.D * 0.55, x, y, w, h);
+      F.segRect(s, F.D * 0.62, x, y, w, h);
+      // An old map on kraft paper: the strip, its fibres, a graticule and a coastline.
       cairo_rectangle(cr, x, y, w, h);
-      setCol(cr, F.pal.at(0));
+      fillLinear(cr, lighten(F.pal.at(0), 0.12), darken(F.pal.at(0), 0.08), x, y, x + w, y + h);
       cairo_fill(cr);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      for (int i = 0; i < int(w * h / (90 * F.u * F.u)); ++i) {
+        double fx = x + r.uni() * w, fy = y + r.uni() * h, fa = r.range(0, kPi);
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + std::cos(fa) * 4 * F.u, fy + std::sin(fa) * 4 * F.u);
+      }
+      setCol(cr, darken(F.pal.at(0), 0.25), 0.35);
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+      double cell = F.D * 0.45;
+      for (double gx = x - std::fmod(x, cell); gx < x + w; gx += cell) { cairo_move_to(cr, gx, y); cairo_line_to(cr, gx, y + h); }
+      for (double gy = y - std::fmod(y, cell); gy < y + h; gy += cell) { cairo_move_to(cr, x, gy); cairo_line_to(cr, x + w, gy); }
+      setCol(cr, F.pal.at(2), 0.22);
+      cairo_set_line_width(cr, std::max(0.8, F.D * 0.008));
+      cairo_stroke(cr);
+      bool horiz = s.side == Top || s.side == Bottom;
+      double L = horiz ? w : h;
+      cairo_move_to(cr, horiz ? x : x + w * 0.5, horiz ? y + h * 0.5 : y);
+      for (double t = 0; t <= L; t += F.D * 0.12) {
+        double off = (std::sin(t / (F.D * 0.7)) * 0.25 + r.range(-0.08, 0.08)) * (horiz ? h : w);
+        if (horiz) cairo_line_to(cr, x + t, y + h * 0.5 + off);
+        else cairo_line_to(cr, x + w * 0.5 + off, y + t);
+      }
+      setCol(cr, F.pal.at(1), 0.7);
+      cairo_set_line_width(cr, std::max(1.0, F.D * 0.018));
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      trimLine(F, x, y, w, h, s.side, F.pal.at(2), std::max(1.5, F.D * 0.025));
       // Dashed route with little planes between the stamps.
-      auto pts = F.sideLine(s, F.D * 0.75, r, F.D * 0.15);
+      auto pts = F.sideLine(s, F.D * 0.8, r, F.D * 0.08);
       cairo_move_to(cr, pts[0].x, pts[0].y);
       for (auto& q : pts) cairo_line_to(cr, q.x, q.y);
       double dash[] = {F.D * 0.08, F.D * 0.06};
@@ -938,11 +969,24 @@ std::vector<Family> build() {
       cairo_set_line_width(cr, F.D * 0.02);
       cairo_stroke(cr);
       cairo_set_dash(cr, nullptr, 0, 0);
-      alongPath(pts, F.D * 1.3, F.D * 0.4, [&](Pt q, double a, int i) {
-        Pt sp = q + polar(F.D * 0.45, a - kPi / 2);
-        if (i % 2 == 0)
-          stamp(cr, r, q.x - (q.x - sp.x) * 0.6, q.y - (q.y - sp.y) * 0.6, F.D * 0.5, F.D * 0.62, r.range(-0.25, 0.25),
-                F.pal.at(size_t(1 + i % 3)), F.pal.at(2));
+      // Stamps overlapping along the strip, some struck with a postmark.
+      Rng st = r.sub("stamps");
+      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.72, F.D * 0.3, [&](Pt q, double, int i) {
+        double sw = F.D * st.range(0.42, 0.52), sh = sw * st.range(1.15, 1.3);
+        Col pc = i % 3 == 0 ? F.pal.at(1) : i % 3 == 1 ? F.pal.at(3) : F.pal.leaf;
+        stamp(cr, st, q.x, q.y, sw, sh, st.range(-0.3, 0.3), pc, F.pal.at(2));
+        if (i % 3 == 1) {
+          Pt pm = q + Pt{st.range(-0.3, 0.3) * sw, st.range(-0.3, 0.3) * sh};
+          cairo_arc(cr, pm.x, pm.y, sw * 0.32, 0, 2 * kPi);
+          setCol(cr, darken(F.pal.at(2), 0.2), 0.75);
+          cairo_set_line_width(cr, std::max(1.0, F.D * 0.014));
+          cairo_stroke(cr);
+          for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, pm.x + sw * 0.35, pm.y + k * sw * 0.12);
+            for (int j = 1; j <= 6; ++j) cairo_line_to(cr, pm.x + sw * (0.35 + 0.12 * j), pm.y + k * sw * 0.12 + ((j % 2) ? -1 : 1) * sw * 0.05);
+          }
+          cairo_stroke(cr);
+        }
       });
     };
     f.clipRuns = true;
@@ -962,7 +1006,7 @@ std::vector<Family> build() {
       // A little pile of stamps and postmarks.
       for (int i = 0; i < 3; ++i) {
         Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * i));
-        stamp(F.cr, r, p.x, p.y, F.D * 0.42, F.D * 0.52, r.range(-0.3, 0.3), F.pal.at(size_t(1 + i % 3)), F.pal.at(2));
+        stamp(F.cr, r, p.x, p.y, F.D * 0.42, F.D * 0.52, r.range(-0.3, 0.3), i % 2 ? F.pal.at(3) : F.pal.at(1), F.pal.at(2));
       }
     };
     f.grainAmount = 0.05;

@@ -654,6 +654,8 @@ void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d) {
 
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink) {
   cairo_save(cr);
+  // Drawn as a group: the perforations are cut out of the stamp, not out of what lies under it.
+  cairo_push_group(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
   cairo_rectangle(cr, -w / 2, -h / 2, w, h);
@@ -702,6 +704,8 @@ void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, doub
     setCol(cr, hex("#3c3a46"), 0.55);
     cairo_stroke(cr);
   }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   cairo_restore(cr);
 }
 
