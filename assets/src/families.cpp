@@ -855,8 +855,10 @@ std::vector<Family> build() {
         confettiPiece(cr, r, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.08, 0.15), F.pal.at(size_t(r.irange(0, 4))));
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.35);
-      double s = a.size * 0.24;
+      // Crowns and bases keep to the band, clear of the face.
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
+      Pt c = medalCentre(F, a, S * 0.35);
+      double s = S * 0.24;
       for (int i = 0; i < 5; ++i)
         balloon(F.cr, c.x + (i - 2) * s * 0.8, c.y - s * 0.4 + ((i % 2) ? -s * 0.6 : 0), s * 0.7, F.pal.at(size_t(i + r.irange(0, 4))), s * 1.2);
       if (a.main || a.role != Role::Corner)
@@ -1622,6 +1624,21 @@ std::vector<Family> build() {
       setCol(cr, F.pal.at(2), 0.55);
       cairo_set_line_width(cr, F.D * 0.015);
       cairo_stroke(cr);
+      // Pressed flowers and leaves kept between the pages, and a few ink blots.
+      Rng pr = r.sub("pressed");
+      alongPath(F.sideLine(s, F.D * 0.45, pr, F.D * 0.05), F.D * 0.95, F.D * 0.4, [&](Pt p, double a, int i) {
+        if (i % 3 == 0) {
+          fern(cr, pr, p.x, p.y, F.D * 0.55, a + pr.range(-0.5, 0.5), hex("#7d8450"));
+        } else if (i % 3 == 1) {
+          for (int k = -1; k <= 1; k += 2) leaf(cr, p.x, p.y, F.D * 0.22, a + k * 1.9, hex("#8d8a56"), 0.3);
+          flower(cr, pr, p.x, p.y, F.D * 0.13, 5, mix(hex("#b9707a"), F.pal.at(0), 0.25), hex("#c9a45a"), 0.8);
+        } else {
+          leaf(cr, p.x, p.y, F.D * 0.34, a + pr.range(-0.4, 0.4), hex("#a0703e"), 0.34);
+          cairo_arc(cr, p.x + F.D * 0.2, p.y + F.D * 0.08, F.D * 0.025, 0, 2 * kPi);
+          setCol(cr, F.pal.at(2), 0.7);
+          cairo_fill(cr);
+        }
+      });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
