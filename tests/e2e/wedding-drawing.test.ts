@@ -155,19 +155,22 @@ describe.each(engineNames)('the wedding card in %s', (name) => {
     expect(raw.hash).not.toBe(prints[0].hash);
   });
 
-  it('lays the background photo at 35 % and 150 % over the page, made once per change', async () => {
+  it('lays the background photo at 35 % and 150 % over the page, the layer made once', async () => {
     const points: [number, number][] = [[250, 355], [750, 355], [250, 1064], [750, 1064]];
-    const px = await engine.call<{ preview: number[][]; again: number[][]; buildsAfterTwo: number; exported: number[][] }>(harness, 'cardPixels', {
+    type Pixels = { preview: number[][]; again: number[][]; dim: number[][]; buildsAfterTwo: number; exported: number[][] };
+    const px = await engine.call<Pixels>(harness, 'cardPixels', {
       doc: { backgroundImage: '@quad', backgroundOpacity: 0.35, backgroundBrightness: 150 },
       points,
       exportSize: [1748, 2480],
     });
     const page = [255, 250, 244];
     const photo = [[200, 100, 50], [20, 180, 240], [120, 120, 120], [250, 10, 170]];
-    const expected = photo.map((rgb) => [...rgb.map((v, k) => Math.round(page[k] * 0.65 + Math.min(255, Math.round(v * 1.5)) * 0.35)), 255]);
-    for (const pixels of [px.preview, px.again, px.exported]) {
-      pixels.forEach((p, i) => p.forEach((v, k) => expect(Math.abs(v - expected[i][k])).toBeLessThanOrEqual(1)));
-    }
+    const expected = (a: number) =>
+      photo.map((rgb) => [...rgb.map((v, k) => Math.round(page[k] * 0.65 + Math.min(255, Math.round(v * a)) * 0.35)), 255]);
+    const near = (pixels: number[][], want: number[][]) =>
+      pixels.forEach((p, i) => p.forEach((v, k) => expect(Math.abs(v - want[i][k])).toBeLessThanOrEqual(1)));
+    for (const pixels of [px.preview, px.again, px.exported]) near(pixels, expected(1.5));
+    near(px.dim, expected(0.2));
     expect(px.buildsAfterTwo).toBe(1);
     background[name] = { preview: px.preview, exported: px.exported };
   });

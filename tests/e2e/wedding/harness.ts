@@ -155,6 +155,10 @@ export async function cardPixels(opts: DrawOptions & { points: [number, number][
   // Drawn again: the covering layer is reused, not made a second time.
   renderPage(c.getContext('2d')!, doc, { images, backgrounds });
   const again = opts.points.map(([x, y]) => read(c, x, y));
+  // Another brightness: the layer's pixels are brightened anew, the layer is not made again.
+  const dimmed = { ...doc, backgroundBrightness: 20 };
+  renderPage(c.getContext('2d')!, dimmed, { images, backgrounds });
+  const dim = opts.points.map(([x, y]) => read(c, x, y));
   const buildsAfterTwo = builds;
   let exported: number[][] = [];
   if (opts.exportSize) {
@@ -164,7 +168,7 @@ export async function cardPixels(opts: DrawOptions & { points: [number, number][
     const { w, h } = pageGeometry(doc);
     exported = opts.points.map(([x, y]) => read(e, Math.floor((x * ew) / w), Math.floor((y * eh) / h)));
   }
-  return { preview, again, buildsAfterTwo, builds, exported };
+  return { preview, again, dim, buildsAfterTwo, builds, exported };
 }
 
 /** A fingerprint of the drawn pixels and how many differ from the page colour. */

@@ -1,8 +1,9 @@
 // The background photo: it covers the page, centred, at its opacity and brightness. Scaling a
-// photo over the page and changing its brightness on pixels are both slow, so the covering layer
-// is made once per photo, brightness and pixel size, and each drawing only lays it down.
+// photo over the page and reading its pixels are both slow, so the covering layer is made once
+// per photo and pixel size, and its pixels are kept: a new brightness is one pass over them, and
+// each drawing only lays the layer down.
 import { createCanvas, type CanvasFactory } from '../../frames/frameCutting';
-import { brightenPixels } from './brightness';
+import { brightenInto } from './brightness';
 
 export interface Rect {
   x: number;
@@ -27,12 +28,16 @@ export function coverRect(W: number, H: number, width: number, height: number): 
 
 interface Layer {
   image: CanvasImageSource;
-  brightness: number;
-  width: number;
-  height: number;
   pageW: number;
   pageH: number;
   canvas: HTMLCanvasElement;
+  ctx: CanvasRenderingContext2D;
+  /** The brightness the canvas shows now. */
+  brightness: number;
+  /** The covering photo's own pixels, read the first time another brightness is asked for. */
+  pixels?: ImageData;
+  /** Where a brightness is written: made once, since fresh pixel memory is slow to fill. */
+  scratch?: ImageData;
 }
 
 /** The covering layers last made, most recent first: the preview's and the last export's. */
@@ -46,38 +51,48 @@ export class BackgroundLayers {
 
   /** The photo covering a W × H page on a canvas of width × height pixels, at its brightness. */
   layer(image: CanvasImageSource, brightness: number, W: number, H: number, width: number, height: number): HTMLCanvasElement | undefined {
-    const same = (l: Layer) =>
-      l.image === image && l.brightness === brightness && l.width === width && l.height === height && l.pageW === W && l.pageH === H;
-    const found = this.layers.find(same);
-    if (found) {
-      this.layers = [found, ...this.layers.filter((l) => l !== found)];
-      return found.canvas;
+    let layer = this.layers.find(
+      (l) => l.image === image && l.pageW === W && l.pageH === H && l.canvas.width === width && l.canvas.height === height,
+    );
+    if (layer) {
+      this.layers = [layer, ...this.layers.filter((l) => l !== layer)];
+    } else {
+      layer = this.build(image, W, H, width, height);
+      if (!layer) return undefined;
+      this.layers = [layer, ...this.layers].slice(0, this.limit);
     }
-    const canvas = this.build(image, brightness, W, H, width, height);
-    if (!canvas) return undefined;
-    this.layers = [{ image, brightness, width, height, pageW: W, pageH: H, canvas }, ...this.layers].slice(0, this.limit);
-    return canvas;
+    if (layer.brightness !== brightness) this.brighten(layer, brightness);
+    return layer.canvas;
   }
 
-  private build(image: CanvasImageSource, brightness: number, W: number, H: number, width: number, height: number) {
+  private build(image: CanvasImageSource, W: number, H: number, width: number, height: number): Layer | undefined {
     const [nw, nh] = naturalSize(image);
     if (!(nw > 0 && nh > 0)) return undefined;
     const canvas = this.makeCanvas(width, height);
-    const ctx = canvas.getContext('2d', { willReadFrequently: brightness !== 100 });
+    const ctx = canvas.getContext('2d', { willReadFrequently: true });
     if (!ctx) return undefined;
+    ctx.save();
     ctx.scale(width / W, height / H);
     const r = coverRect(W, H, nw, nh);
     ctx.drawImage(image, r.x, r.y, r.w, r.h);
-    if (brightness !== 100) {
-      try {
-        const pixels = ctx.getImageData(0, 0, width, height);
-        brightenPixels(pixels.data, brightness);
-        ctx.putImageData(pixels, 0, 0);
-      } catch {
-        // Pixels that cannot be read (a canvas out of memory) keep their brightness.
+    ctx.restore();
+    return { image, pageW: W, pageH: H, canvas, ctx, brightness: 100 };
+  }
+
+  private brighten(layer: Layer, brightness: number): void {
+    const { canvas, ctx } = layer;
+    try {
+      layer.pixels ??= ctx.getImageData(0, 0, canvas.width, canvas.height);
+      let out = layer.pixels;
+      if (brightness !== 100) {
+        out = layer.scratch ??= ctx.createImageData(canvas.width, canvas.height);
+        brightenInto(layer.pixels.data, out.data, brightness);
       }
+      ctx.putImageData(out, 0, 0);
+      layer.brightness = brightness;
+    } catch {
+      // Pixels that cannot be read or made (no memory) leave the photo at the brightness it shows.
     }
-    return canvas;
   }
 }
 
@@ -100,10 +115,8 @@ export function drawBackgroundPhoto(
 ): void {
   const m = ctx.getTransform();
   const upright = m.b === 0 && m.c === 0 && m.a > 0 && m.d > 0;
-  const sx = Math.hypot(m.a, m.b);
-  const sy = Math.hypot(m.c, m.d);
-  const width = Math.max(1, Math.round(W * sx));
-  const height = Math.max(1, Math.round(H * sy));
+  const width = Math.max(1, Math.round(W * Math.hypot(m.a, m.b)));
+  const height = Math.max(1, Math.round(H * Math.hypot(m.c, m.d)));
   const layer = layers.layer(image, brightness, W, H, width, height);
   if (!layer) return;
   ctx.save();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { brightenPixels, brightnessTable } from './brightness';
+import { brightenInto, brightenPixels, brightnessTable } from './brightness';
 
 describe('brightness on pixels', () => {
   it.each([
@@ -14,8 +14,11 @@ describe('brightness on pixels', () => {
     [NaN, [9, 99, 255, 255], [9, 99, 255, 255]],
   ])('%s %% maps %j to %j, alpha untouched', (percent, rgba, expected) => {
     const data = new Uint8ClampedArray([...rgba, ...rgba]);
+    const copy = new Uint8ClampedArray(8);
+    brightenInto(data, copy, percent);
     brightenPixels(data, percent);
     expect([...data]).toEqual([...expected, ...expected]);
+    expect([...copy]).toEqual([...expected, ...expected]);
   });
 
   it('rounds to the nearest value', () => {

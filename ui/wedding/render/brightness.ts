@@ -9,12 +9,18 @@ export function brightnessTable(percent: number): Uint8ClampedArray {
   return table;
 }
 
-/** Changes the brightness of RGBA pixels (not premultiplied) in place. */
-export function brightenPixels(data: Uint8ClampedArray, percent: number): void {
+/** Writes `source`'s RGBA pixels (not premultiplied) into `target` at the new brightness. */
+export function brightenInto(source: Uint8ClampedArray, target: Uint8ClampedArray, percent: number): void {
   const table = brightnessTable(percent);
-  for (let i = 0; i < data.length; i += 4) {
-    data[i] = table[data[i]];
-    data[i + 1] = table[data[i + 1]];
-    data[i + 2] = table[data[i + 2]];
+  for (let i = 0; i < source.length; i += 4) {
+    target[i] = table[source[i]];
+    target[i + 1] = table[source[i + 1]];
+    target[i + 2] = table[source[i + 2]];
+    target[i + 3] = source[i + 3];
   }
+}
+
+/** Changes the brightness of RGBA pixels in place. */
+export function brightenPixels(data: Uint8ClampedArray, percent: number): void {
+  brightenInto(data, data, percent);
 }
