@@ -17,7 +17,8 @@ export default defineConfig({
           include: ['tests/e2e/**/*.test.ts'],
           environment: 'node',
           testTimeout: 60_000,
-          hookTimeout: 60_000,
+          // Starting Chromium and MiniBrowser side by side takes over a minute on a loaded machine.
+          hookTimeout: 120_000,
         },
       },
       {
