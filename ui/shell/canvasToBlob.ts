@@ -79,7 +79,45 @@ async function pngInBands(pool: EncodePool, canvas: HTMLCanvasElement): Promise<
   return assemblePng(width, height, channels, await Promise.all(bands));
 }
 
-/** JPEG, WebP or a PDF page: the strips are put together in one worker and encoded there. */
+let writesWebp: Promise<boolean> | undefined;
+
+/** Whether the engine's own encoder writes WebP (WebKitGTK's gives PNG), asked once. */
+function engineWritesWebp(): Promise<boolean> {
+  writesWebp ??= new OffscreenCanvas(1, 1)
+    .convertToBlob({ type: 'image/webp' })
+    .then((blob) => blob.type === 'image/webp')
+    .catch(() => false);
+  return writesWebp;
+}
+
+/**
+ * JPEG, WebP or a PDF page in one worker, handed over as an ImageBitmap: no pixel copy on the page,
+ * and the page is free at once. Null where the worker cannot take one.
+ */
+async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }): Promise<EncodedBytes | null> {
+  if (typeof createImageBitmap !== 'function') return null;
+  let bitmap: ImageBitmap;
+  try {
+    bitmap = await createImageBitmap(canvas);
+  } catch {
+    return null;
+  }
+  const { job, slot } = pool.open();
+  const answer = pool.answer(slot, job);
+  try {
+    pool.post(slot, job, { kind: 'bitmap', bitmap, type, quality, pdfPage }, [bitmap]);
+  } catch {
+    bitmap.close();
+    return null;
+  }
+  const done = await answer;
+  if (done?.ok && done.kind === 'file') return { type: done.type, bytes: new Uint8Array(done.buffer) };
+  const error = thrownBy(done);
+  if (error instanceof Unsupported) return null;
+  throw error;
+}
+
+/** JPEG, WebP or a PDF page from strips put together in one worker, which needs the pixels themselves. */
 async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }): Promise<EncodedBytes> {
   const { job, slot } = pool.open();
   const { width, height } = canvas;
@@ -114,7 +152,9 @@ export async function encodeOffMainThread(
     const pool = encodePool();
     if (!pool) return null;
     if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas) };
-    return await imageInWorker(pool, canvas, type, quality, pdfPage);
+    const needsPixels = type === 'image/webp' && !(await engineWritesWebp());
+    const handed = needsPixels ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage);
+    return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage));
   } catch (error) {
     if (error instanceof Unsupported) return null;
     throw error;

@@ -2,13 +2,14 @@
 // starting one or for loading the PDF writer twice, and every message belongs to a numbered job, so
 // exports running side by side never mix. Two kinds of job:
 // - a PNG band: RGBA rows filtered and deflated here, answered as one IDAT chunk;
-// - a whole image: its pixels arrive in strips, are put together on an OffscreenCanvas and encoded
-//   with the engine's own encoder (libwebp where the engine cannot write WebP), the JPEG wrapped
-//   in a PDF page when asked.
+// - a whole image, encoded with the engine's own encoder (libwebp where the engine cannot write
+//   WebP), the JPEG wrapped in a PDF page when asked. It arrives as an ImageBitmap, handed to an
+//   OffscreenCanvas without a copy, or, where its pixels are needed here, in strips put together on one.
 import type { PngChannels } from './pngBands';
 
 export type EncodeMessage =
   | { job: number; kind: 'band'; width: number; rows: number; channels: PngChannels; first: boolean; pixels: ArrayBuffer }
+  | { job: number; kind: 'bitmap'; bitmap: ImageBitmap; type: string; quality: number; pdfPage?: { mmW: number; mmH: number } }
   | { job: number; kind: 'begin'; width: number; height: number; type: string; quality: number; pdfPage?: { mmW: number; mmH: number } }
   | { job: number; kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
   | { job: number; kind: 'end' };
@@ -57,13 +58,28 @@ async function encodeImage(canvas: OffscreenCanvas, ctx: OffscreenCanvasRenderin
   return { type: blob.type, buffer: await blob.arrayBuffer() };
 }
 
-async function finish(job: number, { begin: { type, quality, pdfPage }, target }: ImageJob): Promise<EncodeAnswer> {
-  if (!target || typeof target.canvas.convertToBlob !== 'function') return { job, ok: false, unsupported: true };
-  const image = await encodeImage(target.canvas, target.ctx, type, quality);
+async function asFile(job: number, image: { type: string; buffer: ArrayBuffer }, pdfPage?: { mmW: number; mmH: number }): Promise<EncodeAnswer> {
   if (!pdfPage || image.type !== 'image/jpeg') return { job, ok: true, kind: 'file', ...image };
   const { buildPdf } = await import('./pdfDocument');
   const pdf = buildPdf(new Uint8Array(image.buffer), pdfPage.mmW, pdfPage.mmH);
   return { job, ok: true, kind: 'file', type: 'application/pdf', buffer: pdf.buffer as ArrayBuffer };
+}
+
+async function finish(job: number, { begin: { type, quality, pdfPage }, target }: ImageJob): Promise<EncodeAnswer> {
+  if (!target || typeof target.canvas.convertToBlob !== 'function') return { job, ok: false, unsupported: true };
+  return asFile(job, await encodeImage(target.canvas, target.ctx, type, quality), pdfPage);
+}
+
+async function encodeBitmap({ job, bitmap, type, quality, pdfPage }: Extract<EncodeMessage, { kind: 'bitmap' }>): Promise<EncodeAnswer> {
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const ctx = canvas.getContext('bitmaprenderer');
+  if (!ctx || typeof canvas.convertToBlob !== 'function') {
+    bitmap.close();
+    return { job, ok: false, unsupported: true };
+  }
+  ctx.transferFromImageBitmap(bitmap);
+  const blob = await canvas.convertToBlob({ type, quality });
+  return asFile(job, { type: blob.type, buffer: await blob.arrayBuffer() }, pdfPage);
 }
 
 function failed(job: number, error: unknown): EncodeAnswer {
@@ -89,6 +105,8 @@ function answer(work: Promise<EncodeAnswer>, job: number): void {
 scope.onmessage = ({ data }) => {
   if (data.kind === 'band') {
     answer(encodeBand(data), data.job);
+  } else if (data.kind === 'bitmap') {
+    answer(encodeBitmap(data), data.job);
   } else if (data.kind === 'begin') {
     const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(data.width, data.height) : null;
     const ctx = canvas?.getContext('2d');
