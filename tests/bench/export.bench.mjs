@@ -5,6 +5,7 @@
 // ≤ 1.15× their encode; no stall over 100 ms. Then an A3 landscape PNG with the web process's peak
 // memory. Run under Xvfb; BENCH_RUNS sets the runs per figure (median).
 import { readdirSync, readFileSync } from 'node:fs';
+import { cpus, loadavg } from 'node:os';
 import { startModuleServer } from './module-server.mjs';
 
 const server = await startModuleServer();
@@ -76,7 +77,9 @@ async function withPeakMemory(call) {
 async function benchEngine(name, call, webpAnchor) {
   const [W, H, MMW, MMH] = A4;
   await call('prepare', W, H);
-  console.log(`\n${name}: A4 ${W} × ${H}, median of ${RUNS}`);
+  // The workers share the machine: on a loaded one the page's threads get less than a core each.
+  const load = () => `load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`;
+  console.log(`\n${name}: A4 ${W} × ${H}, median of ${RUNS}; ${load()}`);
   console.log('format   anchor (stall)               export total (stall)         ratio (target)   file: export / anchor');
   for (const [format, type, quality, target] of CASES) {
     const anchors = [], exports = [];
@@ -104,6 +107,7 @@ async function benchEngine(name, call, webpAnchor) {
     `  export        ${f(ours.value.ms)}  ${mb(ours.value.bytes)}  peak ${mb(ours.peak)}   ${(ours.value.ms / anchor.value.ms).toFixed(2)}×, stall ${f(ours.value.stallMs)}`,
   );
   await call('prepare', 1, 1);
+  console.log(`  (${load()})`);
 }
 
 let failed = false;
