@@ -118,13 +118,15 @@ async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type:
 }
 
 /** JPEG, WebP or a PDF page from strips put together in one worker, which needs the pixels themselves. */
-async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }): Promise<EncodedBytes> {
+async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }, ownWebp = false): Promise<EncodedBytes> {
   const { job, slot } = pool.open();
   const { width, height } = canvas;
   const answer = pool.answer(slot, job);
   try {
     await forEachStrip(canvas, (y, rows, pixels) => {
-      if (y === 0) pool.post(slot, job, { kind: 'begin', width, height, type, quality, pdfPage });
+      if (y === 0) {
+        pool.post(slot, job, ownWebp ? { kind: 'beginWebp', width, height, quality } : { kind: 'begin', width, height, type, quality, pdfPage });
+      }
       pool.post(slot, job, { kind: 'strip', y, width, height: rows, pixels }, [pixels]);
     });
   } finally {
@@ -154,7 +156,7 @@ export async function encodeOffMainThread(
     if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas) };
     const needsPixels = type === 'image/webp' && !(await engineWritesWebp());
     const handed = needsPixels ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage);
-    return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage));
+    return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage, needsPixels));
   } catch (error) {
     if (error instanceof Unsupported) return null;
     throw error;

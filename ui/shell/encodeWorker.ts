@@ -11,6 +11,8 @@ export type EncodeMessage =
   | { job: number; kind: 'band'; width: number; rows: number; channels: PngChannels; first: boolean; pixels: ArrayBuffer }
   | { job: number; kind: 'bitmap'; bitmap: ImageBitmap; type: string; quality: number; pdfPage?: { mmW: number; mmH: number } }
   | { job: number; kind: 'begin'; width: number; height: number; type: string; quality: number; pdfPage?: { mmW: number; mmH: number } }
+  // WebP where the engine has no encoder: the strips go straight into one buffer for libwebp.
+  | { job: number; kind: 'beginWebp'; width: number; height: number; quality: number }
   | { job: number; kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
   | { job: number; kind: 'end' };
 
@@ -36,6 +38,7 @@ interface ImageJob {
 }
 
 const images = new Map<number, ImageJob>();
+const webpJobs = new Map<number, { image: ImageData; quality: number }>();
 
 let writesWebp: Promise<boolean> | undefined;
 
@@ -111,8 +114,20 @@ scope.onmessage = ({ data }) => {
     const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(data.width, data.height) : null;
     const ctx = canvas?.getContext('2d');
     images.set(data.job, { begin: data, target: canvas && ctx ? { canvas, ctx } : null });
+  } else if (data.kind === 'beginWebp') {
+    webpJobs.set(data.job, { image: new ImageData(data.width, data.height), quality: data.quality });
   } else if (data.kind === 'strip') {
-    images.get(data.job)?.target?.ctx.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), data.width, data.height), 0, data.y);
+    const webp = webpJobs.get(data.job);
+    if (webp) webp.image.data.set(new Uint8Array(data.pixels), data.y * data.width * 4);
+    else images.get(data.job)?.target?.ctx.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), data.width, data.height), 0, data.y);
+  } else if (webpJobs.has(data.job)) {
+    const { image, quality } = webpJobs.get(data.job)!;
+    webpJobs.delete(data.job);
+    const type = 'image/webp';
+    answer(
+      import('./webpEncoder').then(async ({ encodeWebp }) => ({ job: data.job, ok: true, kind: 'file', type, buffer: await encodeWebp(image, quality) }) as EncodeAnswer),
+      data.job,
+    );
   } else {
     const image = images.get(data.job);
     images.delete(data.job);
