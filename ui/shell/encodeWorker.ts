@@ -5,7 +5,7 @@
 // - a whole image, encoded with the engine's own encoder (libwebp where the engine cannot write
 //   WebP), the JPEG wrapped in a PDF page when asked. It arrives as an ImageBitmap, handed to an
 //   OffscreenCanvas without a copy, or, where its pixels are needed here, in strips put together on one.
-import type { PngChannels } from './pngBands';
+import { encodeBand as encodePngBand, type PngChannels } from './pngBands';
 
 export type EncodeMessage =
   | { job: number; kind: 'band'; width: number; rows: number; channels: PngChannels; first: boolean; pixels: ArrayBuffer }
@@ -90,11 +90,8 @@ function failed(job: number, error: unknown): EncodeAnswer {
   return { job, ok: false, unsupported: false, name: e.name, message: e.message };
 }
 
-let bands: Promise<typeof import('./pngBands')> | undefined;
-
 async function encodeBand({ job, width, rows, channels, first, pixels }: Extract<EncodeMessage, { kind: 'band' }>): Promise<EncodeAnswer> {
-  const { encodeBand } = await (bands ??= import('./pngBands'));
-  const band = encodeBand(new Uint8Array(pixels), width, rows, channels, first);
+  const band = encodePngBand(new Uint8Array(pixels), width, rows, channels, first);
   return { job, ok: true, kind: 'band', chunk: band.chunk.buffer as ArrayBuffer, adler: band.adler, length: band.length };
 }
 
