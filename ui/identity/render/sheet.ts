@@ -1,6 +1,7 @@
 import type { PhotoAdjustments, PhotoOutline } from '../model/adjustments';
 import type { SheetSlot } from '../model/layout';
-import { drawAdjustedPhoto, type SheetPhoto } from './adjustedPhoto';
+import { drawAdjustedPhoto, naturalSize, type SheetPhoto } from './adjustedPhoto';
+import { sourceForScale } from './halvings';
 import { outlineStrokes } from './outline';
 
 export const paperColour = '#fff';
@@ -95,4 +96,13 @@ export function drawIdSheet(
   const ctx = canvas.getContext('2d');
   if (!ctx) return;
   drawIdSheetOn(ctx, canvas.width, canvas.height, pageW, pageH, slots, photo, adjustments, outline, render);
+}
+
+/** The preview's renderer: from a halved copy of a big photo, and the last rendering kept. */
+export function previewRenderer(): RenderPhoto {
+  return lastRenderingCache((photo, width, height, adjustments) => {
+    const natural = naturalSize(photo);
+    const scale = Math.max(width / natural.width, height / natural.height) * adjustments.zoom;
+    return drawAdjustedPhoto(sourceForScale(photo, scale), width, height, adjustments);
+  });
 }

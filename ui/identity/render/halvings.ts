@@ -1,0 +1,34 @@
+import { naturalSize, type SheetPhoto } from './adjustedPhoto';
+
+// Halved copies of a photo for the preview: a big photo drawn straight down to a few hundred
+// pixels costs a full pass over its pixels on every redraw of a drag. Each copy is half the one
+// before; the preview draws from the smallest one still at least twice the size it needs.
+
+const copies = new WeakMap<object, SheetPhoto[]>();
+
+function half(source: SheetPhoto): HTMLCanvasElement {
+  const { width, height } = naturalSize(source);
+  const canvas = document.createElement('canvas');
+  canvas.width = Math.max(1, Math.round(width / 2));
+  canvas.height = Math.max(1, Math.round(height / 2));
+  const ctx = canvas.getContext('2d');
+  if (ctx) {
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+    ctx.drawImage(source, 0, 0, canvas.width, canvas.height);
+  }
+  return canvas;
+}
+
+/** The copy to draw from when the rendering shows `scale` rendering pixels per photo pixel. */
+export function sourceForScale(photo: SheetPhoto, scale: number): SheetPhoto {
+  if (!(scale > 0) || scale >= 0.25) return photo;
+  let list = copies.get(photo);
+  if (!list) copies.set(photo, (list = [photo]));
+  let level = 0;
+  while (2 ** -(level + 1) >= 2 * scale && Math.min(naturalSize(list[level]).width, naturalSize(list[level]).height) > 64) {
+    if (!list[level + 1]) list[level + 1] = half(list[level]);
+    level++;
+  }
+  return list[level];
+}
