@@ -100,6 +100,11 @@ export function sheetPointer(view: () => SheetView, apply: (edit: SheetEdit) => 
     drag = undefined;
     pointerId = undefined;
   };
+  const move = (e: PointerEvent) => {
+    if (!drag || e.pointerId !== pointerId) return;
+    const edit = continueSheetDrag(drag, view(), e.clientX, e.clientY, boxOf(e.currentTarget as Element));
+    if (edit) apply(edit);
+  };
   return {
     down(e: PointerEvent) {
       const canvas = e.currentTarget as Element;
@@ -114,12 +119,12 @@ export function sheetPointer(view: () => SheetView, apply: (edit: SheetEdit) => 
         // A pointer already gone can no longer be captured; the drag ends with its release.
       }
     },
-    move(e: PointerEvent) {
-      if (!drag || e.pointerId !== pointerId) return;
-      const edit = continueSheetDrag(drag, view(), e.clientX, e.clientY, boxOf(e.currentTarget as Element));
-      if (edit) apply(edit);
+    move,
+    // The release point counts as a last move: an engine may fold the final movements into it.
+    up(e: PointerEvent) {
+      move(e);
+      end(e);
     },
-    up: end,
     cancel: end,
     lost: end,
     get dragging() {
