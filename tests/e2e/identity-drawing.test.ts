@@ -111,6 +111,12 @@ describe.each(engineNames)('ID sheet drawing in %s', (name) => {
     expectRuns(r, expected, 1);
   });
 
+  it('draws a big photo from the smallest halved copy still as large as the rendering needs', async () => {
+    expect(await engine.call(harness, 'halvedSizes', [1, 0.5, 0.4, 0.25, 0.2, 0.01])).toEqual([
+      [1000, 800], [1000, 800], [500, 400], [250, 200], [250, 200], [63, 50],
+    ]);
+  });
+
   it('shows the paper through a transparent part of the photo', async () => {
     const { left, right } = await engine.call<{ left: string; right: string }>(harness, 'transparentPhotoSheet');
     expect(right).toBe('255,255,255,255');

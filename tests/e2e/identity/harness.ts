@@ -4,6 +4,7 @@ import { defaultAdjustments, defaultOutline, type PhotoAdjustments, type PhotoOu
 import type { SheetSlot } from '../../../ui/identity/model/layout';
 import { drawAdjustedPhoto } from '../../../ui/identity/render/adjustedPhoto';
 import { drawIdSheet } from '../../../ui/identity/render/sheet';
+import { sourceForScale } from '../../../ui/identity/render/halvings';
 
 export type Run = [string, number, number];
 
@@ -144,4 +145,13 @@ export function transparentPhotoSheet(): { left: string; right: string } {
     return `${d[i]},${d[i + 1]},${d[i + 2]},${d[i + 3]}`;
   };
   return { left: at(150, 200), right: at(250, 200) };
+}
+
+/** The sizes of the copies the preview draws from, for a 1000 × 800 photo at each scale. */
+export function halvedSizes(scales: number[]): [number, number][] {
+  const photo = canvas(1000, 800);
+  return scales.map((s) => {
+    const from = sourceForScale(photo, s);
+    return [from.width, from.height];
+  });
 }

@@ -1,11 +1,9 @@
 import { ImagePlus, Move } from 'lucide-react';
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { plural } from '../exportSteps';
-import { drawIdSheet, previewRenderer } from '../render/sheet';
+import { drawPreview, previewRenderer } from '../render/preview';
 import type { IdentityState } from '../useIdentity';
 
-/** The preview canvas's pixel width, whatever its displayed size. */
-export const previewCanvasWidth = 840;
 const previewPadding = 22;
 
 export const previewLabel =
@@ -49,9 +47,7 @@ export default function Stage({ identity, openPicker }: Props) {
   useEffect(() => {
     const c = canvas.current;
     if (!c) return;
-    c.width = previewCanvasWidth;
-    c.height = Math.round((previewCanvasWidth * pageH) / pageW);
-    drawIdSheet(c, pageW, pageH, activeSlots, sourcePhoto, adjustments, outline, render);
+    drawPreview(c, pageW, pageH, activeSlots, sourcePhoto, adjustments, outline, render);
   }, [pageW, pageH, activeSlots, sourcePhoto, adjustments, outline, render]);
 
   useEffect(() => {

@@ -2,7 +2,7 @@ import { naturalSize, type SheetPhoto } from './adjustedPhoto';
 
 // Halved copies of a photo for the preview: a big photo drawn straight down to a few hundred
 // pixels costs a full pass over its pixels on every redraw of a drag. Each copy is half the one
-// before; the preview draws from the smallest one still at least twice the size it needs.
+// before; the preview draws from the smallest one still at least the size it needs.
 
 const copies = new WeakMap<object, SheetPhoto[]>();
 
@@ -22,11 +22,11 @@ function half(source: SheetPhoto): HTMLCanvasElement {
 
 /** The copy to draw from when the rendering shows `scale` rendering pixels per photo pixel. */
 export function sourceForScale(photo: SheetPhoto, scale: number): SheetPhoto {
-  if (!(scale > 0) || scale >= 0.25) return photo;
+  if (!(scale > 0) || scale >= 0.5) return photo;
   let list = copies.get(photo);
   if (!list) copies.set(photo, (list = [photo]));
   let level = 0;
-  while (2 ** -(level + 1) >= 2 * scale && Math.min(naturalSize(list[level]).width, naturalSize(list[level]).height) > 64) {
+  while (2 ** -(level + 1) >= scale && Math.min(naturalSize(list[level]).width, naturalSize(list[level]).height) > 64) {
     if (!list[level + 1]) list[level + 1] = half(list[level]);
     level++;
   }

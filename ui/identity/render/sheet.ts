@@ -1,7 +1,6 @@
 import type { PhotoAdjustments, PhotoOutline } from '../model/adjustments';
 import type { SheetSlot } from '../model/layout';
-import { drawAdjustedPhoto, naturalSize, type SheetPhoto } from './adjustedPhoto';
-import { sourceForScale } from './halvings';
+import { drawAdjustedPhoto, type SheetPhoto } from './adjustedPhoto';
 import { outlineStrokes } from './outline';
 
 export const paperColour = '#fff';
@@ -98,11 +97,3 @@ export function drawIdSheet(
   drawIdSheetOn(ctx, canvas.width, canvas.height, pageW, pageH, slots, photo, adjustments, outline, render);
 }
 
-/** The preview's renderer: from a halved copy of a big photo, and the last rendering kept. */
-export function previewRenderer(): RenderPhoto {
-  return lastRenderingCache((photo, width, height, adjustments) => {
-    const natural = naturalSize(photo);
-    const scale = Math.max(width / natural.width, height / natural.height) * adjustments.zoom;
-    return drawAdjustedPhoto(sourceForScale(photo, scale), width, height, adjustments);
-  });
-}
