@@ -2,7 +2,7 @@
 // with the pointer, then PDF and JPEG through the system save dialog, checked with poppler and
 // exiftool.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBridgeHost, type BridgeHost } from '../support/bridge-host';
@@ -62,11 +62,8 @@ describe('an ID sheet made in the program', () => {
   });
 
   it('moves one photo with the pointer', async () => {
-    // The stage box as the style sheet sizes it, so that the paper keeps one width during the drag.
-    await page(`(() => { const s = document.createElement('style');
-      s.textContent = '.identity-preview-scroll{height:760px;padding:22px;box-sizing:border-box;overflow:auto}';
-      document.head.append(s); return true; })()`);
-    await host.session.waitFor(`document.querySelector('.identity-paper').getBoundingClientRect().width === 506`);
+    // A 1440 × 900 window leaves the stage box 910 × 734 pixels: (734 − 44) × 210 / 297 = 487.
+    await host.session.waitFor(`document.querySelector('.identity-paper').getBoundingClientRect().width === 487`);
     await click('.identity-placement button:nth-child(2)');
     const box = await page<{ left: number; top: number; width: number }>(`(() => {
       const c = document.querySelector('.identity-paper canvas'); c.scrollIntoView({ block: 'center' });
@@ -90,9 +87,10 @@ describe('an ID sheet made in the program', () => {
       const c = document.querySelector('.identity-paper canvas'); const ctx = c.getContext('2d'); const s = c.width / 210;
       return [${left - 0.7}, ${left + 0.7}].map((mm) => ctx.getImageData(Math.floor(mm * s), Math.floor(50 * s), 1, 1).data.every((v) => v === 255));`);
     expect(white).toEqual([true, false]);
+    // What the window's web view shows now, kept as a test artefact.
+    const shot = await host.session.command<string>('GET', '/screenshot');
     mkdirSync(join(BUILD_DIR, 'test-results'), { recursive: true });
-    const window = await windowNamed('KADRELLE');
-    await x('import', '-window', window, join(BUILD_DIR, 'test-results', 'identity-sheet.png'));
+    writeFileSync(join(BUILD_DIR, 'test-results', 'identity-sheet.png'), Buffer.from(shot, 'base64'));
   });
 
   it('exports the sheet as a PDF through the save dialog', async () => {

@@ -29,11 +29,6 @@ const ALIGN = '.identity-left label:nth-of-type(3) select';
 const placement = (n: number) => `.identity-placement button:nth-child(${n})`;
 const WHITE = [255, 255, 255, 255];
 
-// The sheet laid out as the style sheet lays it out: a stage box with 22 px of padding.
-const stageStyle = `(() => { const s = document.createElement('style');
-  s.textContent = '.identity-preview-scroll{height:760px;padding:22px;box-sizing:border-box;overflow:auto}.identity-paper{position:relative}';
-  document.head.append(s); return true; })()`;
-
 describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s', (engine) => {
   let ws: Workspace;
   beforeAll(async () => {
@@ -44,7 +39,6 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
   });
   beforeEach(async () => {
     await ws.reload();
-    await ws.evaluate(stageStyle);
   });
 
   const text = (s: string) => ws.idt<string>('text', s);
@@ -82,8 +76,12 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
     expect(await text(EXPORT)).toBe(' PDF à imprimer');
     expect(await ws.idt('texts', '.identity-slider strong')).toContain('0.1 mm');
     expect(await ws.idt('value', WIDTH)).toBe('4');
-    // 22 px of padding on each side of a 760 px high box: (716 × 210 / 297) = 506.
-    expect(await ws.until(`document.querySelector('.identity-paper').getBoundingClientRect().width === 506`)).toBe(true);
+    // The paper fills the stage box less its 22 px of padding, at the sheet's proportions.
+    expect(
+      await ws.until(`(() => { const box = document.querySelector('.identity-preview-scroll');
+        const want = Math.max(100, Math.floor(Math.min(580, box.clientWidth - 44, (box.clientHeight - 44) * 210 / 297)));
+        return document.querySelector('.identity-paper').getBoundingClientRect().width === want && want > 300; })()`),
+    ).toBe(true);
     expect(await ws.evaluate(`[document.querySelector('${CANVAS}').width, document.querySelector('${CANVAS}').height]`)).toEqual([840, 1188]);
     // Placeholders in the first and last slot, white paper between.
     expect(await pixel(22, 23)).toEqual([0xf2, 0xf0, 0xf1, 255]);
