@@ -1,7 +1,7 @@
 import { ImagePlus, Move } from 'lucide-react';
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { plural } from '../exportSteps';
-import { drawPreview, previewRenderer } from '../render/preview';
+import { drawPreview, previewCanvasWidth, previewRenderer } from '../render/preview';
 import type { IdentityState } from '../useIdentity';
 
 const previewPadding = 22;
@@ -78,6 +78,9 @@ export default function Stage({ identity, openPicker }: Props) {
         <div className="identity-paper" style={{ width: previewWidth, aspectRatio: `${pageW} / ${pageH}` }}>
           <canvas
             ref={canvas}
+            // Sized in the markup too, so the first render already holds the canvas as drawn.
+            width={previewCanvasWidth}
+            height={Math.round((previewCanvasWidth * pageH) / pageW)}
             className={sourcePhoto ? 'can-pan' : undefined}
             aria-label={previewLabel}
             style={{ display: 'block', width: '100%', height: '100%' }}
