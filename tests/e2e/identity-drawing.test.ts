@@ -117,6 +117,10 @@ describe.each(engineNames)('ID sheet drawing in %s', (name) => {
     ]);
   });
 
+  it('gives the preview a 2400-pixel copy of a big photo and the photo itself otherwise', async () => {
+    expect(await engine.call(harness, 'previewCopySizes')).toEqual({ big: [2400, 600], small: true });
+  });
+
   it('shows the paper through a transparent part of the photo', async () => {
     const { left, right } = await engine.call<{ left: string; right: string }>(harness, 'transparentPhotoSheet');
     expect(right).toBe('255,255,255,255');

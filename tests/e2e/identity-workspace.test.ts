@@ -2,6 +2,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { layoutIdSheet } from '../../ui/identity/model/layout';
 import { PAGE_DIR } from '../support/paths';
 import { serveFolder, type StaticServer } from '../support/static-server';
+import { flatPng } from './identity/bigPhoto';
 import { pdfPageSize, rasterAt300 } from './identity/pdf';
 import { openWorkspace, type Workspace } from './identity/workspace';
 
@@ -157,6 +158,22 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
     ]);
     expect(await text('.identity-left .identity-small')).toBe('Image source : 1200 × 1600 pixels');
     expect(await text(STATUS)).toBe('Photo ajoutée. Choisissez un mode de placement et glissez les photos sur la feuille.');
+  });
+
+  it('takes a 100-megapixel photo, or refuses it with the alert and keeps the one before', async () => {
+    await loadPhoto(400, 400);
+    await ws.idt('bytes_file', 'immense.png', 'image/png', flatPng(10_000, 10_000, [200, 120, 90]).toString('base64'));
+    await ws.until(`window.__idt.alerts.length > 0 || document.querySelector('.identity-left .identity-small').textContent.includes('10000')`);
+    const alerts = await ws.evaluate<string[]>('window.__idt.alerts');
+    if (alerts.length) {
+      expect(alerts).toEqual(['MESSAGE IMPORTANT : impossible d’ouvrir la photo. Error: Format image non reconnu']);
+      expect(await text('.identity-left .identity-small')).toBe('Image source : 400 × 400 pixels');
+    } else {
+      expect(await text('.identity-left .identity-small')).toBe('Image source : 10000 × 10000 pixels');
+      // The preview shows it in every slot.
+      expect(await pixel(40, 40)).toEqual([200, 120, 90, 255]);
+      expect(await pixel(170, 257)).toEqual([200, 120, 90, 255]);
+    }
   });
 
   it('moves the group only from a photo, and stops it at the margin', async () => {

@@ -10,7 +10,8 @@ import { layoutKey, slotsInForce, type CustomSlots } from './model/customSlots';
 import { layoutIdSheet, sheetMargin, slotGap, type SheetAlignment } from './model/layout';
 import { customSizeLabel, fallbackCentimetres, isUsableSize, presetTexts, typedMillimetres } from './model/photoSize';
 import { importAlertPrefix, readPhotoFile } from './photoFile';
-import { naturalSize } from './render/adjustedPhoto';
+import { naturalSize, type SheetPhoto } from './render/adjustedPhoto';
+import { previewCopy } from './render/halvings';
 
 export type Orientation = 'portrait' | 'paysage';
 
@@ -25,6 +26,8 @@ export function useIdentity() {
   const [heightText, setHeightText] = useState('4');
   const [photoCount, setPhotoCount] = useState(24);
   const [sourcePhoto, setSourcePhoto] = useState<HTMLImageElement>();
+  // What the preview draws: the photo, or a smaller copy of a big one.
+  const [previewPhoto, setPreviewPhoto] = useState<SheetPhoto>();
   const [adjustments, setAdjustments] = useState<PhotoAdjustments>({ ...defaultAdjustments });
   const [alignment, setAlignmentState] = useState<SheetAlignment>('grille');
   const [placementMode, setPlacementMode] = useState<PlacementMode>('groupe');
@@ -94,7 +97,9 @@ export function useIdentity() {
   const importIdPhoto = useCallback(async (file: File) => {
     try {
       const image = await readPhotoFile(file);
+      const preview = await previewCopy(image);
       setSourcePhoto(image);
+      setPreviewPhoto(preview);
       setAdjustments({ ...defaultAdjustments });
       setStatusMessage(photoAddedStatus);
     } catch (error) {
@@ -138,7 +143,7 @@ export function useIdentity() {
     paperLabel, setPaperLabel, orientation, setOrientation,
     sizeLabel, choosePhotoSize, widthText, heightText, typeWidth, typeHeight, leaveWidth, leaveHeight,
     photoCount, fewer, more, fill, capacityMax, layout, activeSlots,
-    sourcePhoto, natural, dpi, importIdPhoto,
+    sourcePhoto, previewPhoto, natural, dpi, importIdPhoto,
     adjustments, setAdjustment, resetAdjustments,
     alignment, setAlignment, recentre, placementMode, setPlacementMode,
     outline, changeOutline,

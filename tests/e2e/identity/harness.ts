@@ -4,7 +4,7 @@ import { defaultAdjustments, defaultOutline, type PhotoAdjustments, type PhotoOu
 import type { SheetSlot } from '../../../ui/identity/model/layout';
 import { drawAdjustedPhoto } from '../../../ui/identity/render/adjustedPhoto';
 import { drawIdSheet } from '../../../ui/identity/render/sheet';
-import { sourceForScale } from '../../../ui/identity/render/halvings';
+import { previewCopy, sourceForScale } from '../../../ui/identity/render/halvings';
 
 export type Run = [string, number, number];
 
@@ -154,4 +154,11 @@ export function halvedSizes(scales: number[]): [number, number][] {
     const from = sourceForScale(photo, s);
     return [from.width, from.height];
   });
+}
+
+/** The preview's copy of a 4800 × 1200 photo and of a 1000 × 800 one (the photo itself). */
+export async function previewCopySizes(): Promise<{ big: [number, number]; small: boolean }> {
+  const big = await previewCopy(canvas(4800, 1200));
+  const photo = canvas(1000, 800);
+  return { big: [big.width, big.height], small: (await previewCopy(photo)) === photo };
 }

@@ -38,7 +38,7 @@ function usePreviewWidth(box: React.RefObject<HTMLDivElement | null>, pageW: num
 }
 
 export default function Stage({ identity, openPicker }: Props) {
-  const { pageW, pageH, paperLabel, activeSlots, sourcePhoto, adjustments, outline, pointer, layout, statusMessage } = identity;
+  const { pageW, pageH, paperLabel, activeSlots, sourcePhoto, previewPhoto, adjustments, outline, pointer, layout, statusMessage } = identity;
   const box = useRef<HTMLDivElement>(null);
   const canvas = useRef<HTMLCanvasElement>(null);
   const previewWidth = usePreviewWidth(box, pageW, pageH);
@@ -47,8 +47,8 @@ export default function Stage({ identity, openPicker }: Props) {
   useEffect(() => {
     const c = canvas.current;
     if (!c) return;
-    drawPreview(c, pageW, pageH, activeSlots, sourcePhoto, adjustments, outline, render);
-  }, [pageW, pageH, activeSlots, sourcePhoto, adjustments, outline, render]);
+    drawPreview(c, pageW, pageH, activeSlots, previewPhoto, adjustments, outline, render);
+  }, [pageW, pageH, activeSlots, previewPhoto, adjustments, outline, render]);
 
   useEffect(() => {
     const c = canvas.current;

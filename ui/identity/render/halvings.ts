@@ -13,8 +13,10 @@ function half(source: SheetPhoto): HTMLCanvasElement {
   canvas.height = Math.max(1, Math.round(height / 2));
   const ctx = canvas.getContext('2d');
   if (ctx) {
+    // At exactly half size, plain bilinear sampling averages each 2 × 2 block: a clean halving,
+    // and far cheaper than the engines' high-quality filters on a big photo.
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';
     ctx.drawImage(source, 0, 0, canvas.width, canvas.height);
   }
   return canvas;
@@ -31,4 +33,27 @@ export function sourceForScale(photo: SheetPhoto, scale: number): SheetPhoto {
     level++;
   }
   return list[level];
+}
+
+/** The longest side of the copy the preview works from. */
+export const previewCopySide = 2400;
+
+/**
+ * A copy of a big photo for the preview, decoded once at a size the preview never outgrows (its
+ * largest slot at the largest zoom). An engine may otherwise decode a 100-megapixel photo again
+ * on every draw. The export always draws from the photo itself.
+ */
+export async function previewCopy(photo: SheetPhoto): Promise<SheetPhoto> {
+  const { width, height } = naturalSize(photo);
+  const k = previewCopySide / Math.max(width, height);
+  if (!(k < 1) || typeof createImageBitmap !== 'function') return photo;
+  try {
+    return await createImageBitmap(photo, {
+      resizeWidth: Math.max(1, Math.round(width * k)),
+      resizeHeight: Math.max(1, Math.round(height * k)),
+      resizeQuality: 'medium',
+    });
+  } catch {
+    return photo;
+  }
 }
