@@ -4,10 +4,13 @@ import { exportCanvas, mmToPrintPixels } from '../../ui/shell/exportService';
 import { defaultOutline, type PhotoAdjustments } from '../../ui/identity/model/adjustments';
 import { layoutIdSheet } from '../../ui/identity/model/layout';
 import { drawAdjustedPhoto } from '../../ui/identity/render/adjustedPhoto';
+import type { SheetPhoto } from '../../ui/identity/render/adjustedPhoto';
+import { previewCopy } from '../../ui/identity/render/halvings';
 import { drawPreview, previewRenderer } from '../../ui/identity/render/preview';
 import { drawIdSheetOn, lastRenderingCache } from '../../ui/identity/render/sheet';
 
 let photo: HTMLImageElement | undefined;
+let preview: SheetPhoto | undefined;
 const slots = layoutIdSheet(210, 297, 40, 40, 24).slots;
 const everything: PhotoAdjustments = { brightness: 110, contrast: 115, saturation: 120, warmth: 12, sharpness: 40, zoom: 1.3, panX: 0, panY: 0 };
 
@@ -34,6 +37,7 @@ export async function prepare(): Promise<void> {
   image.src = URL.createObjectURL(blob);
   await image.decode();
   photo = image;
+  preview = await previewCopy(image);
 }
 
 const percentile = (values: number[], p: number) => {
@@ -49,6 +53,7 @@ export type DragKind = 'crop' | 'crop-full-photo' | 'group';
  */
 export function timeDrag(kind: DragKind, moves = 60, warmup = 5): { median: number; p95: number } {
   const canvas = document.createElement('canvas');
+  // As the stage draws: from the preview's copy, through halved copies; or straight from the photo.
   const render = kind === 'crop-full-photo' ? lastRenderingCache(drawAdjustedPhoto) : previewRenderer();
   const samples: number[] = [];
   for (let i = 0; i < warmup + moves; i++) {
@@ -56,7 +61,7 @@ export function timeDrag(kind: DragKind, moves = 60, warmup = 5): { median: numb
     const adjustments = kind === 'group' ? everything : { ...everything, panX: step, panY: -step };
     const shown = kind === 'group' ? slots.map((s) => ({ ...s, x: s.x + step, y: s.y + step })) : slots;
     const t0 = performance.now();
-    drawPreview(canvas, 210, 297, shown, photo, adjustments, defaultOutline, render);
+    drawPreview(canvas, 210, 297, shown, kind === 'crop-full-photo' ? photo : preview, adjustments, defaultOutline, render);
     canvas.getContext('2d')!.getImageData(0, 0, 1, 1);
     if (i >= warmup) samples.push(performance.now() - t0);
   }

@@ -25,7 +25,7 @@ try {
       const full = await engine.call(page, 'timeDrag', 'crop-full-photo', 20);
       console.log(`identity/${name}: group move redraw (anchor)               median ${ms(group.median)}  p95 ${ms(group.p95)}`);
       console.log(`identity/${name}: crop move redraw, every improvement on   median ${ms(crop.median)}  p95 ${ms(crop.p95)}  ratio ${(crop.p95 / group.p95).toFixed(2)}x  (target p95 <= 16 ms)`);
-      console.log(`identity/${name}: the same, drawn from the full 12 MP photo median ${ms(full.median)}  p95 ${ms(full.p95)}  ratio ${(full.p95 / group.p95).toFixed(2)}x  (what the halved copies save)`);
+      console.log(`identity/${name}: the same, drawn from the full 12 MP photo median ${ms(full.median)}  p95 ${ms(full.p95)}  ratio ${(full.p95 / group.p95).toFixed(2)}x  (what the preview's copies save)`);
       // Interleaved, so that drift on a shared machine touches both alike.
       const runs = { export: [], encode: [] };
       for (let pass = 0; pass < 3; pass++) {
