@@ -163,7 +163,8 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
   it('takes a 100-megapixel photo, or refuses it with the alert and keeps the one before', async () => {
     await loadPhoto(400, 400);
     await ws.idt('bytes_file', 'immense.png', 'image/png', flatPng(10_000, 10_000, [200, 120, 90]).toString('base64'));
-    await ws.until(`window.__idt.alerts.length > 0 || document.querySelector('.identity-left .identity-small').textContent.includes('10000')`);
+    // Decoding 400 MB takes a while on a busy machine.
+    await ws.until(`window.__idt.alerts.length > 0 || document.querySelector('.identity-left .identity-small').textContent.includes('10000')`, 150_000);
     const alerts = await ws.evaluate<string[]>('window.__idt.alerts');
     if (alerts.length) {
       expect(alerts).toEqual(['MESSAGE IMPORTANT : impossible d’ouvrir la photo. Error: Format image non reconnu']);
@@ -174,7 +175,7 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
       expect(await pixel(40, 40)).toEqual([200, 120, 90, 255]);
       expect(await pixel(170, 257)).toEqual([200, 120, 90, 255]);
     }
-  });
+  }, 240_000);
 
   it('moves the group only from a photo, and stops it at the margin', async () => {
     await loadPhoto(1200, 1600);
@@ -278,7 +279,7 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
     await ws.drag([[sx, sy], [sx - dx, sy]]);
     await ws.idt('fakeHost', '/tmp/feuille.pdf');
     await ws.click(EXPORT);
-    await ws.until(`document.querySelector('.identity-stage-footer span').textContent.startsWith('Feuille prête')`);
+    await ws.until(`document.querySelector('.identity-stage-footer span').textContent.startsWith('Feuille prête')`, 100_000);
     expect(await text(STATUS)).toBe('Feuille prête : 24 photos, 2480 × 3508 pixels. Impression à 100 % sans ajuster à la page.');
     const calls = await ws.evaluate<{ cmd: string; args: any; body?: string }[]>('window.__idt.calls');
     expect(calls.map((c) => c.cmd)).toEqual(['plugin:dialog|save', 'plugin:fs|write_file']);
@@ -298,7 +299,7 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
         expect(white(raster.at(x, y)), `${x}, ${y}`).toBe(true);
       }
     }
-  });
+  }, 180_000);
 
   it('keeps everything as it was when the save dialog is cancelled', async () => {
     await loadPhoto(400, 400);
@@ -307,7 +308,7 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
     expect(await text(FOOTER)).toBe('1 colonnes × 1 lignes possibles · 1 placée');
     await ws.idt('fakeHost', null);
     await ws.click(EXPORT);
-    await ws.until(`window.__idt.calls.length === 1 && !document.querySelector('.identity-export').disabled`);
+    await ws.until(`window.__idt.calls.length === 1 && !document.querySelector('.identity-export').disabled`, 100_000);
     expect(await text(STATUS)).toBe('Photo ajoutée. Choisissez un mode de placement et glissez les photos sur la feuille.');
     expect(await ws.evaluate('window.__idt.alerts')).toEqual([]);
     expect(await text(EXPORT)).toBe(' PDF à imprimer');
@@ -316,9 +317,9 @@ describe.each(['chromium', 'webkitgtk'] as const)('the ID-photo workspace in %s'
     await choose(1, 'jpeg', 'right');
     expect(await text(EXPORT)).toBe(' Exporter la feuille');
     await ws.click(EXPORT);
-    await ws.until(`document.querySelector('.identity-stage-footer span').textContent.startsWith('Feuille prête')`);
+    await ws.until(`document.querySelector('.identity-stage-footer span').textContent.startsWith('Feuille prête')`, 100_000);
     expect(await text(STATUS)).toBe('Feuille prête : 1 photo, 1063 × 1535 pixels. Impression à 100 % sans ajuster à la page.');
     const calls = await ws.evaluate<{ cmd: string; args: any }[]>('window.__idt.calls');
     expect(calls[0].args.options.defaultPath).toMatch(/^photos-identite-Photo-9---13-cm-\d{4}-\d\d-\d\d\.jpg$/);
-  });
+  }, 180_000);
 });

@@ -96,8 +96,8 @@ export interface Workspace {
   click(selector: string): Promise<void>;
   /** A real pointer drag through viewport points (whole pixels, kept inside the viewport). */
   drag(points: [number, number][]): Promise<void>;
-  /** Waits until the expression is truthy. */
-  until<T = unknown>(expression: string): Promise<T>;
+  /** Waits until the expression is truthy (20 s unless told). */
+  until<T = unknown>(expression: string, timeoutMs?: number): Promise<T>;
   reload(): Promise<void>;
   close(): Promise<void>;
 }
@@ -136,8 +136,8 @@ async function chromiumWorkspace(url: string): Promise<Workspace> {
       for (const p of rest) await page.mouse.move(...p);
       await page.mouse.up();
     },
-    async until(e) {
-      return (await (await page.waitForFunction(e, undefined, { timeout: 20_000 })).jsonValue()) as never;
+    async until(e, timeoutMs = 20_000) {
+      return (await (await page.waitForFunction(e, undefined, { timeout: timeoutMs })).jsonValue()) as never;
     },
     reload: open,
     close: () => browser.close(),
@@ -175,7 +175,7 @@ async function webkitWorkspace(url: string): Promise<Workspace> {
       });
       await session.command('DELETE', '/actions');
     },
-    until: (e) => session.waitFor(e),
+    until: (e, timeoutMs) => session.waitFor(e, timeoutMs),
     reload: open,
     close: () => session.close(),
   };
