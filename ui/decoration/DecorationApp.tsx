@@ -1,4 +1,6 @@
+import { useRef } from 'react';
 import type { Theme } from '../shell/theme';
+import { exportDecoration } from './exportSteps';
 
 export interface DecorationAppProps {
   active: boolean;
@@ -9,6 +11,9 @@ export interface DecorationAppProps {
 }
 
 export default function DecorationApp({ theme, onTheme, onIdentity, onWedding }: DecorationAppProps) {
+  // Held for the top bar's "Exporter"; it brings the PDF writer's chunks and the encoder's worker
+  // into the page build.
+  useRef(exportDecoration);
   return (
     <div className="app">
       <header className="topbar">
