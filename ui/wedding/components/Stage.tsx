@@ -8,7 +8,8 @@ import type { ImageCache } from '../../frames/imageCache';
 import { findWeddingPaper, weddingPapers } from '../model/papers';
 import { pageGeometry } from '../model/geometry';
 import { initialPreviewWidth, observePreviewWidth } from '../render/preview';
-import { drawPreview } from '../screenDrawing';
+import { PreviewLayers } from '../previewLayers';
+import { drawPreview, PreparedItems } from '../screenDrawing';
 import type { Wedding } from '../useWedding';
 
 export function Stage({ wedding, active }: { wedding: Wedding; active: boolean }) {
@@ -19,6 +20,7 @@ export function Stage({ wedding, active }: { wedding: Wedding; active: boolean }
   const scrollRef = useRef<HTMLDivElement>(null);
   const [previewWidth, setPreviewWidth] = useState(initialPreviewWidth);
   const hitImages = useMemo(() => hitImagesOf(images), [images]);
+  const kept = useMemo(() => ({ prepared: new PreparedItems(), layers: new PreviewLayers() }), []);
 
   const pointer = useCanvasPointer({
     editor,
@@ -31,8 +33,8 @@ export function Stage({ wedding, active }: { wedding: Wedding; active: boolean }
 
   useLayoutEffect(() => {
     const canvas = canvasRef.current;
-    if (canvas) drawPreview(canvas, doc, state.selectedItemId, images, redraw);
-  }, [doc, state.selectedItemId, renderTick, images, redraw]);
+    if (canvas) drawPreview(canvas, doc, state.selectedItemId, images, redraw, { ...kept, version: renderTick });
+  }, [doc, state.selectedItemId, renderTick, images, redraw, kept]);
 
   // Watched only while shown: a hidden workspace has no size.
   useEffect(() => {
