@@ -157,7 +157,7 @@ describe.each(engineNames)('the wedding card in %s', (name) => {
 
   it('lays the background photo at 35 % and 150 % over the page, the layer made once', async () => {
     const points: [number, number][] = [[250, 355], [750, 355], [250, 1064], [750, 1064]];
-    type Pixels = { preview: number[][]; again: number[][]; dim: number[][]; buildsAfterTwo: number; exported: number[][] };
+    type Pixels = Record<'preview' | 'again' | 'dim' | 'exported' | 'exportedDim', number[][]> & { buildsAfterTwo: number; builds: number };
     const px = await engine.call<Pixels>(harness, 'cardPixels', {
       doc: { backgroundImage: '@quad', backgroundOpacity: 0.35, backgroundBrightness: 150 },
       points,
@@ -170,7 +170,8 @@ describe.each(engineNames)('the wedding card in %s', (name) => {
     const near = (pixels: number[][], want: number[][]) =>
       pixels.forEach((p, i) => p.forEach((v, k) => expect(Math.abs(v - want[i][k])).toBeLessThanOrEqual(1)));
     for (const pixels of [px.preview, px.again, px.exported]) near(pixels, expected(1.5));
-    near(px.dim, expected(0.2));
+    for (const pixels of [px.dim, px.exportedDim]) near(pixels, expected(0.2));
+    expect(px.builds).toBe(2);
     expect(px.buildsAfterTwo).toBe(1);
     background[name] = { preview: px.preview, exported: px.exported };
   });

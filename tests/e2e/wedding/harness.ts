@@ -161,14 +161,20 @@ export async function cardPixels(opts: DrawOptions & { points: [number, number][
   const dim = opts.points.map(([x, y]) => read(c, x, y));
   const buildsAfterTwo = builds;
   let exported: number[][] = [];
+  let exportedDim: number[][] = [];
   if (opts.exportSize) {
     const [ew, eh] = opts.exportSize;
     const e = canvas(ew, eh);
     renderExportPage(e.getContext('2d')!, doc, { width: ew, height: eh }, { images, backgrounds });
     const { w, h } = pageGeometry(doc);
-    exported = opts.points.map(([x, y]) => read(e, Math.floor((x * ew) / w), Math.floor((y * eh) / h)));
+    const sample = () => opts.points.map(([x, y]) => read(e, Math.floor((x * ew) / w), Math.floor((y * eh) / h)));
+    exported = sample();
+    // The preview takes over; the export's layer lets its pixels go and is brightened from the photo again.
+    renderPage(c.getContext('2d')!, doc, { images, backgrounds });
+    renderExportPage(e.getContext('2d')!, dimmed, { width: ew, height: eh }, { images, backgrounds });
+    exportedDim = sample();
   }
-  return { preview, again, dim, buildsAfterTwo, builds, exported };
+  return { preview, again, dim, buildsAfterTwo, builds, exported, exportedDim };
 }
 
 /** A fingerprint of the drawn pixels and how many differ from the page colour. */

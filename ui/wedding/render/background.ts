@@ -61,6 +61,8 @@ export class BackgroundLayers {
       if (!layer) return undefined;
       this.layers = [layer, ...this.layers].slice(0, this.limit);
     }
+    // Only the layer in use keeps its pixels: an A4 export's are over 70 MB.
+    for (const other of this.layers.slice(1)) other.pixels = other.scratch = undefined;
     if (layer.brightness !== brightness) this.brighten(layer, brightness);
     return layer.canvas;
   }
@@ -71,18 +73,19 @@ export class BackgroundLayers {
     const canvas = this.makeCanvas(width, height);
     const ctx = canvas.getContext('2d', { willReadFrequently: true });
     if (!ctx) return undefined;
-    ctx.save();
-    ctx.scale(width / W, height / H);
-    const r = coverRect(W, H, nw, nh);
-    ctx.drawImage(image, r.x, r.y, r.w, r.h);
-    ctx.restore();
-    return { image, pageW: W, pageH: H, canvas, ctx, brightness: 100 };
+    const layer: Layer = { image, pageW: W, pageH: H, canvas, ctx, brightness: 100 };
+    paintCover(layer);
+    return layer;
   }
 
   private brighten(layer: Layer, brightness: number): void {
     const { canvas, ctx } = layer;
     try {
-      layer.pixels ??= ctx.getImageData(0, 0, canvas.width, canvas.height);
+      if (!layer.pixels) {
+        // Its own pixels were let go while it showed another brightness: paint the photo again.
+        if (layer.brightness !== 100) paintCover(layer);
+        layer.pixels = ctx.getImageData(0, 0, canvas.width, canvas.height);
+      }
       let out = layer.pixels;
       if (brightness !== 100) {
         out = layer.scratch ??= ctx.createImageData(canvas.width, canvas.height);
@@ -94,6 +97,18 @@ export class BackgroundLayers {
       // Pixels that cannot be read or made (no memory) leave the photo at the brightness it shows.
     }
   }
+}
+
+function paintCover(layer: Layer): void {
+  const { ctx, canvas, image, pageW: W, pageH: H } = layer;
+  const [nw, nh] = naturalSize(image);
+  ctx.save();
+  ctx.setTransform(canvas.width / W, 0, 0, canvas.height / H, 0, 0);
+  ctx.clearRect(0, 0, W, H);
+  const r = coverRect(W, H, nw, nh);
+  ctx.drawImage(image, r.x, r.y, r.w, r.h);
+  ctx.restore();
+  layer.brightness = 100;
 }
 
 /** The layers of the workspace's preview and exports. */

@@ -5,9 +5,7 @@ import { drawFrameImage, drawSolidBorder } from '../../frames/framePrimitives';
 import { borderImage, borderKind, chosenBorder, defaultSolidColor } from '../model/borders';
 import { documentDefaults, type WeddingDocument } from '../model/document';
 import { pageGeometry } from '../model/geometry';
-
-const finite = (value: unknown, fallback: number): number =>
-  typeof value === 'number' && Number.isFinite(value) ? value : fallback;
+import { finite } from './items';
 
 /** Inset of the double line's outer rectangle: 82 at scale 0.75, 42 at 1, 10 at 1.2. */
 export function doubleLineInset(scale: number): number {

@@ -15,7 +15,8 @@ export const textSideInset = 9;
 export const minWrapWidth = 30;
 const defaultFontSize = 36;
 
-const finite = (value: unknown, fallback: number): number =>
+/** A number that can be drawn, or the fallback. */
+export const finite = (value: unknown, fallback: number): number =>
   typeof value === 'number' && Number.isFinite(value) ? value : fallback;
 
 /** The box of an item as numbers that can be drawn: unreadable ones become 0 (rotation 0, opacity 1). */

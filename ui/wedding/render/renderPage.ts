@@ -6,7 +6,7 @@ import { pageGeometry } from '../model/geometry';
 import { isObject, type WeddingItem } from '../model/items';
 import { backgroundLayers, drawBackgroundPhoto, type BackgroundLayers } from './background';
 import { drawBorder } from './border';
-import { drawItem, type ImageItemPainter } from './items';
+import { drawItem, finite, type ImageItemPainter } from './items';
 import { drawTexture } from './textures';
 
 /** Draws the selection outline and knobs of an item (the shared selection drawing). */
@@ -22,9 +22,6 @@ export interface PageDrawing {
   drawImageItem?: ImageItemPainter;
   backgrounds?: BackgroundLayers;
 }
-
-const finite = (value: unknown, fallback: number): number =>
-  typeof value === 'number' && Number.isFinite(value) ? value : fallback;
 
 export function renderPage(ctx: CanvasRenderingContext2D, doc: WeddingDocument, drawing: PageDrawing): void {
   const { w: W, h: H } = pageGeometry(doc);
