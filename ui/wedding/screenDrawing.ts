@@ -1,7 +1,7 @@
 // The card on the preview canvas: the shared image and selection drawings with the wedding's
 // constants, one pixel per page unit.
 import { weddingProfile } from '../editing/profile';
-import { drawImageItem, erasedCopy, erasureScale } from '../editing/render/imageItem';
+import { drawImageItem, enterItemTransform, erasedCopy, erasureScale } from '../editing/render/imageItem';
 import { horizontalScale, type Surface } from '../editing/render/surface';
 import { drawSelection, type SelectionStyle } from '../editing/render/selection';
 import type { ImageCache } from '../frames/imageCache';
@@ -58,7 +58,10 @@ export class PreparedItems {
         entry = { image, key, surface };
         this.entries.set(item.id, entry);
       }
-      drawImageItem(ctx, image, box, { mirror: false, prepared: entry.surface });
+      ctx.save();
+      enterItemTransform(ctx, box, false);
+      ctx.drawImage(entry.surface, -box.w / 2, -box.h / 2, box.w, box.h);
+      ctx.restore();
     };
   }
 
