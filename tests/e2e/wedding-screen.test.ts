@@ -1,6 +1,8 @@
 // The wedding workspace through its screen in Chromium: the built page with its artwork, its
 // dialogs answered, its files chosen in the pickers and its saves caught as downloads.
-import { readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from '../support/chromium';
@@ -179,14 +181,19 @@ describe('the wedding screen in Chromium', () => {
 
     await w.tabs.open('Textes');
     await w.texts.line(4).fill('autre chose');
+    const huge = join(await mkdtemp(join(tmpdir(), 'kadrelle-wedding-')), 'enorme.json');
+    await writeFile(huge, `{"version":1,"paper":"A5","items":["${'x'.repeat(50 * 1024 * 1024)}`);
     const bad = [
       json('coupe.json', saved.slice(0, saved.length / 2)),
       json('decoration.json', JSON.stringify({ version: 1, projectName: 'Mon projet', page: { label: 'A4' }, items: [], frameLayers: [] })),
+      huge,
     ];
     for (const file of bad) await w.pickers.choose('projet', file);
-    await expect.poll(() => said.length).toBe(2);
+    await expect.poll(() => said.length, { timeout: 20_000 }).toBe(3);
+    await rm(dirname(huge), { recursive: true, force: true });
     expect(said[0]).toMatch(/^MESSAGE IMPORTANT : ouverture impossible\. SyntaxError: /);
     expect(said[1]).toBe('MESSAGE IMPORTANT : ouverture impossible. Error: Projet non reconnu');
+    expect(said[2]).toMatch(/^MESSAGE IMPORTANT : ouverture impossible\. SyntaxError: /);
     expect((await w.texts.lineTexts())[3]).toBe('autre chose');
 
     await w.pickers.choose('projet', json('faire-part-mariage.zelmoran.json', saved));
@@ -196,6 +203,36 @@ describe('the wedding screen in Chromium', () => {
     expect(new TextDecoder().decode(again.bytes)).toBe(saved);
     await w.toolbar.undo.click(); // the opening is one undo step
     expect((await w.texts.lineTexts())[3]).toBe('autre chose');
+  });
+
+  it('selects, drags and removes on the canvas; the keys undo, remove and clear', async () => {
+    const box = (await w.stage.canvas.boundingBox())!;
+    const at = (x: number, y: number) => ({ x: box.x + (x / 1000) * box.width, y: box.y + (y / ((1000 * 210) / 148)) * box.height });
+    const title = at(500, 0.14 * ((1000 * 210) / 148));
+    await page.mouse.click(title.x, title.y);
+    expect(await w.properties.selected.textContent()).toBe('Ligne de texte');
+    expect(await page.locator('.wedding-line.active input').inputValue()).toBe('FAIRE-PART DE MARIAGE');
+    // A drag is one undo step.
+    await page.mouse.move(title.x, title.y);
+    await page.mouse.down();
+    for (let i = 1; i <= 5; i += 1) await page.mouse.move(title.x + i * 8, title.y + i * 4);
+    await page.mouse.up();
+    await expect.poll(() => w.toolbar.undo.isDisabled()).toBe(false);
+    await w.toolbar.undo.click();
+    expect(await w.toolbar.undo.isDisabled()).toBe(true);
+    expect(await w.properties.empty.count()).toBe(1); // undo clears the selection
+    await page.mouse.click(title.x, title.y);
+    await page.keyboard.press('Delete');
+    expect(await w.texts.numbers()).toHaveLength(8);
+    await page.keyboard.press('Control+z');
+    expect(await w.texts.numbers()).toHaveLength(9);
+    await page.keyboard.press('Control+Shift+Z');
+    expect(await w.texts.numbers()).toHaveLength(8);
+    await page.keyboard.press('Control+y'); // nothing left to redo
+    await page.mouse.click(title.x, at(0, 0.25 * ((1000 * 210) / 148)).y);
+    expect(await w.properties.selected.count()).toBe(1);
+    await page.keyboard.press('Escape');
+    expect(await w.properties.empty.count()).toBe(1);
   });
 
   it('exports an A5 landscape card as a PNG of 2480 × 1748 and as a PDF page of the paper', async () => {

@@ -57,7 +57,8 @@ export function weddingScreen(page: Page) {
     action: (label: string) => root.locator('.wedding-actions button', { hasText: label }).click(),
   };
   const pickers = {
-    choose: (target: Target, file: { name: string; mimeType: string; buffer: Buffer }) =>
+    /** A file given by its contents, or by its path on disk (for large ones). */
+    choose: (target: Target, file: string | { name: string; mimeType: string; buffer: Buffer }) =>
       root.locator(`input[type="file"][data-target="${target}"]`).setInputFiles(file),
   };
   /** Clicks the button and waits for the download it starts. */
