@@ -128,6 +128,14 @@ describe('the wedding screen in Chromium', () => {
     expect((await w.texts.lineTexts())[1]).toBe('');
   });
 
+  it('keeps the line breaks of a line when its one-line field is typed into', async () => {
+    await w.texts.line(4).focus();
+    await page.locator('.wedding-properties textarea').fill('Hery\nLova');
+    await w.texts.line(4).press('End');
+    await w.texts.line(4).pressSequentially('!');
+    expect(await page.locator('.wedding-properties textarea').inputValue()).toBe('Hery\nLova!');
+  });
+
   it.each([
     [true, 'FANASANA AMIN’NY FANAMBADIANA'],
     [false, 'FAIRE-PART DE MARIAGE'],

@@ -4,6 +4,13 @@ import type { WeddingTextItem } from '../model/items';
 import type { Wedding } from '../useWedding';
 import { CommandButton } from './CommandButton';
 
+// A one-line field drops line breaks from its value; they travel through it as line separators,
+// so that typing into the field of a line with breaks keeps them.
+const lineBreak = /\r?\n/g;
+const separator = /\u2028/g;
+const inField = (text: unknown) => (typeof text === 'string' ? text.replace(lineBreak, '\u2028') : '');
+const fromField = (value: string) => value.replace(separator, '\n');
+
 export function TextsTab({ wedding }: { wedding: Wedding }) {
   const { state, actions } = wedding;
   const lines = state.doc.items.filter((item): item is WeddingTextItem => item.kind === 'text');
@@ -25,9 +32,9 @@ export function TextsTab({ wedding }: { wedding: Wedding }) {
             <input
               type="text"
               aria-label={`Ligne ${i + 1}`}
-              value={typeof line.text === 'string' ? line.text : ''}
+              value={inField(line.text)}
               onFocus={() => actions.select(line.id)}
-              onChange={(e) => actions.updateItem(line.id, { text: e.target.value })}
+              onChange={(e) => actions.updateItem(line.id, { text: fromField(e.target.value) })}
             />
             <button type="button" title="Supprimer cette ligne" onClick={() => actions.removeItem(line.id)}>
               <Trash2 size={13} />
