@@ -77,8 +77,10 @@ describe('a wedding card in the real program', () => {
 
     // A name typed into the fourth line, key by key.
     const field = await elementId(host, 'input[aria-label="Ligne 4"]');
-    await s.command('POST', `/element/${field}/clear`, {});
-    await s.command('POST', `/element/${field}/value`, { text: 'Hery & Lova' });
+    // End and backspaces, then the name: a clear that the page does not hear of could be undone by
+    // the next render of the controlled field.
+    const placeholder = await s.execute<string>(`return ${lineValue(4)}`);
+    await s.command('POST', `/element/${field}/value`, { text: `\uE010${'\uE003'.repeat(placeholder.length)}Hery & Lova` });
     expect(await s.execute(`return ${lineValue(4)}`)).toBe('Hery & Lova');
 
     // A border and a background photo.
