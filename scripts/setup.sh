@@ -8,7 +8,7 @@ APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   libbrotli-dev brotli libssl-dev libwebp-dev webp libcairo2-dev librsvg2-dev librsvg2-bin libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libx11-dev
-  xvfb xdotool x11-utils xauth chromium strace imagemagick
+  xvfb xdotool x11-utils xauth chromium strace imagemagick poppler-utils libimage-exiftool-perl
   fonts-dejavu-core fonts-liberation
 )
 
