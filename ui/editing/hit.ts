@@ -43,15 +43,15 @@ let surface: ProbeContext | null | undefined;
 function makeSurface(): ProbeContext | null {
   const options = { willReadFrequently: true };
   try {
-    if (typeof OffscreenCanvas === 'function') {
-      const ctx = new OffscreenCanvas(1, 1).getContext('2d', options) as OffscreenCanvasRenderingContext2D | null;
-      if (ctx) return ctx;
-    }
+    // A canvas element reads back faster than an OffscreenCanvas in WebKitGTK (make bench).
     if (typeof document !== 'undefined') {
       const c = document.createElement('canvas');
       c.width = 1;
       c.height = 1;
       return c.getContext('2d', options) as CanvasRenderingContext2D | null;
+    }
+    if (typeof OffscreenCanvas === 'function') {
+      return new OffscreenCanvas(1, 1).getContext('2d', options) as OffscreenCanvasRenderingContext2D | null;
     }
   } catch {
     // No canvas at all: the caller treats the pixel as opaque.

@@ -1,0 +1,152 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { engineNames, openEngine, type Engine } from '../support/engines';
+import { serveModules, type ModuleServer } from '../support/vite-server';
+
+// The decoration page drawn on real canvases and read back, in Chromium and in WebKitGTK.
+const harness = '/tests/e2e/decoration/harness.ts';
+const A4_H = (1000 * 297) / 210;
+type Pixel = [number, number, number, number];
+
+let server: ModuleServer;
+beforeAll(async () => {
+  server = await serveModules();
+});
+afterAll(async () => {
+  await server?.close();
+});
+
+const image = (extra: object) => ({ id: 'i', kind: 'image', rotation: 0, opacity: 1, ...extra });
+const near = (p: Pixel, q: Pixel, tol = 3) => p.every((v, i) => Math.abs(v - q[i]) <= tol);
+
+describe.each(engineNames)('decoration page in %s', (name) => {
+  let engine: Engine;
+  beforeAll(async () => {
+    engine = await openEngine(name, server);
+  });
+  afterAll(async () => {
+    await engine?.close();
+  });
+  const call = <T>(fn: string, ...args: unknown[]) => engine.call<T>(harness, fn, ...args);
+
+  describe('texts', () => {
+    type Ink = { centres: number[]; left: number; right: number; strokes: number };
+
+    it('puts three lines at −67.2, 0 and +67.2 from the box centre, one line on the centre whatever the box height', async () => {
+      const three = await call<Ink>('textInk', { text: 'H\nH\nH', x: 200, y: 450, w: 600, h: 100 });
+      const lowBox = await call<Ink>('textInk', { text: 'H', x: 200, y: 450, w: 600, h: 100 });
+      const tallBox = await call<Ink>('textInk', { text: 'H', x: 200, y: 350, w: 600, h: 300 });
+      expect(three.centres).toHaveLength(3);
+      expect(three.centres[1] - three.centres[0]).toBeCloseTo(67.2, 0);
+      expect(three.centres[2] - three.centres[1]).toBeCloseTo(67.2, 0);
+      // The middle line is where a single line sits: on the box centre (y 500).
+      expect(Math.abs(three.centres[1] - lowBox.centres[0])).toBeLessThanOrEqual(0.5);
+      expect(tallBox.centres).toEqual(lowBox.centres);
+    });
+
+    it('squeezes a line wider than w − 12 into it, neither cut nor wrapped', async () => {
+      const text = 'I'.repeat(30);
+      const free = await call<Ink>('textInk', { text, x: 0, y: 450, w: 1000, h: 100, row: 500 });
+      const squeezed = await call<Ink>('textInk', { text, x: 400, y: 450, w: 200, h: 100, row: 500 });
+      expect(free.right - free.left).toBeGreaterThan(250);
+      expect(squeezed.left).toBeGreaterThanOrEqual(405);
+      expect(squeezed.right).toBeLessThanOrEqual(595);
+      expect(squeezed.right - squeezed.left).toBeGreaterThan(160);
+      expect([squeezed.strokes, squeezed.centres.length]).toEqual([30, 1]);
+    });
+  });
+
+  it('draws frames over a full-page photo and the selection above the frames', async () => {
+    const [photo, frameEdge, corner, rim, knob] = await call<Pixel[]>('screenPixels', {
+      doc: {
+        items: [image({ id: 'p', role: 'photo', src: '@solidC', x: 60, y: 100, w: 880, h: 1214 })],
+        frameLayers: [{ id: 'a', asset: 'custom', source: '@bands', thickness: 1, color: '#000', strokeMm: 3 }],
+      },
+      selected: 'p',
+      // Photo middle; a frame band over the photo; a corner disc; its rim; the rotation knob.
+      points: [[500, 700], [75, 700], [60, 100], [60, 100 - 10.5], [500, 52]],
+    });
+    expect(near(photo, [0, 255, 0, 255])).toBe(true);
+    expect(near(frameEdge, [0, 0, 255, 255])).toBe(true);
+    expect(near(corner, [255, 255, 255, 255])).toBe(true);
+    expect(near(rim, [0x78, 0x53, 0xb4, 255], 60)).toBe(true);
+    expect(near(knob, [255, 255, 255, 255])).toBe(true);
+  });
+
+  it('draws no selection in an export-style drawing and none for an id that is gone', async () => {
+    const [corner] = await call<Pixel[]>('screenPixels', {
+      doc: { items: [image({ id: 'p', src: '@solidC', x: 60, y: 100, w: 880, h: 1214 })], background: '#ffffff' },
+      selected: 'removed',
+      points: [[60, 100]],
+    });
+    expect(near(corner, [0, 255, 0, 255])).toBe(true);
+  });
+
+  it.each<[string, boolean, [number, number][], Pixel[]]>([
+    // A disc on the picture's right half (B) at u 0.9: rubbed at the mirrored item's left edge.
+    ['mirrored: the hole at the left edge', true, [[140, 200], [460, 200], [220, 200]], [[0, 0, 0, 0], [255, 0, 0, 255], [0, 0, 255, 255]]],
+    ['mirrored back: the hole at the right edge', false, [[140, 200], [460, 200], [380, 200]], [[255, 0, 0, 255], [0, 0, 0, 0], [0, 0, 255, 255]]],
+  ])('%s, on the same spot of the picture', async (_name, flipped, points, want) => {
+    const pixels = await call<Pixel[]>('screenPixels', {
+      doc: {
+        background: 'rgba(0,0,0,0)',
+        items: [image({ src: '@halves', x: 100, y: 100, w: 400, h: 200, flipped, erasures: [{ x: 0.9, y: 0.5, r: 0.2 }] })],
+      },
+      points,
+    });
+    pixels.forEach((p, i) => expect(near(p, want[i]), `${points[i]}: ${p}`).toBe(true));
+  });
+
+  it('keeps holes fully transparent on a half-transparent image', async () => {
+    const [hole, rest] = await call<Pixel[]>('screenPixels', {
+      doc: {
+        background: 'transparent',
+        items: [image({ src: '@solidA', x: 100, y: 100, w: 400, h: 200, opacity: 0.5, erasures: [{ x: 0.25, y: 0.5, r: 0.2 }] })],
+      },
+      points: [[200, 200], [400, 200]],
+    });
+    expect(hole[3]).toBe(0);
+    expect(Math.abs(rest[3] - 128)).toBeLessThanOrEqual(1);
+    expect(rest[0]).toBeGreaterThan(250);
+  });
+
+  it.each<[string, object, 'export' | 'screen', [number, number]]>([
+    ['an A3 paysage export at 4 pixels per unit (4.961 capped)', { page: { width: 297, height: 420, label: 'A3' }, orientation: 'paysage' }, 'export', [400, 200]],
+    ['an A4 export at 2.48', {}, 'export', [248, 124]],
+    ['the screen at 1', {}, 'screen', [100, 50]],
+  ])('makes the erased copy of %s', async (_name, page, target, size) => {
+    const sizes = await call<[number, number][]>('erasedCopySizes', {
+      ...page,
+      items: [image({ src: '@solidA', x: 10, y: 10, w: 100, h: 50, erasures: [{ x: 0.5, y: 0.5, r: 0.1 }] })],
+    }, target);
+    expect(sizes).toEqual([size]);
+  });
+
+  it('draws an empty page as the page colour alone', async () => {
+    const colours = await call<Record<string, number>>('screenColours', { background: '#223545', frameLayers: [] });
+    expect(colours).toEqual({ '34,53,69,255': 1000 * 1414, size: 1000 * 10000 + 1414 });
+  });
+
+  it('draws the cached redraw like a fresh one after each kind of edit, and close to the direct drawing', async () => {
+    const results = await call<Record<string, { fresh: { pixels: number }; direct: { sizes: boolean; max: number; pixels: number }; rebuilt: Record<string, number> }>>('cachedAgainstFresh');
+    for (const [edit, r] of Object.entries(results)) {
+      expect(r.fresh, edit).toEqual({ sizes: true, pixels: 0, max: 0 });
+      expect(r.direct.sizes, edit).toBe(true);
+      // Only resampling differs from drawing every image stretched straight from its source
+      // (one or two levels on smooth pictures, more along a sharp edge).
+      expect(r.direct.max, edit).toBeLessThanOrEqual(24);
+    }
+    // What a move costs: no rebuild at all; a stroke that goes on cuts only its new discs.
+    expect(results.move.rebuilt).toEqual({ frames: 0, sprites: 0, cuts: 0 });
+    expect(results['erase more'].rebuilt).toEqual({ frames: 0, sprites: 0, cuts: 1 });
+    expect(results['layer colour'].rebuilt).toEqual({ frames: 1, sprites: 0, cuts: 0 });
+  });
+
+  it('draws an image that arrives later at the next drawing, frames included', async () => {
+    const r = await call<{ first: Pixel[]; notices: number; second: Pixel[] }>('lateImage');
+    expect(near(r.first[0], [255, 255, 255, 255])).toBe(true);
+    expect(near(r.first[1], [255, 255, 255, 255])).toBe(true);
+    expect(r.notices).toBeGreaterThanOrEqual(1);
+    expect(near(r.second[0], [0, 255, 0, 255])).toBe(true);
+    expect(near(r.second[1], [255, 0, 0, 255])).toBe(true);
+  });
+});

@@ -1,0 +1,95 @@
+// The decoration page on a 2D canvas in page units: the page colour, the items in list order, the
+// frame stack over all of them, and last the selection above the frames.
+import { drawImageItem } from '../../editing/render/imageItem';
+import { drawSelection } from '../../editing/render/selection';
+import { horizontalScale } from '../../editing/render/surface';
+import { drawTextLines } from '../../editing/render/textItem';
+import { drawFrameLayers, type ImageSupply } from '../../frames/frameLayers';
+import { pageGeometry } from '../../frames/pageGeometry';
+import type { DecorationProject, DecorationTextItem } from '../model/project';
+import { decorationSelectionStyle, textDefaults } from './constants';
+import type { RedrawCache } from './redrawCache';
+
+export interface PageResources {
+  /** The workspace's image cache. */
+  images: ImageSupply;
+  /** The screen canvas's cache; exports draw without one. */
+  redraw?: RedrawCache;
+}
+
+export function drawTextItem(ctx: CanvasRenderingContext2D, item: DecorationTextItem): void {
+  const size = item.size || textDefaults.size;
+  drawTextLines(ctx, item, {
+    lines: (item.text ?? '').split('\n'),
+    font: `${size}px ${item.font || textDefaults.font}`,
+    fill: item.color || textDefaults.color,
+    lineHeight: size * textDefaults.lineHeight,
+    margin: textDefaults.margin,
+  });
+}
+
+/**
+ * Paints the whole page. The context already maps page units to its pixels. Images not decoded
+ * yet are left out; `onImageReady` hears once when each arrives, to draw again.
+ */
+export function renderPage(
+  ctx: CanvasRenderingContext2D,
+  project: DecorationProject,
+  onImageReady: (() => void) | undefined,
+  selectedId: string | null | undefined,
+  resources: PageResources,
+): void {
+  const { images, redraw } = resources;
+  const { w: W, h: H } = pageGeometry(project);
+  ctx.clearRect(0, 0, W, H);
+  ctx.fillStyle = project.background;
+  ctx.fillRect(0, 0, W, H);
+  redraw?.beginDrawing();
+  const scale = redraw ? horizontalScale(ctx) : 1;
+  const canvasArea = ctx.canvas ? ctx.canvas.width * ctx.canvas.height : 0;
+  for (const item of project.items) {
+    if (item.kind === 'image') {
+      if (typeof item.src !== 'string' || item.src === '') continue;
+      const image = images.cachedImage(item.src, onImageReady);
+      if (!image) continue;
+      const prepared = redraw?.sprite(item, image, scale, canvasArea);
+      drawImageItem(ctx, image, item, { prepared });
+    } else if (item.kind === 'text') {
+      drawTextItem(ctx, item);
+    }
+  }
+  if (!redraw?.drawFrames(ctx, project, images, onImageReady)) drawFrameLayers(ctx, project, images, onImageReady);
+  redraw?.endDrawing();
+  if (selectedId) {
+    const selected = project.items.find((item) => item.id === selectedId);
+    if (selected) drawSelection(ctx, selected, decorationSelectionStyle);
+  }
+}
+
+/** The screen canvas: one pixel per page unit, 1000 across for every paper. */
+export function screenCanvasSize(project: DecorationProject): { width: number; height: number } {
+  const { w, h } = pageGeometry(project);
+  return { width: Math.round(w), height: Math.round(h) };
+}
+
+/** Context settings of the screen canvas (its first getContext decides them). */
+export const screenContextSettings: CanvasRenderingContext2DSettings = {};
+
+/**
+ * One drawing of the screen canvas: its size set again (which empties it), then the page with the
+ * selection. Called whenever the document, the selection, the page or `renderTick` changes.
+ */
+export function drawScreenCanvas(
+  canvas: HTMLCanvasElement,
+  project: DecorationProject,
+  selectedId: string | null | undefined,
+  onImageReady: () => void,
+  resources: PageResources,
+): void {
+  const { width, height } = screenCanvasSize(project);
+  canvas.width = width;
+  canvas.height = height;
+  const ctx = canvas.getContext('2d', screenContextSettings);
+  if (!ctx) return;
+  renderPage(ctx, project, onImageReady, selectedId, resources);
+}
