@@ -102,7 +102,10 @@ export function useDecoration(active: boolean) {
   const doc = history.current;
   const editor = useEditor<DecorationProject>(history);
 
-  const [flags, setFlagsState] = useState<Flags>(startState);
+  const [flags, setFlagsState] = useState<Flags>(() => {
+    const { selectedItemId: _none, ...start } = startState;
+    return start;
+  });
   const flagsRef = useRef<Flags>(flags);
   const setFlags = useCallback((patch: Partial<Flags>) => {
     flagsRef.current = { ...flagsRef.current, ...patch };
@@ -127,7 +130,7 @@ export function useDecoration(active: boolean) {
   const redraw = useCallback(() => setRenderTick((t) => t + 1), []);
 
   const state = useCallback(
-    (): DecorationState => ({ doc: history.current, selectedItemId: editor.selectedRef.current, ...flagsRef.current }),
+    (): DecorationState => ({ ...flagsRef.current, doc: history.current, selectedItemId: editor.selectedRef.current }),
     [history, editor.selectedRef],
   );
 
@@ -259,7 +262,7 @@ export function useDecoration(active: boolean) {
     [run, apply, with_, undo, redo, asyncEnv, projectEnv, history, images, setFlags, setSettings],
   );
 
-  const current: DecorationState = { doc, selectedItemId: editor.selectedId, ...flags };
+  const current: DecorationState = { ...flags, doc, selectedItemId: editor.selectedId };
   return {
     state: current,
     settings,
