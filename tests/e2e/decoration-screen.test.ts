@@ -97,6 +97,35 @@ describe('the decoration screen at start', () => {
   });
 });
 
+describe('the frame cards', () => {
+  it('hold a picture only while they are near the visible part of the list', async () => {
+    const s = await openScreen();
+    try {
+      const list = s.library.root;
+      const held = () => list.locator('.asset-thumb img').count();
+      await expect.poll(held).toBeGreaterThan(0);
+      let most = 0;
+      for (let step = 0; ; step += 1) {
+        const more = await list.evaluate((el, k) => {
+          el.scrollTop = k * el.clientHeight;
+          return el.scrollTop + el.clientHeight < el.scrollHeight;
+        }, step);
+        await s.page.waitForTimeout(30);
+        most = Math.max(most, await held());
+        if (!more) break;
+      }
+      // The last cards have their pictures, the first ones have let theirs go.
+      expect(await s.library.card('rubans-06').locator('img').count()).toBe(1);
+      expect(await s.library.card('roses-01').locator('img').count()).toBe(0);
+      expect(most).toBeLessThan(40);
+      await s.library.search.fill('pastel');
+      await expect.poll(() => s.library.counter.textContent()).toBe('31 / 404');
+    } finally {
+      await s.page.close();
+    }
+  });
+});
+
 describe('adding to the page', () => {
   it('places a 3000 × 2000 photo, a decoration and a text as the worked examples say', async () => {
     const s = await openScreen();
@@ -124,6 +153,12 @@ describe('adding to the page', () => {
         { w: 740, h: 100, x: 130, y: 636.43 },
       ]);
       expect(doc.items[2]).toMatchObject({ text: 'Votre souvenir', size: 56 });
+      // A double-click on the selected text asks for its new wording.
+      s.dialogs.answer('Bon anniversaire');
+      const [tx, ty] = await s.stage.screenPoint(500, 686);
+      await s.page.mouse.dblclick(tx, ty);
+      await expect.poll(() => s.dialogs.asked.at(-1)).toBe('Modifier le texte :');
+      expect((await s.topBar.save()).doc.items[2]).toMatchObject({ text: 'Bon anniversaire' });
       expect(s.dialogs.alerts).toEqual([]);
     } finally {
       await s.page.close();

@@ -136,10 +136,11 @@ export function useDecoration(active: boolean) {
 
   const apply = useCallback(
     (edit: Edit) => {
-      if (edit.doc) history.commit(edit.doc);
+      // The selection first: the canvas redraws when the document changes, with it.
       if (edit.selectedItemId !== undefined) editor.select(edit.selectedItemId);
       const { doc: _doc, selectedItemId: _item, ...rest } = edit;
       if (Object.keys(rest).length > 0) setFlags(rest);
+      if (edit.doc) history.commit(edit.doc);
     },
     [history, editor, setFlags],
   );

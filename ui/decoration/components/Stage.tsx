@@ -1,6 +1,6 @@
 // The middle column: the page canvas with its pointer editing, the start hint and the status line.
 import { ImagePlus, MousePointer2 } from 'lucide-react';
-import { useLayoutEffect, useMemo, useRef, type DragEvent } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, type DragEvent } from 'react';
 import { useCanvasPointer } from '../../editing/react';
 import { decorationProfile } from '../../editing/profile';
 import type { HitImages } from '../../editing/hit';
@@ -18,7 +18,7 @@ interface Props {
 }
 
 export function Stage({ decoration, onAddPhoto }: Props) {
-  const { state, editor, images, renderTick, redraw, actions } = decoration;
+  const { state, editor, images, renderTick, redraw, actions, history } = decoration;
   const { doc } = state;
   const geometry = pageGeometry(doc);
   const canvasRef = useRef<HTMLCanvasElement>(null);
@@ -34,10 +34,22 @@ export function Stage({ decoration, onAddPhoto }: Props) {
     onStep: redraw,
   });
 
-  useLayoutEffect(() => {
+  // The canvas is drawn as soon as the document changes, in the same task as the pointer move
+  // that changed it, so the move shows in the next frame; the rest of the screen follows React.
+  const tickRef = useRef(renderTick);
+  tickRef.current = renderTick;
+  const drawn = useRef<{ doc: unknown; selected: string | null; tick: number } | null>(null);
+  const draw = useCallback(() => {
     const canvas = canvasRef.current;
-    if (canvas) drawScreenCanvas(canvas, doc, state.selectedItemId, redraw, { images, redraw: cache });
-  }, [doc, state.selectedItemId, renderTick, images, cache, redraw]);
+    if (!canvas) return;
+    const now = { doc: history.current, selected: editor.selectedRef.current, tick: tickRef.current };
+    const last = drawn.current;
+    if (last && last.doc === now.doc && last.selected === now.selected && last.tick === now.tick) return;
+    drawn.current = now;
+    drawScreenCanvas(canvas, now.doc, now.selected, redraw, { images, redraw: cache });
+  }, [history, editor.selectedRef, redraw, images, cache]);
+  useEffect(() => history.subscribe(draw), [history, draw]);
+  useLayoutEffect(draw, [draw, doc, state.selectedItemId, renderTick]);
 
   const onDrop = (event: DragEvent<HTMLCanvasElement>) => {
     event.preventDefault();

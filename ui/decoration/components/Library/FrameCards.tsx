@@ -1,17 +1,17 @@
 // The card grid of the frames tab. 404 cards of full-size frame images: a picture is asked for
-// only when its card comes near the visible part of the list, and decoded off the main thread.
+// only while its card is near the visible part of the list, and decoded off the main thread.
 import { memo, useEffect, useRef, useState } from 'react';
 import type { FrameCatalogEntry } from '../../../frames/types';
 
-/** How far beyond the visible part of the list thumbnails start loading. */
+/** How far beyond the visible part of the list thumbnails are kept. */
 const lookAhead = '300px 0px';
 
 let observer: IntersectionObserver | null = null;
-const waiting = new Map<Element, () => void>();
+const watched = new Map<Element, (near: boolean) => void>();
 
-function watch(element: Element, onNear: () => void): () => void {
+function watch(element: Element, onChange: (near: boolean) => void): () => void {
   if (typeof IntersectionObserver !== 'function') {
-    onNear();
+    onChange(true);
     return () => {};
   }
   // The list scrolls inside the sidebar; the viewport stands in for it when there is none.
@@ -20,34 +20,28 @@ function watch(element: Element, onNear: () => void): () => void {
     observer?.disconnect();
     observer = new IntersectionObserver(
       (entries) => {
-        for (const entry of entries) {
-          if (!entry.isIntersecting) continue;
-          const near = waiting.get(entry.target);
-          waiting.delete(entry.target);
-          observer?.unobserve(entry.target);
-          near?.();
-        }
+        for (const entry of entries) watched.get(entry.target)?.(entry.isIntersecting);
       },
       { root, rootMargin: lookAhead },
     );
-    for (const el of waiting.keys()) observer.observe(el);
+    for (const el of watched.keys()) observer.observe(el);
   }
-  waiting.set(element, onNear);
+  watched.set(element, onChange);
   observer.observe(element);
   return () => {
-    waiting.delete(element);
+    watched.delete(element);
     observer?.unobserve(element);
   };
 }
 
-/** A thumbnail whose image is set once its card is near the visible part of the list. */
+/**
+ * A thumbnail that holds its picture only while its card is near the visible part of the list,
+ * so that scrolling through 404 cards never keeps 404 decoded frames.
+ */
 export function LazyThumb({ src, alt = '' }: { src: string; alt?: string }) {
   const ref = useRef<HTMLSpanElement>(null);
   const [near, setNear] = useState(false);
-  useEffect(() => {
-    if (near || !ref.current) return undefined;
-    return watch(ref.current, () => setNear(true));
-  }, [near]);
+  useEffect(() => (ref.current ? watch(ref.current, setNear) : undefined), []);
   return (
     <span className="asset-thumb" ref={ref}>
       {near ? <img src={src} alt={alt} decoding="async" /> : null}
