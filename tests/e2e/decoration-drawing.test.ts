@@ -131,14 +131,14 @@ describe.each(engineNames)('decoration page in %s', (name) => {
     for (const [edit, r] of Object.entries(results)) {
       expect(r.fresh, edit).toEqual({ sizes: true, pixels: 0, max: 0 });
       expect(r.direct.sizes, edit).toBe(true);
-      // Only resampling differs from drawing every image stretched straight from its source
-      // (one or two levels on smooth pictures, more along a sharp edge).
-      expect(r.direct.max, edit).toBeLessThanOrEqual(24);
+      // Copies are rendered on the canvas's own pixel grid: only the rounding of blending differs.
+      expect(r.direct.max, edit).toBeLessThanOrEqual(2);
     }
-    // What a move costs: no rebuild at all; a stroke that goes on cuts only its new discs.
-    expect(results.move.rebuilt).toEqual({ frames: 0, sprites: 0, cuts: 0 });
-    expect(results['erase more'].rebuilt).toEqual({ frames: 0, sprites: 0, cuts: 1 });
-    expect(results['layer colour'].rebuilt).toEqual({ frames: 1, sprites: 0, cuts: 0 });
+    // What an edit costs: the moved item alone is drawn again; a stroke that goes on cuts only
+    // its new discs; a layer's colour redoes that layer and the stack's composite, nothing else.
+    expect(results.move.rebuilt).toEqual({ frames: 0, layers: 0, placed: 1, erased: 0, cuts: 0 });
+    expect(results['erase more'].rebuilt).toEqual({ frames: 0, layers: 0, placed: 1, erased: 0, cuts: 1 });
+    expect(results['layer colour'].rebuilt).toEqual({ frames: 1, layers: 1, placed: 0, erased: 0, cuts: 0 });
   });
 
   it('draws an image that arrives later at the next drawing, frames included', async () => {

@@ -195,8 +195,9 @@ const edits: Record<string, Edit> = {
   'layer colour': (d) => (d.frameLayers[1].color = '#345f59'),
   'layer width': (d) => (d.frameLayers[1].strokeMm = 9),
   'layer added': (d) => d.frameLayers.push({ id: 'n', asset: 'custom', source: imageUrl('bands'), thickness: 1.3, color: '#a65d7e', strokeMm: 3 }),
+  'layer id repeated': (d) => d.frameLayers.push({ ...d.frameLayers[0], thickness: 0.8 }),
   'layers reordered': (d) => d.frameLayers.reverse(),
-  'layer removed': (d) => d.frameLayers.splice(0, 1),
+  'layer removed': (d) => d.frameLayers.splice(0, 2),
   background: (d) => (d.background = '#223545'),
   text: (d) => ((d.items[3] as { text: string }).text = 'Autre\ntexte'),
   'items reordered': (d) => d.items.reverse(),
@@ -262,8 +263,10 @@ export async function cachedAgainstFresh() {
       direct: difference(pixelsOf(screen), pixelsOf(direct)),
       rebuilt: {
         frames: cache.builds.frames - before.frames,
-        sprites: cache.builds.sprites - before.sprites,
-        cuts: cache.builds.spriteCuts - before.spriteCuts,
+        layers: cache.builds.layers - before.layers,
+        placed: cache.builds.placed - before.placed,
+        erased: cache.builds.erased - before.erased,
+        cuts: cache.builds.erasedCuts - before.erasedCuts,
       },
     };
   }

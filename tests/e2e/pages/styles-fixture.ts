@@ -141,7 +141,7 @@ const identity = `
     <aside class="identity-panel identity-right">
       <div class="identity-section-title">AMÉLIORER LA PHOTO</div>
       <p class="identity-note">Les réglages s’appliquent à toutes les copies.</p>
-      <label class="identity-slider"><span>${svg} Luminosité</span><strong>100%</strong><input type="range" min="60" max="150"></label>
+      <div class="identity-slider"><label><span>${svg} Luminosité</span><strong>100%</strong></label><input type="range" min="60" max="150"></div>
       <button class="identity-reset">${svg} Réinitialiser les améliorations</button>
       <div class="identity-section-title identity-output-title">CONTOURS DES PHOTOS</div>
       <label class="identity-checkbox"><input type="checkbox" checked> Afficher un contour personnalisable</label>

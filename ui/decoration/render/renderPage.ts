@@ -2,8 +2,7 @@
 // frame stack over all of them, and last the selection above the frames.
 import { drawImageItem } from '../../editing/render/imageItem';
 import { drawSelection } from '../../editing/render/selection';
-import { horizontalScale } from '../../editing/render/surface';
-import { drawTextLines } from '../../editing/render/textItem';
+import { drawTextLines, fillTextLines, textInkBounds, type TextDrawing } from '../../editing/render/textItem';
 import { drawFrameLayers, type ImageSupply } from '../../frames/frameLayers';
 import { pageGeometry } from '../../frames/pageGeometry';
 import type { DecorationProject, DecorationTextItem } from '../model/project';
@@ -17,15 +16,26 @@ export interface PageResources {
   redraw?: RedrawCache;
 }
 
-export function drawTextItem(ctx: CanvasRenderingContext2D, item: DecorationTextItem): void {
+function textDrawing(item: DecorationTextItem): TextDrawing & { size: number } {
   const size = item.size || textDefaults.size;
-  drawTextLines(ctx, item, {
+  return {
+    size,
     lines: (item.text ?? '').split('\n'),
     font: `${size}px ${item.font || textDefaults.font}`,
     fill: item.color || textDefaults.color,
     lineHeight: size * textDefaults.lineHeight,
     margin: textDefaults.margin,
-  });
+  };
+}
+
+export function drawTextItem(ctx: CanvasRenderingContext2D, item: DecorationTextItem, redraw?: RedrawCache): void {
+  const text = textDrawing(item);
+  if (redraw) {
+    const rect = textInkBounds(item.w, text.lines.length, text.lineHeight, text.size);
+    const content = ['text', ...text.lines, text.font, text.fill, text.lineHeight, item.w, item.h];
+    if (redraw.drawPlaced(ctx, redraw.itemKey(item.id), item, false, rect, content, (target) => fillTextLines(target, item.w, text))) return;
+  }
+  drawTextLines(ctx, item, text);
 }
 
 /**
@@ -45,17 +55,14 @@ export function renderPage(
   ctx.fillStyle = project.background;
   ctx.fillRect(0, 0, W, H);
   redraw?.beginDrawing();
-  const scale = redraw ? horizontalScale(ctx) : 1;
-  const canvasArea = ctx.canvas ? ctx.canvas.width * ctx.canvas.height : 0;
   for (const item of project.items) {
     if (item.kind === 'image') {
       if (typeof item.src !== 'string' || item.src === '') continue;
       const image = images.cachedImage(item.src, onImageReady);
       if (!image) continue;
-      const prepared = redraw?.sprite(item, image, scale, canvasArea);
-      drawImageItem(ctx, image, item, { prepared });
+      if (!redraw?.drawImageItem(ctx, item, image)) drawImageItem(ctx, image, item);
     } else if (item.kind === 'text') {
-      drawTextItem(ctx, item);
+      drawTextItem(ctx, item, redraw);
     }
   }
   if (!redraw?.drawFrames(ctx, project, images, onImageReady)) drawFrameLayers(ctx, project, images, onImageReady);
@@ -72,8 +79,11 @@ export function screenCanvasSize(project: DecorationProject): { width: number; h
   return { width: Math.round(w), height: Math.round(h) };
 }
 
-/** Context settings of the screen canvas (its first getContext decides them). */
-export const screenContextSettings: CanvasRenderingContext2DSettings = {};
+/**
+ * Context settings of the screen canvas (its first getContext decides them): a CPU canvas, which
+ * WebKitGTK without a GPU draws several times faster (make bench).
+ */
+export const screenContextSettings: CanvasRenderingContext2DSettings = { willReadFrequently: true };
 
 /**
  * One drawing of the screen canvas: its size set again (which empties it), then the page with the

@@ -52,22 +52,17 @@ export function enterItemTransform(ctx: CanvasRenderingContext2D, item: Drawable
   if (mirror && item.flipped === true) ctx.scale(-1, 1);
 }
 
-/**
- * Draws the item; `mirror` false for workspaces whose items are never mirrored. `prepared` is a
- * copy of the image already at the right size with the erasures cut (the screen's cache).
- */
+/** Draws the item; `mirror` false for workspaces whose items are never mirrored. */
 export function drawImageItem(
   ctx: CanvasRenderingContext2D,
   image: CanvasImageSource,
   item: DrawableImageItem,
-  options: { mirror?: boolean; prepared?: CanvasImageSource } = {},
+  options: { mirror?: boolean } = {},
 ): void {
   const { w, h } = item;
   ctx.save();
   enterItemTransform(ctx, item, options.mirror ?? true);
-  if (options.prepared) {
-    ctx.drawImage(options.prepared, -w / 2, -h / 2, w, h);
-  } else if (!item.erasures || item.erasures.length === 0) {
+  if (!item.erasures || item.erasures.length === 0) {
     ctx.drawImage(image, -w / 2, -h / 2, w, h);
   } else {
     const c = erasureScale(horizontalScale(ctx));

@@ -22,7 +22,8 @@ export function createSurface(width: number, height: number): { surface: Surface
   } else {
     return null;
   }
-  const ctx = surface.getContext('2d') as SurfaceContext | null;
+  // A CPU canvas: without a GPU, WebKitGTK draws to and from these several times faster.
+  const ctx = surface.getContext('2d', { willReadFrequently: true }) as SurfaceContext | null;
   return ctx ? { surface, ctx } : null;
 }
 
