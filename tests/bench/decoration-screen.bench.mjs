@@ -175,14 +175,14 @@ async function framesTab(withPictures) {
       }`, [withPictures]);
     // Through the whole list a screen at a time, each time until the pictures in view have decoded.
     let loaded = 0;
-    for (let step = 0; ; step += 1) {
+    for (let step = 0; step < 300; step += 1) {
       const more = await s.executeAsync(`
         const list = document.querySelector('.app .sidebar');
         list.scrollTop = arguments[0] * list.clientHeight;
         await new Promise((ok) => setTimeout(ok, 60));
         const pictures = [...document.querySelectorAll('.app .asset-thumb img')];
         await Promise.race([Promise.all(pictures.map((i) => i.decode().catch(() => {}))), new Promise((ok) => setTimeout(ok, 3000))]);
-        return [list.scrollTop + list.clientHeight < list.scrollHeight, pictures.length];`, [step]);
+        return [list.scrollTop + list.clientHeight < list.scrollHeight - 1, pictures.length];`, [step]);
       loaded = Math.max(loaded, more[1]);
       if (!more[0]) break;
     }

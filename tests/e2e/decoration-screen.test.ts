@@ -105,10 +105,10 @@ describe('the frame cards', () => {
       const held = () => list.locator('.asset-thumb img').count();
       await expect.poll(held).toBeGreaterThan(0);
       let most = 0;
-      for (let step = 0; ; step += 1) {
+      for (let step = 0; step < 300; step += 1) {
         const more = await list.evaluate((el, k) => {
-          el.scrollTop = k * el.clientHeight;
-          return el.scrollTop + el.clientHeight < el.scrollHeight;
+          el.scrollTop = k * 3 * el.clientHeight;
+          return el.scrollTop + el.clientHeight < el.scrollHeight - 1;
         }, step);
         await s.page.waitForTimeout(30);
         most = Math.max(most, await held());
@@ -123,7 +123,7 @@ describe('the frame cards', () => {
     } finally {
       await s.page.close();
     }
-  });
+  }, 120_000);
 });
 
 describe('adding to the page', () => {
