@@ -101,6 +101,8 @@ export function useDecoration(active: boolean) {
   );
   const doc = history.current;
   const editor = useEditor<DecorationProject>(history);
+  // The editor record is new at every render; its parts are stable.
+  const { select, selectedRef } = editor;
 
   const [flags, setFlagsState] = useState<Flags>(() => {
     const { selectedItemId: _none, ...start } = startState;
@@ -130,19 +132,19 @@ export function useDecoration(active: boolean) {
   const redraw = useCallback(() => setRenderTick((t) => t + 1), []);
 
   const state = useCallback(
-    (): DecorationState => ({ ...flagsRef.current, doc: history.current, selectedItemId: editor.selectedRef.current }),
-    [history, editor.selectedRef],
+    (): DecorationState => ({ ...flagsRef.current, doc: history.current, selectedItemId: selectedRef.current }),
+    [history, selectedRef],
   );
 
   const apply = useCallback(
     (edit: Edit) => {
       // The selection first: the canvas redraws when the document changes, with it.
-      if (edit.selectedItemId !== undefined) editor.select(edit.selectedItemId);
+      if (edit.selectedItemId !== undefined) select(edit.selectedItemId);
       const { doc: _doc, selectedItemId: _item, ...rest } = edit;
       if (Object.keys(rest).length > 0) setFlags(rest);
       if (edit.doc) history.commit(edit.doc);
     },
-    [history, editor, setFlags],
+    [history, select, setFlags],
   );
 
   const dialogs = browserDialogs;
@@ -172,42 +174,42 @@ export function useDecoration(active: boolean) {
 
   const undo = useCallback(() => {
     if (!history.undo()) return;
-    editor.select(null);
+    select(null);
     setFlags({ eraserOn: false });
-  }, [history, editor, setFlags]);
+  }, [history, select, setFlags]);
 
   const redo = useCallback(() => {
     if (!history.redo()) return;
-    editor.select(null);
+    select(null);
     setFlags({ eraserOn: false });
-  }, [history, editor, setFlags]);
+  }, [history, select, setFlags]);
 
   // Keys act only while the workspace is the one shown.
   useEffect(() => {
     if (!active) return undefined;
     return armShortcuts(window, {
-      hasSelection: () => editor.selectedRef.current !== null,
+      hasSelection: () => selectedRef.current !== null,
       undo,
       redo,
       removeSelected: () => run('remove'),
       escape: () => {
         setFlags({ eraserOn: false });
-        editor.select(null);
+        select(null);
       },
     });
-  }, [active, undo, redo, run, setFlags, editor]);
+  }, [active, undo, redo, run, setFlags, select, selectedRef]);
 
   const projectEnv = useMemo(
     () => ({
       commit: (next: DecorationProject) => history.commit(next),
       setSelectedLayer: (id: string | null) => setFlags({ selectedLayerId: id }),
-      clearItemSelection: () => editor.select(null),
+      clearItemSelection: () => select(null),
       setProjectName: (projectName: string) => setSettings({ projectName }),
       setStatus: (statusMessage: string) => setFlags({ statusMessage }),
       alert: (text: string) => dialogs.alert(text),
       confirm: (text: string) => dialogs.confirm(text),
     }),
-    [history, editor, setFlags, setSettings, dialogs],
+    [history, select, setFlags, setSettings, dialogs],
   );
 
   /** Applies an operation that takes an argument to the state as it is now. */
