@@ -159,20 +159,32 @@ async function framesTab(withPictures) {
     const s = app.session;
     if (!withPictures) {
       // Bench only: frame pictures are never fetched, so the grid is the same without images.
-      await s.execute(`const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
-        Object.defineProperty(HTMLImageElement.prototype, 'src', { set(v) { if (!String(v).includes('/frames/')) d.set.call(this, v); }, get() { return d.get.call(this); } });`);
+      await s.execute(`const frames = (v) => String(v).includes('/frames/');
+        const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
+        Object.defineProperty(HTMLImageElement.prototype, 'src', { set(v) { if (!frames(v)) d.set.call(this, v); }, get() { return d.get.call(this); } });
+        const setAttribute = Element.prototype.setAttribute;
+        Element.prototype.setAttribute = function (name, v) { if (!(name === 'src' && frames(v))) setAttribute.call(this, name, v); };`);
     }
+    // The cards lie below the frame tools: the list is scrolled to them, as a person would.
+    await s.execute(`const list = document.querySelector('.app .sidebar');
+      list.scrollTop = document.querySelector('.app .asset-grid').offsetTop - list.offsetTop;`);
     await app.click('.app .tabs button:nth-child(2)');
     const firstRow = await s.executeAsync(`
       const t0 = performance.now();
       document.querySelector('.app .tabs button').click();
+      const list = document.querySelector('.app .sidebar');
       const withPictures = arguments[0];
-      for (;;) {
-        await new Promise((ok) => requestAnimationFrame(ok));
+      while (performance.now() - t0 < 30000) {
+        await new Promise((ok) => setTimeout(ok, 5));
+        const grid = document.querySelector('.app .asset-grid');
+        if (grid) list.scrollTop = grid.offsetTop - list.offsetTop;
         const cards = [...document.querySelectorAll('.app .asset-card[data-frame]')].slice(0, 2);
-        const shown = withPictures ? cards.every((c) => { const i = c.querySelector('img'); return i && i.complete && i.naturalWidth > 0; }) : cards.length === 2;
+        const shown = withPictures
+          ? cards.length === 2 && cards.every((c) => { const i = c.querySelector('img'); return i && i.complete && i.naturalWidth > 0; })
+          : cards.length === 2;
         if (shown) return performance.now() - t0;
-      }`, [withPictures]);
+      }
+      return NaN;`, [withPictures]);
     // Through the whole list a screen at a time, each time until the pictures in view have decoded.
     let loaded = 0;
     for (let step = 0; step < 300; step += 1) {
