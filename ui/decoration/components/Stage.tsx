@@ -1,6 +1,6 @@
 // The middle column: the page canvas with its pointer editing, the start hint and the status line.
 import { ImagePlus, MousePointer2 } from 'lucide-react';
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, type DragEvent } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, type CSSProperties, type DragEvent } from 'react';
 import { useCanvasPointer } from '../../editing/react';
 import { decorationProfile } from '../../editing/profile';
 import type { HitImages } from '../../editing/hit';
@@ -71,7 +71,14 @@ export function Stage({ decoration, onAddPhoto }: Props) {
       <div className="stage-scroll">
         <div
           className="paper-shell"
-          style={{ width: `min(${Math.round(1000 * scale)}px, 84%)`, aspectRatio: `${geometry.w} / ${geometry.h}` }}
+          style={
+            {
+              width: `min(${Math.round(1000 * scale)}px, 84%)`,
+              aspectRatio: `${geometry.w} / ${geometry.h}`,
+              // Lets the sheet narrow instead of squashing when the scroll area is short.
+              '--paper-ratio': `${geometry.w} / ${geometry.h}`,
+            } as CSSProperties
+          }
         >
           <canvas
             ref={canvasRef}
