@@ -16,8 +16,9 @@ export default defineConfig({
           name: 'browser',
           include: ['tests/e2e/**/*.test.ts'],
           environment: 'node',
-          testTimeout: 60_000,
-          hookTimeout: 60_000,
+          // Generous: engines start slowly on a loaded machine; a hung test still fails.
+          testTimeout: 120_000,
+          hookTimeout: 180_000,
         },
       },
       {

@@ -235,17 +235,19 @@ Image renderArabesque(int w, int h) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, side, 1);
+    // Kept within 0.4 of the width each side so that every scroll ends inside the picture.
+    double k = 0.8;
     cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, w * 0.12, -h * 0.4, w * 0.3, h * 0.4, w * 0.45, -h * 0.05);
-    cairo_move_to(cr, w * 0.05, h * 0.05);
-    cairo_curve_to(cr, w * 0.15, h * 0.35, w * 0.28, -h * 0.3, w * 0.38, h * 0.15);
+    cairo_curve_to(cr, w * 0.12 * k, -h * 0.4, w * 0.3 * k, h * 0.4, w * 0.45 * k, -h * 0.05);
+    cairo_move_to(cr, w * 0.05 * k, h * 0.05);
+    cairo_curve_to(cr, w * 0.15 * k, h * 0.35, w * 0.28 * k, -h * 0.3, w * 0.38 * k, h * 0.15);
     cairo_set_line_width(cr, h * 0.035);
     cairo_set_source(cr, g);
     cairo_stroke(cr);
-    tendril(cr, w * 0.45, -h * 0.05, h * 0.25, -kPi / 2, {0.8, 0.62, 0.22, 1}, h * 0.025);
-    tendril(cr, w * 0.38, h * 0.15, h * 0.18, kPi / 2, {0.8, 0.62, 0.22, 1}, h * 0.02);
+    tendril(cr, w * 0.45 * k, -h * 0.05, h * 0.17, -kPi / 2, {0.8, 0.62, 0.22, 1}, h * 0.025);
+    tendril(cr, w * 0.38 * k, h * 0.15, h * 0.13, kPi / 2, {0.8, 0.62, 0.22, 1}, h * 0.02);
     for (int i = 0; i < 4; ++i)
-      leaf(cr, w * (0.1 + i * 0.08), (i % 2 ? 1 : -1) * h * 0.1, h * 0.22, (i % 2 ? 0.8 : -0.8), hex("#d4a93c"), 0.35);
+      leaf(cr, w * (0.1 + i * 0.08) * k, (i % 2 ? 1 : -1) * h * 0.1, h * 0.22, (i % 2 ? 0.8 : -0.8), hex("#d4a93c"), 0.35);
     cairo_restore(cr);
   }
   for (int i = 0; i < 5; ++i) {

@@ -125,6 +125,34 @@ void botanicalAnchor(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng)
   }
 }
 
+// The end of a garland that stops short of a corner: leaves fanned past the vine's tip,
+// a bloom over it and a smaller one beside.
+void botanicalCap(const Botanical& b, FrameCtx& F, Pt at, double out, Rng& rng) {
+  cairo_t* cr = F.cr;
+  double D = F.D;
+  for (int k = -2; k <= 2; ++k)
+    b.leafFn(cr, rng, at.x, at.y, D * rng.range(0.34, 0.46) * (k == 0 ? 1.15 : 1.0), out + k * 0.5 + rng.range(-0.12, 0.12),
+             F.pal);
+  Pt side = at + polar(D * 0.3, out + (rng.chance(0.5) ? 0.9 : -0.9));
+  b.bloom(cr, rng, side.x, side.y, D * 0.15, F.pal, 1);
+  b.bloom(cr, rng, at.x, at.y, D * 0.26, F.pal, 0);
+}
+
+// Coins fleuris: more of the family's own blooms and leaves round a corner cluster.
+void botanicalSpray(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng) {
+  cairo_t* cr = F.cr;
+  for (int i = 0; i < 7; ++i) {
+    double ang = a.a0 + 0.12 + (a.a1 - a.a0 - 0.24) * i / 6.0;
+    Pt p = Pt{a.x, a.y} + polar(a.size * (i % 2 ? 0.62 : 0.85), ang);
+    b.leafFn(cr, rng, p.x, p.y, a.size * 0.2, ang + rng.range(-0.6, 0.6), F.pal);
+  }
+  for (int i = 0; i < 6; ++i) {
+    double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + rng.range(0.1, 0.9)) / 6.0;
+    Pt p = Pt{a.x, a.y} + polar(a.size * rng.range(0.45, 0.9), ang);
+    b.bloom(cr, rng, p.x, p.y, a.size * rng.range(0.07, 0.11), F.pal, i + 1);
+  }
+}
+
 Family botanical(const std::string& prefix, Palette p, Botanical b, double depth = 0.14) {
   Family f;
   f.prefix = prefix;
@@ -132,6 +160,8 @@ Family botanical(const std::string& prefix, Palette p, Botanical b, double depth
   f.depth = depth;
   f.seg = [b](FrameCtx& F, const Seg& s, Rng& r) { botanicalSeg(b, F, s, r); };
   f.anchor = [b](FrameCtx& F, const Anchor& a, Rng& r) { botanicalAnchor(b, F, a, r); };
+  f.cap = [b](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) { botanicalCap(b, F, at, out, r); };
+  f.spray = [b](FrameCtx& F, const Anchor& a, Rng& r) { botanicalSpray(b, F, a, r); };
   return f;
 }
 
@@ -171,6 +201,7 @@ Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal,
     }
   };
   f.anchor = [medal](FrameCtx& F, const Anchor& a, Rng& r) { medal(F, r, a); };
+  f.clipRuns = true;
   return f;
 }
 
@@ -258,11 +289,12 @@ std::vector<Family> build() {
     f.pal = pal({"#1b1840", "#3a2a74", "#7b3fa0", "#e0b84a"}, "#2e2a5a", "#e8c45a", "#0b0a1e", "#9ad0ff");
     f.depth = 0.13;
     f.shadow = 0.0;
+    f.clipRuns = true;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double x, y, w, h;
-      F.segRect(s, F.D * 1.15, x, y, w, h);
-      // Nebula band that fades into transparency towards the photo.
+      F.segRect(s, F.D, x, y, w, h);
+      // Deep space, opaque to a crisp inner edge: darkest at the outer edge.
       cairo_pattern_t* g;
       switch (s.side) {
         case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
@@ -270,48 +302,67 @@ std::vector<Family> build() {
         case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
         default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
       }
-      Col a = F.pal.at(0), b = F.pal.at(1);
-      cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 1);
-      cairo_pattern_add_color_stop_rgba(g, 0.6, b.r, b.g, b.b, 0.9);
-      cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, 0);
+      Col a = F.pal.dark, b = F.pal.at(0), c = F.pal.at(1);
+      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+      cairo_pattern_add_color_stop_rgb(g, 0.55, b.r, b.g, b.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
       cairo_rectangle(cr, x, y, w, h);
       cairo_set_source(cr, g);
       cairo_fill(cr);
       cairo_pattern_destroy(g);
-      for (int i = 0; i < 5; ++i) {
-        double cx = x + r.uni() * w, cy = y + r.uni() * h * 0.8, rr = F.D * r.range(0.3, 0.6);
+      // Nebula clouds inside the band only.
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      for (int i = 0; i < int((w + h) / (F.D * 1.2)); ++i) {
+        double cx = x + r.uni() * w, cy = y + r.uni() * h, rr = F.D * r.range(0.35, 0.7);
         cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
-        Col c = F.pal.at(size_t(r.irange(1, 2)));
-        cairo_pattern_add_color_stop_rgba(n, 0, c.r, c.g, c.b, 0.6);
-        cairo_pattern_add_color_stop_rgba(n, 1, c.r, c.g, c.b, 0);
+        Col nc = i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2);
+        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.45);
+        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
         cairo_set_source(cr, n);
         cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
         cairo_fill(cr);
         cairo_pattern_destroy(n);
       }
-      starField(cr, r, x, y, w, h * 0.85, 0.004 / (F.u * F.u), hex("#ffffff"));
+      starField(cr, r, x, y, w, h, 0.004 / (F.u * F.u), hex("#ffffff"));
       for (int i = 0; i < int((w + h) / (F.D * 1.4)); ++i)
-        sparkle(cr, x + r.uni() * w, y + r.uni() * h * 0.7, F.D * r.range(0.05, 0.11), hex("#fff4c8"));
+        sparkle(cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.05, 0.11), hex("#fff4c8"));
+      cairo_restore(cr);
+      // A fine gold line closes the inner edge.
+      trimLine(F, x, y, w, h, s.side, F.pal.accent, std::max(1.5, F.D * 0.035));
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      double rr = a.size * 0.26;
-      cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, rr * 2.2);
-      cairo_pattern_add_color_stop_rgba(g, 0, 0.55, 0.75, 1, 0.45);
-      cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.2, 0.6, 0);
-      cairo_set_source(cr, g);
-      cairo_arc(cr, c.x, c.y, rr * 2.2, 0, 2 * kPi);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
+      // Crowns and bases keep to the band; corner pieces sit in their corner.
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
+      Pt c = a.role == Role::Corner ? medalCentre(F, a, S * 0.3)
+                                    : Pt{a.x, a.y + (a.role == Role::Crown ? 1 : -1) * F.D * 0.55};
+      double rr = a.role == Role::Corner ? std::min(S * 0.24, F.D * 0.75) : F.D * 0.42;
       int kind = (a.main ? 0 : r.irange(1, 3));
-      if (kind == 0) planet(cr, c.x, c.y, rr, hex("#d9a35f"), hex("#f1dca4"));
+      if (kind == 0) planet(cr, c.x, c.y, rr, hex("#e0a862"), hex("#f6e2b0"));
       else if (kind == 1) moon(cr, c.x, c.y, rr * 0.8, hex("#f6e7b0"));
-      else if (kind == 2) planet(cr, c.x, c.y, rr * 0.6, hex("#5f8fd9"), hex("#b7d3f5"));
+      else if (kind == 2) planet(cr, c.x, c.y, rr * 0.6, hex("#6f9fe6"), hex("#c7def8"));
       else emoji().draw(cr, "rocket", c.x, c.y, rr * 1.5, -0.6);
       for (int i = 0; i < 6; ++i) {
-        Pt p = c + polar(rr * r.range(1.2, 2.0), r.range(0, 2 * kPi));
+        Pt p = c + polar(rr * r.range(1.2, 1.8), r.range(0, 2 * kPi));
         star(cr, p.x, p.y, rr * r.range(0.08, 0.16), 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // Clusters of stars, each a small constellation joined by a thread of light.
+      for (int k = 0; k < 3; ++k) {
+        double ang = a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * k) + r.range(-0.1, 0.1);
+        Pt c = Pt{a.x, a.y} + polar(a.size * r.range(0.4, 0.62), ang);
+        std::vector<Pt> pts;
+        for (int i = 0; i < 5; ++i) pts.push_back(c + polar(a.size * r.range(0.04, 0.12), r.range(0, 2 * kPi)));
+        cairo_move_to(F.cr, pts[0].x, pts[0].y);
+        for (auto& q : pts) cairo_line_to(F.cr, q.x, q.y);
+        setCol(F.cr, hex("#cfe0ff"), 0.8);
+        cairo_set_line_width(F.cr, std::max(1.2, F.D * 0.014));
+        cairo_stroke(F.cr);
+        for (auto& q : pts) star(F.cr, q.x, q.y, a.size * r.range(0.025, 0.04), 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
+        sparkle(F.cr, c.x, c.y, a.size * 0.05, hex("#ffffff"));
       }
     };
     T.push_back(f);
@@ -321,78 +372,198 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "savane";
-    f.pal = pal({"#e2a13a", "#c46a2b", "#f3d27a", "#8c5a2b"}, "#9a8a3a", "#d9a441", "#3b2614", "#ffc870");
+    f.pal = pal({"#e2a13a", "#c46a2b", "#f3d27a", "#8c5a2b"}, "#7d8a3a", "#b9862f", "#3b2614", "#ffc870");
     f.depth = 0.14;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+    f.clipRuns = true;
+    f.runDepth = 0.8;
+    // One blade of dry grass: a tapered curve, straw to ochre.
+    auto blade = [](cairo_t* cr, Rng& r, double x, double base, double h) {
+      double lean = r.range(-0.35, 0.35), wd = h * r.range(0.035, 0.05);
+      cairo_move_to(cr, x - wd, base);
+      cairo_curve_to(cr, x - wd * 0.6, base - h * 0.5, x + lean * h * 0.4, base - h * 0.8, x + lean * h, base - h);
+      cairo_curve_to(cr, x + lean * h * 0.4 + wd * 0.6, base - h * 0.75, x + wd * 0.8, base - h * 0.45, x + wd, base);
+      cairo_close_path(cr);
+      setCol(cr, mix(hex("#a8782c"), hex("#e8c468"), r.uni()));
+      cairo_fill(cr);
+    };
+    // Golden ground along [x0, x1] whose surface lies `rise` above `base`, with grass on it;
+    // returns the surface height at a given x.
+    auto ground = [blade](FrameCtx& F, Rng& r, double x0, double x1, double base, double rise, double bottom) {
+      cairo_t* cr = F.cr;
+      double ph = r.range(0, 6), fq = r.range(1.5, 2.5) / F.W;
+      auto surf = [=](double x) { return base - rise * (0.75 + 0.25 * std::sin(ph + x * fq * 2 * kPi)); };
+      cairo_move_to(cr, x0, bottom);
+      for (double x = x0; x <= x1 + 4; x += 4) cairo_line_to(cr, x, surf(x));
+      cairo_line_to(cr, x1 + 4, bottom);
+      cairo_close_path(cr);
+      fillLinear(cr, hex("#d9a548"), hex("#a8702e"), 0, base - rise, 0, bottom);
+      cairo_fill(cr);
+      for (double x = x0; x < x1; x += F.D * 0.045) blade(cr, r, x + r.range(-2, 2), surf(x) + 2, F.D * r.range(0.12, 0.3));
+      return surf;
+    };
+    // Acacias and animals standing on a ground, no taller than `tall`.
+    auto dwellers = [](FrameCtx& F, Rng& r, double x0, double x1, const std::function<double(double)>& surf, double tall) {
+      static const std::vector<std::string> animals = {"giraffe", "elephant", "zebra", "lion", "rhinoceros"};
+      double span = x1 - x0;
+      int n = std::max(1, int(std::round(span / (F.W * 0.3))));
+      int first = r.irange(0, 4);
+      for (int i = 0; i < n; ++i) {
+        double ax = x0 + (i + 0.5) * span / n + r.range(-0.12, 0.12) * span / n;
+        if (i % 2 == 0) acacia(F.cr, r, ax - span / n * 0.22, surf(ax) + 3, tall, hex("#4a3a22"));
+        std::string a = animals[size_t((first + i) % 5)];
+        double sz = tall * (a == "giraffe" ? 0.62 : a == "elephant" ? 0.52 : 0.4);
+        double sx = ax + (i % 2 ? 0 : span / n * 0.12);
+        emoji().draw(F.cr, a, sx, surf(sx) - sz * 0.42, sz, 0, r.chance(0.5));
+      }
+    };
+    f.seg = [ground, dwellers, blade](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
-      if (s.side == Bottom) {
-        // A strip of savanna: golden ground, grass, acacias and animals standing on it.
-        F.segRect(s, F.H * 0.22, x, y, w, h);
-        double ground = y + h - F.H * 0.05;
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y + h, 0, y);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.74, 0.52, 0.2, 1);
-        cairo_pattern_add_color_stop_rgba(g, 0.25, 0.86, 0.66, 0.3, 1);
-        cairo_pattern_add_color_stop_rgba(g, 0.5, 0.92, 0.74, 0.4, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.95, 0.8, 0.5, 0);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_set_source(cr, g);
+      if (s.side == Bottom && s.side == F.heavy()) {
+        // The savanna itself: golden ground along the bottom, acacias and animals standing on it.
+        auto surf = ground(F, r, x, x + w, F.H, F.D * 0.42, F.H + 2);
+        dwellers(F, r, x, x + w, surf, F.D * 1.5);
+      } else if (s.side == Top && s.side == F.heavy()) {
+        // Turned round, the landscape becomes a view in the top band: sky, then the ground.
+        double hh = F.D * 1.65;
+        cairo_rectangle(cr, x, 0, w, hh);
+        fillLinear(cr, hex("#ee8a3c"), hex("#fbd98c"), 0, 0, 0, hh);
         cairo_fill(cr);
-        static const std::vector<std::string> animals = {"giraffe", "elephant", "zebra", "lion", "rhinoceros"};
-        double span = w / F.W;
-        int n = std::max(1, int(std::round(4 * span)));
-        int first = r.irange(0, 4);
-        for (int i = 0; i < n; ++i) {
-          double ax = x + (i + 0.5) * w / n + r.range(-0.15, 0.15) * w / n;
-          if (i % 2 == 1 || n == 1) acacia(cr, r, ax, ground + F.H * 0.01, F.H * 0.17, hex("#4a3a22"));
-          std::string a = animals[size_t((first + i) % 5)];
-          double sz = F.W * (a == "giraffe" ? 0.2 : a == "elephant" ? 0.17 : 0.13);
-          emoji().draw(cr, a, ax + (i % 2 ? w / n * 0.3 : 0), ground - sz * 0.42, sz, 0, r.chance(0.5));
-        }
-        for (double gx = x; gx < x + w; gx += F.D * 0.22) grassTuft(cr, r, gx, y + h, F.D * 0.45, mix(hex("#c99a3a"), hex("#a8862f"), r.uni()));
+        auto surf = ground(F, r, x, x + w, hh, F.D * 0.32, hh);
+        dwellers(F, r, x, x + w, surf, F.D * 1.2);
+        trimLine(F, x, 0, w, hh, Top, hex("#6b4a22"), std::max(1.5, F.D * 0.03));
+      } else if (s.side == Bottom) {
+        // Turned round, the light band at the bottom is a strip of grass.
+        ground(F, r, x, x + w, F.H, F.D * 0.32, F.H + 2);
       } else if (s.side == Top) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h * 1.3);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.93, 0.55, 0.25, 1);
-        cairo_pattern_add_color_stop_rgba(g, 0.6, 0.98, 0.8, 0.45, 0.8);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.6, 0);
-        cairo_rectangle(cr, x, y, w, h * 1.3);
+        // Sunset sky ending in a bank of clouds, with birds.
+        double hh = F.D * 0.62;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, hh);
+        for (double cx = x; cx < x + w + F.D * 0.3; cx += F.D * 0.28) {
+          double rr = F.D * r.range(0.13, 0.19);
+          cairo_arc_negative(cr, cx + F.D * 0.14, hh - rr * 0.2, F.D * 0.14, kPi, 0);
+        }
+        cairo_line_to(cr, x + w + F.D * 0.4, 0);
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, hh);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.9, 0.45, 0.2);
+        cairo_pattern_add_color_stop_rgb(g, 0.6, 0.97, 0.72, 0.38);
+        cairo_pattern_add_color_stop_rgb(g, 1, 1, 0.88, 0.62);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        for (int i = 0; i < 5; ++i) {
-          double bx = x + r.uni() * w, by = y + F.D * r.range(0.3, 0.8), bs = F.D * 0.08;
+        for (int i = 0; i < int(w / (F.D * 1.6)) + 1; ++i) {
+          double bx = x + r.uni() * w, by = F.D * r.range(0.2, 0.45), bs = F.D * 0.07;
           cairo_move_to(cr, bx - bs, by);
           cairo_curve_to(cr, bx - bs * 0.5, by - bs * 0.6, bx, by - bs * 0.2, bx, by);
           cairo_curve_to(cr, bx, by - bs * 0.2, bx + bs * 0.5, by - bs * 0.6, bx + bs, by);
           setCol(cr, hex("#4a2c1a"));
-          cairo_set_line_width(cr, std::max(1.0, bs * 0.2));
+          cairo_set_line_width(cr, std::max(1.2, bs * 0.22));
           cairo_stroke(cr);
         }
       } else {
-        double gx = s.side == Left ? x : x + w;
-        double dir = s.side == Left ? 1 : -1;
-        for (double gy = y; gy < y + h; gy += F.D * 0.3) {
-          cairo_save(cr);
-          cairo_translate(cr, gx, gy);
-          cairo_rotate(cr, dir * kPi / 2);
-          grassTuft(cr, r, 0, 0, F.D * 0.7, mix(hex("#c99a3a"), hex("#8a7a2a"), r.uni()));
-          cairo_restore(cr);
-        }
+        // Sides: a thorny acacia branch with feathery leaves and yellow puff-ball blossoms.
+        auto pts = F.sideLine(s, F.D * 0.3, r, F.D * 0.1);
+        vinePath(cr, pts, std::max(1.5, F.D * 0.04), hex("#5a3d22"));
+        alongPath(pts, F.D * 0.32, F.D * 0.1, [&](Pt p, double ang, int i) {
+          double sd = i % 2 ? 1 : -1;
+          Pt e = p + polar(F.D * 0.34, ang + sd * 0.9);
+          cairo_move_to(cr, p.x, p.y);
+          cairo_line_to(cr, e.x, e.y);
+          setCol(cr, hex("#5a3d22"));
+          cairo_set_line_width(cr, std::max(1.0, F.D * 0.015));
+          cairo_stroke(cr);
+          for (int k = 1; k <= 6; ++k) {
+            Pt q = p + polar(F.D * 0.34 * k / 6.5, ang + sd * 0.9);
+            for (int side = -1; side <= 1; side += 2)
+              leaf(cr, q.x, q.y, F.D * 0.1, ang + sd * 0.9 + side * 1.2, mix(F.pal.leaf, hex("#a6a84a"), r.uni()), 0.3, false);
+          }
+          if (i % 2 == 0) {
+            Pt b = p + polar(F.D * 0.16, ang - sd * 1.2);
+            for (int k = 0; k < 14; ++k) {
+              Pt q = b + polar(F.D * 0.05, k * kPi / 7);
+              cairo_move_to(cr, b.x, b.y);
+              cairo_line_to(cr, q.x, q.y);
+            }
+            setCol(cr, hex("#f1c232"));
+            cairo_set_line_width(cr, std::max(1.0, F.D * 0.012));
+            cairo_stroke(cr);
+            cairo_arc(cr, b.x, b.y, F.D * 0.035, 0, 2 * kPi);
+            fillRadial(cr, hex("#f6cf3c"), b.x, b.y, F.D * 0.035, 0.3, 0.2);
+            cairo_fill(cr);
+          }
+        });
       }
+      (void)blade;
     };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+    f.anchor = [ground, dwellers](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
-      static const std::vector<std::string> animals = {"giraffe", "elephant", "zebra", "lion"};
-      if (a.role != Role::Base && a.y < F.H / 2) {
-        Pt c = medalCentre(F, a, a.size * 0.25);
-        sun(cr, c.x, c.y, a.size * 0.16, hex("#f6b23c"), 16);
+      bool top = a.role == Role::Crown || (a.role == Role::Corner && a.y < F.H / 2);
+      if (top && (a.x < F.W / 2 || a.role == Role::Crown)) {
+        // The sun low in the sky.
+        Pt c = a.role == Role::Crown ? Pt{a.x, F.D * 0.5} : Pt{a.x, a.y} + polar(std::min(a.size * 0.35, F.D * 0.85), (a.a0 + a.a1) / 2);
+        sun(cr, c.x, c.y, std::min(a.size * 0.16, F.D * 0.38), hex("#f6b23c"), 16);
         return;
       }
-      double base = F.H - F.D * 0.15;
-      acacia(cr, r, a.x + (a.x < F.W / 2 ? 1 : -1) * a.size * 0.25, base, a.size * 0.8, hex("#4a3a22"));
-      emoji().draw(cr, animals[size_t(r.irange(0, 3))], a.x + (a.x < F.W / 2 ? 1 : -1) * a.size * 0.55,
-                   base - a.size * 0.22, a.size * 0.45, 0, a.x > F.W / 2);
+      if (top) {
+        // A flight of birds.
+        Pt c = Pt{a.x, a.y} + polar(F.D * 0.7, (a.a0 + a.a1) / 2);
+        for (int i = 0; i < 4; ++i) {
+          double bx = c.x + r.range(-1, 1) * F.D * 0.4, by = c.y + r.range(-1, 1) * F.D * 0.25, bs = F.D * r.range(0.06, 0.09);
+          cairo_move_to(cr, bx - bs, by);
+          cairo_curve_to(cr, bx - bs * 0.5, by - bs * 0.6, bx, by - bs * 0.2, bx, by);
+          cairo_curve_to(cr, bx, by - bs * 0.2, bx + bs * 0.5, by - bs * 0.6, bx + bs, by);
+        }
+        setCol(cr, hex("#4a2c1a"));
+        cairo_set_line_width(cr, std::max(1.2, F.D * 0.016));
+        cairo_stroke(cr);
+        return;
+      }
+      if (F.heavy() == Top && a.role == Role::Corner) {
+        // Turned round, the savanna is in the top band: the lower corners hold a tuft of
+        // grass with a small animal in it.
+        double span = F.D * 1.7, x0 = a.x < F.W / 2 ? 0 : F.W - span;
+        auto surf = ground(F, r, x0, x0 + span, F.H, F.D * 0.4, F.H + 2);
+        static const std::vector<std::string> small = {"zebra", "lion"};
+        double sx = x0 + span * 0.5, sz = F.D * (a.main ? 0.75 : 0.55);
+        emoji().draw(cr, small[size_t(r.irange(0, 1))], sx, surf(sx) - sz * 0.42, sz, 0, a.x > F.W / 2);
+        return;
+      }
+      // Lower corners and the base: a stretch of savanna with a tree and an animal.
+      double span = a.role == Role::Corner ? std::min(a.size, F.D * 2.6) : a.size * 1.1;
+      double x0 = a.role == Role::Corner ? (a.x < F.W / 2 ? 0 : F.W - span) : a.x - span / 2;
+      auto surf = ground(F, r, x0, x0 + span, F.H, F.D * 0.5, F.H + 2);
+      double ax = x0 + span * (a.x < F.W / 2 ? 0.35 : 0.65);
+      acacia(cr, r, ax, surf(ax) + 3, F.D * (a.main ? 1.8 : 1.5), hex("#4a3a22"));
+      static const std::vector<std::string> animals = {"giraffe", "elephant", "zebra", "lion"};
+      std::string an = animals[size_t(r.irange(0, 3))];
+      double sz = F.D * (an == "giraffe" ? 1.05 : 0.8);
+      double sx = x0 + span * (a.x < F.W / 2 ? 0.7 : 0.3);
+      emoji().draw(cr, an, sx, surf(sx) - sz * 0.42, sz, 0, a.x > F.W / 2);
+      (void)dwellers;
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // Acacia blossoms: yellow puff balls among feathery leaves.
+      cairo_t* cr = F.cr;
+      for (int i = 0; i < 7; ++i) {
+        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 7.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.4, 0.85), ang);
+        for (int k = -1; k <= 1; ++k) leaf(cr, p.x, p.y, a.size * 0.12, ang + k * 0.7, mix(F.pal.leaf, hex("#a6a84a"), r.uni()), 0.28, false);
+        double br = a.size * r.range(0.03, 0.045);
+        for (int k = 0; k < 16; ++k) {
+          Pt q = p + polar(br * 1.5, k * kPi / 8);
+          cairo_move_to(cr, p.x, p.y);
+          cairo_line_to(cr, q.x, q.y);
+        }
+        setCol(cr, hex("#f1c232"));
+        cairo_set_line_width(cr, std::max(1.0, br * 0.2));
+        cairo_stroke(cr);
+        cairo_arc(cr, p.x, p.y, br, 0, 2 * kPi);
+        fillRadial(cr, hex("#f6cf3c"), p.x, p.y, br, 0.3, 0.2);
+        cairo_fill(cr);
+      }
     };
     T.push_back(f);
   }
@@ -415,13 +586,29 @@ std::vector<Family> build() {
         }
       }
     };
+    f.clipRuns = true;
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      double s = a.size * 0.22;
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
+      Pt c = medalCentre(F, a, S * 0.3);
+      double s = S * 0.22;
       spiralShell(F.cr, c.x - s * 0.6, c.y, s * 0.8, r.range(-0.5, 0.5), hex("#f1c9a5"));
       scallopShell(F.cr, c.x + s * 0.7, c.y + s * 0.2, s * 0.7, r.range(-0.5, 0.5), hex("#f6ddd0"));
       starfish(F.cr, c.x, c.y - s * 0.8, s * 0.55, r.range(0, 1), hex("#ef7d50"));
-      if (a.main) emoji().draw(F.cr, "tropical-fish", c.x + s * 1.4, c.y + s * 1.2, s * 1.0, 0.2);
+      // The fish swims in the waves along the edge, not over the photo.
+      if (a.main && a.role == Role::Corner) {
+        Pt q = Pt{a.x, a.y} + polar(a.size * 0.62, a.a0 + 0.22);
+        emoji().draw(F.cr, "tropical-fish", q.x, q.y, F.D * 0.55, 0.1, std::cos(a.a0) < 0);
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int i = 0; i < 6; ++i) {
+        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 6.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.45, 0.85), ang);
+        double rr = a.size * r.range(0.06, 0.09);
+        if (i % 3 == 0) scallopShell(F.cr, p.x, p.y, rr, r.range(-0.5, 0.5), hex("#f6ddd0"));
+        else if (i % 3 == 1) spiralShell(F.cr, p.x, p.y, rr * 0.9, r.range(0, 3), hex("#f1c9a5"));
+        else starfish(F.cr, p.x, p.y, rr * 0.8, r.range(0, 1), hex("#ef7d50"));
+      }
     };
     T.push_back(f);
   }
@@ -430,19 +617,30 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "montagne";
+    f.clipSides = false;
     f.pal = pal({"#5e7ea6", "#8fb0cf", "#3d5a80", "#f4f7fb"}, "#2f5d3a", "#c7d7e6", "#1d2b3a", "#ffe4b5");
     f.depth = 0.13;
+    f.clipRuns = true;
+    f.runDepth = 1.2;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double x, y, w, h;
-      F.segRect(s, s.side == Bottom ? F.H * 0.22 : F.D * 1.5, x, y, w, h);
+      bool deep = s.side == F.heavy();
+      F.segRect(s, deep ? F.H * 0.2 : F.D * 1.4, x, y, w, h);
       if (s.side == Bottom || s.side == Top) {
-        bool bottom = s.side == Bottom;
-        double horizon = bottom ? y + h * 0.62 : y + h * 0.5;
-        double scale = bottom ? F.H * 0.13 : F.D;
+        bool top = s.side == Top;
+        double horizon = y + h * (deep ? 0.6 : 0.55);
+        double scale = deep ? F.H * 0.12 : F.D * 0.9;
+        if (top) {
+          // A view in the top band: sky from the edge down to the horizon.
+          cairo_rectangle(cr, x, y, w, horizon - y + 2);
+          fillLinear(cr, hex("#9fc0e0"), hex("#e4eef6"), 0, y, 0, horizon);
+          cairo_fill(cr);
+        }
         // Ridges, back to front, each darker; snow on the first.
         for (int layer = 0; layer < 3; ++layer) {
           double peakH = scale * (1.0 - layer * 0.25);
+          peakH = std::min(peakH, top ? horizon - y - F.D * 0.08 : peakH);
           cairo_move_to(cr, x, horizon);
           double px = x;
           while (px < x + w) {
@@ -458,23 +656,20 @@ std::vector<Family> build() {
           fillLinear(cr, lighten(c, layer == 0 ? 0.55 : 0.1), c, 0, horizon - peakH, 0, horizon);
           cairo_fill(cr);
         }
-        // Lake with reflections
-        double ly = horizon + F.D * 0.05, lh = (bottom ? y + h : y + h) - ly;
+        // The lake, opaque down to a crisp shore line.
+        double ly = horizon + F.D * 0.05, lh = y + h - ly;
         cairo_rectangle(cr, x, ly, w, lh);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, ly, 0, ly + lh);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.4, 0.6, 0.75, bottom ? 1 : 0.95);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.2, 0.38, 0.55, bottom ? 1 : 0);
-        cairo_set_source(cr, g);
+        fillLinear(cr, hex("#6699bf"), hex("#335f8c"), 0, ly, 0, ly + lh);
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        for (int i = 0; i < 12; ++i) {
-          double rx = x + r.uni() * w, ry = ly + r.uni() * lh * 0.7;
+        for (int i = 0; i < int(w / (F.D * 0.6)); ++i) {
+          double rx = x + r.uni() * w, ry = ly + r.range(0.1, 0.85) * lh;
           cairo_move_to(cr, rx, ry);
           cairo_line_to(cr, rx + F.D * r.range(0.2, 0.6), ry);
         }
-        setCol(cr, hex("#ffffff"), 0.5);
+        setCol(cr, hex("#ffffff"), 0.55);
         cairo_set_line_width(cr, std::max(1.0, F.D * 0.015));
         cairo_stroke(cr);
+        if (top) trimLine(F, x, y, w, h, Top, hex("#2a4a32"), std::max(2.0, F.D * 0.05));
         for (double tx = x + F.D * 0.3; tx < x + w; tx += F.D * r.range(0.5, 1.6))
           pineTree(cr, r, tx, horizon + F.D * 0.08, F.D * r.range(0.4, 0.7), hex("#2f5d3a"), false);
       } else {
@@ -484,11 +679,23 @@ std::vector<Family> build() {
       }
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.25);
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
+      Pt c = medalCentre(F, a, S * 0.25);
+      if (a.role == Role::Crown) c.y = F.D * 1.2;
       for (int i = 0; i < 3; ++i)
-        pineTree(F.cr, r, c.x + (i - 1) * a.size * 0.18, c.y + a.size * 0.25, a.size * (i == 1 ? 0.55 : 0.42),
-                 hex("#2f5d3a"), false);
-      if (a.main) emoji().draw(F.cr, "deer", c.x + a.size * 0.35, c.y + a.size * 0.1, a.size * 0.3, 0);
+        pineTree(F.cr, r, c.x + (i - 1) * S * 0.18, c.y + S * 0.25, S * (i == 1 ? 0.55 : 0.42), hex("#2f5d3a"), false);
+      if (a.main) emoji().draw(F.cr, "deer", c.x + S * 0.35, c.y + S * 0.1, S * 0.3, 0);
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // Alpine flowers: edelweiss stars and gentians among small firs.
+      for (int i = 0; i < 7; ++i) {
+        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 7.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.45, 0.85), ang);
+        leaf(F.cr, p.x, p.y, a.size * 0.1, ang + 0.6, hex("#5f8a5a"), 0.3);
+        leaf(F.cr, p.x, p.y, a.size * 0.1, ang - 0.6, hex("#5f8a5a"), 0.3);
+        if (i % 2) flower(F.cr, r, p.x, p.y, a.size * 0.06, 5, hex("#3d5fc4"), hex("#f4e9b0"), 0.5);
+        else flower(F.cr, r, p.x, p.y, a.size * 0.065, 9, hex("#f3f1e6"), hex("#d8c77a"), 0.35);
+      }
     };
     T.push_back(f);
   }
@@ -521,7 +728,7 @@ std::vector<Family> build() {
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
       bool horiz = s.side == Top || s.side == Bottom;
-      if (s.side == Bottom) {
+      if (s.side == Bottom && s.side == F.heavy()) {
         cairo_move_to(cr, x, y + h);
         for (double t = 0; t <= w; t += F.D * 0.5) cairo_line_to(cr, x + t, y + h * 0.55 + std::sin(t / F.D) * h * 0.12);
         cairo_line_to(cr, x + w, y + h);
@@ -530,6 +737,21 @@ std::vector<Family> build() {
         cairo_fill(cr);
         for (double tx = x + F.D * 0.4; tx < x + w; tx += F.D * r.range(0.6, 1.2))
           pineTree(cr, r, tx, y + h * 0.7, F.D * r.range(0.8, 1.3), F.pal.at(0), true);
+      } else if (s.side == Top && s.side == F.heavy()) {
+        // Turned round: a winter view in the top band, pale sky over a snowy bank of firs.
+        double hh = F.D * 1.25;
+        cairo_rectangle(cr, x, 0, w, hh);
+        fillLinear(cr, hex("#b9d4ea"), hex("#eef5fb"), 0, 0, 0, hh);
+        cairo_fill(cr);
+        for (double tx = x + F.D * 0.4; tx < x + w; tx += F.D * r.range(0.6, 1.2))
+          pineTree(cr, r, tx, hh - F.D * 0.18, F.D * r.range(0.7, 0.95), F.pal.at(0), true);
+        cairo_move_to(cr, x, hh);
+        for (double t = 0; t <= w; t += F.D * 0.5) cairo_line_to(cr, x + t, hh - F.D * 0.28 + std::sin(t / F.D) * F.D * 0.06);
+        cairo_line_to(cr, x + w, hh);
+        cairo_close_path(cr);
+        fillLinear(cr, hex("#ffffff"), hex("#d5e6f2"), 0, hh - F.D * 0.3, 0, hh);
+        cairo_fill(cr);
+        trimLine(F, x, 0, w, hh, Top, hex("#8fb3cf"), std::max(1.5, F.D * 0.03));
       } else if (horiz) {
         // Frosted fir branch along the top.
         auto pts = F.sideLine(s, F.D * 0.3, r, F.D * 0.1);
@@ -553,13 +775,36 @@ std::vector<Family> build() {
       for (int i = 0; i < n; ++i)
         snowflake(cr, r, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.07, 0.15), hex("#ffffff"));
     };
+    f.clipRuns = true;
+    f.clipSides = false;
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // Sprays of snowflakes on frosted fir twigs.
+      for (int i = 0; i < 5; ++i) {
+        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 5.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.3, 0.5), ang);
+        Pt e = Pt{a.x, a.y} + polar(a.size * 0.9, ang);
+        for (int k = 0; k < 9; ++k) {
+          Pt q = p + (e - p) * (k / 9.0);
+          for (int sd = -1; sd <= 1; sd += 2) {
+            Pt n = q + polar(a.size * 0.07, ang + sd * 0.8);
+            cairo_move_to(F.cr, q.x, q.y);
+            cairo_line_to(F.cr, n.x, n.y);
+          }
+        }
+        setCol(F.cr, mix(F.pal.at(0), hex("#4f8a76"), r.uni()));
+        cairo_set_line_width(F.cr, std::max(1.0, a.size * 0.012));
+        cairo_stroke(F.cr);
+        snowflake(F.cr, r, e.x, e.y, a.size * r.range(0.06, 0.09), hex("#ffffff"));
+      }
+    };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      snowflake(F.cr, r, c.x, c.y, a.size * 0.28, hex("#ffffff"));
-      snowflake(F.cr, r, c.x, c.y, a.size * 0.2, hex("#bcd8ec"));
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
+      Pt c = medalCentre(F, a, S * 0.3);
+      snowflake(F.cr, r, c.x, c.y, S * 0.28, hex("#ffffff"));
+      snowflake(F.cr, r, c.x, c.y, S * 0.2, hex("#bcd8ec"));
       for (int i = 0; i < 4; ++i) {
-        Pt p = c + polar(a.size * r.range(0.35, 0.55), r.range(0, 2 * kPi));
-        snowflake(F.cr, r, p.x, p.y, a.size * r.range(0.06, 0.1), hex("#e8f3fb"));
+        Pt p = c + polar(S * r.range(0.35, 0.55), r.range(0, 2 * kPi));
+        snowflake(F.cr, r, p.x, p.y, S * r.range(0.06, 0.1), hex("#e8f3fb"));
       }
     };
     T.push_back(f);
@@ -574,19 +819,22 @@ std::vector<Family> build() {
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       auto pts = F.sideLine(s, F.D * 0.2, r, 0);
-      if (s.side == Top) {
-        // Bunting swags across the top.
-        double sw = F.W / 4.0;
-        for (int k = 0; k < 4; ++k) {
-          double x0 = k * sw, x1 = (k + 1) * sw;
-          cairo_move_to(cr, x0, F.D * 0.15);
-          cairo_curve_to(cr, x0 + sw * 0.3, F.D * 0.7, x1 - sw * 0.3, F.D * 0.7, x1, F.D * 0.15);
+      if (s.side == F.light()) {
+        // Bunting swags along the light band, over the run only; the flags always hang down.
+        double xa = s.side == Top ? s.t0 * F.W : (1 - s.t1) * F.W, xb = s.side == Top ? s.t1 * F.W : (1 - s.t0) * F.W;
+        int swags = std::max(1, int(std::round((xb - xa) / (F.W / 4.0))));
+        double sw = (xb - xa) / swags;
+        double line = s.side == Top ? F.D * 0.15 : F.H - F.D * 0.8;
+        for (int k = 0; k < swags; ++k) {
+          double x0 = xa + k * sw, x1 = x0 + sw;
+          cairo_move_to(cr, x0, line);
+          cairo_curve_to(cr, x0 + sw * 0.3, line + F.D * 0.55, x1 - sw * 0.3, line + F.D * 0.55, x1, line);
           setCol(cr, hex("#6b4f3a"));
           cairo_set_line_width(cr, F.D * 0.02);
           cairo_stroke(cr);
           for (int i = 1; i < 7; ++i) {
             double t = i / 7.0;
-            double px = x0 + sw * t, py = F.D * 0.15 + F.D * 0.55 * 4 * t * (1 - t) * 0.75;
+            double px = x0 + sw * t, py = line + F.D * 0.55 * 4 * t * (1 - t) * 0.75;
             pennant(cr, px, py, F.D * 0.22, 0, F.pal.at(size_t(i + k)));
           }
         }
@@ -607,12 +855,31 @@ std::vector<Family> build() {
         confettiPiece(cr, r, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.08, 0.15), F.pal.at(size_t(r.irange(0, 4))));
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.35);
-      double s = a.size * 0.24;
+      // Crowns and bases keep to the band, clear of the face.
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
+      Pt c = medalCentre(F, a, S * 0.35);
+      double s = S * 0.24;
       for (int i = 0; i < 5; ++i)
         balloon(F.cr, c.x + (i - 2) * s * 0.8, c.y - s * 0.4 + ((i % 2) ? -s * 0.6 : 0), s * 0.7, F.pal.at(size_t(i + r.irange(0, 4))), s * 1.2);
       if (a.main || a.role != Role::Corner)
         emoji().draw(F.cr, a.role == Role::Base ? "birthday-cake" : "party-popper", c.x + s * 1.6, c.y + s * 1.0, s * 1.4, 0);
+    };
+    // A run ends in a small bunch of balloons tied to it.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      for (int k = 0; k < 2; ++k) {
+        Pt p = at + polar(F.D * (0.12 + 0.2 * k), out) + Pt{0, -F.D * 0.1 * k};
+        balloon(F.cr, p.x, p.y, F.D * 0.2, F.pal.at(size_t(r.irange(0, 4))), F.D * 0.3);
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int i = 0; i < 22; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.3, 0.9), r.range(a.a0 + 0.1, a.a1 - 0.1));
+        confettiPiece(F.cr, r, p.x, p.y, F.D * r.range(0.08, 0.14), F.pal.at(size_t(r.irange(0, 4))));
+      }
+      for (int i = 0; i < 3; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * i));
+        star(F.cr, p.x, p.y, F.D * 0.12, 5, 0.45, r.range(0, 1), F.pal.at(1));
+      }
     };
     T.push_back(f);
   }
@@ -659,12 +926,43 @@ std::vector<Family> build() {
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double x, y, w, h;
-      F.segRect(s, F.D * 0.55, x, y, w, h);
+      F.segRect(s, F.D * 0.62, x, y, w, h);
+      // An old map on kraft paper: the strip, its fibres, a graticule and a coastline.
       cairo_rectangle(cr, x, y, w, h);
-      setCol(cr, F.pal.at(0));
+      fillLinear(cr, lighten(F.pal.at(0), 0.12), darken(F.pal.at(0), 0.08), x, y, x + w, y + h);
       cairo_fill(cr);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      for (int i = 0; i < int(w * h / (90 * F.u * F.u)); ++i) {
+        double fx = x + r.uni() * w, fy = y + r.uni() * h, fa = r.range(0, kPi);
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + std::cos(fa) * 4 * F.u, fy + std::sin(fa) * 4 * F.u);
+      }
+      setCol(cr, darken(F.pal.at(0), 0.25), 0.35);
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+      double cell = F.D * 0.45;
+      for (double gx = x - std::fmod(x, cell); gx < x + w; gx += cell) { cairo_move_to(cr, gx, y); cairo_line_to(cr, gx, y + h); }
+      for (double gy = y - std::fmod(y, cell); gy < y + h; gy += cell) { cairo_move_to(cr, x, gy); cairo_line_to(cr, x + w, gy); }
+      setCol(cr, F.pal.at(2), 0.22);
+      cairo_set_line_width(cr, std::max(0.8, F.D * 0.008));
+      cairo_stroke(cr);
+      bool horiz = s.side == Top || s.side == Bottom;
+      double L = horiz ? w : h;
+      cairo_move_to(cr, horiz ? x : x + w * 0.5, horiz ? y + h * 0.5 : y);
+      for (double t = 0; t <= L; t += F.D * 0.12) {
+        double off = (std::sin(t / (F.D * 0.7)) * 0.25 + r.range(-0.08, 0.08)) * (horiz ? h : w);
+        if (horiz) cairo_line_to(cr, x + t, y + h * 0.5 + off);
+        else cairo_line_to(cr, x + w * 0.5 + off, y + t);
+      }
+      setCol(cr, F.pal.at(1), 0.7);
+      cairo_set_line_width(cr, std::max(1.0, F.D * 0.018));
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      trimLine(F, x, y, w, h, s.side, F.pal.at(2), std::max(1.5, F.D * 0.025));
       // Dashed route with little planes between the stamps.
-      auto pts = F.sideLine(s, F.D * 0.75, r, F.D * 0.15);
+      auto pts = F.sideLine(s, F.D * 0.8, r, F.D * 0.08);
       cairo_move_to(cr, pts[0].x, pts[0].y);
       for (auto& q : pts) cairo_line_to(cr, q.x, q.y);
       double dash[] = {F.D * 0.08, F.D * 0.06};
@@ -673,20 +971,44 @@ std::vector<Family> build() {
       cairo_set_line_width(cr, F.D * 0.02);
       cairo_stroke(cr);
       cairo_set_dash(cr, nullptr, 0, 0);
-      alongPath(pts, F.D * 1.3, F.D * 0.4, [&](Pt q, double a, int i) {
-        Pt sp = q + polar(F.D * 0.45, a - kPi / 2);
-        if (i % 2 == 0)
-          stamp(cr, r, q.x - (q.x - sp.x) * 0.6, q.y - (q.y - sp.y) * 0.6, F.D * 0.5, F.D * 0.62, r.range(-0.25, 0.25),
-                F.pal.at(size_t(1 + i % 3)), F.pal.at(2));
+      // Stamps overlapping along the strip, some struck with a postmark.
+      Rng st = r.sub("stamps");
+      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.72, F.D * 0.3, [&](Pt q, double, int i) {
+        double sw = F.D * st.range(0.42, 0.52), sh = sw * st.range(1.15, 1.3);
+        Col pc = i % 3 == 0 ? F.pal.at(1) : i % 3 == 1 ? F.pal.at(3) : F.pal.leaf;
+        stamp(cr, st, q.x, q.y, sw, sh, st.range(-0.3, 0.3), pc, F.pal.at(2));
+        if (i % 3 == 1) {
+          Pt pm = q + Pt{st.range(-0.3, 0.3) * sw, st.range(-0.3, 0.3) * sh};
+          cairo_arc(cr, pm.x, pm.y, sw * 0.32, 0, 2 * kPi);
+          setCol(cr, darken(F.pal.at(2), 0.2), 0.75);
+          cairo_set_line_width(cr, std::max(1.0, F.D * 0.014));
+          cairo_stroke(cr);
+          for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, pm.x + sw * 0.35, pm.y + k * sw * 0.12);
+            for (int j = 1; j <= 6; ++j) cairo_line_to(cr, pm.x + sw * (0.35 + 0.12 * j), pm.y + k * sw * 0.12 + ((j % 2) ? -1 : 1) * sw * 0.05);
+          }
+          cairo_stroke(cr);
+        }
       });
     };
+    f.clipRuns = true;
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      compassRose(F.cr, c.x, c.y, a.size * 0.26, F.pal.at(3), F.pal.at(2));
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
+      Pt c = medalCentre(F, a, S * 0.3);
+      compassRose(F.cr, c.x, c.y, S * 0.26, F.pal.at(3), F.pal.at(2));
       static const std::vector<std::string> n = {"airplane", "compass", "luggage", "camera", "globe-showing-europe-africa"};
       if (a.main || a.role != Role::Corner) {
-        Pt q = c + polar(a.size * 0.42, (a.a0 + a.a1) / 2 + 0.6);
-        accentEmoji(F, r, n, q.x, q.y, a.size * 0.26);
+        // Beside the compass along the edge, inside the band.
+        Pt q = a.role == Role::Corner ? Pt{a.x, a.y} + polar(a.size * 0.7, a.a0 + 0.2)
+                                      : Pt{c.x + S * 0.55, c.y};
+        accentEmoji(F, r, n, q.x, q.y, F.D * 0.55);
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // A little pile of stamps and postmarks.
+      for (int i = 0; i < 3; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * i));
+        stamp(F.cr, r, p.x, p.y, F.D * 0.42, F.D * 0.52, r.range(-0.3, 0.3), i % 2 ? F.pal.at(3) : F.pal.at(1), F.pal.at(2));
       }
     };
     f.grainAmount = 0.05;
@@ -938,6 +1260,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "musique";
+    f.clipRuns = true;
     f.pal = pal({"#1c1c28", "#7a2e3a", "#c9a14a", "#3b4a7a"}, "#3b4a7a", "#c9a14a", "#0c0c12", "#ffe8b0");
     f.depth = 0.13;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1014,6 +1337,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "etoiles";
+    f.clipRuns = true;
     f.pal = pal({"#0f1a3c", "#22356b", "#f5d76e", "#cfe0ff"}, "#22356b", "#f5d76e", "#070b1c", "#a8c8ff");
     f.depth = 0.12;
     f.shadow = 0.15;
@@ -1039,8 +1363,8 @@ std::vector<Family> build() {
         }
         cairo_move_to(cr, ch[0].x, ch[0].y);
         for (auto& q : ch) cairo_line_to(cr, q.x, q.y);
-        setCol(cr, F.pal.at(3), 0.6);
-        cairo_set_line_width(cr, std::max(0.8, F.D * 0.008));
+        setCol(cr, F.pal.at(3), 0.8);
+        cairo_set_line_width(cr, std::max(1.4, F.D * 0.018));
         cairo_stroke(cr);
         for (auto& q : ch) star(cr, q.x, q.y, F.D * r.range(0.04, 0.07), 4, 0.35, 0, F.pal.at(2));
       }
@@ -1084,6 +1408,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "bambou";
+    f.clipRuns = true;
     f.pal = pal({"#8fb34a", "#6b8e23", "#c0392b", "#d9d2b6"}, "#5d8a2f", "#b8a77a", "#1f2a14", "#fff0c0");
     f.depth = 0.13;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1093,7 +1418,7 @@ std::vector<Family> build() {
       if (s.side == Left || s.side == Right) {
         for (int k = 0; k < 3; ++k) {
           double sx = x + w * (0.2 + 0.3 * k) + r.range(-0.05, 0.05) * w;
-          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (0.16 - 0.03 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
+          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (0.24 - 0.04 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
         }
       } else {
         // A horizontal bamboo pole with tied leaves.
@@ -1101,7 +1426,7 @@ std::vector<Family> build() {
         double cy = s.side == Top ? y + h * 0.35 : y + h * 0.65;
         cairo_translate(cr, x, cy);
         cairo_rotate(cr, -kPi / 2);
-        bambooStalk(cr, r, 0, 0, w, F.D * 0.18, F.pal.at(0));
+        bambooStalk(cr, r, 0, 0, w, F.D * 0.26, F.pal.at(0));
         cairo_restore(cr);
       }
       auto pts = F.sideLine(s, F.D * 0.55, r, F.D * 0.1);
@@ -1113,9 +1438,25 @@ std::vector<Family> build() {
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.28);
       if (a.main) {
-        cairo_arc(F.cr, c.x, c.y, a.size * 0.18, 0, 2 * kPi);
-        setCol(F.cr, F.pal.at(2), 0.9);
+        // A pale rising sun inside an open ink-brush circle, behind the leaves.
+        double rr = a.size * 0.14;
+        cairo_arc(F.cr, c.x, c.y, rr, 0, 2 * kPi);
+        cairo_pattern_t* g = cairo_pattern_create_radial(c.x - rr * 0.3, c.y - rr * 0.3, rr * 0.1, c.x, c.y, rr);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.99, 0.9, 0.7);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.62, 0.42);
+        cairo_set_source(F.cr, g);
         cairo_fill(F.cr);
+        cairo_pattern_destroy(g);
+        double a0 = r.range(0, 2 * kPi);
+        cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
+        for (int k = 0; k < 14; ++k) {
+          // The brush thins as it goes round and lifts before it closes.
+          double t0 = a0 + k * 0.38, t1 = t0 + 0.42;
+          cairo_arc(F.cr, c.x, c.y, rr * 1.35, t0, t1);
+          setCol(F.cr, hex("#2b2a24"), 0.92);
+          cairo_set_line_width(F.cr, std::max(1.2, rr * 0.16 * (1.0 - k / 16.0)));
+          cairo_stroke(F.cr);
+        }
       }
       for (int k = 0; k < 5; ++k)
         leaf(F.cr, c.x, c.y + a.size * 0.1, a.size * 0.3, -kPi / 2 + (k - 2) * 0.45 + r.range(-0.1, 0.1), F.pal.leaf, 0.16);
@@ -1127,6 +1468,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "coquillages";
+    f.clipRuns = true;
     f.pal = pal({"#f3d9c4", "#e8b4a0", "#f7e8d0", "#d98c6c", "#a7d4d8"}, "#8ab7a0", "#e2c49a", "#5a3a2a");
     f.depth = 0.12;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1174,6 +1516,16 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "lavande";
+    // A run ends in a few sprigs tied with a bow.
+    f.cap = [](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
+      Pt base = at + polar(F.D * 0.3, inward + kPi);
+      for (int k = -2; k <= 2; ++k)
+        lavenderSprig(F.cr, r, base.x, base.y, F.D * r.range(0.85, 1.05), inward + kPi / 2 + k * 0.16 + (out - inward) * 0.25,
+                      F.pal.at(size_t(k + 2)), F.pal.leaf);
+      Pt knot = base + polar(F.D * 0.22, inward);
+      ribbonBow(F.cr, knot.x, knot.y, F.D * 0.24, inward - kPi / 2, hex("#d9c6f0"));
+    };
     f.pal = pal({"#8a6cc2", "#a98fd8", "#6a4ca0", "#c9b8ec"}, "#7a9a6a", "#c8b6e2", "#2a1f3a");
     f.depth = 0.14;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1228,6 +1580,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "papeterie";
+    f.clipRuns = true;
     f.pal = pal({"#e8d8b4", "#d2b98a", "#7a5a3a", "#8e2c2c"}, "#6b7a4a", "#8a6a3a", "#3b2a1e");
     f.depth = 0.11;
     f.grainAmount = 0.07;
@@ -1271,6 +1624,21 @@ std::vector<Family> build() {
       setCol(cr, F.pal.at(2), 0.55);
       cairo_set_line_width(cr, F.D * 0.015);
       cairo_stroke(cr);
+      // Pressed flowers and leaves kept between the pages, and a few ink blots.
+      Rng pr = r.sub("pressed");
+      alongPath(F.sideLine(s, F.D * 0.45, pr, F.D * 0.05), F.D * 0.95, F.D * 0.4, [&](Pt p, double a, int i) {
+        if (i % 3 == 0) {
+          fern(cr, pr, p.x, p.y, F.D * 0.55, a + pr.range(-0.5, 0.5), hex("#7d8450"));
+        } else if (i % 3 == 1) {
+          for (int k = -1; k <= 1; k += 2) leaf(cr, p.x, p.y, F.D * 0.22, a + k * 1.9, hex("#8d8a56"), 0.3);
+          flower(cr, pr, p.x, p.y, F.D * 0.13, 5, mix(hex("#b9707a"), F.pal.at(0), 0.25), hex("#c9a45a"), 0.8);
+        } else {
+          leaf(cr, p.x, p.y, F.D * 0.34, a + pr.range(-0.4, 0.4), hex("#a0703e"), 0.34);
+          cairo_arc(cr, p.x + F.D * 0.2, p.y + F.D * 0.08, F.D * 0.025, 0, 2 * kPi);
+          setCol(cr, F.pal.at(2), 0.7);
+          cairo_fill(cr);
+        }
+      });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
@@ -1306,6 +1674,10 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "montgolfieres";
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng&) {
+      Pt c = at + polar(F.D * 0.2, out);
+      cloud(F.cr, c.x, c.y, F.D * 0.32, hex("#eef4fa"));
+    };
     f.pal = pal({"#e63946", "#f4a261", "#2a9d8f", "#e9c46a", "#457b9d"}, "#8ab17d", "#ffffff", "#1d3557");
     f.depth = 0.14;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1401,6 +1773,10 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "paon";
+    // A run ends in one feather laid along the edge, pointing away.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      peacockFeather(F.cr, r, at.x - std::cos(out) * F.D * 0.2, at.y - std::sin(out) * F.D * 0.2, F.D * 0.95, out);
+    };
     f.pal = pal({"#0f6b6b", "#1b3f91", "#c9a437", "#3f8f46"}, "#3f8f46", "#c9a437", "#0a1f2a", "#bff0e0");
     f.depth = 0.15;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1412,11 +1788,27 @@ std::vector<Family> build() {
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       double bis = (a.a0 + a.a1) / 2;
-      int n = a.role == Role::Corner ? 7 : 9;
-      double spread = a.role == Role::Corner ? (a.a1 - a.a0) * 0.9 : kPi * 0.85;
+      // Staggered lengths keep the eyes apart instead of piled in one arc.
+      int n = a.role == Role::Corner ? 6 : 7;
+      double spread = a.role == Role::Corner ? (a.a1 - a.a0) * 0.95 : kPi * 0.8;
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
       for (int i = 0; i < n; ++i)
-        peacockFeather(F.cr, r, a.x, a.y, a.size * r.range(0.75, 0.95), bis - spread / 2 + spread * i / (n - 1));
-      if (a.main) emoji().draw(F.cr, "peacock", a.x + std::cos(bis) * a.size * 0.25, a.y + std::sin(bis) * a.size * 0.25, a.size * 0.35, 0);
+        peacockFeather(F.cr, r, a.x, a.y, S * (i % 2 ? 0.62 : 0.9) * r.range(0.95, 1.05), bis - spread / 2 + spread * i / (n - 1));
+      if (a.main && a.role == Role::Corner) {
+        // The bird on a short branch out of the side, facing the photo.
+        bool left = a.x < F.W / 2;
+        double bx = left ? F.D * 0.75 : F.W - F.D * 0.75;
+        double by = a.y < F.H / 2 ? a.y + S * 0.62 : a.y - S * 0.12;
+        double px0 = left ? 0 : F.W, px1 = bx + (left ? 1 : -1) * F.D * 0.45;
+        cairo_move_to(F.cr, px0, by + F.D * 0.04);
+        cairo_curve_to(F.cr, (px0 + px1) / 2, by - F.D * 0.02, px1, by + F.D * 0.02, px1, by - F.D * 0.04);
+        setCol(F.cr, hex("#5b4330"));
+        cairo_set_line_width(F.cr, F.D * 0.06);
+        cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(F.cr);
+        leaf(F.cr, px1, by - F.D * 0.04, F.D * 0.25, left ? -0.4 : kPi + 0.4, F.pal.leaf, 0.32);
+        peacock(F.cr, r, bx, by, S * 0.5, !left);
+      }
     };
     T.push_back(f);
   }
@@ -1425,6 +1817,7 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "cafe";
+    f.clipRuns = true;
     f.pal = pal({"#b22234", "#f5efe6", "#2b2b2b", "#6f4e37"}, "#4a6b3a", "#c9a14a", "#1a1a1a");
     f.depth = 0.13;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1497,6 +1890,10 @@ std::vector<Family> build() {
   {
     Family f;
     f.prefix = "rubans";
+    // A ribbon ends tied in a bow.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double, Rng& r) {
+      ribbonBow(F.cr, at.x, at.y, F.D * 0.5, 0, F.pal.at(r.chance(0.5) ? 3 : 0));
+    };
     f.pal = pal({"#e8a4bc", "#c9a45c", "#f5e6ea", "#d27a98"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
     f.depth = 0.11;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -1526,11 +1923,7 @@ std::vector<Family> build() {
   // Wedding borders (not in the catalogue): traveller's palm with orchids; raffia weave with jasmine.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  // Orchid: five petals and a frilled lip.
-                  flower(cr, r, x, y, rad, 5, p.at(size_t(i % 2)), hex("#f7d154"), 0.9);
-                  cairo_arc(cr, x, y + rad * 0.25, rad * 0.3, 0, 2 * kPi);
-                  setCol(cr, darken(p.at(size_t(i % 2)), 0.35));
-                  cairo_fill(cr);
+                  orchid(cr, r, x, y, rad, p.at(size_t(i % 2)));
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
                   // Ravinala fronds: long paddle leaves with split edges.
@@ -1542,8 +1935,9 @@ std::vector<Family> build() {
     f.anchor = [flowers](FrameCtx& F, const Anchor& a, Rng& r) {
       // A traveller's palm stands beside each lower cluster, its fan open towards the photo.
       if (a.y > F.H / 2 && a.role == Role::Corner) {
-        double h = a.size * 1.5;
-        double x = a.x + (a.x < F.W / 2 ? 1 : -1) * a.size * 0.62;
+        // Small enough that the whole fan stays inside the piece.
+        double h = std::min(a.size * 1.5, F.W * 0.5);
+        double x = a.x + (a.x < F.W / 2 ? 1 : -1) * std::min(a.size * 0.62, h * 0.45);
         travellersPalm(F.cr, r, x, a.y + a.size * 0.05, h, hex("#3f8a4f"));
       } else if (a.role == Role::Base) {
         for (int k = -1; k <= 1; k += 2) travellersPalm(F.cr, r, a.x + k * a.size * 0.9, a.y, a.size * 1.2, hex("#3f8a4f"));

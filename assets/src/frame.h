@@ -37,8 +37,9 @@ struct Layout {
   bool silhouette = false;   // À contre-jour
   bool pastel = false;       // Pastel
   bool flowers = false;      // Coins fleuris: flowers added to the corner clusters
-  // Which rendering the variant derives from Classique by flipping.
-  bool mirrorOfClassique = false, invertOfClassique = false;
+  bool inverted = false;      // Inversé: the heavy band at the top instead of the bottom
+  // The variant is Classique flipped left to right.
+  bool mirrorOfClassique = false;
   bool classiqueSeed = false;  // drawn from Classique's seed (same design, other treatment)
 };
 
@@ -56,6 +57,9 @@ struct FrameCtx {
   std::vector<Pt> sideLine(const Seg& s, double inset, Rng& rng, double wobble) const;
   // The strip rectangle of a segment, `depth` deep from the edge.
   void segRect(const Seg& s, double depth, double& x, double& y, double& w, double& h) const;
+  // Scene families put their landscape on the heavy side and their sky on the light one.
+  Side heavy() const { return L && L->inverted ? Top : Bottom; }
+  Side light() const { return L && L->inverted ? Bottom : Top; }
 };
 
 struct Family {
@@ -64,6 +68,16 @@ struct Family {
   std::function<void(FrameCtx&, Rng&)> backdrop;  // optional, under everything
   std::function<void(FrameCtx&, const Seg&, Rng&)> seg;
   std::function<void(FrameCtx&, const Anchor&, Rng&)> anchor;
+  // Where a partial run stops short of a corner. Strip families (`clipRuns`) are cut
+  // clean at the run's end and closed with a border line across the strip, `runDepth`
+  // band depths deep; `cap` draws a designed end instead (a cluster, a bow), at the
+  // run's end point `at`, `out` pointing away from the run.
+  bool clipRuns = false;
+  bool clipSides = true;  // false: side runs are rows of whole motifs that simply stop
+  double runDepth = 1.0;
+  std::function<void(FrameCtx&, const Seg&, Pt at, double out, Rng&)> cap;
+  // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.
+  std::function<void(FrameCtx&, const Anchor&, Rng&)> spray;
   double depth = 0.14;    // band depth as a fraction of the width
   double shadow = 0.35;   // drop shadow opacity
   bool watercolour = false;

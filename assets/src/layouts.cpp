@@ -23,7 +23,17 @@ Layout layoutFor(const std::string& v, int w, int h) {
   auto all4 = [&]() {
     for (int s = 0; s < 4; ++s) L.segs.push_back({Side(s), 0, 1});
   };
-  if (v == "Classique" || v == "À contre-jour" || v == "Pastel" || v == "Miroir" || v == "Inversé") {
+  if (v == "Inversé") {
+    // The composition turned round, each motif still standing upright and lit from
+    // above: the main bouquet at the bottom right, the heavy band at the top.
+    all4();
+    corner(2, w * 0.34, true);
+    corner(0, w * 0.26, false);
+    corner(3, w * 0.15, false);
+    corner(1, w * 0.15, false);
+    L.inverted = true;
+    L.classiqueSeed = true;
+  } else if (v == "Classique" || v == "À contre-jour" || v == "Pastel" || v == "Miroir") {
     all4();
     // Deliberately asymmetric: a main bouquet top left answered bottom right, so that
     // the mirror and the upside-down variants are visibly different frames.
@@ -35,7 +45,6 @@ Layout layoutFor(const std::string& v, int w, int h) {
     L.pastel = v == "Pastel";
     L.classiqueSeed = v != "Classique";
     L.mirrorOfClassique = v == "Miroir";
-    L.invertOfClassique = v == "Inversé";
   } else if (v == "Coins fleuris") {
     for (int k = 0; k < 4; ++k) corner(k, w * 0.25, k == 0 || k == 2);
     for (int s = 0; s < 4; ++s) {

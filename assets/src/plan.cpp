@@ -82,16 +82,17 @@ std::vector<Job> planJobs(const std::vector<CatalogRow>& rows) {
     if (!isKnownVariant(r.variant)) throw std::runtime_error("unknown variant name in " + r.id + ": " + r.variant);
     family(r.prefix);
   }
-  // Classique is drawn once per family; its mirror and upside-down rows are flips of it.
+  // Classique is drawn once per family; its mirror row is a flip of it. Inversé is drawn
+  // on its own: a flip would stand its motifs on their heads.
   std::map<std::string, std::vector<const CatalogRow*>> flips;
   std::set<std::string> hasClassique;
   for (auto& r : rows)
     if (r.variant == "Classique") hasClassique.insert(r.prefix);
   for (auto& r : rows)
-    if ((r.variant == "Miroir" || r.variant == "Inversé") && hasClassique.count(r.prefix)) flips[r.prefix].push_back(&r);
+    if (r.variant == "Miroir" && hasClassique.count(r.prefix)) flips[r.prefix].push_back(&r);
   bool isMaster;
   for (auto& r : rows) {
-    if ((r.variant == "Miroir" || r.variant == "Inversé") && hasClassique.count(r.prefix)) continue;
+    if (r.variant == "Miroir" && hasClassique.count(r.prefix)) continue;
     Job j;
     j.label = r.id;
     j.outputs.push_back(framePath(r.id));
@@ -115,7 +116,7 @@ std::vector<Job> planJobs(const std::vector<CatalogRow>& rows) {
       if (tmp) put(root, "assets/frames/" + row.id + ".webp.tmp", bytes);
       if (isMaster) put(root, "assets/frame-masters/" + row.prefix + ".png", encodePNG(img));
       for (auto* e : extra) {
-        Image fl = flipped(img, e->variant == "Miroir", e->variant == "Inversé");
+        Image fl = flipped(img, true, false);
         put(root, framePath(e->id), encodeWebP(fl));
       }
     };

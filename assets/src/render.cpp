@@ -4,55 +4,74 @@
 
 namespace art {
 
-// Flowers added around a corner cluster for "Coins fleuris", in the family's colours.
-static void cornerFlowers(FrameCtx& F, const Anchor& a, Rng& rng) {
-  cairo_t* cr = F.cr;
-  double bis = (a.a0 + a.a1) / 2;
-  for (int i = 0; i < 7; ++i) {
-    double ang = a.a0 + 0.12 + (a.a1 - a.a0 - 0.24) * i / 6.0;
-    double d = a.size * (i % 2 ? 0.62 : 0.85);
-    Pt p = Pt{a.x, a.y} + polar(d, ang);
-    leaf(cr, p.x, p.y, a.size * 0.2, ang + rng.range(-0.6, 0.6), F.pal.leaf, 0.34);
-  }
-  for (int i = 0; i < 6; ++i) {
-    double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * rng.uni();
-    double d = a.size * rng.range(0.35, 0.85);
-    Pt p = Pt{a.x, a.y} + polar(d, ang);
-    Col c = F.pal.at(size_t(i));
-    flower(cr, rng, p.x, p.y, a.size * rng.range(0.09, 0.14), rng.chance(0.5) ? 5 : 6, lighten(c, 0.1),
-           hex("#f4c542"), 0.7);
-  }
-  Pt m = Pt{a.x, a.y} + polar(a.size * 0.3, bis);
-  rose(cr, rng, m.x, m.y, a.size * 0.16, F.pal.at(0), 0);
-}
-
 // A drawing fault (unbalanced groups, bad geometry) must fail the build, not leave a blank frame.
 static void checkStatus(cairo_t* cr, const Family& f, const std::string& variant, const std::string& what) {
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(f.prefix + " " + variant + " " + what + ": " + cairo_status_to_string(cairo_status(cr)));
 }
 
-// A run that stops short of a corner fades out over its last stretch instead of ending
-// in a hard edge. Expects the run set as the source.
-static void fadeEnds(FrameCtx& F, const Seg& s) {
-  auto at = [&](double t) -> Pt {
-    switch (s.side) {
-      case Top: return {t * F.W, 0};
-      case Right: return {0, t * F.H};
-      case Bottom: return {(1 - t) * F.W, 0};
-      default: return {0, (1 - t) * F.H};
-    }
-  };
-  Pt a = at(s.t0), b = at(s.t1);
-  double len = std::hypot(b.x - a.x, b.y - a.y);
-  double fade = std::min(0.45, F.D * 0.9 / std::max(1.0, len));
-  cairo_pattern_t* g = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, s.t0 > 0 ? 0 : 1);
-  cairo_pattern_add_color_stop_rgba(g, fade, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1 - fade, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, s.t1 < 1 ? 0 : 1);
-  cairo_mask(F.cr, g);
-  cairo_pattern_destroy(g);
+// Where a run stops: the point at `inset` from the edge at fraction t of its side, and
+// the direction along the side in which the run is drawn (sides run clockwise).
+static Pt runPoint(const FrameCtx& F, Side side, double t, double inset) {
+  switch (side) {
+    case Top: return {t * F.W, inset};
+    case Right: return {F.W - inset, t * F.H};
+    case Bottom: return {(1 - t) * F.W, F.H - inset};
+    default: return {inset, (1 - t) * F.H};
+  }
+}
+static double runDirection(Side side) {
+  switch (side) {
+    case Top: return 0;
+    case Right: return kPi / 2;
+    case Bottom: return kPi;
+    default: return -kPi / 2;
+  }
+}
+
+// Clips drawing to the stretch of the frame that a run covers along its side.
+static void clipRun(FrameCtx& F, const Seg& s) {
+  double x, y, w, h;
+  F.segRect(s, std::max(F.W, F.H), x, y, w, h);
+  // Only the ends that stop short of a corner cut; a run into a corner may spill round it.
+  bool horiz = s.side == Top || s.side == Bottom;
+  double big = 4.0 * std::max(F.W, F.H);
+  if (horiz) {
+    bool cutLeft = s.side == Top ? s.t0 > 0 : s.t1 < 1, cutRight = s.side == Top ? s.t1 < 1 : s.t0 > 0;
+    double x0 = cutLeft ? x : -big, x1 = cutRight ? x + w : big;
+    cairo_rectangle(F.cr, x0, -big, x1 - x0, 3 * big);
+  } else {
+    bool cutTop = s.side == Right ? s.t0 > 0 : s.t1 < 1, cutBottom = s.side == Right ? s.t1 < 1 : s.t0 > 0;
+    double y0 = cutTop ? y : -big, y1 = cutBottom ? y + h : big;
+    cairo_rectangle(F.cr, -big, y0, 3 * big, y1 - y0);
+  }
+  cairo_clip(F.cr);
+}
+
+// The clean end of a strip: a border bar across it, a fine dark line on its inner
+// side, and a small knob where the bar meets the inner edge of the band.
+static void endLine(FrameCtx& F, const Family& f, const Seg& s, double t, double out) {
+  cairo_t* cr = F.cr;
+  double bar = std::max(2.0, F.D * 0.07), reach = F.D * f.runDepth;
+  Pt back = polar(bar / 2, out + kPi);  // the bar sits just inside the run, over the cut
+  Pt p0 = runPoint(F, s.side, t, -2) + back, p1 = runPoint(F, s.side, t, reach) + back;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_move_to(cr, p0.x, p0.y);
+  cairo_line_to(cr, p1.x, p1.y);
+  setCol(cr, darken(F.pal.accent, 0.35));
+  cairo_set_line_width(cr, bar * 1.35);
+  cairo_stroke(cr);
+  cairo_move_to(cr, p0.x, p0.y);
+  cairo_line_to(cr, p1.x, p1.y);
+  fillLinear(cr, lighten(F.pal.accent, 0.3), darken(F.pal.accent, 0.15), p0.x - bar, p0.y - bar, p0.x + bar, p0.y + bar);
+  cairo_set_line_width(cr, bar);
+  cairo_stroke(cr);
+  cairo_arc(cr, p1.x, p1.y, bar * 1.1, 0, 2 * kPi);
+  fillRadial(cr, F.pal.accent, p1.x, p1.y, bar * 1.1, 0.45, 0.3);
+  cairo_fill_preserve(cr);
+  setCol(cr, darken(F.pal.accent, 0.4));
+  cairo_set_line_width(cr, std::max(0.8, bar * 0.15));
+  cairo_stroke(cr);
 }
 
 static Image renderDesign(const Family& f, const std::string& variant, const Layout& L, int w, int h,
@@ -74,25 +93,22 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
       Rng r = rng.sub("seg" + std::to_string(i));
       const Seg& s = L.segs[i];
       bool partial = s.t0 > 0 || s.t1 < 1;
+      bool clip = partial && f.clipRuns && (f.clipSides || s.side == Top || s.side == Bottom);
       cairo_save(cr);
-      if (partial) {
-        // Drawn apart on its own surface (emoji rendering does not mix with groups),
-        // then laid on with the fading mask.
-        Image part(w, h);
-        auto pctx = part.context();
-        FrameCtx P = F;
-        P.cr = pctx.get();
-        cairo_set_antialias(P.cr, CAIRO_ANTIALIAS_GOOD);
-        f.seg(P, s, r);
-        checkStatus(P.cr, f, variant, "run " + std::to_string(i));
-        pctx.reset();
-        part.flush();
-        cairo_set_source_surface(cr, part.surface(), 0, 0);
-        fadeEnds(F, s);
-      } else {
-        f.seg(F, s, r);
-      }
+      if (clip) clipRun(F, s);
+      f.seg(F, s, r);
       cairo_restore(cr);
+      // A run that stops short of a corner ends in a designed end, never a fade.
+      for (int end = 0; end < 2 && partial; ++end) {
+        double t = end ? s.t1 : s.t0;
+        if (end ? t >= 1 : t <= 0) continue;
+        double out = runDirection(s.side) + (end ? 0 : kPi);
+        Rng cr_ = rng.sub("end" + std::to_string(i) + (end ? "b" : "a"));
+        cairo_save(cr);
+        if (f.cap) f.cap(F, s, runPoint(F, s.side, t, F.D * 0.4), out, cr_);
+        else if (clip) endLine(F, f, s, t, out);
+        cairo_restore(cr);
+      }
       checkStatus(cr, f, variant, "run " + std::to_string(i));
     }
     for (size_t i = 0; i < L.anchors.size(); ++i) {
@@ -100,10 +116,10 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
       cairo_save(cr);
       f.anchor(F, L.anchors[i], r);
       cairo_restore(cr);
-      if (L.flowers) {
+      if (L.flowers && f.spray) {
         Rng fr = rng.sub("flowers" + std::to_string(i));
         cairo_save(cr);
-        cornerFlowers(F, L.anchors[i], fr);
+        f.spray(F, L.anchors[i], fr);
         cairo_restore(cr);
       }
       checkStatus(cr, f, variant, "cluster " + std::to_string(i));
@@ -111,22 +127,17 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
   }
   img.flush();
   uint64_t seed = fnv1a(variant, fnv1a(f.prefix));
-  if (f.watercolour) watercolourEdge(img, seed, 0.8);
+  if (f.watercolour) watercolourWash(img, seed, w / 900.0);
   double u = w / 900.0;
   if (L.silhouette) {
-    silhouette(img, f.pal.dark, f.pal.glow, int(22 * u));
-  } else {
-    if (f.shadow > 0) dropShadow(img, int(5 * u) + 1, int(3 * u), int(5 * u), f.shadow);
+    silhouette(img, f.pal.dark, f.pal.glow, int(5 * u) + 1);
+  } else if (L.soft) {
+    // Soft corners: opaque motifs over a wide, light shadow.
+    dropShadow(img, int(9 * u) + 1, int(2 * u), int(4 * u), std::max(0.22, f.shadow * 0.8));
+  } else if (f.shadow > 0) {
+    dropShadow(img, int(5 * u) + 1, int(3 * u), int(5 * u), f.shadow);
   }
-  if (L.soft) {
-    // Soft corners: a watercolour wash of the family colour blooms behind the clusters.
-    auto a = alphaPlane(img);
-    boxBlur(a, w, h, int(34 * u), 3);
-    for (auto& v : a) v = std::min(1.f, v * 2.2f);
-    multiplyAlpha(img, 0.9);
-    compositeUnder(img, a, 0, 0, lighten(f.pal.at(0), 0.55), 0.6);
-  }
-  if (L.pastel) pastelise(img);
+  if (L.pastel) pastelise(img, f.pal);
   if (f.grainAmount > 0) grain(img, seed ^ 0x5bd1e995, f.grainAmount);
   return img;
 }
@@ -134,7 +145,6 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
 Image renderFrame(const Family& f, const std::string& variant, int w, int h, const std::string& seedKey) {
   Layout L = layoutFor(variant, w, h);
   if (L.mirrorOfClassique) return flipped(renderFrame(f, "Classique", w, h, seedKey), true, false);
-  if (L.invertOfClassique) return flipped(renderFrame(f, "Classique", w, h, seedKey), false, true);
   Image img = renderDesign(f, variant, L, w, h, seedKey);
   applyBandClip(img, int(16 * w / 900.0));
   return img;
@@ -146,6 +156,7 @@ Image renderCorner(const Family& f, int corner, int w, int h, const std::string&
   double size = std::min(w, h) * 0.8;
   if (corner == 0) L.anchors.push_back({m, m, 0, kPi / 2, size, Role::Corner, true});
   else L.anchors.push_back({w - m, h - m, kPi, 1.5 * kPi, size, Role::Corner, true});
+  L.flowers = true;  // a piece on its own gets the family's sprays round its cluster
   Image img = renderDesign(f, seedKey, L, w, h, seedKey);
   return img;
 }

@@ -46,7 +46,57 @@ struct FrameStats {
   double ink = 0;                                    // mean alpha of the whole band
   double lum = 0;                                    // alpha-weighted luminance of the ink
   double lumOpaque = 1;                              // luminance of the fully opaque ink
+  int maxAlpha = 0;
+  double opaqueShare = 0;  // share of the painted pixels that are fully opaque
+  double sat = 0;          // mean HSV saturation of the fully opaque ink
+  double haze = 0;         // share of the image that is faint paint far from any solid paint
+  int hazeX = -1, hazeY = -1;
 };
+
+// Faint paint (alpha 10 to 127) further than `reach` pixels (in x and y) from solid paint
+// (alpha 128 and more) is a haze over the photo, not the soft edge of a motif.
+// Returns how many such pixels there are, and where one of them is.
+size_t hazePixels(const uint8_t* rgba, int w, int h, int reach, int& hx, int& hy) {
+  // Distance along the row to the nearest solid pixel, then the nearest row within reach.
+  std::vector<int> dx(size_t(w) * h);
+  const int far = 1 << 20;
+  for (int y = 0; y < h; ++y) {
+    int* d = &dx[size_t(y) * w];
+    int last = -far;
+    for (int x = 0; x < w; ++x) {
+      if (rgba[(size_t(y) * w + x) * 4 + 3] >= 128) last = x;
+      d[x] = x - last;
+    }
+    last = far;
+    for (int x = w - 1; x >= 0; --x) {
+      if (rgba[(size_t(y) * w + x) * 4 + 3] >= 128) last = x;
+      d[x] = std::min(d[x], last - x);
+    }
+  }
+  std::vector<int> near(size_t(w) * h);  // rows to the nearest row whose dx is within reach
+  for (int x = 0; x < w; ++x) {
+    int last = -far;
+    for (int y = 0; y < h; ++y) {
+      if (dx[size_t(y) * w + x] <= reach) last = y;
+      near[size_t(y) * w + x] = y - last;
+    }
+    last = far;
+    for (int y = h - 1; y >= 0; --y) {
+      if (dx[size_t(y) * w + x] <= reach) last = y;
+      near[size_t(y) * w + x] = std::min(near[size_t(y) * w + x], last - y);
+    }
+  }
+  size_t n = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t a = rgba[(size_t(y) * w + x) * 4 + 3];
+      if (a >= 10 && a < 128 && near[size_t(y) * w + x] > reach) {
+        if (!n) { hx = x; hy = y; }
+        ++n;
+      }
+    }
+  return n;
+}
 
 struct Decoded {
   int w = 0, h = 0;
@@ -76,7 +126,7 @@ FrameStats analyse(const std::string& path) {
   s.h = h;
   Rect r = innerRect(w, h);
   s.bandOk = true;
-  double lumSum = 0, aSum = 0, opSum = 0, opN = 0;
+  double lumSum = 0, aSum = 0, opSum = 0, opN = 0, satSum = 0, painted = 0;
   auto mean = [&](int x0, int y0, int x1, int y1) {
     double t = 0;
     for (int y = y0; y < y1; ++y)
@@ -92,9 +142,19 @@ FrameStats analyse(const std::string& path) {
         aSum += p[3];
         double l = (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) / 255.0;
         lumSum += p[3] * l;
-        if (p[3] >= 250) { opSum += l; opN += 1; }
+        if (p[3] >= 250) {
+          opSum += l;
+          opN += 1;
+          int mx = std::max({p[0], p[1], p[2]}), mn = std::min({p[0], p[1], p[2]});
+          satSum += mx ? double(mx - mn) / mx : 0;
+        }
+        if (p[3]) painted += 1;
       }
+      s.maxAlpha = std::max(s.maxAlpha, int(p[3]));
     }
+  s.sat = opN > 0 ? satSum / opN : 0;
+  s.opaqueShare = painted > 0 ? opN / painted : 0;
+  s.haze = double(hazePixels(rgba, w, h, int(std::lround(14.0 * w / 900)), s.hazeX, s.hazeY)) / (double(w) * h);
   s.centreAlpha = rgba[(size_t(h / 2) * w + w / 2) * 4 + 3];
   s.ink = aSum / (255.0 * (double(w) * h - double(r.x1 - r.x0) * (r.y1 - r.y0)));
   s.lum = aSum > 0 ? lumSum / aSum : 0;
@@ -318,33 +378,76 @@ TEST(Formats, WebpJpegSvgAndLeftovers) {
   EXPECT_EQ(0, std::memcmp(tmp.data() + 8, "WEBP", 4));
 }
 
-TEST(Variants, MirrorAndUpsideDownAreFlipsOfClassique) {
+TEST(Variants, MirrorIsAFlipOfClassiqueAndInverseStandsUpright) {
   // Pixel for pixel on the drawn images; the design is asymmetric, so the flip is a new frame.
   loadEmoji(KADRELLE_EMOJI_ICONS);
   for (auto fam : {"roses", "vitrail", "savane", "rubans"}) {
     const Family* f = findFamily(fam);
     ASSERT_NE(f, nullptr);
     Image c = renderFrame(*f, "Classique", 450, 635);
-    for (auto [variant, h, v] : {std::tuple{"Miroir", true, false}, std::tuple{"Inversé", false, true}}) {
-      Image m = renderFrame(*f, variant, 450, 635);
-      Image back = flipped(m, h, v);
-      c.flush();
-      back.flush();
-      for (int y = 0; y < c.h(); ++y) ASSERT_EQ(0, std::memcmp(c.row(y), back.row(y), size_t(c.w()) * 4)) << fam << " " << variant << " row " << y;
-    }
+    Image back = flipped(renderFrame(*f, "Miroir", 450, 635), true, false);
+    c.flush();
+    back.flush();
+    for (int y = 0; y < c.h(); ++y) ASSERT_EQ(0, std::memcmp(c.row(y), back.row(y), size_t(c.w()) * 4)) << fam << " row " << y;
   }
-  // And in the files: each 02 and 03 matches its 01 flipped, up to lossy coding, and differs unflipped.
+  // In the files: each Miroir matches its Classique flipped, up to lossy coding, and differs
+  // unflipped. Inversé is drawn again with its motifs upright, so it is no vertical flip of
+  // Classique.
+  double closestInverse = 1e9;
   for (auto& r : catalog()) {
     if (r.variant != "Miroir" && r.variant != "Inversé") continue;
     std::string classique = r.prefix + "-01";
     auto a = decode(at("assets/frames/" + classique + ".webp"));
     auto b = decode(at("assets/frames/" + r.id + ".webp"));
-    bool h = r.variant == "Miroir";
-    double same = meanAbsDiff(a, b, h, !h), other = meanAbsDiff(a, b, false, false);
-    EXPECT_LT(same, 3.0) << r.id;
-    EXPECT_LT(same, 0.5 * other) << r.id;
-    EXPECT_GT(other, 3.0) << r.id << " looks the same as " << classique;
+    double other = meanAbsDiff(a, b, false, false);
+    // A symmetric strip turned round differs from Classique mainly in its clusters.
+    EXPECT_GT(other, r.variant == "Miroir" ? 3.0 : 1.0) << r.id << " looks the same as " << classique;
+    if (r.variant == "Miroir") {
+      double same = meanAbsDiff(a, b, true, false);
+      EXPECT_LT(same, 3.0) << r.id;
+      EXPECT_LT(same, 0.5 * other) << r.id;
+    } else {
+      double upsideDown = meanAbsDiff(a, b, false, true);
+      closestInverse = std::min(closestInverse, upsideDown);
+      EXPECT_GT(upsideDown, 3.0) << r.id << " is " << classique << " upside down";
+    }
   }
+  std::printf("Inversé against Classique upside down: mean difference at least %.2f\n", closestInverse);
+}
+
+TEST(Variants, SoftCornersAreOpaqueAndPastelKeepsItsColour) {
+  std::map<std::string, const FrameStats*> classique;
+  for (auto& r : catalog())
+    if (r.variant == "Classique") classique[r.prefix] = &frames().at(r.id);
+  double leastOpaque = 1e9, leastSatRatio = 1e9;
+  for (auto& r : catalog()) {
+    const FrameStats& s = frames().at(r.id);
+    if (r.variant == "Coins doux") {
+      // The photo never shows through the motifs: softness comes from shapes and shadow.
+      const FrameStats& c = *classique.at(r.prefix);
+      EXPECT_EQ(s.maxAlpha, 255) << r.id;
+      EXPECT_GT(s.opaqueShare, 0.5 * c.opaqueShare) << r.id;
+      leastOpaque = std::min(leastOpaque, s.opaqueShare / c.opaqueShare);
+    } else if (r.variant == "Pastel") {
+      const FrameStats& c = *classique.at(r.prefix);
+      EXPECT_GE(s.sat, 0.4 * c.sat) << r.id << " washes the colour out";
+      if (c.sat > 0) leastSatRatio = std::min(leastSatRatio, s.sat / c.sat);
+    }
+  }
+  std::printf("Coins doux: opaque share at least %.2f of Classique's; Pastel keeps at least %.2f of Classique's saturation\n",
+              leastOpaque, leastSatRatio);
+}
+
+TEST(Frames, NoHazeOverThePhoto) {
+  // Scenes stay inside their band with a crisp edge; glows and shadows hug their motifs.
+  double worst = 0;
+  std::string worstId;
+  for (auto& r : catalog()) {
+    const FrameStats& s = frames().at(r.id);
+    EXPECT_LT(s.haze, 0.001) << r.id << " spreads a haze, e.g. at " << s.hazeX << "," << s.hazeY;
+    if (s.haze >= worst) { worst = s.haze; worstId = r.id; }
+  }
+  std::printf("haze: at most %.4f %% of a frame (%s)\n", 100 * worst, worstId.c_str());
 }
 
 TEST(Variants, LayoutsFollowTheirNames) {

@@ -193,25 +193,47 @@ void dropShadow(Image& img, int radius, int dx, int dy, double opacity, Col c) {
 }
 
 void silhouette(Image& img, Col ink, Col glow, int glowRadius) {
+  int w = img.w(), h = img.h();
   auto a = alphaPlane(img);
   img.flush();
-  for (int y = 0; y < img.h(); ++y) {
+  // Luminance of the drawing, to find the edges between its shapes.
+  std::vector<float> lum(size_t(w) * h, 0.f);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* p = img.row(y);
+    for (int x = 0; x < w; ++x) {
+      uint32_t al = p[x] >> 24;
+      if (al)
+        lum[size_t(y) * w + x] = float((0.299 * ((p[x] >> 16) & 255) + 0.587 * ((p[x] >> 8) & 255) + 0.114 * (p[x] & 255)) / al);
+    }
+  }
+  Col rimC = mix(glow, Col{1, 1, 1, 1}, 0.2);
+  for (int y = 0; y < h; ++y) {
     uint32_t* p = img.row(y);
-    for (int x = 0; x < img.w(); ++x) {
+    for (int x = 0; x < w; ++x) {
       uint32_t al = p[x] >> 24;
       if (!al) continue;
-      // Keep a hint of the drawing's shading inside the silhouette.
-      double lum = (((p[x] >> 16) & 255) + ((p[x] >> 8) & 255) + (p[x] & 255)) / (3.0 * std::max(1u, al));
-      double t = 0.12 * std::min(1.0, lum);
-      Col c = mix(ink, lighten(ink, 0.5), t);
-      auto q = [&](double v) { return uint32_t(std::lround(v * al)); };
+      double r = ((p[x] >> 16) & 255) / double(al), g = ((p[x] >> 8) & 255) / double(al), b = (p[x] & 255) / double(al);
+      // Inner edges: where the luminance changes between neighbours that are both drawn.
+      auto L = [&](int xx, int yy) {
+        xx = std::clamp(xx, 0, w - 1);
+        yy = std::clamp(yy, 0, h - 1);
+        size_t i = size_t(yy) * w + xx;
+        return a[i] > 0.5f ? lum[i] : lum[size_t(y) * w + x];
+      };
+      double gr = std::max(std::abs(L(x + 1, y) - L(x - 1, y)), std::abs(L(x, y + 1) - L(x, y - 1)));
+      double edge = std::clamp((gr - 0.06) * 3.0, 0.0, 1.0);
+      Col base = mix(ink, darken(Col{r, g, b, 1}, 0.72), 0.4);
+      base = mix(base, lighten(ink, 0.5), 0.12 * std::min(1.0, double(lum[size_t(y) * w + x])));
+      Col c = mix(base, rimC, 0.6 * edge);
+      auto q = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * al)); };
       p[x] = (al << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
     }
   }
   img.dirty();
-  boxBlur(a, img.w(), img.h(), glowRadius, 3);
-  for (auto& v : a) v = std::min(1.f, v * 1.9f);
-  compositeUnder(img, a, 0, 0, glow, 0.85);
+  // A narrow rim of light round the outline, not a haze over the photo.
+  boxBlur(a, w, h, glowRadius, 2);
+  for (auto& v : a) v = std::min(1.f, v * 2.2f);
+  compositeUnder(img, a, 0, 0, glow, 0.9);
 }
 
 void grain(Image& img, uint64_t seed, double amount) {
@@ -234,41 +256,70 @@ void grain(Image& img, uint64_t seed, double amount) {
   img.dirty();
 }
 
-void watercolourEdge(Image& img, uint64_t seed, double strength) {
+void watercolourWash(Image& img, uint64_t seed, double u) {
   int w = img.w(), h = img.h();
-  auto a = alphaPlane(img);
-  auto soft = a;
-  boxBlur(soft, w, h, 4, 2);
-  // Low-frequency noise field from a coarse random grid, bilinearly interpolated.
-  Rng rng(seed);
-  int gs = 24, gw = w / gs + 2, gh = h / gs + 2;
-  std::vector<float> grid(size_t(gw) * gh);
-  for (auto& g : grid) g = float(rng.uni());
+  size_t n = size_t(w) * h;
   img.flush();
+  std::vector<float> A(n), R(n), G(n), B(n);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* p = img.row(y);
+    for (int x = 0; x < w; ++x) {
+      size_t i = size_t(y) * w + x;
+      A[i] = (p[x] >> 24) / 255.f;
+      R[i] = ((p[x] >> 16) & 255) / 255.f;
+      G[i] = ((p[x] >> 8) & 255) / 255.f;
+      B[i] = (p[x] & 255) / 255.f;
+    }
+  }
+  // Colours bloom into each other: a wide blur of the premultiplied paint.
+  int bloom = std::max(2, int(6 * u));
+  auto Ab = A, Rb = R, Gb = G, Bb = B;
+  for (auto* v : {&Ab, &Rb, &Gb, &Bb}) boxBlur(*v, w, h, bloom, 2);
+  // Wet, slightly ragged edges: a small blur of the alpha cut again with a wobble.
+  auto As = A;
+  boxBlur(As, w, h, std::max(1, int(2 * u)), 2);
+  // Two noise fields: large soft patches (uneven wash), fine grains (pigment settling in the paper).
+  Rng rng(seed);
+  auto field = [&](int cell) {
+    int gw = w / cell + 2, gh = h / cell + 2;
+    std::vector<float> g(size_t(gw) * gh);
+    for (auto& v : g) v = float(rng.uni());
+    return std::make_tuple(g, gw, cell);
+  };
+  auto [lowG, lowW, lowC] = field(std::max(8, int(30 * u)));
+  auto [fineG, fineW, fineC] = field(3);
+  auto sample = [](const std::vector<float>& g, int gw, int cell, int x, int y) {
+    float fx = float(x) / cell, fy = float(y) / cell;
+    int gx = int(fx), gy = int(fy);
+    float tx = fx - gx, ty = fy - gy;
+    return g[size_t(gy) * gw + gx] * (1 - tx) * (1 - ty) + g[size_t(gy) * gw + gx + 1] * tx * (1 - ty) +
+           g[size_t(gy + 1) * gw + gx] * (1 - tx) * ty + g[size_t(gy + 1) * gw + gx + 1] * tx * ty;
+  };
   for (int y = 0; y < h; ++y) {
     uint32_t* p = img.row(y);
-    float fy = float(y) / gs;
-    int gy = int(fy);
-    float ty = fy - gy;
     for (int x = 0; x < w; ++x) {
-      uint32_t v = p[x];
-      uint32_t al = v >> 24;
-      if (!al) continue;
-      float fx = float(x) / gs;
-      int gx = int(fx);
-      float tx = fx - gx;
-      float n = grid[gy * gw + gx] * (1 - tx) * (1 - ty) + grid[gy * gw + gx + 1] * tx * (1 - ty) +
-                grid[(gy + 1) * gw + gx] * (1 - tx) * ty + grid[(gy + 1) * gw + gx + 1] * tx * ty;
-      float edge = std::clamp((a[size_t(y) * w + x] - soft[size_t(y) * w + x]) * 4.f, 0.f, 1.f);
-      // Pigment gathers at the edge (darker), the wash inside is lighter and uneven.
-      double dark = 1.0 - strength * (0.35 * edge - 0.18 * (1 - edge) * (n - 0.3));
-      double alpha = std::clamp(1.0 - strength * 0.35 * (1 - edge) * n, 0.0, 1.0);
-      auto ch = [&](int shift) {
-        double c = ((v >> shift) & 255) * std::clamp(dark, 0.0, 1.3);
-        return uint32_t(std::clamp(c * alpha, 0.0, double(al) * alpha));
-      };
-      uint32_t na = uint32_t(std::lround(al * alpha));
-      p[x] = (na << 24) | (std::min(ch(16), na) << 16) | (std::min(ch(8), na) << 8) | std::min(ch(0), na);
+      size_t i = size_t(y) * w + x;
+      float lo = sample(lowG, lowW, lowC, x, y);
+      float na = std::clamp((As[i] + 0.2f * (lo - 0.5f) - 0.5f) * 2.6f + 0.5f, 0.f, 1.f);
+      if (A[i] <= 0 && na <= 0.02f) { p[x] = 0; continue; }
+      if (na <= 0.02f) { p[x] = 0; continue; }
+      // Own colour where painted, the bloom where the wash spread past the shape.
+      float ca = std::max(A[i], 1e-4f), cb = std::max(Ab[i], 1e-4f);
+      float r = A[i] > 0.05f ? R[i] / ca : Rb[i] / cb, g = A[i] > 0.05f ? G[i] / ca : Gb[i] / cb,
+            b = A[i] > 0.05f ? B[i] / ca : Bb[i] / cb;
+      float k = 0.45f * lo;
+      r += (Rb[i] / cb - r) * k;
+      g += (Gb[i] / cb - g) * k;
+      b += (Bb[i] / cb - b) * k;
+      // Pigment pools at the rim of the wash; the middle stays lighter and uneven.
+      float rim = std::clamp((na - Ab[i]) * 2.4f, 0.f, 1.f);
+      float dark = 1.f - 0.4f * rim;
+      float paper = 0.24f * (1 - rim) * lo;
+      float grainK = 1.f - 0.12f * sample(fineG, fineW, fineC, x, y) * (0.5f + lo);
+      auto ch = [&](float c) { return std::clamp((c + (1 - c) * paper) * dark * grainK, 0.f, 1.f); };
+      float alpha = na * (0.9f + 0.1f * lo);
+      auto q = [&](float c) { return uint32_t(std::lround(ch(c) * alpha * 255.f)); };
+      p[x] = (uint32_t(std::lround(alpha * 255.f)) << 24) | (q(r) << 16) | (q(g) << 8) | q(b);
     }
   }
   img.dirty();
@@ -288,17 +339,55 @@ void multiplyAlpha(Image& img, double k) {
   img.dirty();
 }
 
-void pastelise(Image& img) {
+void pastelise(Image& img, const Palette& pal) {
+  auto hsv = [](double r, double g, double b, double& H, double& S, double& V) {
+    double mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
+    V = mx;
+    S = mx > 0 ? d / mx : 0;
+    if (d <= 1e-9) H = 0;
+    else if (mx == r) H = std::fmod((g - b) / d + 6, 6.0);
+    else if (mx == g) H = (b - r) / d + 2;
+    else H = (r - g) / d + 4;
+  };
+  auto rgb = [](double H, double S, double V, double& r, double& g, double& b) {
+    double c = V * S, x = c * (1 - std::abs(std::fmod(H, 2.0) - 1)), m = V - c;
+    int k = int(H) % 6;
+    double rr[] = {c, x, 0, 0, x, c}, gg[] = {x, c, c, x, 0, 0}, bb[] = {0, 0, x, c, c, x};
+    r = rr[k] + m;
+    g = gg[k] + m;
+    b = bb[k] + m;
+  };
+  // Greys take the hue of the palette's most colourful entry.
+  double tintH = 0, tintS = 0;
+  for (auto& c : pal.c) {
+    double H, S, V;
+    hsv(c.r, c.g, c.b, H, S, V);
+    if (S * V > tintS) { tintS = S * V; tintH = H; }
+  }
   img.flush();
   for (int y = 0; y < img.h(); ++y) {
     uint32_t* p = img.row(y);
     for (int x = 0; x < img.w(); ++x) {
       uint32_t v = p[x], a = v >> 24;
       if (!a) continue;
-      double r = ((v >> 16) & 255) / double(a), g = ((v >> 8) & 255) / double(a), b = (v & 255) / double(a);
-      Col c = pastel({std::min(1.0, r), std::min(1.0, g), std::min(1.0, b), 1});
+      double r = std::min(1.0, ((v >> 16) & 255) / double(a)), g = std::min(1.0, ((v >> 8) & 255) / double(a)),
+             b = std::min(1.0, (v & 255) / double(a));
+      double H, S, V;
+      hsv(r, g, b, H, S, V);
+      // Lighter (a dark colour becomes a light tint, not a grey), softer, same hue.
+      // Dark colours keep a visible tint of their own hue once lifted.
+      double V2 = 0.6 + 0.4 * V;
+      rgb(H, std::max(S * 0.62, std::min(S * 3, 0.34) * (1 - V)), V2, r, g, b);
+      double grey = tintS > 0.15 ? std::clamp(1.0 - S * 8, 0.0, 1.0) * (1 - 0.6 * V) : 0;
+      if (grey > 0) {
+        double tr, tg, tb;
+        rgb(tintH, 0.24, V2, tr, tg, tb);
+        r += (tr - r) * grey;
+        g += (tg - g) * grey;
+        b += (tb - b) * grey;
+      }
       auto q = [&](double k) { return uint32_t(std::lround(std::clamp(k, 0.0, 1.0) * a)); };
-      p[x] = (a << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
+      p[x] = (a << 24) | (q(r) << 16) | (q(g) << 8) | q(b);
     }
   }
   img.dirty();

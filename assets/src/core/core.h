@@ -129,15 +129,18 @@ void boxBlur(std::vector<float>& a, int w, int h, int radius, int passes = 3);
 void compositeUnder(Image& img, const std::vector<float>& a, int dx, int dy, Col c, double opacity);
 // Soft drop shadow of the whole art, drawn beneath it.
 void dropShadow(Image& img, int radius, int dx, int dy, double opacity, Col c = {0.12, 0.08, 0.06, 1});
-// Turns the art into a flat silhouette in colour `ink` with a glow of colour `glow` behind it.
+// Turns the art into a backlit silhouette: dark `ink` keeping a hint of each colour, a
+// light rim along the drawn edges inside it, and a narrow glow of colour `glow` behind it.
 void silhouette(Image& img, Col ink, Col glow, int glowRadius);
 // Fine paper grain on the painted pixels only (transparent pixels stay transparent).
 void grain(Image& img, uint64_t seed, double amount);
-// A watercolour edge: darker pigment where the alpha falls off, and a ragged border.
-void watercolourEdge(Image& img, uint64_t seed, double strength);
+// Turns flat paint into a watercolour wash: soft wet edges, colours blooming into each
+// other, darker pigment pooling at the rim and granulation. `u` is pixels per unit.
+void watercolourWash(Image& img, uint64_t seed, double u);
 void multiplyAlpha(Image& img, double k);
-// Softens every colour towards a light, slightly greyed tint (the Pastel variants).
-void pastelise(Image& img);
+// Lightens and softens every colour while keeping its hue and clearly visible colour
+// (the Pastel variants); greys and near-blacks turn into a light tint of the palette.
+void pastelise(Image& img, const Palette& pal);
 Image flipped(const Image& img, bool horizontal, bool vertical);
 Image scaled(const Image& img, int w, int h);
 void unpremultiplyRGBA(const Image& img, std::vector<uint8_t>& out);

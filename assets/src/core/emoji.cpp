@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -40,21 +41,32 @@ void EmojiSet::load(const std::string& iconsJson) {
 void EmojiSet::draw(cairo_t* cr, const std::string& name, double cx, double cy, double size, double angle,
                     bool mirror, double opacity) const {
   auto it = svg_.find(name);
-  if (it == svg_.end()) return;
+  if (it == svg_.end() || !(size >= 1)) return;
   GError* err = nullptr;
   RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(it->second.data()),
                                             it->second.size(), &err);
   if (!h) { if (err) g_error_free(err); return; }
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
-  if (mirror) cairo_scale(cr, -1, 1);
-  RsvgRectangle vp{-size / 2, -size / 2, size, size};
-  if (opacity < 1.0) cairo_push_group(cr);
-  rsvg_handle_render_document(h, cr, &vp, nullptr);
-  if (opacity < 1.0) { cairo_pop_group_to_source(cr); cairo_paint_with_alpha(cr, opacity); }
-  cairo_restore(cr);
+  // Rendered apart on a surface of its own: a failed render can leave the context it was
+  // given with an unbalanced save, shifting everything drawn after it.
+  int px = int(std::ceil(size)) + 2;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+  cairo_t* c = cairo_create(s);
+  RsvgRectangle vp{1, 1, size, size};
+  bool ok = rsvg_handle_render_document(h, c, &vp, nullptr);
+  cairo_destroy(c);
   g_object_unref(h);
+  if (ok) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    if (mirror) cairo_scale(cr, -1, 1);
+    cairo_set_source_surface(cr, s, -size / 2 - 1, -size / 2 - 1);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    if (opacity < 1.0) cairo_paint_with_alpha(cr, opacity);
+    else cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(s);
 }
 
 static EmojiSet g_emoji;

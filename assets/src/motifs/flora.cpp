@@ -167,6 +167,64 @@ void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, C
   cairo_restore(cr);
 }
 
+void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  // Seen from the front: three narrow sepals behind (one up, two down and out), two broad
+  // petals at the sides, and the lip below the column, darker, with a yellow throat.
+  cairo_save(cr);
+  double tilt = rng.range(-0.25, 0.25);
+  auto fillPetal = [&](double len, double wd, double a, Col pc) {
+    petalPath(cr, cx, cy, len, wd, a + tilt, 0.72);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, len);
+    Col in = darken(pc, 0.12), out = lighten(pc, 0.18);
+    cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setCol(cr, darken(pc, 0.3), 0.45);
+    cairo_set_line_width(cr, std::max(0.5, r * 0.02));
+    cairo_stroke(cr);
+  };
+  Col sep = mix(c, hex("#ffffff"), 0.15);
+  fillPetal(r * 1.0, r * 0.42, -kPi / 2, sep);
+  fillPetal(r * 0.95, r * 0.42, kPi / 2 - 0.75, sep);
+  fillPetal(r * 0.95, r * 0.42, kPi / 2 + 0.75, sep);
+  fillPetal(r * 0.9, r * 0.95, -0.2, c);
+  fillPetal(r * 0.9, r * 0.95, kPi + 0.2, c);
+  // The lip: a rounded, frilled tongue hanging from the column.
+  Col lip = darken(c, 0.3);
+  double lx = cx + std::sin(-tilt) * 0, ly = cy;
+  cairo_move_to(cr, lx - r * 0.18, ly + r * 0.05);
+  cairo_curve_to(cr, lx - r * 0.45, ly + r * 0.35, lx - r * 0.3, ly + r * 0.72, lx, ly + r * 0.66);
+  cairo_curve_to(cr, lx + r * 0.3, ly + r * 0.72, lx + r * 0.45, ly + r * 0.35, lx + r * 0.18, ly + r * 0.05);
+  cairo_close_path(cr);
+  fillLinear(cr, lip, darken(lip, 0.2), 0, ly, 0, ly + r * 0.7);
+  cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    // Side lobes curling up round the column.
+    cairo_save(cr);
+    cairo_translate(cr, lx + sd * r * 0.2, ly + r * 0.12);
+    cairo_rotate(cr, sd * 0.6);
+    cairo_scale(cr, 0.6, 1.0);
+    cairo_arc(cr, 0, 0, r * 0.17, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, mix(lip, hex("#f7d154"), 0.25));
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, lx, ly + r * 0.22, r * 0.09, 0, 2 * kPi);
+  fillRadial(cr, hex("#f7d154"), lx, ly + r * 0.22, r * 0.09, 0.4, 0.2);
+  cairo_fill(cr);
+  // The column.
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy - r * 0.02);
+  cairo_scale(cr, 0.7, 1.0);
+  cairo_arc(cr, 0, 0, r * 0.1, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#fff7ee"));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_save(cr);
   // Many ruffled petals in rings, from the outside in, each ring lighter and tighter.
@@ -245,30 +303,62 @@ void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
-  double bend = rng.range(-0.08, 0.08) * len;
+  // A straight stem, barely leaning, with a pair of narrow grey-green leaves low down.
+  double lean = rng.range(-0.03, 0.03) * len;
+  auto at = [&](double t) { return Pt{lean * t, -len * t}; };
   cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, bend, -len * 0.3, bend, -len * 0.7, bend * 0.5, -len);
+  cairo_line_to(cr, at(1).x, at(1).y);
   setCol(cr, stem);
-  cairo_set_line_width(cr, std::max(1.0, len * 0.018));
+  cairo_set_line_width(cr, std::max(1.0, len * 0.016));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  // Bud whorls crowd towards the tip.
-  int n = 13;
+  for (int sd = -1; sd <= 1; sd += 2) {
+    Pt p = at(0.14);
+    leaf(cr, p.x, p.y, len * 0.24, -kPi / 2 + sd * 0.45, lighten(stem, 0.1), 0.13, false);
+  }
+  // The spike: whorls of small tubular florets round the stem, spaced apart low down,
+  // crowding and shrinking towards the tip.
+  const int n = 11;
+  Col calyx = mix(darken(bloom, 0.35), stem, 0.35);
   for (int i = 0; i < n; ++i) {
-    double t = 0.42 + 0.58 * i / (n - 1);
-    double yy = -len * t, xx = bend * (0.5 + 0.5 * (1 - t));
-    double s = len * 0.045 * (1.1 - 0.5 * t);
-    for (int side = -1; side <= 1; ++side) {
-      cairo_save(cr);
-      cairo_translate(cr, xx + side * s * 0.8, yy + rng.range(-1, 1) * s * 0.2);
-      cairo_rotate(cr, side * 0.5);
-      cairo_scale(cr, 0.7, 1.0);
-      cairo_arc(cr, 0, 0, s, 0, 2 * kPi);
-      cairo_restore(cr);
-      Col bc = mix(bloom, lighten(bloom, 0.35), rng.uni() * 0.6);
-      fillRadial(cr, bc, xx, yy, s * 1.6, 0.2, 0.25);
-      cairo_fill(cr);
+    double u = double(i) / (n - 1);
+    double t = 0.45 + 0.53 * (1 - std::pow(1 - u, 1.5));
+    Pt c = at(t);
+    double s = len * 0.05 * (1.0 - 0.55 * u);
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, 0.8, 1.0);
+    cairo_arc(cr, 0, 0, s * 0.75, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, calyx);
+    cairo_fill(cr);
+    // Back florets first, darker; then the front ones.
+    for (int pass = 0; pass < 2; ++pass) {
+      int m = pass ? 4 : 3;
+      for (int k = 0; k < m; ++k) {
+        double a = -kPi / 2 + (k - (m - 1) / 2.0) * (pass ? 0.75 : 0.95) + rng.range(-0.12, 0.12);
+        Pt q = c + polar(s * (pass ? 0.7 : 0.55), a);
+        cairo_save(cr);
+        cairo_translate(cr, q.x, q.y);
+        cairo_rotate(cr, a);
+        cairo_scale(cr, 1.0, 0.48);
+        cairo_arc(cr, 0, 0, s * 0.72, 0, 2 * kPi);
+        cairo_restore(cr);
+        Col fc = mix(bloom, lighten(bloom, 0.35), rng.uni() * 0.7);
+        if (!pass) fc = darken(fc, 0.18);
+        fillRadial(cr, fc, q.x, q.y, s * 0.8, 0.25, 0.2);
+        cairo_fill(cr);
+      }
     }
   }
+  Pt tip = at(1.0);
+  cairo_save(cr);
+  cairo_translate(cr, tip.x, tip.y);
+  cairo_scale(cr, 0.6, 1.0);
+  cairo_arc(cr, 0, 0, len * 0.02, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, darken(bloom, 0.1));
+  cairo_fill(cr);
   cairo_restore(cr);
 }
 

@@ -26,6 +26,7 @@ void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Co
 void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, Col petal, Col centre,
             double roundness = 0.6, double angle = 0);
 void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c);
 void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width = 0.36, bool vein = true);
@@ -61,6 +62,7 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
+void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
 void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);

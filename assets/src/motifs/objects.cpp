@@ -246,36 +246,144 @@ void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, doubl
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
-  double bend = rng.range(-0.08, 0.08) * len;
-  // Barbs: fine bronze-green strands fanning from the shaft.
-  for (int i = 0; i < 46; ++i) {
-    double t = 0.15 + 0.85 * i / 46.0;
-    double px = len * t, py = bend * t * t;
-    double l = len * 0.16 * std::sin(kPi * t * 0.95 + 0.1);
-    for (int s = -1; s <= 1; s += 2) {
-      cairo_move_to(cr, px, py);
-      cairo_curve_to(cr, px + l * 0.3, py + s * l * 0.5, px + l * 0.6, py + s * l * 0.9, px + l * 0.9, py + s * l);
-    }
+  double bend = rng.range(-0.06, 0.06) * len;
+  auto shaft = [&](double t) { return Pt{len * t, bend * t * t}; };
+  auto half = [&](double t) {  // half width of the vane
+    if (t < 0.18) return 0.0;
+    double u = (t - 0.18) / 0.82;
+    return len * 0.14 * std::pow(std::sin(kPi * std::min(1.0, u * 0.92 + 0.04)), 0.7);
+  };
+  // The vane as a soft bronze-green body, then fine barbs fanning out towards the tip.
+  const int steps = 24;
+  cairo_move_to(cr, shaft(0.18).x, shaft(0.18).y);
+  for (int i = 0; i <= steps; ++i) {
+    double t = 0.18 + 0.82 * i / steps;
+    Pt p = shaft(t);
+    cairo_line_to(cr, p.x, p.y - half(t));
   }
-  setCol(cr, hex("#6f8f3a"), 0.8);
-  cairo_set_line_width(cr, std::max(0.5, len * 0.004));
-  cairo_stroke(cr);
+  for (int i = steps; i >= 0; --i) {
+    double t = 0.18 + 0.82 * i / steps;
+    Pt p = shaft(t);
+    cairo_line_to(cr, p.x, p.y + half(t));
+  }
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#2f5a2e"), hex("#7d8f34"), 0, 0, len, 0);
+  cairo_fill(cr);
+  int barbs = std::max(12, int(len / 5));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int sd = -1; sd <= 1; sd += 2)
+    for (int i = 0; i < barbs; ++i) {
+      double t = 0.2 + 0.74 * (i + 0.5) / barbs;
+      Pt p = shaft(t);
+      double hw = half(std::min(1.0, t + 0.07));
+      Pt e = shaft(std::min(1.0, t + 0.1)) + Pt{0, sd * hw};
+      cairo_move_to(cr, p.x, p.y);
+      cairo_curve_to(cr, p.x + len * 0.02, p.y + sd * hw * 0.5, e.x - len * 0.03, e.y, e.x, e.y);
+      setCol(cr, mix(hex("#9fbf52"), hex("#d8c25a"), rng.uni() * 0.6), 0.85);
+      cairo_set_line_width(cr, std::max(0.6, len * 0.007));
+      cairo_stroke(cr);
+    }
+  // The shaft.
   cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, len * 0.3, 0, len * 0.7, bend * 0.5, len, bend);
-  setCol(cr, hex("#c8b68a"));
-  cairo_set_line_width(cr, len * 0.01);
+  for (int i = 1; i <= 12; ++i) cairo_line_to(cr, shaft(i / 12.0 * 0.9).x, shaft(i / 12.0 * 0.9).y);
+  setCol(cr, hex("#d9c99a"));
+  cairo_set_line_width(cr, std::max(1.0, len * 0.012));
   cairo_stroke(cr);
-  // The eye: nested ovals, gold, green, turquoise, deep blue.
-  double ex = len * 0.86, ey = bend * 0.74;
-  const char* rings[] = {"#c9a437", "#3f8f46", "#17a5a5", "#1b3f91", "#0d1d4d"};
-  double sizes[] = {0.17, 0.13, 0.1, 0.065, 0.035};
-  for (int i = 0; i < 5; ++i) {
+  // The eye: rings of bronze, gold-green, green and turquoise round a deep blue heart.
+  Pt e = shaft(0.84);
+  const char* rings[] = {"#6e5620", "#c9a437", "#4f9a3c", "#17a5a5", "#1b3f91", "#0d1d4d"};
+  double sizes[] = {0.16, 0.135, 0.11, 0.085, 0.058, 0.03};
+  for (int i = 0; i < 6; ++i) {
     cairo_save(cr);
-    cairo_translate(cr, ex - len * 0.01 * i, ey);
+    cairo_translate(cr, e.x - len * 0.012 * i, e.y);
     cairo_scale(cr, 1.0, 0.78);
-    cairo_arc(cr, 0, 0, len * sizes[i], 0, 2 * kPi);
+    if (i == 4) {
+      // The blue heart is kidney-shaped, notched towards the tip.
+      double r = len * sizes[i];
+      cairo_move_to(cr, r, -r * 0.25);
+      cairo_curve_to(cr, r * 0.9, -r * 1.1, -r * 1.1, -r * 1.1, -r, 0);
+      cairo_curve_to(cr, -r * 1.1, r * 1.1, r * 0.9, r * 1.1, r, r * 0.25);
+      cairo_curve_to(cr, r * 0.6, r * 0.1, r * 0.6, -r * 0.1, r, -r * 0.25);
+      cairo_close_path(cr);
+    } else {
+      cairo_arc(cr, 0, 0, len * sizes[i], 0, 2 * kPi);
+    }
     cairo_restore(cr);
-    setCol(cr, hex(rings[i]));
+    fillRadial(cr, hex(rings[i]), e.x - len * 0.012 * i, e.y, len * sizes[i], 0.25, 0.15);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, e.x - len * 0.05, e.y - len * 0.03, len * 0.012, 0, 2 * kPi);
+  setCol(cr, hex("#ffffff"), 0.6);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft) {
+  // A standing peacock seen from the side, `s` tall, its feet at (x, y).
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  if (faceLeft) cairo_scale(cr, -1, 1);
+  // The folded train trailing behind and down.
+  for (int k = 4; k >= 0; --k) peacockFeather(cr, rng, -s * 0.25, -s * 0.33, s * (1.0 - 0.08 * k), kPi - 0.3 + k * 0.11);
+  // Legs
+  cairo_move_to(cr, -s * 0.04, -s * 0.28);
+  cairo_line_to(cr, -s * 0.06, 0);
+  cairo_move_to(cr, s * 0.06, -s * 0.28);
+  cairo_line_to(cr, s * 0.05, 0);
+  setCol(cr, hex("#8a7a66"));
+  cairo_set_line_width(cr, s * 0.025);
+  cairo_stroke(cr);
+  // Folded wing and body: a deep blue teardrop with a bronze wing.
+  cairo_move_to(cr, -s * 0.32, -s * 0.3);
+  cairo_curve_to(cr, -s * 0.2, -s * 0.55, s * 0.1, -s * 0.6, s * 0.2, -s * 0.5);
+  cairo_curve_to(cr, s * 0.28, -s * 0.4, s * 0.2, -s * 0.22, 0, -s * 0.24);
+  cairo_curve_to(cr, -s * 0.15, -s * 0.25, -s * 0.28, -s * 0.26, -s * 0.32, -s * 0.3);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#2f6fc0"), hex("#173a7a"), 0, -s * 0.6, 0, -s * 0.22);
+  cairo_fill(cr);
+  cairo_move_to(cr, -s * 0.28, -s * 0.32);
+  cairo_curve_to(cr, -s * 0.15, -s * 0.5, s * 0.05, -s * 0.48, s * 0.08, -s * 0.36);
+  cairo_curve_to(cr, -s * 0.05, -s * 0.3, -s * 0.2, -s * 0.3, -s * 0.28, -s * 0.32);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#b8a06a"), hex("#6b5a3a"), 0, -s * 0.5, 0, -s * 0.3);
+  cairo_fill(cr);
+  // Neck and head, iridescent blue.
+  cairo_move_to(cr, s * 0.08, -s * 0.5);
+  cairo_curve_to(cr, s * 0.12, -s * 0.65, s * 0.06, -s * 0.78, s * 0.1, -s * 0.86);
+  cairo_curve_to(cr, s * 0.14, -s * 0.93, s * 0.22, -s * 0.92, s * 0.22, -s * 0.86);
+  cairo_curve_to(cr, s * 0.2, -s * 0.8, s * 0.2, -s * 0.65, s * 0.22, -s * 0.5);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#2a8fd0"), hex("#1b4f9c"), s * 0.05, 0, s * 0.22, 0);
+  cairo_fill(cr);
+  // Beak, eye patch, eye.
+  cairo_move_to(cr, s * 0.21, -s * 0.885);
+  cairo_line_to(cr, s * 0.29, -s * 0.87);
+  cairo_line_to(cr, s * 0.21, -s * 0.855);
+  cairo_close_path(cr);
+  setCol(cr, hex("#9a8a6a"));
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, s * 0.17, -s * 0.875);
+  cairo_scale(cr, 1.6, 1.0);
+  cairo_arc(cr, 0, 0, s * 0.018, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#ffffff"));
+  cairo_fill(cr);
+  cairo_arc(cr, s * 0.175, -s * 0.875, s * 0.009, 0, 2 * kPi);
+  setCol(cr, hex("#111111"));
+  cairo_fill(cr);
+  // Crest: fine shafts tipped with small fans.
+  for (int k = 0; k < 4; ++k) {
+    double a = -kPi / 2 - 0.35 + k * 0.2;
+    Pt b{s * 0.15, -s * 0.91};
+    Pt t = b + polar(s * 0.1, a);
+    cairo_move_to(cr, b.x, b.y);
+    cairo_line_to(cr, t.x, t.y);
+    setCol(cr, hex("#1b4f9c"));
+    cairo_set_line_width(cr, s * 0.008);
+    cairo_stroke(cr);
+    cairo_arc(cr, t.x, t.y, s * 0.014, 0, 2 * kPi);
+    setCol(cr, hex("#2a8fd0"));
     cairo_fill(cr);
   }
   cairo_restore(cr);
@@ -546,6 +654,8 @@ void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d) {
 
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink) {
   cairo_save(cr);
+  // Drawn as a group: the perforations are cut out of the stamp, not out of what lies under it.
+  cairo_push_group(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
   cairo_rectangle(cr, -w / 2, -h / 2, w, h);
@@ -594,6 +704,8 @@ void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, doub
     setCol(cr, hex("#3c3a46"), 0.55);
     cairo_stroke(cr);
   }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   cairo_restore(cr);
 }
 

@@ -144,6 +144,10 @@ void tileBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, dou
   int nx = std::max(1, int(std::round(w / tile))), ny = std::max(1, int(std::round(h / tile)));
   double tw = w / nx, th = h / ny;
   int pattern = rng.irange(0, 1);
+  // Opaque grout under the tiles: the photo never shows through between them.
+  cairo_rectangle(cr, x, y, w, h);
+  setCol(cr, hex("#d8d2c4"));
+  cairo_fill(cr);
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
       double tx = x + i * tw, ty = y + j * th;
