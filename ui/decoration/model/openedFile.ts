@@ -16,7 +16,8 @@
 // - project id: one that is not a text is replaced by a new one (an infinity would be saved as
 //   null, and the project would get another id at each opening).
 // Keys the program does not use are kept as they are; a file nested deeper than any document
-// (`maxNesting`) is refused, since every history step and every save copies the whole document.
+// (`maxNesting`) is refused.
+import { nestedDeeperThan } from '../../editing/nesting';
 import { newId } from '../../frames/newId';
 import { defaultSolidColor, defaultStrokeMm } from '../../frames/frameLayers';
 import type { FrameLayer } from '../../frames/types';
@@ -32,21 +33,6 @@ const maxPageMm = 5000;
 
 /** Far beyond any page (1000 units wide): larger values can only be damage. */
 const maxItemUnits = 1e6;
-
-/** Levels of records and lists a document may hold; the program's own files use five. */
-export const maxNesting = 200;
-
-/** Whether the value holds records or lists more than `limit` levels deep (no recursion). */
-function nestedDeeperThan(value: unknown, limit: number): boolean {
-  const pending: [unknown, number][] = [[value, 0]];
-  while (pending.length > 0) {
-    const [v, depth] = pending.pop()!;
-    if (v === null || typeof v !== 'object') continue;
-    if (depth >= limit) return true;
-    for (const child of Object.values(v)) if (child !== null && typeof child === 'object') pending.push([child, depth + 1]);
-  }
-  return false;
-}
 
 function refuse(): never {
   throw new Error(unrecognisedProjectMessage);
@@ -115,7 +101,7 @@ function usableLayer(raw: unknown, ids: Set<string>): FrameLayer | null {
  * Works on the parsed value itself (a fresh record nobody else holds).
  */
 export function projectFromParsed(parsed: unknown): DecorationProject {
-  if (!isRecord(parsed) || nestedDeeperThan(parsed, maxNesting)) refuse();
+  if (!isRecord(parsed) || nestedDeeperThan(parsed)) refuse();
   if (!Array.isArray(parsed.frameLayers)) delete parsed.frameLayers;
   if (!isText(parsed.projectId)) delete parsed.projectId;
   const doc = normalizeProject(parsed as unknown as ProjectRecord);
