@@ -143,7 +143,9 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
   await s.execute(pageHelpers);
   const sample = () => ({ host: memoryOf(host.pid()).rss, web: memoryOf(webProcess(host)).rss });
 
-  // The anchor: the page left alone for two seconds.
+  // The anchor: the page left alone for two seconds, once its start-up work is done.
+  await new Promise((ok) => setTimeout(ok, 3000));
+  await s.execute('window.__session.longest = 0; return 1');
   await new Promise((ok) => setTimeout(ok, 2000));
   const idleGap = await s.execute<number>('return window.__session.longest');
   const start = sample();
