@@ -42,6 +42,7 @@ import {
   type Orientation,
 } from './model';
 import type { FrameLayer } from '../frames/types';
+import { isTruncatedImage } from './model/truncatedImage';
 import { startState, type DecorationState, type Edit } from './state';
 import { errorMessages } from './texts';
 
@@ -65,6 +66,7 @@ function naturalSize(image: DecodedImage): { width: number; height: number } {
 }
 
 async function decodeImage(source: string): Promise<Decoded> {
+  if (isTruncatedImage(source)) throw new Error('decoding failed');
   const image = await decodeWithImageElement(source);
   const size = naturalSize(image);
   if (!(size.width > 0 && size.height > 0)) throw new Error('decoding failed');
