@@ -48,7 +48,8 @@ async function start(marker) {
     },
     close: async () => {
       await session.close();
-      rmSync(home, { recursive: true, force: true });
+      // The web process may still be writing its shader cache as it goes.
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     },
   };
 }
@@ -81,7 +82,7 @@ async function canvasPoint(session, x, y) {
   );
 }
 
-async function pointerPath(session, points, stepMs) {
+async function pointerPath(session, points, stepMs, press = true) {
   const [first, ...rest] = points;
   await session.command('POST', '/actions', {
     actions: [
@@ -91,9 +92,9 @@ async function pointerPath(session, points, stepMs) {
         parameters: { pointerType: 'mouse' },
         actions: [
           { type: 'pointerMove', duration: 0, origin: 'viewport', x: first[0], y: first[1] },
-          { type: 'pointerDown', button: 0 },
+          ...(press ? [{ type: 'pointerDown', button: 0 }] : []),
           ...rest.map(([x, y]) => ({ type: 'pointerMove', duration: stepMs, origin: 'viewport', x, y })),
-          { type: 'pointerUp', button: 0 },
+          ...(press ? [{ type: 'pointerUp', button: 0 }] : []),
         ],
       },
     ],
@@ -108,11 +109,15 @@ async function timed(session, type, action) {
   return session.execute(stopTiming);
 }
 
-/** The three editing figures on whatever page is open, the top photo selected. */
+/**
+ * The three editing figures on whatever page is open, the top photo selected, and the anchor:
+ * the same moves over the canvas with no button down, which draw nothing (the engine's floor).
+ */
 async function editing(app) {
   const s = app.session;
   const centre = await canvasPoint(s, 500, 707);
   const wave = (n, amp) => Array.from({ length: n + 1 }, (_, k) => [Math.round(centre[0] + amp * Math.sin(k / 9)), Math.round(centre[1] + (k % 40) - 20)]);
+  const idle = await timed(s, 'pointermove', () => pointerPath(s, wave(200, 60), 16, false));
   const drag = await timed(s, 'pointermove', () => pointerPath(s, wave(200, 60), 16));
   await app.click('.app .eraser-toggle');
   const erase = await timed(s, 'pointermove', () => pointerPath(s, wave(500, 90), 8));
@@ -124,16 +129,18 @@ async function editing(app) {
   const slide = await timed(s, 'keydown', async () => {
     for (let k = 0; k < 140; k += 1) await s.command('POST', `/element/${slider}/value`, { text: k < 70 ? '\uE012' : '\uE014' });
   });
-  return { drag, erase, slide };
+  return { idle, drag, erase, slide };
 }
 
-function report(label, light, heavy, workLabel = 'work of that frame') {
+const target = 16;
+
+/** p50 and p95 of both pages, each p95 against the 16 ms target and against the anchor's p95. */
+function report(label, light, heavy, anchor, workLabel = 'work of that frame') {
   for (const [key, what] of [['latency', 'event to its frame'], ['work', workLabel]]) {
-    const [l50, l95, h50, h95] = [pct(light[key], 0.5), pct(light[key], 0.95), pct(heavy[key], 0.5), pct(heavy[key], 0.95)];
-    console.log(
-      `decoration/${label}, ${what}: 1 photo 1 layer (anchor) p50 ${ms(l50)} p95 ${ms(l95)}; ` +
-        `10 photos 12 layers p50 ${ms(h50)} p95 ${ms(h95)}  ratio p95 ${(h95 / l95).toFixed(2)}x  (target p95 <= 16 ms; ${heavy[key].length} events)`,
-    );
+    const a95 = pct(anchor[key], 0.95);
+    const figure = (name, v) =>
+      `${name} p50 ${ms(pct(v[key], 0.5))} p95 ${ms(pct(v[key], 0.95))} (${(pct(v[key], 0.95) / target).toFixed(2)}x target, ${(pct(v[key], 0.95) / a95).toFixed(2)}x anchor)`;
+    console.log(`decoration/${label}, ${what} (${heavy[key].length} events): ${figure('1 photo 1 layer', light)}; ${figure('10 photos 12 layers', heavy)}`);
   }
 }
 
@@ -224,9 +231,16 @@ try {
     await pointerPath(s, [centre, centre], 0);
     await new Promise((ok) => setTimeout(ok, 3000));
     const heavy = await editing(app);
-    report('photo drag', light.drag, heavy.drag);
-    report('eraser stroke of 500 moves', light.erase, heavy.erase);
-    report('thickness slider, one step per key', light.slide, heavy.slide, 'handling of the key');
+    const anchor = heavy.idle;
+    for (const key of ['latency', 'work']) {
+      console.log(
+        `decoration/anchor, moves over the heavy page with no button down, ${key === 'latency' ? 'event to its frame' : 'work of that frame'}: ` +
+          `p50 ${ms(pct(anchor[key], 0.5))} p95 ${ms(pct(anchor[key], 0.95))}  (target p95 <= ${target} ms for every figure below)`,
+      );
+    }
+    report('photo drag', light.drag, heavy.drag, anchor);
+    report('eraser stroke of 500 moves', light.erase, heavy.erase, anchor);
+    report('thickness slider, one step per key', light.slide, heavy.slide, anchor, 'handling of the key');
   } finally {
     await app.close();
   }

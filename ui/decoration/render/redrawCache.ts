@@ -6,7 +6,8 @@
 // checked against the document at each drawing and rebuilt when anything it shows has changed, and
 // a drawing makes the same calls on the canvas whatever was kept, so it shows exactly what a first
 // drawing would. Only the item under a pointer drag is drawn otherwise while the drag lasts: from a
-// copy already scaled to its box, placed with its transform (the drawing after the drag is exact).
+// copy already scaled to its box, placed with its transform, between the page below it and one copy
+// of everything above it (the drawing after the drag is exact again).
 import { cutErasures, enterItemTransform, erasureScale } from '../../editing/render/imageItem';
 import { drawImageItem as drawImageDirect } from '../../editing/render/imageItem';
 import { createSurface, horizontalScale, type Surface, type SurfaceContext } from '../../editing/render/surface';
@@ -23,6 +24,8 @@ type Key = readonly unknown[];
 interface Step {
   key: Key | null;
   draw(target: SurfaceContext): void;
+  /** The item under a drag. */
+  dragged?: boolean;
 }
 
 interface Made {
@@ -184,6 +187,7 @@ export class RedrawCache {
   private layerCopies: FrameEntry[] = [];
   private layerPrefix = new KeptPrefix();
   private pagePrefix = new KeptPrefix();
+  private above?: Made & { keys: Key[] };
   private erased = new Map<string, ScaledEntry>();
   /** Scaled copies of pictures under a drag; only those used in the last drawing are kept. */
   private scaled = new Map<string, ScaledEntry>();
@@ -199,6 +203,7 @@ export class RedrawCache {
     this.layerCopies = [];
     this.layerPrefix.clear();
     this.pagePrefix.clear();
+    this.above = undefined;
     this.erased.clear();
     this.scaled.clear();
     this.placed.clear();
@@ -276,8 +281,37 @@ export class RedrawCache {
     const frames = canvas ? this.framesStep(ctx, project, images, onImageReady) : null;
     if (frames !== 'none') steps.push(frames ?? { key: null, draw: (t) => inPage(t, (c) => drawFrameLayers(c, project, images, onImageReady)) });
     this.endDrawing();
-    if (canvas) this.pagePrefix.draw(ctx, steps, canvas.width, canvas.height);
-    else for (const s of steps) s.draw(ctx);
+    if (!canvas) {
+      for (const s of steps) s.draw(ctx);
+      return;
+    }
+    const dragged = steps.findIndex((s) => s.dragged);
+    if (dragged < 0) {
+      this.above = undefined;
+    } else {
+      const above = this.aboveStep(steps.slice(dragged + 1), canvas.width, canvas.height);
+      if (above) steps.splice(dragged + 1, steps.length, above);
+    }
+    this.pagePrefix.draw(ctx, steps, canvas.width, canvas.height);
+  }
+
+  /**
+   * While a drag lasts, everything above the dragged item in one copy, made when the drag
+   * starts: a drag frame is then the page below, the item and that copy.
+   */
+  private aboveStep(steps: readonly Step[], width: number, height: number): Step | null {
+    if (steps.length < 2 || steps.some((s) => !s.key)) return null;
+    const keys = steps.map((s) => s.key!);
+    const kept = this.above;
+    const fits = kept && kept.surface.width === width && kept.surface.height === height;
+    if (!fits || kept.keys.length !== keys.length || keys.some((k, i) => !sameKey(k, kept.keys[i]))) {
+      const made = surfaceOf(kept, width, height);
+      if (!made) return null;
+      for (const s of steps) s.draw(made.ctx);
+      this.above = { ...made, keys };
+    }
+    const surface = this.above!.surface;
+    return { key: null, draw: (t) => copyOnto(t, surface) };
   }
 
   /**
@@ -458,6 +492,7 @@ export class RedrawCache {
     const { w, h } = item;
     return {
       key: null,
+      dragged: true,
       draw: (target) => {
         target.save();
         target.setTransform(m);
