@@ -144,13 +144,13 @@ function report(label, light, heavy, anchor, workLabel = 'work of that frame') {
   }
 }
 
-/** The peak resident memory of the program's web process (the one carrying our marker). */
-function webProcessPeakKb(marker) {
+/** The peak (or, with `field` VmRSS, the current) resident memory of the program's web process (the one carrying our marker). */
+function webProcessPeakKb(marker, field = 'VmHWM') {
   for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
     try {
       if (!readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes('WebKitWebProcess')) continue;
       if (!readFileSync(`/proc/${pid}/environ`, 'latin1').includes(`KADRELLE_BENCH_MARK=${marker}`)) continue;
-      return Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'latin1'))[1]);
+      return Number(new RegExp(`${field}:\\s+(\\d+)`).exec(readFileSync(`/proc/${pid}/status`, 'latin1'))[1]);
     } catch {
       // gone or not ours
     }
@@ -192,9 +192,12 @@ async function framesTab(withPictures) {
         if (shown) return performance.now() - t0;
       }
       return NaN;`, [withPictures]);
-    // Through the whole list a screen at a time, each time until the pictures in view have decoded.
+    // Through the whole list a screen at a time, each time until the pictures in view have decoded
+    // (at most 3 s a screen, 4 minutes in all, so that the bench ends on a stalled engine too).
     let loaded = 0;
-    for (let step = 0; step < 300; step += 1) {
+    let complete = false;
+    const until = Date.now() + 240_000;
+    for (let step = 0; step < 300 && Date.now() < until; step += 1) {
       const more = await s.executeAsync(`
         const list = document.querySelector('.app .sidebar');
         list.scrollTop = arguments[0] * list.clientHeight;
@@ -203,9 +206,12 @@ async function framesTab(withPictures) {
         await Promise.race([Promise.all(pictures.map((i) => i.decode().catch(() => {}))), new Promise((ok) => setTimeout(ok, 3000))]);
         return [list.scrollTop + list.clientHeight < list.scrollHeight - 1, pictures.length];`, [step]);
       loaded = Math.max(loaded, more[1]);
-      if (!more[0]) break;
+      if (!more[0]) {
+        complete = true;
+        break;
+      }
     }
-    return { firstRow, peakKb: webProcessPeakKb(marker), loaded };
+    return { firstRow, peakKb: webProcessPeakKb(marker), nowKb: webProcessPeakKb(marker, 'VmRSS'), loaded, complete };
   } finally {
     await app.close();
   }
@@ -248,9 +254,14 @@ try {
   const bare = await framesTab(false);
   const full = await framesTab(true);
   console.log(`decoration/frames tab: first row shown, cards without pictures (anchor) ${ms(bare.firstRow)}; with pictures ${ms(full.firstRow)}  ratio ${(full.firstRow / bare.firstRow).toFixed(2)}x`);
+  const mb = (kb) => `${(kb / 1024).toFixed(0)} MB`;
+  const through = (r) => (r.complete ? 'all 404 cards' : 'the cards reached in 4 minutes');
   console.log(
-    `decoration/frames tab: web process peak after scrolling all 404 cards, without pictures (anchor) ${(bare.peakKb / 1024).toFixed(0)} MB; ` +
-      `with at most ${full.loaded} pictures held at once ${(full.peakKb / 1024).toFixed(0)} MB  ratio ${(full.peakKb / bare.peakKb).toFixed(2)}x`,
+    `decoration/frames tab: web process peak after scrolling ${through(bare)}, without pictures (anchor) ${mb(bare.peakKb)}; ` +
+      `after ${through(full)} with at most ${full.loaded} pictures held at once ${mb(full.peakKb)}  ratio ${(full.peakKb / bare.peakKb).toFixed(2)}x`,
+  );
+  console.log(
+    `decoration/frames tab: web process resident at the end, without pictures (anchor) ${mb(bare.nowKb)}; with pictures ${mb(full.nowKb)}  ratio ${(full.nowKb / bare.nowKb).toFixed(2)}x`,
   );
 } catch (error) {
   console.error(`decoration benchmark could not run: ${error?.stack ?? error}`);

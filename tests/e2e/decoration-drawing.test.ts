@@ -153,6 +153,11 @@ describe.each(engineNames)('decoration page in %s', (name) => {
     for (const d of drag) expect(d.fresh.sizes && d.fresh.max <= 3).toBe(true);
     // After the drag the photo is drawn from its picture again, exactly as a fresh drawing.
     expect(r.drag.at(-1)).toEqual({ rebuilt: { placed: 1 }, kept: 2, fresh: { sizes: true, pixels: 0, max: 0 } });
+    // A stroke under a drag cuts its new discs into the kept erased copy, and nothing else.
+    const stroke = r.stroke.slice(0, -1);
+    expect(stroke.map((d) => [d.rebuilt, d.kept])).toEqual(Array(3).fill([{ erasedCuts: 1 }, 3]));
+    for (const d of stroke) expect(d.fresh.sizes && d.fresh.max <= 3).toBe(true);
+    expect(r.stroke.at(-1)).toEqual({ rebuilt: { placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
     for (const d of r.erase) expect(d).toEqual({ rebuilt: { erasedCuts: 1, placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
     // The outermost layer lies on top of the stack: the rest of the stack is kept under it.
     for (const d of r.slider) expect(d).toEqual({ rebuilt: { frames: 1, layers: 1 }, kept: 5, fresh: { sizes: true, pixels: 0, max: 0 } });

@@ -284,8 +284,8 @@ export async function cachedAgainstFresh() {
 
 /**
  * Streams of edits as the screen sees them, one cache across each: a photo moved, turned and
- * resized under a drag (then the drawing after the drag), an eraser stroke going on, a frame
- * layer's thickness stepped. For each drawing: what was rebuilt, how many leading steps came from
+ * resized under a drag, an eraser stroke under a drag (each then the drawing after the drag), the
+ * same discs added without a drag, a frame layer's thickness stepped. For each drawing: what was rebuilt, how many leading steps came from
  * the kept copy of the page, and the difference to a fresh drawing.
  */
 export async function editStreams() {
@@ -296,6 +296,13 @@ export async function editStreams() {
       ...[1, 2, 3, 4, 5].map((k) => ({
         dragging: 'p',
         edit: (d: DecorationProject) => Object.assign(d.items[1], { x: d.items[1].x + 7.3, rotation: d.items[1].rotation + 3, w: d.items[1].w * (k > 3 ? 1.05 : 1) }),
+      })),
+      { edit: () => {} },
+    ],
+    stroke: [
+      ...[1, 2, 3].map((k) => ({
+        dragging: 'e',
+        edit: (d: DecorationProject) => (d.items[2] as { erasures: { x: number; y: number; r: number }[] }).erasures.push({ x: 0.2 * k, y: 0.6, r: 0.05 }),
       })),
       { edit: () => {} },
     ],

@@ -42,9 +42,8 @@ export function Stage({ decoration, onAddPhoto }: Props) {
   const draw = useCallback(() => {
     const canvas = canvasRef.current;
     if (!canvas) return;
-    // The item under a move, turn or resize is drawn from a scaled copy until the drag ends.
-    const drag = editor.dragRef.current;
-    const dragging = drag && drag.kind !== 'erase' ? drag.id : null;
+    // The item under a drag is drawn from its scaled (or erased) copy until the drag ends.
+    const dragging = editor.dragRef.current?.id ?? null;
     const now = { doc: history.current, selected: editor.selectedRef.current, tick: tickRef.current, dragging };
     const last = drawn.current;
     if (last && last.doc === now.doc && last.selected === now.selected && last.tick === now.tick && last.dragging === now.dragging) return;

@@ -177,7 +177,7 @@ class KeptPrefix {
 }
 
 export interface DrawOptions {
-  /** The item under a move, turn or resize drag, drawn from its scaled copy while it lasts. */
+  /** The item under a pointer drag, drawn from its scaled or erased copy while it lasts. */
   dragging?: string | null;
 }
 

@@ -14,7 +14,7 @@ export interface PageResources {
   images: ImageSupply;
   /** The screen canvas's cache; exports draw without one. */
   redraw?: RedrawCache;
-  /** The item under a move, turn or resize drag on the screen, if any. */
+  /** The item under a pointer drag on the screen, if any. */
   dragging?: string | null;
 }
 
