@@ -32,7 +32,8 @@ function photos(n) {
 
 async function start(marker) {
   const home = join(work, `home-${marker}`);
-  const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), KADRELLE_BENCH_MARK: marker };
+  // No shader cache: the web process would still be writing it while the home is removed.
+  const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), KADRELLE_BENCH_MARK: marker, MESA_SHADER_CACHE_DISABLE: 'true' };
   const session = await WebDriverSession.start({ binary: `${BUILD_DIR}/kadrelle_automation`, browserName: 'kadrelle', env });
   await session.waitFor('document.querySelector(".app canvas.artboard") !== null', 60_000);
   await session.command('POST', '/timeouts', { script: 300_000 });
@@ -48,8 +49,11 @@ async function start(marker) {
     },
     close: async () => {
       await session.close();
-      // The web process may still be writing its shader cache as it goes.
-      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      try {
+        rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      } catch {
+        // A web process still going down may write into it; the work folder goes at the end.
+      }
     },
   };
 }
@@ -267,7 +271,11 @@ try {
   console.error(`decoration benchmark could not run: ${error?.stack ?? error}`);
   status = 1;
 } finally {
-  rmSync(work, { recursive: true, force: true });
+  try {
+    rmSync(work, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  } catch (error) {
+    console.error(`decoration benchmark: ${work} is left behind: ${error?.message ?? error}`);
+  }
   await vite.close();
 }
 process.exit(status);
