@@ -10,6 +10,7 @@
 #include "src/platform/gtk/gtk_runtime.hpp"
 #include "src/shell/asset_descriptor.hpp"
 #include "src/shell/asset_table.hpp"
+#include "src/shell/fonts_config.hpp"
 #include "src/shell/startup.hpp"
 
 namespace {
@@ -50,5 +51,6 @@ void launch() {
 
 int main() {
   pthread_setname_np(pthread_self(), "main");
+  kadrelle::shell::use_shipped_fonts_config();  // before anything starts fontconfig
   launch();
 }
