@@ -11,6 +11,7 @@
 #include "src/platform/gtk/gtk_runtime.hpp"
 #include "src/shell/asset_descriptor.hpp"
 #include "src/shell/asset_table.hpp"
+#include "src/shell/fonts_config.hpp"
 #include "src/shell/startup.hpp"
 
 namespace {
@@ -54,5 +55,6 @@ int main() {
   // Past a file-size limit a write then fails (EFBIG) and the page is told, as on a full disk,
   // instead of the signal ending the program with the user's work open.
   std::signal(SIGXFSZ, SIG_IGN);
+  kadrelle::shell::use_shipped_fonts_config();  // before anything starts fontconfig
   launch();
 }

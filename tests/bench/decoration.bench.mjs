@@ -63,7 +63,8 @@ try {
         console.log(`redraw/${name}, ${label}: heavy page, no cache (anchor) p50 ${ms(anchor.p50)}  p95 ${ms(anchor.p95)}`);
         for (const [scenario, text, note] of [
           ['unchanged', 'with nothing changed', 'every copy reused'],
-          ['move', 'after a move of one photo', 'target p95 <= 16 ms'],
+          ['move', 'after a move of one photo', 'its placed copy made again'],
+          ['drag', 'at each move of a photo dragged', 'target p95 <= 16 ms'],
           ['erase', 'while a stroke adds 10 discs', 'new discs cut only'],
           ['layer', 'after each layer change', 'frame stack rebuilt each time'],
         ]) {

@@ -227,8 +227,8 @@ function difference(a: Uint8ClampedArray, b: Uint8ClampedArray) {
  * Applies the edits one after another to a page, redrawing with one cache kept across them; after
  * each, compares with a fresh cache (must be equal) and with no cache at all (the direct drawing).
  */
-export async function cachedAgainstFresh() {
-  const start = resolve({
+function editedPage(): DecorationProject {
+  return resolve({
     background: '#f7f1e9',
     items: [
       { id: 'bg', kind: 'image', src: '@photo', x: 0, y: 0, w: 1000, h: 1414.2857, rotation: 0, opacity: 1 },
@@ -241,9 +241,18 @@ export async function cachedAgainstFresh() {
       { id: 'b', asset: 'solid', thickness: 1, color: '#d5aa58', strokeMm: 3 },
     ],
   });
+}
+
+async function editedPageImages(doc: DecorationProject): Promise<ImageCache> {
   const images = new ImageCache();
-  await images.preloadImages(start);
+  await images.preloadImages(doc);
   await images.preloadSources([imageUrl('halves'), imageUrl('bands')]);
+  return images;
+}
+
+export async function cachedAgainstFresh() {
+  const start = editedPage();
+  const images = await editedPageImages(start);
   const cache = new RedrawCache();
   const screen = document.createElement('canvas');
   let doc = start;
@@ -269,6 +278,60 @@ export async function cachedAgainstFresh() {
         cuts: cache.builds.erasedCuts - before.erasedCuts,
       },
     };
+  }
+  return results;
+}
+
+/**
+ * Streams of edits as the screen sees them, one cache across each: a photo moved, turned and
+ * resized under a drag, an eraser stroke under a drag (each then the drawing after the drag), the
+ * same discs added without a drag, a frame layer's thickness stepped. For each drawing: what was rebuilt, how many leading steps came from
+ * the kept copy of the page, and the difference to a fresh drawing.
+ */
+export async function editStreams() {
+  const start = editedPage();
+  const images = await editedPageImages(start);
+  const streams: Record<string, { edit: Edit; dragging?: string }[]> = {
+    drag: [
+      ...[1, 2, 3, 4, 5].map((k) => ({
+        dragging: 'p',
+        edit: (d: DecorationProject) => Object.assign(d.items[1], { x: d.items[1].x + 7.3, rotation: d.items[1].rotation + 3, w: d.items[1].w * (k > 3 ? 1.05 : 1) }),
+      })),
+      { edit: () => {} },
+    ],
+    stroke: [
+      ...[1, 2, 3].map((k) => ({
+        dragging: 'e',
+        edit: (d: DecorationProject) => (d.items[2] as { erasures: { x: number; y: number; r: number }[] }).erasures.push({ x: 0.2 * k, y: 0.6, r: 0.05 }),
+      })),
+      { edit: () => {} },
+    ],
+    erase: [1, 2, 3, 4].map((k) => ({
+      edit: (d: DecorationProject) => {
+        const item = d.items[2] as { erasures: { x: number; y: number; r: number }[] };
+        item.erasures.push({ x: 0.1 + k * 0.15, y: 0.4, r: 0.05 });
+      },
+    })),
+    slider: [1, 2, 3, 4].map((k) => ({ edit: (d: DecorationProject) => (d.frameLayers[0].thickness = 1 + k / 100) })),
+  };
+  const results: Record<string, unknown[]> = {};
+  for (const [name, steps] of Object.entries(streams)) {
+    const cache = new RedrawCache();
+    const screen = document.createElement('canvas');
+    let doc = start;
+    // Drawn twice, as the screen settles: the second drawing keeps the whole page.
+    drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
+    drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
+    results[name] = steps.map(({ edit, dragging }) => {
+      doc = structuredClone(doc);
+      edit(doc);
+      const before = { ...cache.builds };
+      drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache, dragging });
+      const fresh = document.createElement('canvas');
+      drawScreenCanvas(fresh, doc, 'p', () => {}, { images, redraw: new RedrawCache() });
+      const rebuilt = Object.fromEntries(Object.entries(cache.builds).map(([k, v]) => [k, v - before[k as keyof typeof before]]).filter(([, v]) => v !== 0));
+      return { rebuilt, kept: cache.keptSteps, fresh: difference(pixelsOf(screen), pixelsOf(fresh)) };
+    });
   }
   return results;
 }
