@@ -20,7 +20,7 @@ bench: build
 FUZZ_SECONDS ?= 300
 fuzz: build
 	@scripts/checks.sh fuzz $(FUZZ_SECONDS)
-	@KADRELLE_PROPERTY_RUNS=20000 npx vitest run --project unit ui/editing/historyInvariants.test.ts $$(ls ui/*/model/*hostile*.test.ts 2>/dev/null)
+	@KADRELLE_PROPERTY_RUNS=20000 npx vitest run --project unit ui/editing/historyInvariants.test.ts ui/identity/model/slotInvariants.test.ts $$(ls ui/*/model/*hostile*.test.ts 2>/dev/null)
 
 install: build
 	cmake --install build

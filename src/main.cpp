@@ -2,6 +2,7 @@
 // The program takes no options; its arguments are kept but never read.
 #include <pthread.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -51,6 +52,9 @@ void launch() {
 
 int main() {
   pthread_setname_np(pthread_self(), "main");
+  // Past a file-size limit a write then fails (EFBIG) and the page is told, as on a full disk,
+  // instead of the signal ending the program with the user's work open.
+  std::signal(SIGXFSZ, SIG_IGN);
   kadrelle::shell::use_shipped_fonts_config();  // before anything starts fontconfig
   launch();
 }
