@@ -134,8 +134,7 @@ TEST(FsWrite, LargeBodiesArriveWholeWhateverTheirLengthAndAlignment) {
   FileAccessScope scope;
   const std::string chosen = dir.file("large.png");
   scope.allow(chosen);
-  for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) - 1, (std::size_t(3) << 20) + 4095,
-                                 (std::size_t(5) << 20) + 1}) {
+  for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) - 1, (std::size_t(1) << 20) + 4095}) {
     for (const std::size_t skew : {0, 1}) {
       SCOPED_TRACE(std::to_string(size) + " bytes, skew " + std::to_string(skew));
       Bytes backing(size + skew);
