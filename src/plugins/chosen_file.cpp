@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -138,6 +139,38 @@ int write_all(int fd, const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
+// Writes a large body past the page cache where the system allows it: the aligned bulk goes
+// straight from the buffer to the disk, the rest through the cache. Filling tens of megabytes of
+// fresh cache pages cost several times the disk's own time on the machines measured, and the
+// file is synced at once anyway. Any refusal of direct writing falls back to the ordinary write.
+static int write_all_direct(int fd, const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kBlock = 4096;
+  constexpr std::size_t kDirectFrom = std::size_t(1) << 20;
+  const int flags = ::fcntl(fd, F_GETFL);
+  const bool aligned = reinterpret_cast<std::uintptr_t>(data) % kBlock == 0;
+  if (flags < 0 || !aligned || size < kDirectFrom || ::fcntl(fd, F_SETFL, flags | O_DIRECT) != 0)
+    return write_all(fd, data, size);
+  std::size_t bulk = size / kBlock * kBlock;
+  while (bulk > 0) {
+    const ssize_t n = ::write(fd, data, bulk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || static_cast<std::size_t>(n) % kBlock != 0) {
+      if (n < 0 && errno != EINVAL) {
+        const int error = errno;
+        ::fcntl(fd, F_SETFL, flags);
+        return error;
+      }
+      if (n > 0) data += n, size -= static_cast<std::size_t>(n);
+      break;  // refused, or a short write that is no longer aligned: the rest goes the usual way
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    bulk -= static_cast<std::size_t>(n);
+  }
+  if (::fcntl(fd, F_SETFL, flags) != 0) return errno;
+  return write_all(fd, data, size);
+}
+
 std::optional<FileFailure> write_chosen_file(const std::string& path, const FileAccessScope& scope,
                                              const std::uint8_t* data, std::size_t size, const WriteSettings& settings) {
   const RunningWrite running_write;
@@ -195,7 +228,7 @@ std::optional<FileFailure> write_chosen_file(const std::string& path, const File
     if (::fchmod(out.get(), st.st_mode & 0777) != 0) return discard(open_failure(errno));
     if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)!::fchown(out.get(), st.st_uid, st.st_gid);
   }
-  if (const int error = write_all(out.get(), data, size); error != 0) return discard(write_failure(error));
+  if (const int error = write_all_direct(out.get(), data, size); error != 0) return discard(write_failure(error));
   if (::fsync(out.get()) != 0) return discard(write_failure(errno));
   if (::renameat(dir, temporary.c_str(), dir, name) != 0) return discard(write_failure(errno));
   ::fsync(dir);

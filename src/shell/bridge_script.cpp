@@ -85,14 +85,18 @@ std::string bridge_init_script(std::string_view invoke_key) {
   const lengthOf = (bytes) => apply(typedLength, bytes, []);
 
   // The web view carries one big body far more slowly than a few smaller ones sent at once, so a
-  // large raw body goes as parts the host puts together before the command runs on it.
+  // large raw body goes as parts the host puts together before the command runs on it. Each part
+  // is copied several times on its way (into the request, the message to the host, the host's
+  // stream): parts of 2 MiB, four at a time, keep those copies in the caches and measured about
+  // twice as fast as 8 MiB parts eight at a time. (The web view's script message channel is no
+  // way round it: it carries a typed array element by element, a 1 MB body in seconds.)
   const partHeaders = )JS" + part_headers + R"JS(;
   const commitIndex = )JS" + commit + R"JS(;
   const partsFrom = 4 * 1024 * 1024;
   const partsUpTo = )JS" + part_limit + R"JS(;
   const bodyLimit = )JS" + body_limit + R"JS(;
-  const partSize = 8 * 1024 * 1024;
-  const lanes = 8;
+  const partSize = 2 * 1024 * 1024;
+  const lanes = 4;
   const hex = '0123456789abcdef';
   const empty = new Uint8Native(0);
 

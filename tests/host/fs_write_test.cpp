@@ -126,6 +126,26 @@ TEST(FsWrite, WritesTheChosenFileWithTheDefaults) {
   EXPECT_EQ(content(chosen), "");
 }
 
+// Large bodies go past the page cache in whole blocks and the rest through it: every length
+// around the block and the switch-over must come out byte for byte, whatever the buffer's
+// alignment (a body read into a plain buffer is not aligned).
+TEST(FsWrite, LargeBodiesArriveWholeWhateverTheirLengthAndAlignment) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("large.png");
+  scope.allow(chosen);
+  Bytes backing(std::size_t(2) << 20);  // a large buffer: page-aligned, as a body read by the bridge is
+  for (std::size_t i = 0; i < backing.size(); ++i) backing[i] = static_cast<std::uint8_t>(i * 131 + (i >> 12));
+  for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) - 1, (std::size_t(1) << 20) + 4095}) {
+    for (const std::size_t skew : {0, 1}) {
+      SCOPED_TRACE(std::to_string(size) + " bytes, skew " + std::to_string(skew));
+      const std::string expected(reinterpret_cast<const char*>(backing.data()) + skew, size);
+      ASSERT_FALSE(kadrelle::plugins::write_chosen_file(chosen, scope, backing.data() + skew, size, {}));
+      EXPECT_TRUE(content(chosen) == expected);
+    }
+  }
+}
+
 TEST(FsWrite, OptionsHeaderChoosesAppendAndCreate) {
   TempDir dir;
   FileAccessScope scope;
