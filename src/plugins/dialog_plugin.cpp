@@ -46,6 +46,16 @@ void split_default_path(std::string text, FileDialogSpec& spec) {
 
 }  // namespace
 
+bool is_plain_extension(std::string_view extension) {
+  if (extension.empty() || extension.size() > 32) return false;
+  for (char c : extension) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_' || c == '+';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::CommandCall& call,
                                                               FileDialogSpec::Kind kind) {
   const char* command = kind == FileDialogSpec::Kind::Save ? "save" : "open";
@@ -81,6 +91,9 @@ std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::Comma
       shell::DialogFilter entry{name->get<std::string>(), {}};
       for (const Json& ext : *extensions) {
         if (!ext.is_string()) return bad("an extension must be a text");
+        // Added to a typed name, so it must stay a plain name: never a separator or a dot.
+        if (!is_plain_extension(ext.get<std::string>()))
+          return bad("an extension may hold only letters, digits, \"-\", \"_\" and \"+\"");
         if (!entry.pattern.empty()) entry.pattern += ';';
         entry.pattern += "*." + ext.get<std::string>();
         if (spec.default_extension.empty() && spec.filters.empty()) spec.default_extension = ext.get<std::string>();
@@ -94,7 +107,7 @@ std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::Comma
 }
 
 std::string with_default_extension(const std::string& path, const std::string& extension) {
-  if (extension.empty() || extension == "*") return path;
+  if (!is_plain_extension(extension)) return path;
   const auto slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   // ".profile" counts as a name without an extension, as it does for the system.
@@ -102,18 +115,28 @@ std::string with_default_extension(const std::string& path, const std::string& e
   return path + "." + extension;
 }
 
+bool DialogGate::enter() { return !open_.exchange(true); }
+void DialogGate::leave() { open_ = false; }
+
 CommandResult run_file_dialog(const shell::CommandCall& call, FileDialogSpec::Kind kind,
-                              shell::NativeDialogs* dialogs, FileAccessScope& scope) {
+                              shell::NativeDialogs* dialogs, FileAccessScope& scope, DialogGate& gate) {
   auto read = read_dialog_options(call, kind);
   if (auto* error = std::get_if<std::string>(&read)) return CommandResult::failure(*error);
-  const FileDialogSpec& spec = std::get<FileDialogSpec>(read);
-  if (!dialogs) return CommandResult::failure("no dialog can be shown");
-  std::optional<std::string> chosen = dialogs->run(spec);
-  if (!chosen || chosen->empty()) return CommandResult::success(nullptr);
-  std::string path = kind == FileDialogSpec::Kind::Save ? with_default_extension(*chosen, spec.default_extension)
-                                                         : *chosen;
-  scope.allow(path);
-  return CommandResult::success(path);
+  FileDialogSpec spec = std::get<FileDialogSpec>(std::move(read));
+  if (!dialogs || !call.answer_later) return CommandResult::failure("no dialog can be shown");
+  if (!gate.enter()) return CommandResult::failure(kDialogAlreadyOpen);
+  const std::string extension = kind == FileDialogSpec::Kind::Save ? spec.default_extension : std::string();
+  dialogs->show(spec, [&scope, &gate, extension, answer = call.answer_later](std::optional<std::string> chosen) {
+    CommandResult result = CommandResult::success(nullptr);
+    if (chosen && !chosen->empty()) {
+      const std::string path = with_default_extension(*chosen, extension);
+      scope.allow(path);
+      result = CommandResult::success(path);
+    }
+    gate.leave();
+    answer(std::move(result));
+  });
+  return CommandResult::answered_later();
 }
 
 }  // namespace kadrelle::plugins
@@ -128,11 +151,12 @@ class DialogPlugin final : public Plugin {
   CommandResult run(CommandCall& call) override {
     if (!services_.file_scope) return CommandResult::failure("plugin dialog is not initialised");
     const auto kind = call.command == "save" ? FileDialogSpec::Kind::Save : FileDialogSpec::Kind::Open;
-    return plugins::run_file_dialog(call, kind, services_.dialogs.get(), *services_.file_scope);
+    return plugins::run_file_dialog(call, kind, services_.dialogs.get(), *services_.file_scope, gate_);
   }
 
  private:
   PluginServices services_;
+  plugins::DialogGate gate_;
 };
 }  // namespace
 

@@ -1,7 +1,9 @@
 #pragma once
 // The native-dialog plugin "dialog": save and open, each adding the chosen file to
 // FileAccessScope before answering with its path.
+#include <atomic>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "src/plugins/file_access_scope.hpp"
@@ -10,6 +12,9 @@
 
 namespace kadrelle::plugins {
 
+// An extension the dialog may add to a typed name: letters, digits, "-", "_" and "+" only.
+bool is_plain_extension(std::string_view extension);
+
 // The dialog asked for by {options: ...}, or the argument error's text.
 std::variant<shell::FileDialogSpec, std::string> read_dialog_options(const shell::CommandCall& call,
                                                                      shell::FileDialogSpec::Kind kind);
@@ -17,7 +22,20 @@ std::variant<shell::FileDialogSpec, std::string> read_dialog_options(const shell
 // A typed name without an extension gets the default one.
 std::string with_default_extension(const std::string& path, const std::string& extension);
 
+// One file dialog at a time: a call while one is open is refused with this text.
+inline constexpr const char* kDialogAlreadyOpen = "a file dialog is already open";
+class DialogGate {
+ public:
+  bool enter();  // false while a dialog is open
+  void leave();
+
+ private:
+  std::atomic<bool> open_{false};
+};
+
+// Shows the dialog and answers through the call's answer_later when the user is done; the
+// chosen file (its default extension added) is allowed before the answer.
 shell::CommandResult run_file_dialog(const shell::CommandCall& call, shell::FileDialogSpec::Kind kind,
-                                     shell::NativeDialogs* dialogs, FileAccessScope& scope);
+                                     shell::NativeDialogs* dialogs, FileAccessScope& scope, DialogGate& gate);
 
 }  // namespace kadrelle::plugins

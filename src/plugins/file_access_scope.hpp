@@ -13,15 +13,20 @@ class FileAccessScope {
   void allow(const std::string& path);
   // True when the path, as given or in canonical form, is one of the allowed files.
   bool allows(const std::string& path) const;
+  // True when a file's real place (a resolved folder and the file's own name) is one that was
+  // allowed: checked once the folder is open, so a folder swapped for a link is caught.
+  bool holds(const std::string& real_path) const;
   std::size_t size() const;
 
  private:
   mutable std::mutex mutex_;
   std::set<std::string, std::less<>> paths_;
+  std::set<std::string, std::less<>> real_;
 };
 
-// The canonical form of a path whose last parts may not exist yet (symbolic links resolved,
-// "." and ".." removed); the path itself when it cannot be resolved.
+// The canonical form of a file's path: its folder with symbolic links, "." and ".." resolved,
+// and its own name as it is, never followed, so that the form names that file and no other.
+// The path itself when it names no file (an empty name, "." or "..").
 std::string canonical_form(const std::string& path);
 
 }  // namespace kadrelle::plugins

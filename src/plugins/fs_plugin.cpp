@@ -1,13 +1,8 @@
 #include "src/plugins/fs_plugin.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
+#include "src/plugins/chosen_file.hpp"
 #include "src/plugins/paths.hpp"
 #include "src/shell/plugin.hpp"
 
@@ -18,32 +13,9 @@ using shell::CommandCall;
 using shell::CommandResult;
 using shell::Json;
 
-std::string system_error_text(int error) {
-  char buffer[256];
-  // GNU strerror_r returns the text (maybe not in the buffer).
-  return std::string(strerror_r(error, buffer, sizeof buffer));
-}
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-struct WriteSettings {
+struct WriteOptions {
   std::optional<std::string> base_dir;
-  bool append = false;
-  bool create = true;
-  bool create_new = false;
-  mode_t mode = 0666;
+  WriteSettings settings;
 };
 
 bool visible_ascii(const std::string& text) {
@@ -54,11 +26,12 @@ bool visible_ascii(const std::string& text) {
 
 // The header "options": its settings when it is visible ASCII and JSON of the right shape;
 // nothing otherwise, which means the defaults.
-std::optional<WriteSettings> read_write_settings(const std::string* header) {
+std::optional<WriteOptions> read_write_options(const std::string* header) {
   if (!header || !visible_ascii(*header)) return std::nullopt;
   const Json j = Json::parse(*header, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  WriteSettings s;
+  WriteOptions o;
+  WriteSettings& s = o.settings;
   const auto flag = [&](const char* key, bool& out) {
     const auto it = j.find(key);
     if (it == j.end() || it->is_null()) return true;
@@ -70,13 +43,14 @@ std::optional<WriteSettings> read_write_settings(const std::string* header) {
     return std::nullopt;
   if (const auto it = j.find("baseDir"); it != j.end() && !it->is_null()) {
     if (!it->is_string() || !base_directory(it->get<std::string>())) return std::nullopt;
-    s.base_dir = it->get<std::string>();
+    o.base_dir = it->get<std::string>();
   }
   if (const auto it = j.find("mode"); it != j.end() && !it->is_null()) {
     if (!it->is_number_unsigned() || it->get<std::uint64_t>() > 07777) return std::nullopt;
-    s.mode = static_cast<mode_t>(it->get<std::uint64_t>());
+    // Permission bits only: a page never makes a file setuid, setgid or sticky.
+    s.mode = static_cast<mode_t>(it->get<std::uint64_t>() & 0777);
   }
-  return s;
+  return o;
 }
 
 std::string resolve_against(const std::string& path, const std::optional<std::string>& base_dir) {
@@ -99,19 +73,11 @@ shell::Bytes bytes_of_array(const Json& array) {
   return out;
 }
 
-// Every byte written, or the errno of the failure (a write that makes no progress included).
-int write_all(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return -1;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return 0;
+CommandResult failed(const std::string& path, const FileFailure& failure) {
+  const char* what = failure.stage == FileFailure::Stage::Open    ? "failed to open file at path: "
+                     : failure.stage == FileFailure::Stage::Write ? "failed to write bytes to file at path: "
+                                                                  : "failed to read file at path: ";
+  return CommandResult::failure(what + path + " with error: " + failure.description);
 }
 
 }  // namespace
@@ -124,29 +90,15 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
   const PagePath page_path = read_page_path(decoded);
   if (!page_path.ok()) return CommandResult::failure(page_path.error);
 
-  const std::optional<WriteSettings> options = read_write_settings(call.headers.find("options"));
-  const WriteSettings settings = options.value_or(WriteSettings{});
-  const std::string path = resolve_against(page_path.path, settings.base_dir);
+  const WriteOptions options = read_write_options(call.headers.find("options")).value_or(WriteOptions{});
+  const std::string path = resolve_against(page_path.path, options.base_dir);
   if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
 
-  int flags = O_WRONLY | O_CLOEXEC;
-  if (settings.append) flags |= O_APPEND;
-  else flags |= O_TRUNC;
-  if (settings.create_new) flags |= O_CREAT | O_EXCL;
-  else if (settings.create) flags |= O_CREAT;
-  int fd;
-  do fd = ::open(path.c_str(), flags, settings.mode);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0)
-    return CommandResult::failure("failed to open file at path: " + path + " with error: " +
-                                  system_error_text(errno));
-  const Descriptor file(fd);
-
-  // Taken only now: a call refused above never has its body read.
+  // The body is taken before the file is touched: a refused body leaves the file as it was.
   const shell::InvokeBody& body = shell::take_body(call);
   shell::Bytes from_json;
   const shell::Bytes* bytes = nullptr;
-  if (body.kind == shell::InvokeBody::Kind::Raw) {
+  if (body.kind == shell::InvokeBody::Kind::Raw || body.kind == shell::InvokeBody::Kind::JsonBytes) {
     bytes = &body.raw;
   } else if (body.kind == shell::InvokeBody::Kind::Json && body.json.is_array()) {
     from_json = bytes_of_array(body.json);
@@ -155,10 +107,8 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
     return CommandResult::failure("unexpected invoke body");
   }
 
-  if (const int error = write_all(file.get(), bytes->data(), bytes->size()); error != 0) {
-    const std::string text = error < 0 ? "failed to write whole buffer" : system_error_text(error);
-    return CommandResult::failure("failed to write bytes to file at path: " + path + " with error: " + text);
-  }
+  if (auto failure = write_chosen_file(path, scope, bytes->data(), bytes->size(), options.settings))
+    return failed(path, *failure);
   return CommandResult::success(nullptr);
 }
 
@@ -180,27 +130,9 @@ CommandResult read_file(const CommandCall& call, const FileAccessScope& scope) {
   const std::string path = resolve_against(page_path.path, base_dir);
   if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
 
-  int fd;
-  do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0)
-    return CommandResult::failure("failed to open file at path: " + path + " with error: " +
-                                  system_error_text(errno));
-  const Descriptor file(fd);
-  shell::Bytes out;
-  struct stat st{};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-  std::uint8_t buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0)
-      return CommandResult::failure("failed to read file at path: " + path + " with error: " +
-                                    system_error_text(errno));
-    if (n == 0) break;
-    out.insert(out.end(), buffer, buffer + n);
-  }
-  return CommandResult::success_bytes(std::move(out));
+  auto read = read_chosen_file(path, scope);
+  if (auto* failure = std::get_if<FileFailure>(&read)) return failed(path, *failure);
+  return CommandResult::success_bytes(std::move(std::get<shell::Bytes>(read)));
 }
 
 }  // namespace kadrelle::plugins

@@ -45,29 +45,42 @@ std::optional<std::string> file_url_path(std::string_view url) {
     rest = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
   }
   if (rest.empty() || rest[0] != '/') return std::nullopt;
+  // Each segment is decoded before it is looked at, so "%2e%2e" and ".%2E" are the ".." they
+  // stand for, resolved here as a URL parser resolves them.
   std::vector<std::string> parts;
   std::size_t i = 1;
   for (;;) {
     const auto next = rest.find('/', i);
-    const std::string_view seg = rest.substr(i, next == std::string_view::npos ? next : next - i);
-    const std::string decoded_dot = seg == "%2e" || seg == "%2E" ? "." : std::string(seg);
-    if (decoded_dot == "..") {
+    const std::string seg = percent_decode(rest.substr(i, next == std::string_view::npos ? next : next - i));
+    if (seg == "..") {
       if (!parts.empty()) parts.pop_back();
       if (next == std::string_view::npos) parts.emplace_back();
-    } else if (decoded_dot == ".") {
+    } else if (seg == ".") {
       if (next == std::string_view::npos) parts.emplace_back();
     } else {
-      parts.emplace_back(seg);
+      parts.push_back(seg);
     }
     if (next == std::string_view::npos) break;
     i = next + 1;
   }
   std::string path;
-  for (const std::string& p : parts) path += "/" + percent_decode(p);
+  for (const std::string& p : parts) path += "/" + p;
   if (path.empty()) path = "/";
   if (!is_valid_utf8(path) || path.find('\0') != std::string::npos) return std::nullopt;
   return path;
 }
+
+bool has_parent_segment(std::string_view path) {
+  std::size_t start = 0;
+  for (;;) {
+    const auto slash = path.find('/', start);
+    if (path.substr(start, slash == std::string_view::npos ? slash : slash - start) == "..") return true;
+    if (slash == std::string_view::npos) return false;
+    start = slash + 1;
+  }
+}
+
+constexpr const char* kTraversal = "cannot traverse directory, rewrite the path without the use of `../`";
 
 std::string env_or(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
@@ -120,17 +133,14 @@ bool is_valid_utf8(std::string_view text) {
 PagePath read_page_path(std::string_view text) {
   if (const auto scheme = url_scheme(text); scheme && scheme->size() > 1) {
     if (*scheme == "file")
-      if (auto path = file_url_path(text)) return {*path, {}};
+      if (auto path = file_url_path(text)) {
+        // A ".." can still come out of an encoded "/" inside a segment ("a%2F..%2Fb").
+        if (has_parent_segment(*path)) return {{}, kTraversal};
+        return {*path, {}};
+      }
     return {{}, "URL is not a valid path"};
   }
-  std::size_t start = 0;
-  for (;;) {
-    const auto slash = text.find('/', start);
-    if (text.substr(start, slash == std::string_view::npos ? slash : slash - start) == "..")
-      return {{}, "cannot traverse directory, rewrite the path without the use of `../`"};
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
+  if (has_parent_segment(text)) return {{}, kTraversal};
   return {std::string(text), {}};
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "context/capability.hpp"
+#include "src/plugins/chosen_file.hpp"
 #include "src/plugins/file_access_scope.hpp"
 #include "src/shell/builtin_modules.hpp"
 #include "src/shell/failure.hpp"
@@ -102,6 +103,9 @@ void run_event_loop(Application&& app) {
     }
     app.state.assets.prepare();
   });
+  // A file write still running when the window closed is let finish (it writes beside the file
+  // and replaces it only when complete, so the previous file stays whole until then).
+  plugins::wait_for_running_writes(std::chrono::seconds(60));
   end_process(code);
 }
 

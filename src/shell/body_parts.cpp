@@ -41,7 +41,50 @@ std::variant<std::monostate, PartLabel, std::string> read_part_label(const Heade
   return label;
 }
 
+constexpr const char* kPushedOut = "invalid body part: the call was pushed out by newer ones";
+constexpr const char* kExpired = "invalid body part: no parts received, or they expired";
+constexpr const char* kOver = "invalid body part: the call is over";
+
 PartStore::PartStore(Limits limits, Clock clock) : limits_(limits), clock_(std::move(clock)) {}
+
+PartStore::~PartStore() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  sweep_wake_.notify_all();
+  if (sweeper_.joinable()) sweeper_.join();
+}
+
+// Started with the first pending call: an abandoned call goes after `idle` even if no other
+// part ever arrives.
+void PartStore::start_sweeper() {
+  if (sweeper_.joinable()) return;
+  sweeper_ = std::thread([this] {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      sweep_wake_.wait_for(lock, limits_.sweep_every, [this] { return stopping_; });
+      if (!stopping_) drop_idle(clock_());
+    }
+  });
+}
+
+void PartStore::fail_call(const PartLabel& label, std::string_view command, std::string text) {
+  std::lock_guard lock(mutex_);
+  auto it = calls_.find(label.call);
+  if (it != calls_.end()) {
+    if (it->second.command == command) fail(it->second, std::move(text));
+    return;
+  }
+  if (ended_.count(label.call)) return;
+  Pending failed;
+  failed.command = std::string(command);
+  failed.failure = std::move(text);
+  failed.touched = clock_();
+  failed.order = next_order_++;
+  calls_.emplace(label.call, std::move(failed));
+  start_sweeper();
+}
 
 std::size_t PartStore::pending_calls() const {
   std::lock_guard lock(mutex_);
@@ -53,8 +96,13 @@ std::size_t PartStore::pending_bytes() const {
   return reserved_;
 }
 
-void PartStore::release(std::map<std::string, Pending>::iterator it) {
+void PartStore::release(std::map<std::string, Pending>::iterator it, std::string why) {
   if (!it->second.failure) reserved_ -= it->second.total;
+  if (ended_.emplace(it->first, std::move(why)).second) ended_order_.push_back(it->first);
+  while (ended_order_.size() > limits_.ended_kept) {
+    ended_.erase(ended_order_.front());
+    ended_order_.pop_front();
+  }
   calls_.erase(it);
 }
 
@@ -69,7 +117,7 @@ std::optional<std::string> PartStore::fail(Pending& call, std::string text) {
 void PartStore::drop_idle(std::chrono::steady_clock::time_point now) {
   for (auto it = calls_.begin(); it != calls_.end();) {
     auto next = std::next(it);
-    if (now - it->second.touched > limits_.idle) release(it);
+    if (now - it->second.touched > limits_.idle) release(it, kExpired);
     it = next;
   }
 }
@@ -80,6 +128,8 @@ std::optional<std::string> PartStore::add(const PartLabel& label, std::string_vi
   drop_idle(now);
   auto it = calls_.find(label.call);
   if (it == calls_.end()) {
+    // A call that ended (pushed out, expired or committed) is not started again by a late part.
+    if (const auto ended = ended_.find(label.call); ended != ended_.end()) return ended->second;
     std::optional<std::string> refusal;
     if (label.commit || label.count == 0 || label.total == 0 || label.index >= label.count)
       refusal = bad("index out of range");
@@ -95,7 +145,7 @@ std::optional<std::string> PartStore::add(const PartLabel& label, std::string_vi
       auto oldest = calls_.begin();
       for (auto c = calls_.begin(); c != calls_.end(); ++c)
         if (c->second.order < oldest->second.order) oldest = c;
-      release(oldest);
+      release(oldest, kPushedOut);
     }
     Pending fresh;
     fresh.command = std::string(command);
@@ -111,6 +161,7 @@ std::optional<std::string> PartStore::add(const PartLabel& label, std::string_vi
       reserved_ += label.total;
     }
     it = calls_.emplace(label.call, std::move(fresh)).first;
+    start_sweeper();
     if (refusal) return refusal;
   }
   Pending& call = it->second;
@@ -139,7 +190,10 @@ std::variant<Bytes, std::string> PartStore::take(const PartLabel& label, std::st
   std::lock_guard lock(mutex_);
   drop_idle(clock_());
   auto it = calls_.find(label.call);
-  if (it == calls_.end()) return bad("no parts received, or they expired");
+  if (it == calls_.end()) {
+    const auto ended = ended_.find(label.call);
+    return ended != ended_.end() ? ended->second : std::string(kExpired);
+  }
   Pending& call = it->second;
   std::optional<std::string> refusal = call.failure;
   if (!refusal && call.command != command) refusal = bad("the command differs between parts");
@@ -148,11 +202,11 @@ std::variant<Bytes, std::string> PartStore::take(const PartLabel& label, std::st
   if (!refusal && call.received != call.count)
     refusal = bad("missing parts: " + std::to_string(call.received) + " of " + std::to_string(call.count));
   if (refusal) {
-    release(it);
+    release(it, kOver);
     return *refusal;
   }
   Bytes whole = std::move(*call.whole);  // every copy is done: each was counted after it
-  release(it);
+  release(it, kOver);
   return whole;
 }
 

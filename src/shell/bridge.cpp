@@ -6,10 +6,70 @@
 
 namespace kadrelle::shell {
 
+namespace {
+
+// Collects the bytes of a JSON array's top-level whole numbers as the parser meets them.
+class ArrayBytes {
+ public:
+  explicit ArrayBytes(Bytes& out) : out_(out) {}
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(Json::number_integer_t n) {
+    if (depth_ == 1 && n >= 0) out_.push_back(static_cast<std::uint8_t>(n & 0xFF));
+    return true;
+  }
+  bool number_unsigned(Json::number_unsigned_t n) {
+    if (depth_ == 1) out_.push_back(static_cast<std::uint8_t>(n & 0xFF));
+    return true;
+  }
+  bool number_float(Json::number_float_t, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(Json::binary_t&) { return true; }
+  bool start_object(std::size_t) { return ++depth_, true; }
+  bool key(std::string&) { return true; }
+  bool end_object() { return --depth_, true; }
+  bool start_array(std::size_t) { return ++depth_, true; }
+  bool end_array() { return --depth_, true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  Bytes& out_;
+  std::size_t depth_ = 0;
+};
+
+std::optional<std::size_t> announced_length(const Headers& headers) {
+  const std::string* text = headers.find(kBodyLengthHeader);
+  if (!text || text->empty() || text->size() > 15) return std::nullopt;
+  std::size_t n = 0;
+  for (char c : *text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return n;
+}
+
+bool is_type(const std::string* content_type, std::string_view type) {
+  if (!content_type || content_type->compare(0, type.size(), type) != 0) return false;
+  return content_type->size() == type.size() || (*content_type)[type.size()] == ';';
+}
+
+}  // namespace
+
 InvokeBody decode_body(const std::string* content_type, Bytes bytes) {
   const bool json = content_type && content_type->rfind("application/json", 0) == 0;
   if (!json) return InvokeBody::of_raw(std::move(bytes));
-  if (bytes.empty()) return InvokeBody::of_json(Json::object());
+  std::size_t first = 0;
+  while (first < bytes.size() && (bytes[first] == ' ' || bytes[first] == '\t' || bytes[first] == '\n' || bytes[first] == '\r'))
+    ++first;
+  if (first == bytes.size()) return InvokeBody::of_json(Json::object());
+  if (bytes[first] == '[') {
+    Bytes out;
+    out.reserve(bytes.size() / 2);  // at least two characters per element
+    ArrayBytes collect(out);
+    if (!Json::sax_parse(bytes.begin(), bytes.end(), &collect)) return InvokeBody::malformed();
+    out.shrink_to_fit();
+    return InvokeBody::of_json_bytes(std::move(out));
+  }
   Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (value.is_discarded()) return InvokeBody::malformed();
   return InvokeBody::of_json(std::move(value));
@@ -48,7 +108,7 @@ bool Bridge::key_matches(const std::string* key) const {
   return diff == 0;
 }
 
-Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) {
+Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, Answer answer) {
   if (!key_matches(call.headers.find(kInvokeKeyHeader))) {
     error_stream_ << "kadrelle: refused a page call without this run's invoke key" << std::endl;
     return Fate::Dropped;
@@ -70,7 +130,25 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
     answer(CommandResult::failure(*refusal));
     return Fate::Refused;
   }
-  Headers headers = call.headers.without(kInvokeKeyHeader);
+  // The body's length and kind, from the headers the page script sends, before it is read: the
+  // web view ends the host on some bodies (a Blob) as soon as they are opened.
+  const std::optional<std::size_t> announced = announced_length(call.headers);
+  const std::string* type = call.headers.find("Content-Type");
+  std::optional<std::string> bad_body;
+  if (!announced)
+    bad_body = "invalid body: its length is not announced";
+  else if (*announced > kMaxBodyBytes)
+    bad_body = "body too large for the bridge: " + std::to_string(*announced) + " bytes";
+  else if (!is_type(type, "application/json") && !is_type(type, "application/octet-stream"))
+    bad_body = "invalid body: unexpected content type";
+  if (bad_body) {
+    if (auto* part = std::get_if<PartLabel>(&label)) parts_.fail_call(*part, call.command, *bad_body);
+    answer(CommandResult::failure(*bad_body));
+    return Fate::Refused;
+  }
+  BodySource body = open_body(*announced);
+
+  Headers headers = call.headers.without(kInvokeKeyHeader).without(kBodyLengthHeader);
   std::optional<PartLabel> commit;
   if (auto* part = std::get_if<PartLabel>(&label)) {
     headers = headers.without(kPartCallHeader).without(kPartIndexHeader).without(kPartCountHeader).without(kPartTotalHeader);
@@ -96,14 +174,13 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
     commit = std::move(*part);
   }
   std::call_once(pool_once_, [this] { pool_ = std::make_unique<WorkerPool>(); });
+  auto shared_answer = std::make_shared<Answer>(std::move(answer));
   auto task = [this, module, whole_command = std::move(call.command), commit = std::move(commit),
                command = decision.command, headers = std::move(headers), window = std::move(call.window_label),
                webview = std::move(call.webview_label), body = std::move(body),
-               answer = std::move(answer)]() mutable {
-    const auto reply = [&](CommandResult result) {
-      post_to_main_([answer = std::move(answer), result = std::make_shared<CommandResult>(std::move(result))] {
-        answer(*result);
-      });
+               answer = std::move(shared_answer)]() mutable {
+    const auto reply = [post = post_to_main_, answer](CommandResult result) {
+      post([answer, result = std::make_shared<CommandResult>(std::move(result))] { (*answer)(*result); });
     };
     if (commit) {
       // The command starts only on the whole body: no part of it is ever written alone.
@@ -113,10 +190,11 @@ Bridge::Fate Bridge::receive(IncomingCall call, BodySource body, Answer answer) 
       body = [bytes] { return InvokeBody::of_raw(std::move(*bytes)); };
     }
     CommandCall command_call{std::move(command), InvokeBody{}, std::move(body), std::move(headers),
-                             std::move(window), std::move(webview)};
+                             std::move(window), std::move(webview), reply};
     // A command that throws is answered with its text: nothing a page sends may end the host.
     try {
-      reply(module->run(command_call));
+      CommandResult result = module->run(command_call);
+      if (!result.later) reply(std::move(result));
     } catch (const std::exception& error) {
       reply(CommandResult::failure(argument_error(command_call.command, error.what())));
     }

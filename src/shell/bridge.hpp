@@ -21,8 +21,10 @@ namespace kadrelle::shell {
 inline constexpr std::string_view kIpcScheme = "kadrelle-ipc";
 inline constexpr std::string_view kIpcOrigin = "kadrelle-ipc://localhost";
 inline constexpr std::string_view kInvokeKeyHeader = "kadrelle-invoke-key";
-// The byte length of a raw body, sent by the page script so the host can read it in one go.
+// The byte length of the body, sent by the page script with every call: the host reads no more
+// than that, and refuses a call whose body it does not announce or that is too large.
 inline constexpr std::string_view kBodyLengthHeader = "kadrelle-body-length";
+inline constexpr std::size_t kMaxBodyBytes = std::size_t(1) << 30;
 
 using Caller = context::CallOrigin;
 
@@ -52,12 +54,16 @@ struct IncomingCall {
   std::string webview_label;
 };
 
-// The JSON or raw body from its content type; JSON that does not parse is Malformed.
+// The JSON or raw body from its content type; JSON that does not parse is Malformed. A JSON
+// array is read straight into its bytes (JsonBytes), never held as a JSON value.
 InvokeBody decode_body(const std::string* content_type, Bytes bytes);
 
 class Bridge {
  public:
   using BodySource = std::function<InvokeBody()>;                  // runs on a worker
+  // Runs on the main thread, only for a call that passed every check: the source of a body of
+  // the announced length.
+  using BodyOpener = std::function<BodySource(std::size_t announced)>;
   using Answer = std::function<void(const CommandResult&)>;        // runs on the main loop
   using PostToMain = std::function<void(std::function<void()>)>;
 
@@ -75,7 +81,11 @@ class Bridge {
   enum class Fate { Dropped, Refused, Dispatched };
   // On the main thread. A dropped call is never answered. A call sent in parts passes every
   // check on every part; its parts are only kept, and its commit runs the command on the whole.
-  Fate receive(IncomingCall call, BodySource body, Answer answer);
+  // Nothing touches the body of a call that is dropped or refused.
+  Fate receive_request(IncomingCall call, BodyOpener open_body, Answer answer);
+  Fate receive(IncomingCall call, BodySource body, Answer answer) {
+    return receive_request(std::move(call), [body = std::move(body)](std::size_t) { return body; }, std::move(answer));
+  }
 
   bool workers_started() const { return pool_ && pool_->started(); }
 

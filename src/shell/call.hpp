@@ -49,17 +49,22 @@ class Headers {
   std::vector<std::pair<std::string, std::string>> items_;
 };
 
-// The call's arguments: a JSON value, or raw bytes, or JSON text that did not parse.
+// The call's arguments: a JSON value, or raw bytes, or JSON text that did not parse (or a body
+// that did not arrive as announced). A JSON array is read straight into its bytes (JsonBytes,
+// in `raw`): one byte per whole number of 0 or more, its lowest 8 bits; other elements skipped.
 struct InvokeBody {
-  enum class Kind { Json, Raw, Malformed };
+  enum class Kind { Json, Raw, JsonBytes, Malformed };
   Kind kind = Kind::Json;
   Json json = Json::object();
   Bytes raw;
 
   static InvokeBody of_json(Json value) { return {Kind::Json, std::move(value), {}}; }
   static InvokeBody of_raw(Bytes bytes) { return {Kind::Raw, Json(), std::move(bytes)}; }
+  static InvokeBody of_json_bytes(Bytes bytes) { return {Kind::JsonBytes, Json(), std::move(bytes)}; }
   static InvokeBody malformed() { return {Kind::Malformed, Json(), {}}; }
 };
+
+struct CommandResult;
 
 struct CommandCall {
   std::string command;  // the name after "|"
@@ -69,6 +74,9 @@ struct CommandCall {
   Headers headers;
   std::string window_label;
   std::string webview_label;
+  // Set by the bridge: a command that waits on the user answers through this (once, from any
+  // thread) and returns CommandResult::answered_later(), so that no worker waits with it.
+  std::function<void(CommandResult)> answer_later;
 };
 
 // The call's body, read from the request the first time it is asked for.
@@ -80,10 +88,12 @@ struct CommandResult {
   Json value;                  // ok and !bytes
   std::optional<Bytes> bytes;  // ok: a raw answer
   std::string error;           // !ok
+  bool later = false;          // the answer comes through CommandCall::answer_later
 
-  static CommandResult success(Json v = nullptr) { return {true, std::move(v), std::nullopt, {}}; }
-  static CommandResult success_bytes(Bytes b) { return {true, Json(), std::move(b), {}}; }
-  static CommandResult failure(std::string text) { return {false, Json(), std::nullopt, std::move(text)}; }
+  static CommandResult success(Json v = nullptr) { return {true, std::move(v), std::nullopt, {}, false}; }
+  static CommandResult success_bytes(Bytes b) { return {true, Json(), std::move(b), {}, false}; }
+  static CommandResult failure(std::string text) { return {false, Json(), std::nullopt, std::move(text), false}; }
+  static CommandResult answered_later() { return {true, Json(), std::nullopt, {}, true}; }
 };
 
 // The shell's answer to arguments it cannot read.

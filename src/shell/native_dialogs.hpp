@@ -1,5 +1,6 @@
 #pragma once
 // The system's file dialogs as the dialog plugin asks for them; the platform shows them.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,12 @@ struct FileDialogSpec {
 
 class NativeDialogs {
  public:
+  using Done = std::function<void(std::optional<std::string>)>;
   virtual ~NativeDialogs() = default;
-  // Shows the dialog and waits for it; called on a worker thread. The chosen path, or nothing
-  // when the user cancelled.
-  virtual std::optional<std::string> run(const FileDialogSpec& spec) = 0;
+  // Shows the dialog and returns without waiting for it; `done` runs once, on any thread, with
+  // the chosen path (for a save, with the default extension added and an existing file's
+  // replacement confirmed), or nothing when the user cancelled.
+  virtual void show(const FileDialogSpec& spec, Done done) = 0;
 };
 
 }  // namespace kadrelle::shell

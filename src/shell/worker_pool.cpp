@@ -25,7 +25,7 @@ void WorkerPool::post(std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
-    // A task blocked in a dialog holds its thread, so a fixed pool is started in full at once.
+    // The fixed pool is started in full with the first task.
     if (threads_.empty())
       for (std::size_t i = 0; i < size_; ++i) threads_.emplace_back([this] { work(); });
   }

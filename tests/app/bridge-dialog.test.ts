@@ -1,9 +1,9 @@
 // The real GTK save dialog, answered by keyboard through xdotool.
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBridgeHost, type BridgeHost } from '../support/bridge-host';
-import { windowNamed, x } from '../support/host';
+import { until, windowNamed, x } from '../support/host';
 
 let host: BridgeHost;
 beforeAll(async () => {
@@ -49,5 +49,39 @@ describe('the system save dialog', () => {
     expect((await host.invoke('plugin:fs|write_file', new Uint8Array([1]), { path: encodeURIComponent(never) })).error).toBe(
       `forbidden path: ${never}`,
     );
+  });
+
+  it('a typed bare name whose completed name exists asks before replacing it', async () => {
+    const existing = join(host.dir, 'photo.png');
+    writeFileSync(existing, 'the previous photo');
+    const options = {
+      title: 'Remplacer la photo',
+      defaultPath: join(host.dir, 'export.png'),
+      filters: [{ name: 'Image', extensions: ['png'] }],
+    };
+    const visible = async (title: string) =>
+      (await x('xdotool', 'search', '--onlyvisible', '--name', `^${title}$`).catch(() => '')).trim().split('\n').filter(Boolean);
+    // The question replaces the save dialog under the same title: wait for a window that is new.
+    const next = (title: string, before: string) =>
+      until(`a new window "${title}"`, async () => (await visible(title)).find((id) => id !== before));
+
+    // "photo" is typed, "photo.png" exists: GTK did not see it, so the question comes from the host.
+    let saved = host.invoke('plugin:dialog|save', { options });
+    let dialog = await windowNamed('Remplacer la photo');
+    await typeInto(dialog, ['key', '--clearmodifiers', 'ctrl+a'], ['type', '--delay', '5', 'photo'], ['key', 'Return']);
+    let question = await next('Remplacer la photo', dialog);
+    await typeInto(question, ['key', 'Escape']);
+    // Not replacing goes back to the save dialog; cancelling that leaves everything as it was.
+    dialog = await next('Remplacer la photo', question);
+    await typeInto(dialog, ['key', 'Escape']);
+    expect(await saved).toEqual({ ok: true, value: null });
+    expect(readFileSync(existing, 'utf8')).toBe('the previous photo');
+
+    saved = host.invoke('plugin:dialog|save', { options });
+    dialog = await windowNamed('Remplacer la photo');
+    await typeInto(dialog, ['key', '--clearmodifiers', 'ctrl+a'], ['type', '--delay', '5', 'photo'], ['key', 'Return']);
+    question = await next('Remplacer la photo', dialog);
+    await typeInto(question, ['key', '--clearmodifiers', 'alt+r']);
+    expect(await saved).toEqual({ ok: true, value: existing });
   });
 });

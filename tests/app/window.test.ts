@@ -55,9 +55,10 @@ describe('the window "main"', () => {
   });
 
   it('shows #F7F4F0 behind a page that has not painted', async () => {
-    // An empty document paints nothing of its own: what shows is the web view's background.
-    await session.navigate('about:blank');
-    await session.waitFor('location.href === "about:blank" && document.readyState === "complete"');
+    // An empty document paints nothing of its own: what shows is the web view's background. The
+    // view stays on app pages (about:blank is refused), so the page is replaced by an empty one.
+    await session.execute('document.open(); document.write("<!doctype html><html><body></body></html>"); document.close(); return 1');
+    await session.waitFor('document.body && document.body.childElementCount === 0 && document.readyState === "complete"');
     await until('the background', async () => (await pixel(win, 720, 450)) === '#F7F4F0');
     expect(await pixel(win, 5, 5)).toBe('#F7F4F0');
   });

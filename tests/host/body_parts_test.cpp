@@ -1,6 +1,8 @@
 // Large bodies sent in parts: put together in any order, refused whole on any inconsistency,
 // bounded, and never reaching a command before every part is in.
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <numeric>
 #include <sstream>
 
@@ -149,8 +151,10 @@ TEST(PartStore, BoundedInBytesAndCallsAndForgetsIdleCalls) {
   ASSERT_EQ(store.add(label("c", 0, 2, 40), kWrite, Bytes(20)), std::nullopt);
   EXPECT_EQ(store.pending_calls(), 2u);
   EXPECT_EQ(store.pending_bytes(), 80u);
-  ASSERT_EQ(store.add(label("a", 1, 2, 40), kWrite, Bytes(20)), std::nullopt);  // starts over, without part 0
-  EXPECT_EQ(error_of(store.take(commit("a", 2, 40), kWrite)), "invalid body part: missing parts: 1 of 2");
+  // A late part of the call pushed out is refused, and takes no room from the others.
+  EXPECT_EQ(store.add(label("a", 1, 2, 40), kWrite, Bytes(20)), "invalid body part: the call was pushed out by newer ones");
+  EXPECT_EQ(store.pending_calls(), 2u);
+  EXPECT_EQ(error_of(store.take(commit("a", 2, 40), kWrite)), "invalid body part: the call was pushed out by newer ones");
 
   // So does a call whose bytes would not fit beside the others.
   ASSERT_EQ(store.add(label("big", 0, 2, 90), kWrite, Bytes(45)), std::nullopt);
@@ -166,4 +170,47 @@ TEST(PartStore, BoundedInBytesAndCallsAndForgetsIdleCalls) {
   EXPECT_EQ(error_of(store.take(commit("big", 2, 90), kWrite)), "invalid body part: no parts received, or they expired");
   EXPECT_EQ(store.pending_calls(), 0u);
   EXPECT_EQ(store.pending_bytes(), 0u);
+}
+
+// No part needs to arrive for an abandoned call to go: a timer forgets it.
+TEST(PartStore, ATimerForgetsIdleCalls) {
+  std::atomic<long> seconds{0};
+  PartLimits limits;
+  limits.idle = std::chrono::seconds(60);
+  limits.sweep_every = std::chrono::milliseconds(1);
+  PartStore store(limits, [&] { return std::chrono::steady_clock::time_point{} + std::chrono::seconds(seconds.load()); });
+  ASSERT_EQ(store.add(label("abandoned", 0, 2, 1 << 20), kWrite, Bytes(1 << 19)), std::nullopt);
+  EXPECT_EQ(store.pending_bytes(), std::size_t(1) << 20);
+  seconds = 61;
+  for (int i = 0; i < 5000 && store.pending_calls() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(store.pending_calls(), 0u);
+  EXPECT_EQ(store.pending_bytes(), 0u);
+  // Its late parts are refused rather than started again.
+  EXPECT_EQ(store.add(label("abandoned", 1, 2, 1 << 20), kWrite, Bytes(1 << 19)),
+            "invalid body part: no parts received, or they expired");
+  EXPECT_EQ(store.pending_calls(), 0u);
+}
+
+// One call more than the store holds, its parts interleaved with the others': only the call
+// pushed out fails; every other one completes.
+TEST(PartStore, InterleavedCallsBeyondTheLimitFailOnlyTheOnePushedOut) {
+  PartLimits limits;
+  limits.max_calls = 16;
+  PartStore store(limits);
+  const Bytes whole = pattern(64);
+  const std::size_t calls = 17;
+  std::vector<std::optional<std::string>> first(calls), second(calls);
+  for (std::size_t c = 0; c < calls; ++c)
+    first[c] = store.add(label(std::to_string(c), 0, 2, 64), kWrite, piece(whole, 0, 2));
+  for (std::size_t c = 0; c < calls; ++c)
+    second[c] = store.add(label(std::to_string(c), 1, 2, 64), kWrite, piece(whole, 1, 2));
+  std::size_t complete = 0;
+  for (std::size_t c = 0; c < calls; ++c) {
+    auto got = store.take(commit(std::to_string(c), 2, 64), kWrite);
+    if (std::holds_alternative<Bytes>(got) && std::get<Bytes>(got) == whole) ++complete;
+    else EXPECT_EQ(c, 0u) << error_of(got);
+  }
+  EXPECT_EQ(complete, calls - 1);
+  EXPECT_EQ(second[0], "invalid body part: the call was pushed out by newer ones");
+  EXPECT_EQ(store.pending_calls(), 0u);
 }

@@ -96,6 +96,8 @@ IncomingCall incoming(const std::string& command, const char* key = kKey) {
   call.headers.add("Origin", "kadrelle://localhost");
   call.headers.add("Referer", "kadrelle://localhost/index.html");
   call.headers.add("path", "%2Ftmp%2Fx");
+  call.headers.add("Content-Type", "application/json");
+  call.headers.add("kadrelle-body-length", "2");
   call.view_uri = "kadrelle://localhost/index.html";
   call.window_label = "main";
   call.webview_label = "main";
@@ -155,6 +157,8 @@ TEST(Bridge, ACallerOutsideTheAppOriginIsRemote) {
     IncomingCall call;
     call.command = "plugin:app|version";
     call.headers.add(std::string(kInvokeKeyHeader), kKey);
+    call.headers.add("Content-Type", "application/json");
+    call.headers.add("kadrelle-body-length", "0");
     if (!c.origin.empty()) call.headers.add("Origin", c.origin);
     if (!c.referer.empty()) call.headers.add("Referer", c.referer);
     call.view_uri = c.view;
@@ -439,4 +443,138 @@ TEST(Bridge, EveryPartPassesTheKeyAndTheAuthority) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->error, "Command plugin:dialog|message not allowed by ACL");
   EXPECT_FALSE(read);
+}
+
+// The web view ends the host when some bodies (a Blob) are opened, so nothing opens the body of
+// a call that is dropped or refused, or whose headers do not announce a body of the bridge's kind
+// and of a length within its bound.
+TEST(Bridge, OpensABodyOnlyForAnAdmittedCallOfAnnouncedLength) {
+  struct Case {
+    const char* name;
+    std::string command;
+    const char* key;
+    std::optional<std::string> type, length;
+    std::optional<std::string> refusal;  // none: dispatched
+  } cases[] = {
+      {"no key", "plugin:probe|run", nullptr, "application/octet-stream", "3", "(dropped)"},
+      {"refused command", "plugin:dialog|message", kKey, "application/octet-stream", "3",
+       "Command plugin:dialog|message not allowed by ACL"},
+      {"no length", "plugin:probe|run", kKey, "application/octet-stream", std::nullopt,
+       "invalid body: its length is not announced"},
+      {"unreadable length", "plugin:probe|run", kKey, "application/octet-stream", "-3",
+       "invalid body: its length is not announced"},
+      {"too long", "plugin:probe|run", kKey, "application/octet-stream", "1073741825",
+       "body too large for the bridge: 1073741825 bytes"},
+      {"a form", "plugin:probe|run", kKey, "multipart/form-data; boundary=x", "3", "invalid body: unexpected content type"},
+      {"no type", "plugin:probe|run", kKey, std::nullopt, "3", "invalid body: unexpected content type"},
+      {"raw bytes", "plugin:probe|run", kKey, "application/octet-stream", "3", std::nullopt},
+      {"JSON", "plugin:probe|run", kKey, "application/json; charset=utf-8", "1073741824", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<SeenCall> seen;
+    std::ostringstream err;
+    MainQueue main;
+    Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+    bridge.add_module(std::make_shared<ProbeModule>());
+    IncomingCall call = incoming(c.command, c.key);
+    call.headers = call.headers.without("Content-Type").without("kadrelle-body-length");
+    if (c.type) call.headers.add("Content-Type", *c.type);
+    if (c.length) call.headers.add("kadrelle-body-length", *c.length);
+    std::optional<std::size_t> opened;
+    std::thread::id opened_on;
+    std::optional<CommandResult> answer;
+    const auto fate = bridge.receive_request(
+        std::move(call),
+        [&](std::size_t announced) {
+          opened = announced;
+          opened_on = std::this_thread::get_id();
+          return Bridge::BodySource([] { return InvokeBody::of_raw({1, 2, 3}); });
+        },
+        [&](const CommandResult& r) { answer = r; });
+    if (!c.refusal) {
+      EXPECT_EQ(fate, Bridge::Fate::Dispatched);
+      ASSERT_TRUE(opened);
+      EXPECT_EQ(*opened, std::stoul(*c.length));
+      EXPECT_EQ(opened_on, std::this_thread::get_id());  // where the web view's request lives
+      main.drain_one();
+      ASSERT_TRUE(answer);
+      EXPECT_TRUE(answer->ok);
+      continue;
+    }
+    EXPECT_FALSE(opened);
+    if (*c.refusal == "(dropped)") {
+      EXPECT_EQ(fate, Bridge::Fate::Dropped);
+      EXPECT_FALSE(answer);
+    } else {
+      EXPECT_EQ(fate, Bridge::Fate::Refused);
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->error, *c.refusal);
+    }
+  }
+}
+
+// A command that waits on the user answers later and holds no worker meanwhile.
+TEST(Bridge, ACommandAnsweredLaterHoldsNoWorker) {
+  class Waiting final : public Module {
+   public:
+    std::string_view name() const override { return "probe"; }
+    std::set<std::string, std::less<>> commands() const override { return {"run"}; }
+    CommandResult run(CommandCall& call) override {
+      std::lock_guard lock(mutex);
+      later.push_back(call.answer_later);
+      return CommandResult::answered_later();
+    }
+    std::mutex mutex;
+    std::vector<std::function<void(CommandResult)>> later;
+  };
+  std::vector<SeenCall> seen;
+  std::ostringstream err;
+  MainQueue main;
+  Bridge bridge(kKey, test_gate(seen), main.poster(), err);
+  auto waiting = std::make_shared<Waiting>();
+  bridge.add_module(waiting);
+  bridge.add_module(make_builtin_modules({})[4]);
+  std::vector<CommandResult> answers;
+  for (int i = 0; i < 32; ++i)  // far more than there are workers
+    bridge.receive(incoming("plugin:probe|run"), [] { return InvokeBody{}; },
+                   [&](const CommandResult& r) { answers.push_back(r); });
+  std::optional<CommandResult> version;
+  bridge.receive(incoming("plugin:app|version"), [] { return InvokeBody{}; }, [&](const CommandResult& r) { version = r; });
+  main.drain_one();
+  ASSERT_TRUE(version);  // answered while all 32 still wait
+  EXPECT_EQ(version->value, "1.7.3");
+  EXPECT_TRUE(answers.empty());
+  for (int i = 0; i < 100; ++i) {
+    std::lock_guard lock(waiting->mutex);
+    if (waiting->later.size() == 32) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(waiting->later.size(), 32u);
+  waiting->later[5](CommandResult::success("done"));
+  main.drain_one();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].value, "done");
+}
+
+// A JSON array becomes its bytes as it is parsed, never a JSON value of millions of elements.
+TEST(Bridge, JsonArrayBodiesAreReadStraightIntoBytes) {
+  const std::string json = "application/json";
+  struct Case {
+    std::string text;
+    InvokeBody::Kind kind;
+    Bytes bytes;
+  } cases[] = {
+      {R"([65, -1, 256, 255, 1.5, "7", null, 66, 4294967362, [1, 2], {"a": 3}, true])", InvokeBody::Kind::JsonBytes,
+       {'A', 0, 255, 'B', 'B'}},
+      {"  \n[]", InvokeBody::Kind::JsonBytes, {}},
+      {"[1, 2", InvokeBody::Kind::Malformed, {}},
+      {"[1] x", InvokeBody::Kind::Malformed, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const InvokeBody b = decode_body(&json, Bytes(c.text.begin(), c.text.end()));
+    EXPECT_EQ(b.kind, c.kind);
+    EXPECT_EQ(b.raw, c.bytes);
+  }
 }

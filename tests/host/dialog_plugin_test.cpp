@@ -1,5 +1,8 @@
 // What the dialog plugin asks of the system's dialog, and what it does with the answer.
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -28,17 +31,39 @@ FileDialogSpec spec_of(const Json& args) {
   return std::get<FileDialogSpec>(read);
 }
 
+// Answers at once, or holds the dialog open until answer() when made with `hold`.
 class ScriptedDialogs final : public kadrelle::shell::NativeDialogs {
  public:
-  explicit ScriptedDialogs(std::optional<std::string> answer) : answer_(std::move(answer)) {}
-  std::optional<std::string> run(const FileDialogSpec& spec) override {
+  explicit ScriptedDialogs(std::optional<std::string> answer, bool hold = false)
+      : answer_(std::move(answer)), hold_(hold) {}
+  void show(const FileDialogSpec& spec, Done done) override {
     asked.push_back(spec);
-    return answer_;
+    if (hold_) held_ = std::move(done);
+    else done(answer_);
+  }
+  void answer(std::optional<std::string> chosen) {
+    auto done = std::move(held_);
+    done(std::move(chosen));
   }
   std::vector<FileDialogSpec> asked;
 
  private:
   std::optional<std::string> answer_;
+  bool hold_;
+  Done held_;
+};
+
+// Runs the command as the bridge does; the answer, once it came.
+struct DialogRun {
+  kadrelle::plugins::DialogGate gate;
+  std::optional<kadrelle::shell::CommandResult> answer;
+  void operator()(CommandCall call, kadrelle::shell::NativeDialogs* dialogs, FileAccessScope& scope,
+                  FileDialogSpec::Kind kind = FileDialogSpec::Kind::Save) {
+    answer.reset();
+    call.answer_later = [this](kadrelle::shell::CommandResult r) { answer = std::move(r); };
+    auto r = kadrelle::plugins::run_file_dialog(call, kind, dialogs, scope, gate);
+    if (!r.later) answer = std::move(r);
+  }
 };
 
 }  // namespace
@@ -95,17 +120,93 @@ TEST(SaveDialog, MalformedOptionsGetTheArgumentError) {
     SCOPED_TRACE(text);
     FileAccessScope scope;
     ScriptedDialogs dialogs("/tmp/never-shown.png");
-    const auto r = kadrelle::plugins::run_file_dialog(save_call(Json::parse(text)), FileDialogSpec::Kind::Save,
-                                                      &dialogs, scope);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.rfind("invalid arguments for command save: ", 0), 0u) << r.error;
+    DialogRun run;
+    run(save_call(Json::parse(text)), &dialogs, scope);
+    ASSERT_TRUE(run.answer);
+    EXPECT_FALSE(run.answer->ok);
+    EXPECT_EQ(run.answer->error.rfind("invalid arguments for command save: ", 0), 0u) << run.answer->error;
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_EQ(scope.size(), 0u);
   }
   auto malformed = save_call(nullptr);
   malformed.body = InvokeBody::malformed();
   FileAccessScope scope;
-  EXPECT_FALSE(kadrelle::plugins::run_file_dialog(malformed, FileDialogSpec::Kind::Save, nullptr, scope).ok);
+  DialogRun run;
+  run(malformed, nullptr, scope);
+  EXPECT_FALSE(run.answer->ok);
+}
+
+// The default extension is added to a typed name, so it may never carry a path: with
+// "png/../../x" a typed "cadre" would name a file anywhere.
+TEST(SaveDialog, ExtensionsArePlainNames) {
+  const std::string ok[] = {"png", "PDF", "c++", "tar_gz", "x-y", "7z"};
+  for (const std::string& ext : ok) {
+    SCOPED_TRACE(ext);
+    EXPECT_EQ(spec_of({{"options", {{"filters", {{{"name", "T"}, {"extensions", {ext}}}}}}}}).default_extension, ext);
+  }
+  const std::string bad[] = {"", ".png", "png/", "png/../../../../etc/passwd", "..", "a.b", "p\\ng", "p ng", "*",
+                             std::string("png\0", 4), "\xC3\xA9", std::string(33, 'a')};
+  for (const std::string& ext : bad) {
+    SCOPED_TRACE(ext);
+    FileAccessScope scope;
+    ScriptedDialogs dialogs("/tmp/kadrelle-never/cadre");
+    DialogRun run;
+    // In any filter, not only the first one whose extension becomes the default.
+    run(save_call({{"options", {{"filters", {{{"name", "A"}, {"extensions", {"png"}}}, {{"name", "B"}, {"extensions", {"jpg", ext}}}}}}}}),
+        &dialogs, scope);
+    ASSERT_TRUE(run.answer);
+    EXPECT_EQ(run.answer->error,
+              "invalid arguments for command save: an extension may hold only letters, digits, \"-\", \"_\" and \"+\"");
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(scope.size(), 0u);
+  }
+}
+
+// The scope holds the file the dialog returned, never what a link there points to.
+TEST(SaveDialog, TheScopeHoldsExactlyTheReturnedFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("kadrelle-scope-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "real");
+  fs::create_directory_symlink(dir / "real", dir / "via-link");
+  std::ofstream(dir / "secret") << "secret";
+  fs::create_symlink(dir / "secret", dir / "real" / "cadre.png");
+  const Json args = Json::parse(R"({"options": {"filters": [{"name": "Image", "extensions": ["png"]}]}})");
+  FileAccessScope scope;
+  ScriptedDialogs dialogs((dir / "via-link" / "cadre").string());
+  DialogRun run;
+  run(save_call(args), &dialogs, scope);
+  ASSERT_TRUE(run.answer && run.answer->ok);
+  EXPECT_EQ(run.answer->value, (dir / "via-link" / "cadre.png").string());
+  EXPECT_TRUE(scope.allows((dir / "via-link" / "cadre.png").string()));
+  EXPECT_TRUE(scope.allows((dir / "real" / "cadre.png").string()));  // its folder's canonical form
+  EXPECT_FALSE(scope.allows((dir / "secret").string()));             // the link's target is not chosen
+  EXPECT_FALSE(scope.allows((dir / "via-link" / "cadre").string()));  // nor the name as typed
+  fs::remove_all(dir);
+}
+
+// A dialog holds no worker and only one is shown at a time; a second call is refused at once.
+TEST(SaveDialog, OneDialogAtATime) {
+  FileAccessScope scope;
+  ScriptedDialogs dialogs(std::nullopt, /*hold=*/true);
+  DialogRun first;
+  first(save_call(Json::parse(R"({"options": {}})")), &dialogs, scope);
+  EXPECT_FALSE(first.answer);  // still open: the command returned without waiting
+  // The plugin has one gate for save and open alike.
+  CommandCall again = save_call(Json::parse(R"({"options": {}})"));
+  std::optional<kadrelle::shell::CommandResult> refused;
+  again.answer_later = [&](kadrelle::shell::CommandResult r) { refused = std::move(r); };
+  const auto r = kadrelle::plugins::run_file_dialog(again, FileDialogSpec::Kind::Open, &dialogs, scope, first.gate);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, kadrelle::plugins::kDialogAlreadyOpen);
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+  dialogs.answer("/tmp/kadrelle-one-at-a-time/a.bin");
+  ASSERT_TRUE(first.answer);
+  EXPECT_EQ(first.answer->value, "/tmp/kadrelle-one-at-a-time/a.bin");
+  // Once it closed, the next one is shown.
+  const auto next = kadrelle::plugins::run_file_dialog(again, FileDialogSpec::Kind::Open, &dialogs, scope, first.gate);
+  EXPECT_TRUE(next.later);
+  EXPECT_EQ(dialogs.asked.size(), 2u);
 }
 
 TEST(SaveDialog, CancelAddsNothingAndAChoiceIsAllowedAsReturned) {
@@ -113,9 +214,10 @@ TEST(SaveDialog, CancelAddsNothingAndAChoiceIsAllowedAsReturned) {
   {
     FileAccessScope scope;
     ScriptedDialogs cancel(std::nullopt);
-    const auto r = kadrelle::plugins::run_file_dialog(save_call(args), FileDialogSpec::Kind::Save, &cancel, scope);
-    ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.value.is_null());
+    DialogRun run;
+    run(save_call(args), &cancel, scope);
+    ASSERT_TRUE(run.answer && run.answer->ok);
+    EXPECT_TRUE(run.answer->value.is_null());
     EXPECT_EQ(scope.size(), 0u);
   }
   struct Case {
@@ -128,9 +230,10 @@ TEST(SaveDialog, CancelAddsNothingAndAChoiceIsAllowedAsReturned) {
   for (const Case& c : cases) {
     FileAccessScope scope;
     ScriptedDialogs choose(c.typed);
-    const auto r = kadrelle::plugins::run_file_dialog(save_call(args), FileDialogSpec::Kind::Save, &choose, scope);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.value, c.answered);
+    DialogRun run;
+    run(save_call(args), &choose, scope);
+    ASSERT_TRUE(run.answer && run.answer->ok) << run.answer->error;
+    EXPECT_EQ(run.answer->value, c.answered);
     EXPECT_TRUE(scope.allows(c.answered));
     EXPECT_FALSE(std::filesystem::exists(c.answered));  // the file itself is not touched
   }
@@ -149,7 +252,10 @@ TEST(DialogPlugin, IsRegisteredWithItsTwoCommands) {
   dialog->initialise({scope, dialogs});
   fs->initialise({scope, dialogs});
   CommandCall save = save_call(Json::parse(R"({"options": {}})"));
-  ASSERT_TRUE(dialog->run(save).ok);
+  std::optional<kadrelle::shell::CommandResult> saved;
+  save.answer_later = [&](kadrelle::shell::CommandResult r) { saved = std::move(r); };
+  ASSERT_TRUE(dialog->run(save).later);
+  ASSERT_TRUE(saved && saved->ok);
   CommandCall write;
   write.command = "write_file";
   write.headers.add("path", "/tmp/kadrelle-shared-scope.bin");

@@ -2,17 +2,20 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "src/plugins/chosen_file.hpp"
 #include "src/plugins/file_access_scope.hpp"
 #include "src/plugins/fs_plugin.hpp"
 #include "src/plugins/paths.hpp"
@@ -165,11 +168,14 @@ TEST(FsWrite, JsonArrayBodiesGiveOneBytePerWholeNumber) {
   ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, InvokeBody::of_json(body)), scope).ok);
   EXPECT_EQ(content(chosen), std::string("A\x00\xff" "BB", 5));
 
-  // Any other body is refused once the file is open: it has been emptied by then.
+  // The bytes read straight from the JSON text give the same.
+  ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, InvokeBody::of_json_bytes({1, 2})), scope).ok);
+  EXPECT_EQ(content(chosen), "\x01\x02");
+
+  // Any other body is refused before the file is touched: it stays as it was.
   for (const InvokeBody& other : {InvokeBody::of_json(Json::object()), InvokeBody::of_json("text"), InvokeBody::malformed()}) {
     expect_failure(kadrelle::plugins::write_file(write_call(chosen, other), scope), "unexpected invoke body");
-    EXPECT_TRUE(fs::exists(chosen));
-    EXPECT_EQ(content(chosen), "");
+    EXPECT_EQ(content(chosen), "\x01\x02");
   }
 }
 
@@ -192,9 +198,10 @@ TEST(FsWrite, ReportsTheSystemsOpenAndWriteErrors) {
     EXPECT_EQ(content(locked), "keep");
   }
 
+  // A device or a FIFO could block or never end: refused before anything opens it.
   scope.allow("/dev/full");
   expect_failure(kadrelle::plugins::write_file(write_call("/dev/full", raw("bytes")), scope),
-                 "failed to write bytes to file at path: /dev/full with error: No space left on device");
+                 "failed to open file at path: /dev/full with error: not a regular file");
 }
 
 namespace {
@@ -204,11 +211,8 @@ void on_alarm(int) {}
 // A writer blocked on a slow reader is interrupted by signals over and over; every byte must
 // still arrive, in order.
 TEST(FsWrite, RetriesWritesTheSystemInterrupted) {
-  TempDir dir;
-  FileAccessScope scope;
-  const std::string fifo = dir.file("pipe");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  scope.allow(fifo);
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
 
   Bytes payload(4 << 20);
   for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<std::uint8_t>(i * 131 + (i >> 12));
@@ -219,18 +223,15 @@ TEST(FsWrite, RetriesWritesTheSystemInterrupted) {
   sigaddset(&alarm_only, SIGALRM);
   pthread_sigmask(SIG_BLOCK, &alarm_only, &previous);
   std::thread reader([&] {
-    int fd;
-    do fd = open(fifo.c_str(), O_RDONLY);
-    while (fd < 0 && errno == EINTR);
     char buf[4096];
     for (;;) {
-      const ssize_t n = read(fd, buf, sizeof buf);
+      const ssize_t n = read(pipe_ends[0], buf, sizeof buf);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
       received.append(buf, static_cast<std::size_t>(n));
       usleep(50);
     }
-    close(fd);
+    close(pipe_ends[0]);
   });
 
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -239,14 +240,143 @@ TEST(FsWrite, RetriesWritesTheSystemInterrupted) {
   sigaction(SIGALRM, &action, &old);
   itimerval every{{0, 500}, {0, 500}}, off{};
   setitimer(ITIMER_REAL, &every, nullptr);
-  const CommandResult r = kadrelle::plugins::write_file(write_call(fifo, InvokeBody::of_raw(payload)), scope);
+  const int error = kadrelle::plugins::write_all(pipe_ends[1], payload.data(), payload.size());
   setitimer(ITIMER_REAL, &off, nullptr);
   sigaction(SIGALRM, &old, nullptr);
+  close(pipe_ends[1]);
   reader.join();
 
-  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_EQ(error, 0);
   ASSERT_EQ(received.size(), payload.size());
   EXPECT_TRUE(std::equal(payload.begin(), payload.end(), reinterpret_cast<const std::uint8_t*>(received.data())));
+}
+
+namespace {
+std::vector<std::string> leftovers(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(kadrelle::plugins::kTemporaryPrefix, 0) == 0)
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+}  // namespace
+
+// The new bytes go beside the file and replace it only once all of them are on disk: a write
+// that fails part way leaves the previous file whole and no temporary file behind.
+TEST(FsWrite, AFailedWriteLeavesThePreviousFileWhole) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("export.pdf");
+  const std::string previous(300000, 'p');
+  std::ofstream(chosen, std::ios::binary) << previous;
+  scope.allow(chosen);
+  struct Case {
+    const char* name;
+    rlim_t file_size_limit;  // the disk fills up after this many bytes of a file
+    InvokeBody body;
+    std::string answer;
+  } cases[] = {
+      {"a refused body", RLIM_INFINITY, InvokeBody::of_json(Json::object()), "unexpected invoke body"},
+      {"a full disk", 1 << 16, InvokeBody::of_raw(Bytes(1 << 20, 'n')),
+       "failed to write bytes to file at path: " + chosen + " with error: File too large"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto old_handler = signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+    rlimit limited = before;
+    limited.rlim_cur = c.file_size_limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const CommandResult r = kadrelle::plugins::write_file(write_call(chosen, std::move(c.body)), scope);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, old_handler);
+    expect_failure(r, c.answer);
+    EXPECT_EQ(content(chosen), previous);
+    EXPECT_EQ(leftovers(fs::path(chosen).parent_path()), std::vector<std::string>{});
+  }
+  // The path stays allowed: the next write replaces the file whole.
+  ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, raw("new")), scope).ok);
+  EXPECT_EQ(content(chosen), "new");
+  EXPECT_EQ(leftovers(fs::path(chosen).parent_path()), std::vector<std::string>{});
+}
+
+TEST(FsWrite, KeepsAFilesPermissionsAndGivesANewOneOnlyPermissionBits) {
+  TempDir dir;
+  FileAccessScope scope;
+  const mode_t mask = umask(022);
+  struct Case {
+    const char* name;
+    std::optional<mode_t> existing;
+    std::optional<std::string> options;
+    mode_t after;
+  } cases[] = {
+      {"kept", 0640, std::nullopt, 0640},
+      {"kept, whatever the mode option", 0604, R"({"mode": 511})", 0604},
+      {"new, the default", std::nullopt, std::nullopt, 0644},
+      {"new, setuid setgid and sticky dropped", std::nullopt, R"({"mode": 4095})", 0755},
+      {"new, a narrow mode", std::nullopt, R"({"mode": 384})", 0600},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string chosen = dir.file("f" + std::to_string(n++));
+    if (c.existing) {
+      std::ofstream(chosen) << "old";
+      ASSERT_EQ(chmod(chosen.c_str(), *c.existing), 0);
+    }
+    scope.allow(chosen);
+    ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, raw("x"), c.options), scope).ok);
+    struct stat st{};
+    ASSERT_EQ(stat(chosen.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after);
+    EXPECT_EQ(content(chosen), "x");
+  }
+  umask(mask);
+}
+
+// The chosen name replaced by a link (or its folder by a link to another folder), or a file
+// that is not a regular one: refused for writing and reading alike, nothing followed.
+TEST(FsWrite, RefusesLinksSpecialFilesAndSwappedFolders) {
+  TempDir dir;
+  const std::string secret = dir.file("secret");
+  std::ofstream(secret) << "secret";
+  fs::create_directory(dir.file("sub"));
+  fs::create_directory(dir.file("elsewhere"));
+  std::ofstream(dir.file("elsewhere/kept.png")) << "elsewhere";
+  struct Case {
+    const char* name;
+    std::string chosen;
+    std::function<void()> then;
+    std::string error;
+  } cases[] = {
+      {"the file replaced by a link", dir.file("linked.png"), [&] { fs::create_symlink(secret, dir.file("linked.png")); },
+       "Too many levels of symbolic links"},
+      {"the folder replaced by a link", dir.file("sub/kept.png"),
+       [&] {
+         fs::rename(dir.file("sub"), dir.file("sub-before"));
+         fs::create_directory_symlink(dir.file("elsewhere"), dir.file("sub"));
+       },
+       "not in the folder that was chosen"},
+      {"a FIFO", dir.file("pipe"), [&] { ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0); }, "not a regular file"},
+      {"a device", "/dev/zero", [] {}, "not a regular file"},
+      {"a folder", dir.file("folder"), [&] { fs::create_directory(dir.file("folder")); }, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileAccessScope scope;
+    scope.allow(c.chosen);
+    c.then();
+    expect_failure(kadrelle::plugins::write_file(write_call(c.chosen, raw("x")), scope),
+                   "failed to open file at path: " + c.chosen + " with error: " + c.error);
+    CommandCall read;
+    read.command = "read_file";
+    read.body = InvokeBody::of_json({{"path", c.chosen}});
+    expect_failure(kadrelle::plugins::read_file(read, scope),
+                   "failed to open file at path: " + c.chosen + " with error: " + c.error);
+  }
+  EXPECT_EQ(content(secret), "secret");
+  EXPECT_EQ(content(dir.file("elsewhere/kept.png")), "elsewhere");
 }
 
 TEST(FsRead, ReadsOnlyChosenFiles) {
@@ -271,6 +401,35 @@ TEST(FsRead, ReadsOnlyChosenFiles) {
   r = kadrelle::plugins::read_file(call, scope);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("invalid arguments"), std::string::npos);
+
+  // No more than the stated limit is read or answered.
+  auto read = kadrelle::plugins::read_chosen_file(chosen, scope, 2);
+  ASSERT_TRUE(std::holds_alternative<kadrelle::plugins::FileFailure>(read));
+  EXPECT_EQ(std::get<kadrelle::plugins::FileFailure>(read).description, "the file is larger than the limit of 2 bytes");
+  read = kadrelle::plugins::read_chosen_file(chosen, scope, 3);
+  ASSERT_TRUE(std::holds_alternative<Bytes>(read));
+  EXPECT_EQ(std::get<Bytes>(read).size(), 3u);
+}
+
+// A file URL's segments are decoded before ".." is looked for: "%2e%2e" is resolved like "..",
+// and a ".." that only an encoded "/" makes is refused.
+TEST(FsWrite, FileUrlsAreDecodedBeforeTheTraversalCheck) {
+  struct Case {
+    std::string text, path, error;
+  } cases[] = {
+      {"file:///tmp/a/%2e%2e/%2E%2e/etc/passwd", "/etc/passwd", ""},
+      {"file:///tmp/a/.%2e/b.png", "/tmp/b.png", ""},
+      {"file:///tmp/a/%2e/b.png", "/tmp/a/b.png", ""},
+      {"file:///tmp/a%2F..%2Fb.png", "", "cannot traverse directory, rewrite the path without the use of `../`"},
+      {"file:///tmp/%2e%2e%2Fetc", "", "cannot traverse directory, rewrite the path without the use of `../`"},
+      {"/tmp/a/../b", "", "cannot traverse directory, rewrite the path without the use of `../`"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = kadrelle::plugins::read_page_path(c.text);
+    EXPECT_EQ(got.path, c.path);
+    EXPECT_EQ(got.error, c.error);
+  }
 }
 
 TEST(FileAccessScope, HoldsTheReturnedAndTheCanonicalForm) {

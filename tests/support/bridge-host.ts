@@ -1,6 +1,6 @@
 // The real program under WebDriver with its error stream kept in a file and its file dialogs
 // answered by the test (the test build reads the answer from KADRELLE_TEST_DIALOG_ANSWER).
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { WebDriverSession } from './webdriver';
@@ -16,6 +16,10 @@ export interface BridgeHost {
   answerDialogs(path: string | null | undefined): void;
   /** What the last scripted dialog was asked to show. */
   lastDialog(): { kind: string; title: string | null; fileName: string | null; folder: string | null; defaultExtension: string; filters: { name: string; pattern: string }[] };
+  /** The program's process id. */
+  pid(): number;
+  /** The program's resident memory and its peak so far, in bytes (from /proc). */
+  memory(): { rss: number; peak: number };
   /** Calls the page's bridge; resolves with {ok, value} or {ok: false, error}. */
   invoke(cmd: string, args?: unknown, headers?: Record<string, string>): Promise<{ ok: boolean; value?: unknown; error?: string }>;
   close(): Promise<void>;
@@ -33,9 +37,16 @@ export async function startBridgeHost(): Promise<BridgeHost> {
     env: { ...freshUserDirs(), KADRELLE_TEST_DIALOG_ANSWER: answer },
   });
   await session.waitFor('document.readyState === "complete" && window.__KADRELLE_BRIDGE__ !== undefined');
+  const pid = programOf(session.driverPid!);
   return {
     session,
     dir,
+    pid: () => pid,
+    memory() {
+      const status = readFileSync(`/proc/${pid}/status`, 'utf8');
+      const kb = (field: string) => Number(new RegExp(`${field}:\\s+(\\d+) kB`).exec(status)![1]) * 1024;
+      return { rss: kb('VmRSS'), peak: kb('VmHWM') };
+    },
     stderr: () => (existsSync(log) ? readFileSync(log, 'utf8') : ''),
     answerDialogs(path) {
       rmSync(answer, { force: true });
@@ -59,4 +70,20 @@ export async function startBridgeHost(): Promise<BridgeHost> {
       rmSync(dir, { recursive: true, force: true });
     },
   };
+}
+
+/** The driver's child that is our program (the shell in front of it execs it). */
+function programOf(driverPid: number): number {
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const [, rest] = /^\d+ \(.*\) (.*)$/s.exec(stat)!;
+      // Its thread name is "main", so it is told by its program file.
+      if (Number(rest.split(' ')[1]) === driverPid && readlinkSync(`/proc/${entry}/exe`) === AUTOMATION_BINARY) return Number(entry);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  throw new Error('the program is not running under the driver');
 }

@@ -74,6 +74,11 @@ export class WebDriverSession {
     return WebDriverSession.start({ binary: MINIBROWSER, args: ['--automation'] });
   }
 
+  /** The driver's process id; the program it drives is its child. */
+  get driverPid(): number | undefined {
+    return this.driver.pid;
+  }
+
   async command<T = unknown>(method: string, path: string, payload?: unknown): Promise<T> {
     const r = await fetch(`${this.base}/session/${this.id}${path}`, {
       method,

@@ -2,8 +2,8 @@
 
 #include <libsoup/soup.h>
 
-#include <algorithm>
-#include <vector>
+#include <deque>
+#include <optional>
 
 #include "src/plugins/paths.hpp"
 #include "src/shell/asset_table.hpp"
@@ -14,11 +14,19 @@ namespace {
 struct SchemeState {
   std::shared_ptr<shell::Bridge> bridge;
   WindowLabelOf label_of;
-  // Calls dropped for a wrong key: held unfinished, so the page's call stays pending.
-  std::vector<WebKitURISchemeRequest*> dropped;
+  // Calls dropped for a wrong key: held unfinished, so the page's call stays pending, but only
+  // so many; the oldest beyond that is ended, which lets the web view free it.
+  std::deque<WebKitURISchemeRequest*> dropped;
 };
 
-constexpr std::size_t kDroppedHeld = 256;
+constexpr std::size_t kDroppedHeld = 64;
+
+void end_dropped(WebKitURISchemeRequest* request) {
+  GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CANCELLED, "dropped");
+  webkit_uri_scheme_request_finish_error(request, error);
+  g_error_free(error);
+  g_object_unref(request);
+}
 
 void finish(WebKitURISchemeRequest* request, const shell::CommandResult& result) {
   auto* body = new std::string;
@@ -51,51 +59,26 @@ void finish(WebKitURISchemeRequest* request, const shell::CommandResult& result)
   g_bytes_unref(bytes);
 }
 
-// Reads the whole body; on a worker thread. The page says how long a raw body is, so it is
-// read in one go (the stream has no length of its own); more than announced is read too.
-shell::Bytes read_all(GInputStream* stream, std::size_t announced) {
+// Reads the body on a worker: exactly the announced length into memory left uninitialised, or
+// nothing when the stream ends sooner or holds more (the page's call then fails as malformed).
+std::optional<shell::Bytes> read_announced(GInputStream* stream, std::size_t announced) {
   shell::Bytes out;
-  if (!stream) return out;
+  if (!stream) {
+    if (announced == 0) return out;
+    return std::nullopt;
+  }
   const auto read_into = [stream](std::uint8_t* at, std::size_t count) {
     gsize got = 0;
     GError* error = nullptr;
     const gboolean ok = g_input_stream_read_all(stream, at, count, &got, nullptr, &error);
     if (error) g_error_free(error);
-    return std::make_pair(ok, static_cast<std::size_t>(got));
+    return ok ? static_cast<std::size_t>(got) : std::size_t(-1);
   };
-  if (announced > 0) {
-    out.resize(announced);
-    const auto [ok, got] = read_into(out.data(), announced);
-    out.resize(got);
-    if (!ok || got < announced) return out;
-    // Anything beyond what was announced is read too, without growing the buffer in advance.
-    std::uint8_t probe[1 << 16];
-    const auto [more_ok, more] = read_into(probe, sizeof probe);
-    if (more == 0) return out;
-    out.insert(out.end(), probe, probe + more);
-    if (!more_ok || more < sizeof probe) return out;
-  }
-  std::size_t chunk = std::size_t(1) << 20;
-  for (;;) {
-    const std::size_t used = out.size();
-    out.resize(used + chunk);
-    const auto [ok, got] = read_into(out.data() + used, chunk);
-    out.resize(used + got);
-    if (!ok || got < chunk) break;
-    chunk = std::min<std::size_t>(chunk * 2, 64u << 20);
-  }
+  out.resize(announced);
+  if (announced > 0 && read_into(out.data(), announced) != announced) return std::nullopt;
+  std::uint8_t probe;
+  if (read_into(&probe, 1) != 0) return std::nullopt;
   return out;
-}
-
-std::size_t announced_length(const shell::Headers& headers) {
-  const std::string* text = headers.find(shell::kBodyLengthHeader);
-  if (!text || text->empty() || text->size() > 12) return 0;
-  std::size_t n = 0;
-  for (char c : *text) {
-    if (c < '0' || c > '9') return 0;
-    n = n * 10 + static_cast<std::size_t>(c - '0');
-  }
-  return std::min<std::size_t>(n, std::size_t(1) << 30);  // a hint, never a reason to reserve more
 }
 
 std::string command_of(const char* uri) {
@@ -127,24 +110,28 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   const std::string content_type = type ? *type : "";
 
   g_object_ref(request);
-  // Ours to release: read on a worker when the command takes the body, let go either way.
-  std::shared_ptr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request), [](GInputStream* s) {
-    if (s) g_object_unref(s);
-  });
-  const std::size_t announced = announced_length(call.headers);
-  auto body = [stream, content_type, announced]() {
-    return shell::decode_body(&content_type, read_all(stream.get(), announced));
+  // The body is opened only for a call the bridge admitted, on the main thread, and read on a
+  // worker; a dropped or refused call never has it opened.
+  auto open_body = [request, content_type](std::size_t announced) -> shell::Bridge::BodySource {
+    std::shared_ptr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request), [](GInputStream* s) {
+      if (s) g_object_unref(s);
+    });
+    return [stream, content_type, announced]() {
+      auto bytes = read_announced(stream.get(), announced);
+      if (!bytes) return shell::InvokeBody::malformed();
+      return shell::decode_body(&content_type, std::move(*bytes));
+    };
   };
   auto answer = [request](const shell::CommandResult& result) {
     finish(request, result);
     g_object_unref(request);
   };
-  const auto fate = state->bridge->receive(std::move(call), std::move(body), answer);
+  const auto fate = state->bridge->receive_request(std::move(call), std::move(open_body), answer);
   if (fate == shell::Bridge::Fate::Dropped) {
     state->dropped.push_back(request);
     if (state->dropped.size() > kDroppedHeld) {
-      g_object_unref(state->dropped.front());
-      state->dropped.erase(state->dropped.begin());
+      end_dropped(state->dropped.front());
+      state->dropped.pop_front();
     }
   }
 }

@@ -1,22 +1,27 @@
 #include "src/platform/gtk/file_dialogs.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <iterator>
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "src/plugins/dialog_plugin.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
 
 using shell::FileDialogSpec;
-using Answer = std::promise<std::optional<std::string>>;
+using Done = shell::NativeDialogs::Done;
 
 struct Pending {
-  Answer answer;
-  GtkFileChooserNative* dialog = nullptr;
+  FileDialogSpec spec;
+  GtkWindow* parent = nullptr;
+  Done done;
 };
 
 void add_filters(GtkFileChooser* chooser, const FileDialogSpec& spec) {
@@ -35,8 +40,60 @@ void add_filters(GtkFileChooser* chooser, const FileDialogSpec& spec) {
   }
 }
 
+void show(std::unique_ptr<Pending> pending);
+
+// The name GTK returned gets the default extension; when that names an existing file which GTK
+// did not see, the same replacement question GTK asks for a typed full name is asked here
+// (GTK's own words). Cancel goes back to the save dialog, as it does in GTK's.
+void confirm_replacement(std::unique_ptr<Pending> pending, const std::string& typed, const std::string& completed) {
+  gchar* base = g_path_get_basename(completed.c_str());
+  gchar* folder_path = g_path_get_dirname(completed.c_str());
+  gchar* folder = g_path_get_basename(folder_path);
+  GtkWidget* question = gtk_message_dialog_new(
+      pending->parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, g_dgettext("gtk30", "A file named “%s” already exists.  Do you want to replace it?"),
+      base);
+  gtk_message_dialog_format_secondary_text(
+      GTK_MESSAGE_DIALOG(question), g_dgettext("gtk30", "The file already exists in “%s”.  Replacing it will overwrite its contents."),
+      folder);
+  g_free(base);
+  g_free(folder);
+  g_free(folder_path);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Replace"), GTK_RESPONSE_ACCEPT);
+  gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
+  if (pending->spec.title) gtk_window_set_title(GTK_WINDOW(question), pending->spec.title->c_str());
+  struct Asked {
+    std::unique_ptr<Pending> pending;
+    std::string typed, completed;
+  };
+  auto* asked = new Asked{std::move(pending), typed, completed};
+  g_signal_connect(question, "response", G_CALLBACK(+[](GtkDialog* dialog, gint response, gpointer data) {
+                     std::unique_ptr<Asked> asked(static_cast<Asked*>(data));
+                     gtk_widget_destroy(GTK_WIDGET(dialog));
+                     if (response == GTK_RESPONSE_ACCEPT) {
+                       asked->pending->done(asked->completed);
+                       return;
+                     }
+                     gchar* dir = g_path_get_dirname(asked->typed.c_str());
+                     gchar* name = g_path_get_basename(asked->typed.c_str());
+                     asked->pending->spec.folder = dir;
+                     asked->pending->spec.file_name = name;
+                     g_free(dir);
+                     g_free(name);
+                     show(std::move(asked->pending));
+                   }),
+                   asked);
+  gtk_widget_show_all(question);
+}
+
+struct Showing {
+  std::unique_ptr<Pending> pending;
+  GtkFileChooserNative* dialog = nullptr;
+};
+
 void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
-  auto* pending = static_cast<Pending*>(data);
+  std::unique_ptr<Showing> showing(static_cast<Showing*>(data));
   std::optional<std::string> chosen;
   if (response == GTK_RESPONSE_ACCEPT) {
     if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
@@ -44,16 +101,25 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
       g_free(name);
     }
   }
-  pending->answer.set_value(std::move(chosen));
-  g_object_unref(pending->dialog);
-  delete pending;
+  g_object_unref(showing->dialog);
+  std::unique_ptr<Pending> pending = std::move(showing->pending);
+  if (chosen && pending->spec.kind == FileDialogSpec::Kind::Save) {
+    const std::string completed = plugins::with_default_extension(*chosen, pending->spec.default_extension);
+    struct stat st{};
+    if (completed != *chosen && ::lstat(completed.c_str(), &st) == 0) {
+      confirm_replacement(std::move(pending), *chosen, completed);
+      return;
+    }
+  }
+  pending->done(std::move(chosen));
 }
 
 // Main thread: build and show; the answer arrives through `on_response`.
-void show(const FileDialogSpec& spec, GtkWindow* parent, Answer answer) {
+void show(std::unique_ptr<Pending> pending) {
+  const FileDialogSpec& spec = pending->spec;
   const bool save = spec.kind == FileDialogSpec::Kind::Save;
   GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-      spec.title ? spec.title->c_str() : nullptr, parent,
+      spec.title ? spec.title->c_str() : nullptr, pending->parent,
       save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
@@ -69,8 +135,8 @@ void show(const FileDialogSpec& spec, GtkWindow* parent, Answer answer) {
     }
   }
   add_filters(chooser, spec);
-  auto* pending = new Pending{std::move(answer), dialog};
-  g_signal_connect(dialog, "response", G_CALLBACK(on_response), pending);
+  auto* showing = new Showing{std::move(pending), dialog};
+  g_signal_connect(dialog, "response", G_CALLBACK(on_response), showing);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));  // the loop keeps running while it is open
 }
 
@@ -98,15 +164,18 @@ class GtkFileDialogs final : public shell::NativeDialogs {
  public:
   explicit GtkFileDialogs(FileDialogHooks hooks) : hooks_(std::move(hooks)) {}
 
-  std::optional<std::string> run(const FileDialogSpec& spec) override {
+  void show(const FileDialogSpec& spec, Done done) override {
     if (hooks_.scripted_answers)
-      if (auto scripted = scripted_answer(spec)) return *scripted;
-    Answer answer;
-    auto chosen = answer.get_future();
-    hooks_.post_to_main([this, spec, answer = std::make_shared<Answer>(std::move(answer))]() mutable {
-      show(spec, hooks_.parent_of ? hooks_.parent_of(spec.window_label) : nullptr, std::move(*answer));
+      if (auto scripted = scripted_answer(spec)) {
+        done(*scripted);
+        return;
+      }
+    auto pending = std::make_shared<Pending>(Pending{spec, nullptr, std::move(done)});
+    hooks_.post_to_main([this, pending] {
+      auto mine = std::make_unique<Pending>(std::move(*pending));
+      mine->parent = hooks_.parent_of ? hooks_.parent_of(mine->spec.window_label) : nullptr;
+      gtk::show(std::move(mine));
     });
-    return chosen.get();
   }
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
 // The system's file dialogs on GTK: GtkFileChooserNative, modal to the calling window, shown
-// on the main thread while the command's worker waits for the answer.
+// on the main thread; the answer comes back through a callback, so no worker waits for it.
 #include <functional>
 #include <memory>
 #include <string>

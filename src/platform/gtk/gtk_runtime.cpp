@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/platform/gtk/bridge_scheme.hpp"
@@ -38,17 +39,26 @@ void guarded(const F& handler) {
 
 std::string app_origin() { return std::string(shell::kAppOrigin); }
 
-bool is_app_uri(const char* uri) {
-  if (!uri) return false;
+// A page of the app origin: the origin followed by a path. The bare origin ("kadrelle://localhost",
+// maybe with a query or fragment) is the origin too, but has no path for the bridge's page
+// pattern to match.
+bool is_app_uri(std::string_view uri) { return uri.rfind(app_origin() + "/", 0) == 0; }
+bool is_bare_origin(std::string_view uri) {
   const std::string origin = app_origin();
-  const std::string text = uri;
-  return text == origin || text.rfind(origin + "/", 0) == 0;
+  return uri.rfind(origin, 0) == 0 && (uri.size() == origin.size() || uri[origin.size()] == '?' || uri[origin.size()] == '#');
 }
 
-// Answers every request of the app origin from the embedded table, on the main thread.
+// Answers every request of the app origin from the embedded table, on the main thread; a
+// request to any other host of the scheme is not the app's and gets an error.
 void answer_app_scheme(WebKitURISchemeRequest* request, gpointer) {
-  const shell::AppResponse answer =
-      shell::answer_app_request(shell::embedded_asset_table(), webkit_uri_scheme_request_get_uri(request));
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  if (!uri || (!is_app_uri(uri) && !is_bare_origin(uri))) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not an address of the app");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  const shell::AppResponse answer = shell::answer_app_request(shell::embedded_asset_table(), uri);
   GBytes* body = g_bytes_new(answer.body.data(), answer.body.size());
   GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size()));
@@ -66,8 +76,10 @@ void answer_app_scheme(WebKitURISchemeRequest* request, gpointer) {
   g_bytes_unref(body);
 }
 
-// Keeps the view on the app origin: foreign pages are neither shown nor opened in a window.
-gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+// Keeps the view on pages of the app origin, which have the bridge: foreign pages and
+// about:blank are neither shown nor opened in a window, and the bare origin is shown as the
+// origin's "/" (the same page, with the bridge).
+gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     webkit_policy_decision_ignore(decision);
     return TRUE;
@@ -75,10 +87,14 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (!is_app_uri(uri) && g_strcmp0(uri, "about:blank") != 0) {
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
+    const std::string_view text = uri ? uri : "";
+    if (is_app_uri(text)) return FALSE;
+    webkit_policy_decision_ignore(decision);
+    if (is_bare_origin(text)) {
+      const std::string page = app_origin() + "/" + std::string(text.substr(app_origin().size()));
+      webkit_web_view_load_uri(view, page.c_str());
     }
+    return TRUE;
   }
   return FALSE;
 }

@@ -1,0 +1,245 @@
+#include "src/plugins/chosen_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <random>
+
+namespace kadrelle::plugins {
+namespace {
+
+std::string error_text(int error) {
+  char buffer[256];
+  return std::string(strerror_r(error, buffer, sizeof buffer));  // GNU: returns the text
+}
+
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kNotChosenFolder = "not in the folder that was chosen";
+
+FileFailure open_failure(std::string text) { return {FileFailure::Stage::Open, std::move(text)}; }
+FileFailure open_failure(int error) { return open_failure(error_text(error)); }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = other.fd_;
+      other.fd_ = -1;
+    }
+    return *this;
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+template <class Open>
+int retrying(Open open) {
+  int fd;
+  do fd = open();
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// The chosen file's folder, opened, and the file's name in it.
+struct ChosenPlace {
+  Descriptor folder;
+  std::string name;
+};
+
+std::variant<ChosenPlace, FileFailure> open_place(const std::string& path, const FileAccessScope& scope) {
+  const auto slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return open_failure(EISDIR);
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  Descriptor dir(retrying([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+  if (dir.get() < 0) return open_failure(errno);
+  // Where the folder really is now: a folder replaced by a link since the choice is not it.
+  char real[PATH_MAX + 1];
+  const std::string link = "/proc/self/fd/" + std::to_string(dir.get());
+  const ssize_t n = ::readlink(link.c_str(), real, PATH_MAX);
+  if (n <= 0) return open_failure(kNotChosenFolder);
+  std::string place(real, static_cast<std::size_t>(n));
+  place += place.back() == '/' ? name : "/" + name;
+  if (!scope.holds(place)) return open_failure(kNotChosenFolder);
+  return ChosenPlace{std::move(dir), std::move(name)};
+}
+
+// Refuses what is not a regular file before anything opens it (a FIFO or a device could block).
+std::optional<FileFailure> check_regular(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return open_failure(ELOOP);
+  if (S_ISDIR(st.st_mode)) return open_failure(EISDIR);
+  if (!S_ISREG(st.st_mode)) return open_failure(kNotRegular);
+  return std::nullopt;
+}
+
+bool same_file(int fd, const struct stat& before) {
+  struct stat now{};
+  return ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == before.st_dev && now.st_ino == before.st_ino;
+}
+
+std::string temporary_name() {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string name(kTemporaryPrefix);
+  for (int i = 0; i < 12; ++i) name += digits[random() % 36];
+  return name;
+}
+
+// Writes that are running, so that the end of the process can wait for them.
+std::mutex running_mutex;
+std::condition_variable running_done;
+int running = 0;
+
+struct RunningWrite {
+  RunningWrite() {
+    std::lock_guard lock(running_mutex);
+    ++running;
+  }
+  ~RunningWrite() {
+    std::lock_guard lock(running_mutex);
+    if (--running == 0) running_done.notify_all();
+  }
+};
+
+FileFailure write_failure(int error) {
+  return {FileFailure::Stage::Write, error < 0 ? "failed to write whole buffer" : error_text(error)};
+}
+
+}  // namespace
+
+int write_all(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return -1;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+std::optional<FileFailure> write_chosen_file(const std::string& path, const FileAccessScope& scope,
+                                             const std::uint8_t* data, std::size_t size, const WriteSettings& settings) {
+  const RunningWrite running_write;
+  auto opened = open_place(path, scope);
+  if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
+  const ChosenPlace& place = std::get<ChosenPlace>(opened);
+  const int dir = place.folder.get();
+  const char* name = place.name.c_str();
+
+  struct stat st{};
+  bool exists = true;
+  if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) return open_failure(errno);
+    exists = false;
+  }
+  if (exists) {
+    if (auto refusal = check_regular(st)) return refusal;
+    if (settings.create_new) return open_failure(EEXIST);
+  } else if (!settings.create && !settings.create_new) {
+    return open_failure(ENOENT);
+  }
+
+  Descriptor target;
+  if (exists) {
+    // Opened for writing, though not written, so a file the user may not write stays refused.
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (settings.append ? O_APPEND : 0);
+    target = Descriptor(retrying([&] { return ::openat(dir, name, flags); }));
+    if (target.get() < 0) return open_failure(errno);
+    if (!same_file(target.get(), st)) return open_failure(kNotRegular);
+    if (settings.append) {
+      // Appending keeps every byte that was there; only the new ones can fall short.
+      if (const int error = write_all(target.get(), data, size); error != 0) return write_failure(error);
+      if (::fsync(target.get()) != 0) return write_failure(errno);
+      return std::nullopt;
+    }
+  }
+
+  std::string temporary;
+  Descriptor out;
+  const mode_t mode = exists ? 0600 : (settings.mode & 0777);
+  for (int attempt = 0; attempt < 16 && out.get() < 0; ++attempt) {
+    temporary = temporary_name();
+    out = Descriptor(retrying([&] {
+      return ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    }));
+    if (out.get() < 0 && errno != EEXIST) return open_failure(errno);
+  }
+  if (out.get() < 0) return open_failure(EEXIST);
+  const auto discard = [&](FileFailure failure) {
+    ::unlinkat(dir, temporary.c_str(), 0);
+    return failure;
+  };
+  if (exists) {
+    // The replacement keeps the file's permission bits (and its owner where that is allowed).
+    if (::fchmod(out.get(), st.st_mode & 0777) != 0) return discard(open_failure(errno));
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)!::fchown(out.get(), st.st_uid, st.st_gid);
+  }
+  if (const int error = write_all(out.get(), data, size); error != 0) return discard(write_failure(error));
+  if (::fsync(out.get()) != 0) return discard(write_failure(errno));
+  if (::renameat(dir, temporary.c_str(), dir, name) != 0) return discard(write_failure(errno));
+  ::fsync(dir);
+  return std::nullopt;
+}
+
+std::variant<shell::Bytes, FileFailure> read_chosen_file(const std::string& path, const FileAccessScope& scope,
+                                                         std::size_t limit) {
+  auto opened = open_place(path, scope);
+  if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
+  const ChosenPlace& place = std::get<ChosenPlace>(opened);
+  struct stat st{};
+  if (::fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return open_failure(errno);
+  if (auto refusal = check_regular(st)) return *refusal;
+  const FileFailure too_large{FileFailure::Stage::Read,
+                              "the file is larger than the limit of " + std::to_string(limit) + " bytes"};
+  if (static_cast<std::uint64_t>(st.st_size) > limit) return too_large;
+  const Descriptor file(retrying([&] {
+    return ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  }));
+  if (file.get() < 0) return open_failure(errno);
+  if (!same_file(file.get(), st)) return open_failure(kNotRegular);
+  // Read to the size it has now; a file that grows meanwhile may add no more than the limit.
+  shell::Bytes out(static_cast<std::size_t>(st.st_size));
+  std::size_t used = 0;
+  for (;;) {
+    if (used == out.size()) {
+      if (out.size() > limit) return too_large;
+      out.resize(std::min(limit + 1, std::max<std::size_t>(out.size() * 2, 1 << 16)));
+    }
+    const ssize_t n = ::read(file.get(), out.data() + used, out.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return FileFailure{FileFailure::Stage::Read, error_text(errno)};
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  if (used > limit) return too_large;
+  out.resize(used);
+  return out;
+}
+
+void wait_for_running_writes(std::chrono::milliseconds limit) {
+  std::unique_lock lock(running_mutex);
+  running_done.wait_for(lock, limit, [] { return running == 0; });
+}
+
+}  // namespace kadrelle::plugins
