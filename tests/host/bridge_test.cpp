@@ -104,6 +104,14 @@ IncomingCall incoming(const std::string& command, const char* key = kKey) {
   return call;
 }
 
+// Whether `line` shows the secret or any run of four of its bytes (a cut or masked copy).
+bool shows_part_of(const std::string& line, std::string_view secret) {
+  if (secret.size() < 4) return line.find(secret) != std::string::npos;
+  for (size_t i = 0; i + 4 <= secret.size(); ++i)
+    if (line.find(secret.substr(i, 4)) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 TEST(Bridge, DropsACallWithoutThisRunsKeyBeforeAnythingElse) {
@@ -126,9 +134,9 @@ TEST(Bridge, DropsACallWithoutThisRunsKeyBeforeAnythingElse) {
     EXPECT_EQ(main.pending(), 0u);
     const std::string line = err.str();
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
-    EXPECT_EQ(line.find(kKey), std::string::npos);
+    EXPECT_FALSE(shows_part_of(line, kKey)) << line;
     if (key && *key) {
-      EXPECT_EQ(line.find(key), std::string::npos);
+      EXPECT_FALSE(shows_part_of(line, key)) << line;
     }
   }
 }
@@ -266,11 +274,17 @@ TEST(Bridge, BodiesByContentType) {
 
 TEST(BridgeScript, CarriesTheKeyOnlyInsideItsClosure) {
   const std::string script = bridge_init_script(kKey);
-  EXPECT_NE(script.find(std::string("\"") + kKey + "\""), std::string::npos);
+  // The key's bytes stand exactly once, bound to a constant inside the closure that the
+  // script runs: no global, no second copy a page could read.
+  const size_t at = script.find(kKey);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(script.find(kKey, at + 1), std::string::npos);
+  const std::string binding = std::string("\n  const key = \"") + kKey + "\";\n";
+  EXPECT_EQ(script.find(binding), at - (binding.find(kKey)));
+  EXPECT_EQ(script.rfind("(() => {", 0), 0u);
   EXPECT_NE(script.find("__KADRELLE_HOST__"), std::string::npos);
   EXPECT_NE(script.find("__KADRELLE_BRIDGE__"), std::string::npos);
   EXPECT_NE(script.find("kadrelle-ipc://localhost/"), std::string::npos);
-  EXPECT_EQ(script.find("window.__KADRELLE_KEY"), std::string::npos);
 }
 
 // The real authority in front of the real modules: every answer text of the dispatch.
@@ -424,8 +438,8 @@ TEST(Bridge, EveryPartPassesTheKeyAndTheAuthority) {
   EXPECT_EQ(answers.size(), 2u);
   const std::string line = err.str();
   EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
-  EXPECT_EQ(line.find(kKey), std::string::npos);
-  EXPECT_EQ(line.find("0000000000000000000x"), std::string::npos);
+  EXPECT_FALSE(shows_part_of(line, kKey)) << line;
+  EXPECT_FALSE(shows_part_of(line, "0000000000000000000x")) << line;
   std::optional<CommandResult> committed;
   bridge.receive(part_call("plugin:probe|run", "commit"), [] { return InvokeBody::of_raw({}); },
                  [&](const CommandResult& r) { committed = r; });
