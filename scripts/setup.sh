@@ -10,6 +10,7 @@ APT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libx11-dev
   xvfb xdotool x11-utils xauth chromium strace imagemagick poppler-utils libimage-exiftool-perl
   fonts-dejavu-core fonts-liberation
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -11,6 +11,13 @@ tier() { echo; echo "== $1"; }
 tier "host unit (GoogleTest)"
 (cd build && ctest --output-on-failure --output-junit "../$results/host.xml" -j "$(nproc)") || status=1
 
+tier "host unit under AddressSanitizer, UndefinedBehaviorSanitizer and ThreadSanitizer; fuzz targets"
+if scripts/checks.sh build >"$results/checks-build.log" 2>&1; then
+  scripts/checks.sh test "$results" || status=1
+else
+  tail -n 40 "$results/checks-build.log"; echo "checks: build failed"; status=1
+fi
+
 run_vitest() {
   local project=$1
   shift

@@ -40,6 +40,14 @@ async function dragFileOntoThePage(file: string, to: [number, number]): Promise<
 describe('a file dropped from outside', () => {
   it('is taken by the window and changes nothing in the page', async () => {
     await session.waitFor('document.readyState === "complete"');
+    // The page settles first: the frame cards put in their pictures once they are seen.
+    await session.executeAsync(`
+      for (let same = 0, last = -1; same < 20; ) {
+        await new Promise((ok) => requestAnimationFrame(ok));
+        const now = document.body.innerHTML.length;
+        same = now === last ? same + 1 : 0;
+        last = now;
+      }`);
     const before = await session.execute<string>(`
       window.__seen = [];
       for (const type of ['dragenter', 'dragover', 'dragleave', 'drop'])

@@ -43,6 +43,15 @@ export async function engineToBlob(type: string, quality: number): Promise<Timin
   return { ms: r.ms, stallMs: r.stallMs, bytes: r.value?.size ?? 0, type: r.value?.type ?? 'none' };
 }
 
+/** libwebp alone on the canvas's pixels, the anchor where the engine has no WebP encoder. */
+export async function libwebpTimed(_type: string, quality: number): Promise<Timing> {
+  const { encodeWebp } = await import('../../ui/shell/webpEncoder');
+  const canvas = canvases.opaque;
+  const pixels = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
+  const r = await monitored(() => encodeWebp(pixels, quality));
+  return { ms: r.ms, stallMs: r.stallMs, bytes: r.value.byteLength, type: 'image/webp' };
+}
+
 export async function exportTimed(format: ExportFormat, mmW: number, mmH: number): Promise<Timing> {
   let written = 0;
   installFakeHost({ chosen: '/tmp/bench.out' });

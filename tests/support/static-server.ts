@@ -20,22 +20,31 @@ export interface StaticServer {
 }
 
 /** Serves a folder on 127.0.0.1 at a free port; "/" is index.html. */
-export async function serveFolder(folder: string): Promise<StaticServer> {
-  const root = resolve(folder);
+export function serveFolder(folder: string): Promise<StaticServer> {
+  return serveFolders([folder]);
+}
+
+/** Serves several folders as one: a path is answered from the first folder that holds it. */
+export async function serveFolders(folders: readonly string[]): Promise<StaticServer> {
+  const roots = folders.map((folder) => resolve(folder));
   const server: Server = createServer(async (req, res) => {
     const path = decodeURIComponent((req.url ?? '/').split(/[?#]/)[0]);
-    const file = normalize(join(root, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(root)) {
-      res.writeHead(403).end();
-      return;
+    for (const root of roots) {
+      const file = normalize(join(root, path === '/' ? 'index.html' : path));
+      if (!file.startsWith(root)) {
+        res.writeHead(403).end();
+        return;
+      }
+      try {
+        if (!(await stat(file)).isFile()) continue;
+        res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
+        res.end(await readFile(file));
+        return;
+      } catch {
+        // not in this folder
+      }
     }
-    try {
-      if (!(await stat(file)).isFile()) throw new Error('not a file');
-      res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
-      res.end(await readFile(file));
-    } catch {
-      res.writeHead(404).end();
-    }
+    res.writeHead(404).end();
   });
   await new Promise<void>((ok) => server.listen(0, '127.0.0.1', ok));
   const address = server.address();

@@ -1,6 +1,14 @@
+// The decoration workspace: top bar, toolbar, the three columns, the hidden pickers, the help.
 import { useRef } from 'react';
 import type { Theme } from '../shell/theme';
-import { exportDecoration } from './exportSteps';
+import { FilePickers, type FilePickersHandle } from './components/FilePickers';
+import { Help } from './components/Help';
+import { Inspector } from './components/Inspector/Inspector';
+import { Library } from './components/Library/Library';
+import { Stage } from './components/Stage';
+import { Toolbar } from './components/Toolbar';
+import { TopBar } from './components/TopBar';
+import { useDecoration } from './useDecoration';
 
 export interface DecorationAppProps {
   active: boolean;
@@ -10,26 +18,61 @@ export interface DecorationAppProps {
   onWedding: () => void;
 }
 
-export default function DecorationApp({ theme, onTheme, onIdentity, onWedding }: DecorationAppProps) {
-  // Held for the top bar's "Exporter"; it brings the PDF writer's chunks and the encoder's worker
-  // into the page build.
-  useRef(exportDecoration);
+export default function DecorationApp({ active, theme, onTheme, onIdentity, onWedding }: DecorationAppProps) {
+  const decoration = useDecoration(active);
+  const { state, settings, actions } = decoration;
+  const pickers = useRef<FilePickersHandle>(null);
+  const pick = (name: Parameters<FilePickersHandle['open']>[0]) => () => pickers.current?.open(name);
+
   return (
     <div className="app">
-      <header className="topbar">
-        <div className="brand">Kadrelle</div>
-        <button type="button" className="identity-entry" onClick={onIdentity}>
-          ▦ Photos d’identité
-        </button>
-        <button type="button" className="identity-entry" onClick={onWedding}>
-          ❀ Faire-part mariage
-        </button>
-        <div className="top-actions">
-          <button type="button" className="ghost" title="Mode clair ou sombre" onClick={onTheme}>
-            {theme === 'light' ? '☾ Sombre' : '☀ Jour'}
-          </button>
-        </div>
-      </header>
+      <TopBar
+        theme={theme}
+        onTheme={onTheme}
+        onIdentity={onIdentity}
+        onWedding={onWedding}
+        projectName={settings.projectName}
+        onProjectName={(projectName) => actions.setSettings({ projectName })}
+        busy={state.busy}
+        onNew={actions.newProject}
+        onOpen={pick('project')}
+        onSave={() => void actions.saveProject()}
+        onExport={() => void actions.exportPage()}
+      />
+      <Toolbar
+        doc={state.doc}
+        exportFormat={settings.exportFormat}
+        canUndo={decoration.canUndo}
+        canRedo={decoration.canRedo}
+        onAddPhoto={pick('photos')}
+        onAddDecoration={pick('decorations')}
+        run={actions.run}
+        onFormat={actions.changeFormat}
+        onOrientation={actions.changeOrientation}
+        onExportFormat={(exportFormat) => actions.setSettings({ exportFormat })}
+        onUndo={actions.undo}
+        onRedo={actions.redo}
+        onHelp={() => actions.setSettings({ helpOpen: true })}
+      />
+      <div className="workspace">
+        <Library
+          state={state}
+          settings={settings}
+          actions={actions}
+          onPickCustomFrame={pick('customFrame')}
+          onPickDecorations={pick('decorations')}
+        />
+        <Stage decoration={decoration} onAddPhoto={pick('photos')} />
+        <Inspector state={state} actions={actions} />
+      </div>
+      <FilePickers
+        ref={pickers}
+        onCustomFrame={(file) => void actions.importCustomFrame(file)}
+        onPhotos={(files) => void actions.importPhotos(files)}
+        onDecorations={(files) => void actions.importDecorations(files)}
+        onProject={(file) => void actions.openProject(file)}
+      />
+      {settings.helpOpen ? <Help onClose={() => actions.setSettings({ helpOpen: false })} /> : null}
     </div>
   );
 }

@@ -1,4 +1,9 @@
-import { ArrowLeft } from 'lucide-react';
+import { useRef } from 'react';
+import Header from './components/Header';
+import LeftPanel from './components/LeftPanel';
+import RightPanel from './components/RightPanel';
+import Stage from './components/Stage';
+import { useIdentity } from './useIdentity';
 
 export interface IdentityAppProps {
   onDecoration: () => void;
@@ -6,17 +11,30 @@ export interface IdentityAppProps {
 }
 
 export default function IdentityApp({ onDecoration, onWedding }: IdentityAppProps) {
+  const identity = useIdentity();
+  const picker = useRef<HTMLInputElement>(null);
+  const openPicker = () => picker.current?.click();
+
   return (
     <div className="identity-app">
-      <header className="identity-header">
-        <div className="identity-brand">Photos d’identité</div>
-        <button type="button" className="identity-back" onClick={onDecoration}>
-          <ArrowLeft size={17} /> Kadrelle
-        </button>
-        <button type="button" className="identity-back" onClick={onWedding}>
-          ❀ Faire-part mariage
-        </button>
-      </header>
+      <Header identity={identity} onDecoration={onDecoration} onWedding={onWedding} />
+      <div className="identity-workspace">
+        <LeftPanel identity={identity} openPicker={openPicker} />
+        <Stage identity={identity} openPicker={openPicker} />
+        <RightPanel identity={identity} />
+      </div>
+      <input
+        ref={picker}
+        type="file"
+        accept="image/*"
+        hidden
+        onChange={(e) => {
+          const file = e.target.files?.[0];
+          // Emptied so that choosing the same file again is a new choice.
+          e.target.value = '';
+          if (file) void identity.importIdPhoto(file);
+        }}
+      />
     </div>
   );
 }

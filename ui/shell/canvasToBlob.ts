@@ -1,4 +1,6 @@
-import type { EncodeAnswer, EncodeMessage } from './encodeWorker';
+import { encodePool, type EncodePool } from './encodePool';
+import type { EncodeAnswer } from './encodeWorker';
+import { assemblePng, type PngBand, type PngChannels } from './pngBands';
 
 /** Quality of `canvasToBlob` when the caller gives none (the engines' own default is 1.0 for JPEG). */
 export const defaultImageQuality = 0.94;
@@ -10,20 +12,135 @@ export interface EncodedBytes {
 
 const exportImpossible = () => new Error('Export impossible');
 
-function canEncodeOffThread(): boolean {
-  return typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
-}
-
 /** Rows per strip: small enough that no single read holds the main thread for long. */
 const STRIP_ROWS = 128;
 /** Reading goes on for at most this long before the page gets a turn. */
 const YIELD_AFTER_MS = 30;
 
+/** Sent back by the worker side: the job goes the main thread's way. */
+class Unsupported extends Error {}
+
+function thrownBy(answer: EncodeAnswer | null): Error {
+  if (answer === null || (!answer.ok && answer.unsupported)) return new Unsupported();
+  if (answer.ok) return exportImpossible();
+  const error = new Error(answer.message);
+  error.name = answer.name;
+  return error;
+}
+
 /**
- * Hands the canvas to a worker that encodes it, so a print-size encode (seconds in WebKitGTK)
- * leaves the page live. Its pixels go in strips, read a few at a time between turns of the event
- * loop: posting one print-size ImageBitmap holds WebKitGTK's main thread for about half a second,
- * and cropped ImageBitmaps were slower still in Chromium. Null when the engine cannot do this here.
+ * The canvas's pixels in strips of rows, read a few at a time between turns of the event loop:
+ * one print-size read or ImageBitmap holds WebKitGTK's main thread for about half a second.
+ */
+async function forEachStrip(canvas: HTMLCanvasElement, use: (y: number, height: number, pixels: ArrayBuffer) => void): Promise<void> {
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Unsupported();
+  const { width } = canvas;
+  let turn = performance.now();
+  try {
+    for (let y = 0; y < canvas.height; y += STRIP_ROWS) {
+      if (performance.now() - turn > YIELD_AFTER_MS) {
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        turn = performance.now();
+      }
+      const height = Math.min(STRIP_ROWS, canvas.height - y);
+      use(y, height, ctx.getImageData(0, y, width, height).data.buffer);
+    }
+  } catch {
+    // A canvas that cannot be read here (or a worker that cannot start) goes the engine's way,
+    // which answers for itself.
+    throw new Unsupported();
+  }
+}
+
+/**
+ * PNG: every strip is a band that a worker filters and deflates while the page reads the next
+ * ones; the bands go together into one file here. An opaque canvas is written without alpha.
+ */
+async function pngInBands(pool: EncodePool, canvas: HTMLCanvasElement): Promise<Uint8Array> {
+  const attributes = canvas.getContext('2d')?.getContextAttributes?.();
+  const channels: PngChannels = attributes?.alpha === false ? 3 : 4;
+  const bands: Promise<PngBand>[] = [];
+  const { width, height } = canvas;
+  await forEachStrip(canvas, (y, rows, pixels) => {
+    const { job, slot } = pool.open();
+    bands.push(
+      pool.answer(slot, job).then((answer) => {
+        if (answer?.ok && answer.kind === 'band') return { chunk: new Uint8Array(answer.chunk), adler: answer.adler, length: answer.length };
+        throw thrownBy(answer);
+      }),
+    );
+    pool.post(slot, job, { kind: 'band', width, rows, channels, first: y === 0, pixels }, [pixels]);
+  }).catch((error: unknown) => {
+    // Answers still to come are not waited for, and their failures are this one's.
+    for (const band of bands) band.catch(() => undefined);
+    throw error;
+  });
+  return assemblePng(width, height, channels, await Promise.all(bands));
+}
+
+let writesWebp: Promise<boolean> | undefined;
+
+/** Whether the engine's own encoder writes WebP (WebKitGTK's gives PNG), asked once. */
+function engineWritesWebp(): Promise<boolean> {
+  writesWebp ??= new OffscreenCanvas(1, 1)
+    .convertToBlob({ type: 'image/webp' })
+    .then((blob) => blob.type === 'image/webp')
+    .catch(() => false);
+  return writesWebp;
+}
+
+/**
+ * JPEG, WebP or a PDF page in one worker, handed over as an ImageBitmap: no pixel copy on the page,
+ * and the page is free at once. Null where the worker cannot take one.
+ */
+async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }): Promise<EncodedBytes | null> {
+  if (typeof createImageBitmap !== 'function') return null;
+  let bitmap: ImageBitmap;
+  try {
+    bitmap = await createImageBitmap(canvas);
+  } catch {
+    return null;
+  }
+  const { job, slot } = pool.open();
+  const answer = pool.answer(slot, job);
+  try {
+    pool.post(slot, job, { kind: 'bitmap', bitmap, type, quality, pdfPage }, [bitmap]);
+  } catch {
+    bitmap.close();
+    return null;
+  }
+  const done = await answer;
+  if (done?.ok && done.kind === 'file') return { type: done.type, bytes: new Uint8Array(done.buffer) };
+  const error = thrownBy(done);
+  if (error instanceof Unsupported) return null;
+  throw error;
+}
+
+/** JPEG, WebP or a PDF page from strips put together in one worker, which needs the pixels themselves. */
+async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }, ownWebp = false): Promise<EncodedBytes> {
+  const { job, slot } = pool.open();
+  const { width, height } = canvas;
+  const answer = pool.answer(slot, job);
+  try {
+    await forEachStrip(canvas, (y, rows, pixels) => {
+      if (y === 0) {
+        pool.post(slot, job, ownWebp ? { kind: 'beginWebp', width, height, quality } : { kind: 'begin', width, height, type, quality, pdfPage });
+      }
+      pool.post(slot, job, { kind: 'strip', y, width, height: rows, pixels }, [pixels]);
+    });
+  } finally {
+    // Always ended, so the worker lets go of the job's canvas.
+    pool.post(slot, job, { kind: 'end' });
+  }
+  const done = await answer;
+  if (done?.ok && done.kind === 'file') return { type: done.type, bytes: new Uint8Array(done.buffer) };
+  throw thrownBy(done);
+}
+
+/**
+ * Encodes the canvas in the page's workers, so a print-size encode (seconds in WebKitGTK) leaves
+ * the page live. Null when the engine cannot do this here; then the caller takes the main thread.
  */
 export async function encodeOffMainThread(
   canvas: HTMLCanvasElement,
@@ -32,55 +149,18 @@ export async function encodeOffMainThread(
   pdfPage?: { mmW: number; mmH: number },
 ): Promise<EncodedBytes | null> {
   // An empty canvas goes the engine's way, which gives no blob: "Export impossible".
-  if (!canEncodeOffThread() || canvas.width === 0 || canvas.height === 0) return null;
-  let worker: Worker;
+  if (canvas.width === 0 || canvas.height === 0) return null;
   try {
-    worker = new Worker(new URL('./encodeWorker.ts', import.meta.url), { type: 'module' });
-  } catch {
-    return null;
+    const pool = encodePool();
+    if (!pool) return null;
+    if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas) };
+    const needsPixels = type === 'image/webp' && !(await engineWritesWebp());
+    const handed = needsPixels ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage);
+    return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage, needsPixels));
+  } catch (error) {
+    if (error instanceof Unsupported) return null;
+    throw error;
   }
-  try {
-    const answer = await new Promise<EncodeAnswer | null>((resolve) => {
-      worker.onmessage = (event: MessageEvent<EncodeAnswer>) => resolve(event.data);
-      // Every failure inside a job is answered; an error event means the worker could not start.
-      worker.onerror = (event) => {
-        event.preventDefault();
-        resolve(null);
-      };
-      worker.onmessageerror = () => resolve(null);
-      sendInStrips(worker, canvas, { kind: 'begin', width: canvas.width, height: canvas.height, type, quality, pdfPage }).catch(
-        () => resolve(null),
-      );
-    });
-    if (answer === null || (!answer.ok && answer.unsupported)) return null;
-    if (!answer.ok) {
-      const error = new Error(answer.message);
-      error.name = answer.name;
-      throw error;
-    }
-    return { type: answer.type, bytes: new Uint8Array(answer.buffer) };
-  } finally {
-    worker.terminate();
-  }
-}
-
-async function sendInStrips(worker: Worker, canvas: HTMLCanvasElement, begin: EncodeMessage): Promise<void> {
-  const ctx = canvas.getContext('2d');
-  if (!ctx) throw new Error('no 2D context');
-  const post = (message: EncodeMessage, transfer: Transferable[] = []) => worker.postMessage(message, transfer);
-  post(begin);
-  const { width } = canvas;
-  let turn = performance.now();
-  for (let y = 0; y < canvas.height; y += STRIP_ROWS) {
-    if (performance.now() - turn > YIELD_AFTER_MS) {
-      await new Promise((resolve) => setTimeout(resolve, 0));
-      turn = performance.now();
-    }
-    const height = Math.min(STRIP_ROWS, canvas.height - y);
-    const pixels = ctx.getImageData(0, y, width, height).data.buffer;
-    post({ kind: 'strip', y, width, height, pixels }, [pixels]);
-  }
-  post({ kind: 'end' });
 }
 
 function engineBlob(canvas: HTMLCanvasElement, type: string, quality?: number): Promise<Blob | null> {

@@ -1,3 +1,4 @@
+import { jsPDF } from 'jspdf';
 import { describe, expect, it } from 'vitest';
 import { buildPdf } from './pdfDocument';
 import { readPdf } from '../../tests/support/image-files';
@@ -27,5 +28,26 @@ describe('buildPdf', () => {
     expect(h).toBeCloseTo(points(mmH), 1);
     expect(pdf.images).toEqual([{ filter: 'DCTDecode', width: 3, height: 2 }]);
     expect(Buffer.from(bytes).includes(Buffer.from(JPEG))).toBe(true);
+  });
+
+  it('writes the same file as the writer given the whole JPEG, the JPEG in one piece', () => {
+    // The header above with a quantisation table, then a scan of 300 kB.
+    const table = [0xff, 0xdb, 0x00, 0x43, 0x00, ...Array.from({ length: 64 }, (_, i) => i + 1)];
+    const scanHeader = [0xff, 0xda, 0x00, 0x0c, 0x03, 0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00];
+    const scan = Array.from({ length: 300_000 }, (_, i) => (i * 7919) % 251);
+    const head = [...JPEG.subarray(0, 20), ...table, ...JPEG.subarray(20, -2), ...scanHeader];
+    const jpeg = new Uint8Array([...head, ...scan, 0xff, 0xd9]);
+    const plain = (bytes: Uint8Array) => {
+      const doc = new jsPDF({ unit: 'mm', format: [210, 297], orientation: 'portrait', compress: true });
+      doc.addImage(bytes, 'JPEG', 0, 0, 210, 297);
+      return new Uint8Array(doc.output('arraybuffer'));
+    };
+    // The date and the file identifier differ between two documents, in place and in length never.
+    const comparable = (bytes: Uint8Array) =>
+      Buffer.from(bytes).toString('latin1').replace(/\/CreationDate \(D:[^)]*\)/, '').replace(/\/ID \[[^\]]*\]/, '');
+    const pdf = buildPdf(jpeg, 210, 297);
+    expect(pdf.length).toBe(plain(jpeg).length);
+    expect(comparable(pdf) === comparable(plain(jpeg))).toBe(true);
+    expect(Buffer.from(pdf).includes(Buffer.from(jpeg))).toBe(true);
   });
 });

@@ -176,3 +176,83 @@ export async function tallPngMismatches(): Promise<number> {
   }
   return mismatches;
 }
+
+/** Draws the canvas into a fresh one and reads it back, as a decoder's result would be read. */
+async function decodedPixels(bytes: Uint8Array, type: string, width: number, height: number): Promise<Uint8ClampedArray> {
+  const decoded = await createImageBitmap(new Blob([bytes as Uint8Array<ArrayBuffer>], { type }));
+  const check = document.createElement('canvas');
+  check.width = width;
+  check.height = height;
+  const ctx = check.getContext('2d')!;
+  ctx.drawImage(decoded, 0, 0);
+  return ctx.getImageData(0, 0, width, height).data;
+}
+
+function difference(a: Uint8ClampedArray, b: Uint8ClampedArray): { worst: number; mean: number } {
+  if (a.length !== b.length) return { worst: 255, mean: 255 };
+  let worst = 0;
+  let sum = 0;
+  for (let i = 0; i < a.length; i++) {
+    const d = Math.abs(a[i] - b[i]);
+    worst = Math.max(worst, d);
+    sum += d;
+  }
+  return { worst, mean: sum / a.length };
+}
+
+/**
+ * Three exports at once (two PNGs, one JPEG) while a timer keeps drawing on a screen canvas: each
+ * written file, found by the name its save dialog offered, against its own canvas's pixels.
+ */
+export async function concurrentExports(): Promise<{ file: string; width: number; height: number; worst: number; mean: number }[]> {
+  const written = new Map<string, Uint8Array>();
+  const w = window as unknown as Record<string, unknown>;
+  const before = [w.__KADRELLE_HOST__, w.__KADRELLE_BRIDGE__];
+  w.__KADRELLE_HOST__ = true;
+  w.__KADRELLE_BRIDGE__ = {
+    invoke(cmd: string, args: unknown, options?: { headers?: Record<string, string> }) {
+      if (cmd === 'plugin:dialog|save') return Promise.resolve(`/tmp/${(args as { options: { defaultPath: string } }).options.defaultPath}`);
+      written.set(decodeURIComponent(options!.headers!.path), new Uint8Array(args as Uint8Array).slice());
+      return Promise.resolve(null);
+    },
+  };
+  const screen = document.createElement('canvas');
+  screen.width = screen.height = 600;
+  const sctx = screen.getContext('2d')!;
+  let frame = 0;
+  const drawing = setInterval(() => {
+    sctx.fillStyle = `hsl(${(frame += 37) % 360} 60% 50%)`;
+    sctx.fillRect(frame % 500, 0, 100, 600);
+    sctx.getImageData(0, 0, 1, 1);
+  }, 5);
+  const jobs: [string, ExportFormat, HTMLCanvasElement][] = [
+    ['tall', 'png', photoCanvas(301, 1203, true)],
+    ['wide', 'jpeg', photoCanvas(1400, 333, false)],
+    ['small', 'png', photoCanvas(97, 71, true)],
+  ];
+  // A different picture in each canvas, so that a swapped or mixed band shows.
+  jobs.forEach(([, , canvas], i) => {
+    const ctx = canvas.getContext('2d')!;
+    ctx.fillStyle = ['#c03', '#0a4', '#24f'][i];
+    ctx.fillRect(i * 10, i * 10, 40, canvas.height / 2);
+  });
+  try {
+    const saved = await Promise.all(
+      jobs.map(([name, format, canvas]) => exportCanvas({ canvas, format, mmW: 10, mmH: 10, baseName: name, pdfQuality: 0.92, imageQuality: 0.94 })),
+    );
+    if (!saved.every(Boolean)) throw new Error('an export was not saved');
+  } finally {
+    clearInterval(drawing);
+    [w.__KADRELLE_HOST__, w.__KADRELLE_BRIDGE__] = before;
+  }
+  return Promise.all(
+    jobs.map(async ([name, format, canvas]) => {
+      const file = `/tmp/${name}.${format === 'jpeg' ? 'jpg' : format}`;
+      const bytes = written.get(file);
+      if (!bytes) return { file, width: 0, height: 0, worst: 255, mean: 255 };
+      const { width, height } = canvas;
+      const expected = canvas.getContext('2d')!.getImageData(0, 0, width, height).data;
+      return { file, width, height, ...difference(await decodedPixels(bytes, `image/${format}`, width, height), expected) };
+    }),
+  );
+}

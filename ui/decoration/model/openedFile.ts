@@ -6,14 +6,18 @@
 //   anything else is refused, since every position on the page depends on them;
 // - items: an entry that is not a record of kind "image" (with a non-empty `src`) or "text",
 //   with finite x, y and positive w, h (none beyond a million units), is left out; a missing or
-//   non-finite rotation is 0, an opacity outside 0..1 is clamped (1 when missing); a missing,
-//   empty or repeated id gets a new one;
+//   non-finite rotation, or one beyond a million degrees (it overflows in radians), is 0; an
+//   opacity outside 0..1 is clamped (1 when missing); a missing, empty or repeated id gets a new one;
 //   optional fields of the wrong type are dropped (defaults apply); erasures keep their finite discs;
 // - frame layers: a `frameLayers` that is not a list counts as absent (the older single frame);
 //   a layer without a text `asset` is left out; id, thickness, colour and width fall back to the
-//   values a new layer gets;
-// - background: a page colour that is not a text becomes "#ffffff".
-// Keys the program does not use are kept as they are.
+//   values a new layer gets (so do a thickness beyond a million and a width beyond 5000 mm);
+// - background: a page colour that is not a text becomes "#ffffff";
+// - project id: one that is not a text is replaced by a new one (an infinity would be saved as
+//   null, and the project would get another id at each opening).
+// Keys the program does not use are kept as they are; a file nested deeper than any document
+// (`maxNesting`) is refused.
+import { nestedDeeperThan } from '../../editing/nesting';
 import { newId } from '../../frames/newId';
 import { defaultSolidColor, defaultStrokeMm } from '../../frames/frameLayers';
 import type { FrameLayer } from '../../frames/types';
@@ -25,6 +29,8 @@ const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'obj
 const isFiniteNumber = (v: unknown): v is number => typeof v === 'number' && Number.isFinite(v);
 const isText = (v: unknown): v is string => typeof v === 'string';
 
+const maxPageMm = 5000;
+
 /** Far beyond any page (1000 units wide): larger values can only be damage. */
 const maxItemUnits = 1e6;
 
@@ -35,7 +41,7 @@ function refuse(): never {
 function pageIsUsable(page: Record<string, unknown>): boolean {
   const { width, height } = page;
   if (!isFiniteNumber(width) || !isFiniteNumber(height)) return false;
-  if (width < 1 || height < 1 || width > 5000 || height > 5000) return false;
+  if (width < 1 || height < 1 || width > maxPageMm || height > maxPageMm) return false;
   return Math.max(width, height) / Math.min(width, height) <= 50;
 }
 
@@ -53,7 +59,7 @@ function usableItem(raw: unknown, ids: Set<string>): DecorationItem | null {
   if (!(w > 0 && h > 0) || Math.max(Math.abs(x), Math.abs(y), w, h) > maxItemUnits) return null;
   if (!isText(raw.id) || raw.id === '' || ids.has(raw.id)) raw.id = newId();
   ids.add(raw.id as string);
-  if (!isFiniteNumber(raw.rotation)) raw.rotation = 0;
+  if (!isFiniteNumber(raw.rotation) || Math.abs(raw.rotation) > maxItemUnits) raw.rotation = 0;
   raw.opacity = isFiniteNumber(raw.opacity) ? Math.min(1, Math.max(0, raw.opacity)) : 1;
   dropUnless(raw, 'flipped', (v) => typeof v === 'boolean');
   if (kind === 'image') {
@@ -84,9 +90,9 @@ function usableLayer(raw: unknown, ids: Set<string>): FrameLayer | null {
   if (!isText(raw.id) || raw.id === '' || ids.has(raw.id)) raw.id = newId();
   ids.add(raw.id as string);
   dropUnless(raw, 'source', isText);
-  if (!isFiniteNumber(raw.thickness)) raw.thickness = 1;
+  if (!isFiniteNumber(raw.thickness) || Math.abs(raw.thickness) > maxItemUnits) raw.thickness = 1;
   if (!isText(raw.color) || raw.color === '') raw.color = defaultSolidColor;
-  if (!(isFiniteNumber(raw.strokeMm) && raw.strokeMm > 0)) raw.strokeMm = defaultStrokeMm;
+  if (!(isFiniteNumber(raw.strokeMm) && raw.strokeMm > 0 && raw.strokeMm <= maxPageMm)) raw.strokeMm = defaultStrokeMm;
   return raw as unknown as FrameLayer;
 }
 
@@ -95,8 +101,9 @@ function usableLayer(raw: unknown, ids: Set<string>): FrameLayer | null {
  * Works on the parsed value itself (a fresh record nobody else holds).
  */
 export function projectFromParsed(parsed: unknown): DecorationProject {
-  if (!isRecord(parsed)) refuse();
+  if (!isRecord(parsed) || nestedDeeperThan(parsed)) refuse();
   if (!Array.isArray(parsed.frameLayers)) delete parsed.frameLayers;
+  if (!isText(parsed.projectId)) delete parsed.projectId;
   const doc = normalizeProject(parsed as unknown as ProjectRecord);
   const record = doc as unknown as Record<string, unknown>;
   if (record.version !== 1) refuse();

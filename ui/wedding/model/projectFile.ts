@@ -1,5 +1,6 @@
 // The card's project file: the document written as compact JSON exactly as it stands, and read
 // back after three checks, with the four values that older files lack added behind their keys.
+import { nestedDeeperThan } from '../../editing/nesting';
 import { errorText } from '../../shell/errorText';
 import { saveBytes } from '../../shell/saveBytes';
 import { documentDefaults, type WeddingDocument } from './document';
@@ -32,11 +33,12 @@ export function encodeWeddingProject(doc: WeddingDocument): Uint8Array {
  * The document a project file's text holds. Fails with "Projet non reconnu" unless `version` is
  * the number 1, `items` a list and `paper` one of the card's papers. List entries that are not
  * records (null, numbers, texts, lists) are dropped: nothing can draw, select or edit them.
- * Records of any shape are kept as they are; the drawing and the editing cope with them.
+ * Records of any shape are kept as they are; the drawing and the editing cope with them. A file
+ * nested deeper than any card is refused too: every history step copies the whole document.
  */
 export function parseWeddingProject(text: string): WeddingDocument {
   const data: unknown = JSON.parse(text);
-  if (!isObject(data) || data.version !== 1 || !Array.isArray(data.items) || !findWeddingPaper(data.paper)) {
+  if (!isObject(data) || data.version !== 1 || !Array.isArray(data.items) || !findWeddingPaper(data.paper) || nestedDeeperThan(data)) {
     throw new Error(projectRefused);
   }
   for (const [key, value] of filledKeys) {

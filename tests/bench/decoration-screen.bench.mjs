@@ -1,0 +1,248 @@
+// Decoration screen benchmark, in the real program (its automation build, WebKitGTK):
+// - a photo dragged, an eraser stroke of 500 moves and the frame-thickness slider stepped across
+//   its range, on a heavy page (10 photos, 12 frame layers) against a light one (1 photo, 1 layer):
+//   for every input event, the time until the frame that shows it (the animation frame after the
+//   canvas was drawn), and the main-thread work of that frame; p50 and p95;
+// - the frames tab: the time until its first row of thumbnails shows, and the web process's peak
+//   memory once all 404 cards have been scrolled through, against the same grid with no pictures.
+// Prints each figure with its ratio; never fails on timing.
+// Run under a display: scripts/with-display.sh node tests/bench/decoration-screen.bench.mjs
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { startModuleServer } from './module-server.mjs';
+
+const vite = await startModuleServer({ listen: false });
+const { WebDriverSession } = await vite.load('/tests/support/webdriver.ts');
+const { BUILD_DIR } = await vite.load('/tests/support/paths.ts');
+
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+const work = mkdtempSync(join(tmpdir(), 'kadrelle-bench-deco-'));
+const pct = (v, p) => v.slice().sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * p))];
+const ms = (v) => `${v.toFixed(1)} ms`.padStart(9);
+
+function photos(n) {
+  return Array.from({ length: n }, (_, i) => {
+    const file = join(work, `photo-${i}.jpg`);
+    execFileSync('convert', ['-size', '2400x1600', `plasma:#${(i * 12 + 100).toString(16)}8060-#3060c0`, '-quality', '85', file]);
+    return file;
+  });
+}
+
+async function start(marker) {
+  const home = join(work, `home-${marker}`);
+  const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), KADRELLE_BENCH_MARK: marker };
+  const session = await WebDriverSession.start({ binary: `${BUILD_DIR}/kadrelle_automation`, browserName: 'kadrelle', env });
+  await session.waitFor('document.querySelector(".app canvas.artboard") !== null', 60_000);
+  await session.command('POST', '/timeouts', { script: 300_000 });
+  const element = async (css) => (await session.command('POST', '/element', { using: 'css selector', value: css }))[ELEMENT];
+  return {
+    session,
+    element,
+    click: async (css) => session.command('POST', `/element/${await element(css)}/click`, {}),
+    addPhotos: async (files) => {
+      const count = await session.execute('return document.querySelectorAll(".app canvas").length');
+      await session.command('POST', `/element/${await element('input[data-picker="photos"]')}/value`, { text: files.join('\n') });
+      return count;
+    },
+    close: async () => {
+      await session.close();
+      rmSync(home, { recursive: true, force: true });
+    },
+  };
+}
+
+// Page side: every input event of one kind is timed to the animation frame after its handling
+// (its latency) and, for keys, to the end of its own handling (a key is handled at once).
+const startTiming = `
+  const [type] = arguments;
+  window.__timing = { latency: [], work: [] };
+  window.__timingListener = (event) => {
+    const t0 = event.timeStamp;
+    if (type === 'keydown') setTimeout(() => window.__timing.work.push(performance.now() - t0), 0);
+    requestAnimationFrame((frame) => {
+      const end = performance.now();
+      window.__timing.latency.push(end - t0);
+      if (type !== 'keydown') window.__timing.work.push(end - frame);
+    });
+  };
+  window.addEventListener(type, window.__timingListener);`;
+const stopTiming = `
+  window.removeEventListener('pointermove', window.__timingListener);
+  window.removeEventListener('keydown', window.__timingListener);
+  return window.__timing;`;
+
+async function canvasPoint(session, x, y) {
+  return session.execute(
+    `const c = document.querySelector('.app canvas.artboard'); const r = c.getBoundingClientRect();
+     return [Math.round(r.left + arguments[0] * r.width / c.width), Math.round(r.top + arguments[1] * r.height / c.height)];`,
+    [x, y],
+  );
+}
+
+async function pointerPath(session, points, stepMs) {
+  const [first, ...rest] = points;
+  await session.command('POST', '/actions', {
+    actions: [
+      {
+        type: 'pointer',
+        id: 'bench',
+        parameters: { pointerType: 'mouse' },
+        actions: [
+          { type: 'pointerMove', duration: 0, origin: 'viewport', x: first[0], y: first[1] },
+          { type: 'pointerDown', button: 0 },
+          ...rest.map(([x, y]) => ({ type: 'pointerMove', duration: stepMs, origin: 'viewport', x, y })),
+          { type: 'pointerUp', button: 0 },
+        ],
+      },
+    ],
+  });
+  await session.command('DELETE', '/actions');
+}
+
+async function timed(session, type, action) {
+  await session.execute(startTiming, [type]);
+  await action();
+  await new Promise((ok) => setTimeout(ok, 200));
+  return session.execute(stopTiming);
+}
+
+/** The three editing figures on whatever page is open, the top photo selected. */
+async function editing(app) {
+  const s = app.session;
+  const centre = await canvasPoint(s, 500, 707);
+  const wave = (n, amp) => Array.from({ length: n + 1 }, (_, k) => [Math.round(centre[0] + amp * Math.sin(k / 9)), Math.round(centre[1] + (k % 40) - 20)]);
+  const drag = await timed(s, 'pointermove', () => pointerPath(s, wave(200, 60), 16));
+  await app.click('.app .eraser-toggle');
+  const erase = await timed(s, 'pointermove', () => pointerPath(s, wave(500, 90), 8));
+  await app.click('.app .eraser-toggle');
+  await s.execute('document.querySelector(".app .frame-stack button").click()');
+  const slider = await app.element('.app .frame-style-controls input[type="range"]');
+  await s.execute('const r = document.querySelector(".app .frame-style-controls input[type=range]"); r.focus();');
+  // One key per command, as a person holding the key: every step is one change event and one commit.
+  const slide = await timed(s, 'keydown', async () => {
+    for (let k = 0; k < 140; k += 1) await s.command('POST', `/element/${slider}/value`, { text: k < 70 ? '\uE012' : '\uE014' });
+  });
+  return { drag, erase, slide };
+}
+
+function report(label, light, heavy, workLabel = 'work of that frame') {
+  for (const [key, what] of [['latency', 'event to its frame'], ['work', workLabel]]) {
+    const [l50, l95, h50, h95] = [pct(light[key], 0.5), pct(light[key], 0.95), pct(heavy[key], 0.5), pct(heavy[key], 0.95)];
+    console.log(
+      `decoration/${label}, ${what}: 1 photo 1 layer (anchor) p50 ${ms(l50)} p95 ${ms(l95)}; ` +
+        `10 photos 12 layers p50 ${ms(h50)} p95 ${ms(h95)}  ratio p95 ${(h95 / l95).toFixed(2)}x  (target p95 <= 16 ms; ${heavy[key].length} events)`,
+    );
+  }
+}
+
+/** The peak resident memory of the program's web process (the one carrying our marker). */
+function webProcessPeakKb(marker) {
+  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes('WebKitWebProcess')) continue;
+      if (!readFileSync(`/proc/${pid}/environ`, 'latin1').includes(`KADRELLE_BENCH_MARK=${marker}`)) continue;
+      return Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'latin1'))[1]);
+    } catch {
+      // gone or not ours
+    }
+  }
+  return NaN;
+}
+
+/** Opens the frames tab afresh, waits for its first row of pictures, then scrolls through all cards. */
+async function framesTab(withPictures) {
+  const marker = `${withPictures ? 'pictures' : 'none'}-${process.pid}-${Date.now()}`;
+  const app = await start(marker);
+  try {
+    const s = app.session;
+    if (!withPictures) {
+      // Bench only: frame pictures are never fetched, so the grid is the same without images.
+      await s.execute(`const frames = (v) => String(v).includes('/frames/');
+        const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
+        Object.defineProperty(HTMLImageElement.prototype, 'src', { set(v) { if (!frames(v)) d.set.call(this, v); }, get() { return d.get.call(this); } });
+        const setAttribute = Element.prototype.setAttribute;
+        Element.prototype.setAttribute = function (name, v) { if (!(name === 'src' && frames(v))) setAttribute.call(this, name, v); };`);
+    }
+    // The cards lie below the frame tools: the list is scrolled to them, as a person would.
+    await s.execute(`const list = document.querySelector('.app .sidebar');
+      list.scrollTop = document.querySelector('.app .asset-grid').offsetTop - list.offsetTop;`);
+    await app.click('.app .tabs button:nth-child(2)');
+    const firstRow = await s.executeAsync(`
+      const t0 = performance.now();
+      document.querySelector('.app .tabs button').click();
+      const list = document.querySelector('.app .sidebar');
+      const withPictures = arguments[0];
+      while (performance.now() - t0 < 30000) {
+        await new Promise((ok) => setTimeout(ok, 5));
+        const grid = document.querySelector('.app .asset-grid');
+        if (grid) list.scrollTop = grid.offsetTop - list.offsetTop;
+        const cards = [...document.querySelectorAll('.app .asset-card[data-frame]')].slice(0, 2);
+        const shown = withPictures
+          ? cards.length === 2 && cards.every((c) => { const i = c.querySelector('img'); return i && i.complete && i.naturalWidth > 0; })
+          : cards.length === 2;
+        if (shown) return performance.now() - t0;
+      }
+      return NaN;`, [withPictures]);
+    // Through the whole list a screen at a time, each time until the pictures in view have decoded.
+    let loaded = 0;
+    for (let step = 0; step < 300; step += 1) {
+      const more = await s.executeAsync(`
+        const list = document.querySelector('.app .sidebar');
+        list.scrollTop = arguments[0] * list.clientHeight;
+        await new Promise((ok) => setTimeout(ok, 60));
+        const pictures = [...document.querySelectorAll('.app .asset-thumb img')];
+        await Promise.race([Promise.all(pictures.map((i) => i.decode().catch(() => {}))), new Promise((ok) => setTimeout(ok, 3000))]);
+        return [list.scrollTop + list.clientHeight < list.scrollHeight - 1, pictures.length];`, [step]);
+      loaded = Math.max(loaded, more[1]);
+      if (!more[0]) break;
+    }
+    return { firstRow, peakKb: webProcessPeakKb(marker), loaded };
+  } finally {
+    await app.close();
+  }
+}
+
+let status = 0;
+try {
+  const files = photos(10);
+  const app = await start(`edit-${process.pid}`);
+  try {
+    const s = app.session;
+    await app.addPhotos(files.slice(0, 1));
+    await s.waitFor('document.querySelector(".app .start-hint") === null', 60_000);
+    const light = await editing(app);
+    await app.addPhotos(files.slice(1));
+    await s.waitFor('document.querySelector(".app .inspector .selection-title") !== null', 120_000);
+    await new Promise((ok) => setTimeout(ok, 3000));
+    const ids = ['roses-02', 'aquarelle-01', 'foret-03', 'espace-04', 'mer-01', 'automne-02', 'hiver-01', 'mariage-03', 'dentelle-01', 'vitrail-02', 'lavande-04'];
+    for (const id of ids) await s.execute(`document.querySelector('.app .asset-card[data-frame="${id}"]').click()`);
+    await s.waitFor('document.querySelector(".app .frame-stack b").textContent === "12"');
+    // Select the top photo again (adding a layer clears the item selection).
+    const centre = await canvasPoint(s, 500, 707);
+    await pointerPath(s, [centre, centre], 0);
+    await new Promise((ok) => setTimeout(ok, 3000));
+    const heavy = await editing(app);
+    report('photo drag', light.drag, heavy.drag);
+    report('eraser stroke of 500 moves', light.erase, heavy.erase);
+    report('thickness slider, one step per key', light.slide, heavy.slide, 'handling of the key');
+  } finally {
+    await app.close();
+  }
+
+  const bare = await framesTab(false);
+  const full = await framesTab(true);
+  console.log(`decoration/frames tab: first row shown, cards without pictures (anchor) ${ms(bare.firstRow)}; with pictures ${ms(full.firstRow)}  ratio ${(full.firstRow / bare.firstRow).toFixed(2)}x`);
+  console.log(
+    `decoration/frames tab: web process peak after scrolling all 404 cards, without pictures (anchor) ${(bare.peakKb / 1024).toFixed(0)} MB; ` +
+      `with at most ${full.loaded} pictures held at once ${(full.peakKb / 1024).toFixed(0)} MB  ratio ${(full.peakKb / bare.peakKb).toFixed(2)}x`,
+  );
+} catch (error) {
+  console.error(`decoration benchmark could not run: ${error?.stack ?? error}`);
+  status = 1;
+} finally {
+  rmSync(work, { recursive: true, force: true });
+  await vite.close();
+}
+process.exit(status);

@@ -1,0 +1,98 @@
+import { CircleHelp, ImagePlus, Redo2, Sparkles, Type, Undo2 } from 'lucide-react';
+import type { ExportFormat } from '../../shell/exportCanvas';
+import { decorationExportFormats } from '../exportSteps';
+import { decorationFormats, type DecorationProject, type Orientation } from '../model';
+import type { CommandId } from '../commands';
+
+interface Props {
+  doc: DecorationProject;
+  exportFormat: ExportFormat;
+  canUndo: boolean;
+  canRedo: boolean;
+  onAddPhoto(): void;
+  onAddDecoration(): void;
+  run(id: CommandId): void;
+  onFormat(name: string): void;
+  onOrientation(orientation: Orientation): void;
+  onExportFormat(format: ExportFormat): void;
+  onUndo(): void;
+  onRedo(): void;
+  onHelp(): void;
+}
+
+const orientationButtons: readonly { value: Orientation; label: string }[] = [
+  { value: 'portrait', label: '▯ Portrait' },
+  { value: 'paysage', label: '▭ Paysage' },
+];
+
+export function Toolbar(props: Props) {
+  const { doc } = props;
+  return (
+    <div className="toolbar">
+      <div className="toolbar-group">
+        <button type="button" className="tool-primary" onClick={props.onAddPhoto}>
+          <ImagePlus size={19} />
+          Ajouter une photo
+        </button>
+        <button type="button" onClick={() => props.run('addText')}>
+          <Type size={18} />
+          Texte
+        </button>
+        <button type="button" onClick={props.onAddDecoration}>
+          <Sparkles size={18} />
+          Ma décoration
+        </button>
+      </div>
+      <span className="toolbar-separator" />
+      <div className="toolbar-group">
+        <label>
+          Format{' '}
+          <select value={doc.page.label ?? ''} onChange={(e) => props.onFormat(e.target.value)}>
+            {decorationFormats.map((f) => (
+              <option key={f.name} value={f.name}>
+                {f.name}
+              </option>
+            ))}
+          </select>
+        </label>
+        <div className="segmented">
+          {orientationButtons.map((o) => (
+            <button
+              key={o.value}
+              type="button"
+              className={doc.orientation === o.value ? 'active' : undefined}
+              onClick={() => props.onOrientation(o.value)}
+            >
+              {o.label}
+            </button>
+          ))}
+        </div>
+      </div>
+      <span className="toolbar-separator" />
+      <div className="toolbar-group">
+        <label>
+          Exporter en{' '}
+          <select value={props.exportFormat} onChange={(e) => props.onExportFormat(e.target.value as ExportFormat)}>
+            {decorationExportFormats.map((f) => (
+              <option key={f.value} value={f.value}>
+                {f.label}
+              </option>
+            ))}
+          </select>
+        </label>
+        <span className="dpi">300 DPI</span>
+      </div>
+      <div className="toolbar-right">
+        <button type="button" title="Annuler (Ctrl+Z)" disabled={!props.canUndo} onClick={props.onUndo}>
+          <Undo2 size={18} />
+        </button>
+        <button type="button" title="Rétablir (Ctrl+Y)" disabled={!props.canRedo} onClick={props.onRedo}>
+          <Redo2 size={18} />
+        </button>
+        <button type="button" title="Aide" onClick={props.onHelp}>
+          <CircleHelp size={19} />
+        </button>
+      </div>
+    </div>
+  );
+}
