@@ -1,6 +1,6 @@
-// The version is written in several places that cannot share one constant (the CMake
-// project, the page's package, the program file's version block, the automation's
-// application info): each is checked here against the CMake project's version.
+// The version is written in several places that cannot share one constant (the page's
+// package, the program file's version block, the automation's application info): each is
+// checked here against the version of the CMake project.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,14 +13,24 @@
 
 namespace {
 
-const std::string kProject = KADRELLE_PROJECT_VERSION;
-
 std::string source_text(const std::string& path) {
   std::ifstream in(std::string(KADRELLE_SOURCE_DIR) + "/" + path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+// The version of `project(kadrelle VERSION x.y.z ...)`.
+std::string project_version() {
+  const std::string cmake = source_text("CMakeLists.txt");
+  const std::string lead = "project(kadrelle VERSION ";
+  const std::size_t at = cmake.find(lead);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + lead.size();
+  return cmake.substr(from, cmake.find_first_of(" )", from) - from);
+}
+
+const std::string kProject = project_version();
 
 // "1.7.3" as "1, 7, 3".
 std::string with_commas(std::string v) {
