@@ -51,7 +51,7 @@ const pageHelpers = String.raw`
     },
     /** Puts a file into the hidden file field as a user's choice would. */
     async choose_file(name, type, bytes) {
-      const input = q('input[type=file]');
+      const input = q('.identity-app input[type=file]');
       const dt = new DataTransfer();
       dt.items.add(new File([bytes], name, { type }));
       input.files = dt.files;
