@@ -280,14 +280,6 @@ Outcome<Dispatch> decide_call(const CommandAuthority& authority, const CallSite&
   });
 }
 
-std::optional<GrantList> SharedCommandAuthority::resolve(std::string_view command,
-                                                         std::string_view window_label,
-                                                         std::string_view webview_label,
-                                                         const CallOrigin& origin) const {
-  std::shared_lock hold(lock_);
-  return resolve_access(authority_, command, window_label, webview_label, origin);
-}
-
 Outcome<Dispatch> SharedCommandAuthority::decide(const CallSite& call, const ModuleRegistry& modules) const {
   return decide_with(call, modules, [&] {
     std::shared_lock hold(lock_);

@@ -145,8 +145,6 @@ class SharedCommandAuthority {
   SharedCommandAuthority(const SharedCommandAuthority&) = delete;
   SharedCommandAuthority& operator=(const SharedCommandAuthority&) = delete;
 
-  std::optional<GrantList> resolve(std::string_view command, std::string_view window_label,
-                                   std::string_view webview_label, const CallOrigin& origin) const;
   Outcome<Dispatch> decide(const CallSite& call, const ModuleRegistry& modules) const;
 
  private:

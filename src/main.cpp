@@ -8,6 +8,8 @@
 
 #include "context/package.hpp"
 #include "src/platform/gtk/gtk_runtime.hpp"
+#include "src/plugins/dialog_plugin.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/asset_descriptor.hpp"
 #include "src/shell/asset_table.hpp"
 #include "src/shell/startup.hpp"
@@ -33,6 +35,10 @@ kadrelle::platform::gtk::GtkOptions platform_options() {
 void launch() {
   using namespace kadrelle;
   shell::StartupPieces pieces;
+  // The page's only services: the files it may write are those the dialog returned.
+  auto chosen = std::make_shared<plugins::FileAccessScope>();
+  pieces.register_plugins = {[chosen](shell::Builder& b) { plugins::register_dialog_plugin(b, chosen); },
+                             [chosen](shell::Builder& b) { plugins::register_fs_plugin(b, chosen); }};
   pieces.assets = shell::describe_asset_table(shell::embedded_asset_table());
   pieces.build_application = [](shell::Builder&& builder, context::ApplicationContext&& context) {
     return shell::build_application(std::move(builder), std::move(context),

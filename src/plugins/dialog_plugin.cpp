@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "src/shell/plugin.hpp"
-
 namespace kadrelle::plugins {
 namespace {
 
@@ -139,26 +137,34 @@ CommandResult run_file_dialog(const shell::CommandCall& call, FileDialogSpec::Ki
   return CommandResult::answered_later();
 }
 
-}  // namespace kadrelle::plugins
-
-namespace kadrelle::shell {
 namespace {
-class DialogPlugin final : public Plugin {
+
+class DialogPlugin final : public shell::Plugin {
  public:
+  explicit DialogPlugin(std::shared_ptr<FileAccessScope> scope) : scope_(std::move(scope)) {}
   std::string_view name() const override { return "dialog"; }
   std::set<std::string, std::less<>> commands() const override { return {"open", "save"}; }
-  void initialise(const PluginServices& services) override { services_ = services; }
-  CommandResult run(CommandCall& call) override {
-    if (!services_.file_scope) return CommandResult::failure("plugin dialog is not initialised");
+  void initialise(const shell::PluginServices& services) override { dialogs_ = services.dialogs; }
+  CommandResult run(shell::CommandCall& call) override {
+    if (!scope_) return CommandResult::failure("plugin dialog is not initialised");
     const auto kind = call.command == "save" ? FileDialogSpec::Kind::Save : FileDialogSpec::Kind::Open;
-    return plugins::run_file_dialog(call, kind, services_.dialogs.get(), *services_.file_scope, gate_);
+    return run_file_dialog(call, kind, dialogs_.get(), *scope_, gate_);
   }
 
  private:
-  PluginServices services_;
-  plugins::DialogGate gate_;
+  std::shared_ptr<FileAccessScope> scope_;
+  std::shared_ptr<shell::NativeDialogs> dialogs_;
+  DialogGate gate_;
 };
+
 }  // namespace
 
-std::unique_ptr<Plugin> make_dialog_plugin() { return std::make_unique<DialogPlugin>(); }
-}  // namespace kadrelle::shell
+std::unique_ptr<shell::Plugin> make_dialog_plugin(std::shared_ptr<FileAccessScope> scope) {
+  return std::make_unique<DialogPlugin>(std::move(scope));
+}
+
+void register_dialog_plugin(shell::Builder& builder, std::shared_ptr<FileAccessScope> scope) {
+  builder.add_plugin(make_dialog_plugin(std::move(scope)));
+}
+
+}  // namespace kadrelle::plugins

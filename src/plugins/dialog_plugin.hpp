@@ -2,13 +2,16 @@
 // The native-dialog plugin "dialog": save and open, each adding the chosen file to
 // FileAccessScope before answering with its path.
 #include <atomic>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "src/plugins/file_access_scope.hpp"
+#include "src/shell/builder.hpp"
 #include "src/shell/call.hpp"
 #include "src/shell/native_dialogs.hpp"
+#include "src/shell/plugin.hpp"
 
 namespace kadrelle::plugins {
 
@@ -37,5 +40,10 @@ class DialogGate {
 // chosen file (its default extension added) is allowed before the answer.
 shell::CommandResult run_file_dialog(const shell::CommandCall& call, shell::FileDialogSpec::Kind kind,
                                      shell::NativeDialogs* dialogs, FileAccessScope& scope, DialogGate& gate);
+
+// The plugin "dialog" (open, save); each chosen file is added to `scope`.
+std::unique_ptr<shell::Plugin> make_dialog_plugin(std::shared_ptr<FileAccessScope> scope);
+// Adds it to the builder: the first plugin of the program.
+void register_dialog_plugin(shell::Builder& builder, std::shared_ptr<FileAccessScope> scope);
 
 }  // namespace kadrelle::plugins

@@ -1,10 +1,10 @@
 #include "src/plugins/fs_plugin.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "src/plugins/chosen_file.hpp"
 #include "src/plugins/paths.hpp"
-#include "src/shell/plugin.hpp"
 
 namespace kadrelle::plugins {
 namespace {
@@ -135,25 +135,35 @@ CommandResult read_file(const CommandCall& call, const FileAccessScope& scope) {
   return CommandResult::success_bytes(std::move(std::get<shell::Bytes>(read)));
 }
 
-}  // namespace kadrelle::plugins
-
-namespace kadrelle::shell {
 namespace {
-class FsPlugin final : public Plugin {
+
+class FsPlugin final : public shell::Plugin {
  public:
+  explicit FsPlugin(std::shared_ptr<FileAccessScope> scope) : scope_(std::move(scope)) {}
   std::string_view name() const override { return "fs"; }
   std::set<std::string, std::less<>> commands() const override { return {"read_file", "write_file"}; }
-  void initialise(const PluginServices& services) override { scope_ = services.file_scope; }
   CommandResult run(CommandCall& call) override {
     if (!scope_) return CommandResult::failure("plugin fs is not initialised");
-    if (call.command == "write_file") return plugins::write_file(call, *scope_);
-    return plugins::read_file(call, *scope_);
+    if (call.command == "write_file") return write_file(call, *scope_);
+    return read_file(call, *scope_);
+  }
+  void let_finish(std::chrono::steady_clock::time_point deadline) override {
+    wait_for_running_writes(std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::max(deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero())));
   }
 
  private:
-  std::shared_ptr<plugins::FileAccessScope> scope_;
+  std::shared_ptr<FileAccessScope> scope_;
 };
+
 }  // namespace
 
-std::unique_ptr<Plugin> make_fs_plugin() { return std::make_unique<FsPlugin>(); }
-}  // namespace kadrelle::shell
+std::unique_ptr<shell::Plugin> make_fs_plugin(std::shared_ptr<FileAccessScope> scope) {
+  return std::make_unique<FsPlugin>(std::move(scope));
+}
+
+void register_fs_plugin(shell::Builder& builder, std::shared_ptr<FileAccessScope> scope) {
+  builder.add_plugin(make_fs_plugin(std::move(scope)));
+}
+
+}  // namespace kadrelle::plugins

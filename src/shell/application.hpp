@@ -22,17 +22,8 @@ struct BuildError {
   std::string text;
 };
 
-// No asset protocol is configured, so no scope is ever granted through it.
-struct AssetScopes {
-  std::vector<std::string> allowed;
-};
-
-struct IpcChannelQueue {
-  std::vector<std::string> pending;
-};
-
-// Window events the shell emits to the page under fixed names; the bridge delivers them, and no
-// part of the page listens to them.
+// The window's drag-and-drop events under their fixed names. The window has already kept them
+// from the page, and nothing in the program listens to them.
 using WindowEventSink = std::function<void(std::string_view name, const platform::DragDropEvent& event)>;
 std::string_view drag_drop_event_name(platform::DragDropEvent::Kind kind);
 
@@ -45,10 +36,9 @@ struct SharedState {
   std::vector<std::unique_ptr<Plugin>> plugins;
   std::string invokeKey;
   std::vector<std::string> pageScripts;
-  std::vector<std::string> arguments;  // kept, never interpreted
-  AssetScopes scopes;
-  IpcChannelQueue ipcQueue;
-  WindowEventSink windowEvents;  // none until the bridge attaches one
+  // Kept, never interpreted. No asset protocol is configured and nothing sends channel data, so
+  // there is no scope record and no channel queue beside them.
+  std::vector<std::string> arguments;
 };
 
 class Application {
@@ -58,6 +48,7 @@ class Application {
   std::thread::id mainThread;
   std::vector<std::string> modules;  // built-in modules, in the order they were added
   std::shared_ptr<Bridge> bridge;    // the built-in modules, then the plugins
+  WindowEventSink window_events;     // none: the events go nowhere (a test may listen)
 };
 
 using RuntimeFactory = std::function<std::variant<std::unique_ptr<platform::Runtime>, BuildError>()>;

@@ -26,16 +26,8 @@ inline constexpr std::string_view kInvokeKeyHeader = "kadrelle-invoke-key";
 inline constexpr std::string_view kBodyLengthHeader = "kadrelle-body-length";
 inline constexpr std::size_t kMaxBodyBytes = std::size_t(1) << 30;
 
-using Caller = context::CallOrigin;
-
-// One call as the authority sees it, and its answer: the module and command to run, or the
+// The authority's answer to one call (a context::CallSite): the module and command to run, or the
 // refusal's text.
-struct CallSite {
-  std::string_view command;
-  std::string_view window_label;
-  std::string_view webview_label;
-  const Caller* caller;
-};
 struct GateAnswer {
   bool admitted = false;
   std::string module;
@@ -43,7 +35,7 @@ struct GateAnswer {
   std::string refusal;
 };
 class Bridge;
-using Gate = std::function<GateAnswer(const CallSite&, const Bridge&)>;
+using Gate = std::function<GateAnswer(const context::CallSite&, const Bridge&)>;
 
 // A call as it arrives from the web view (on the main thread).
 struct IncomingCall {

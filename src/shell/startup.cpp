@@ -15,10 +15,6 @@ Builder create_builder() {
   return builder;
 }
 
-void register_dialog_plugin(Builder& builder) { builder.add_plugin(make_dialog_plugin()); }
-
-void register_fs_plugin(Builder& builder) { builder.add_plugin(make_fs_plugin()); }
-
 namespace {
 
 using ContextSlot = std::optional<context::ApplicationContext>;
@@ -58,8 +54,7 @@ context::ApplicationContext build_context(const StartupPieces& pieces) {
 
 void run(StartupPieces pieces) {
   Builder builder = create_builder();
-  register_dialog_plugin(builder);
-  register_fs_plugin(builder);
+  for (const auto& register_plugin : pieces.register_plugins) register_plugin(builder);
   context::ApplicationContext context = build_context(pieces);
   auto built = pieces.build_application(std::move(builder), std::move(context));
   if (auto* error = std::get_if<BuildError>(&built))

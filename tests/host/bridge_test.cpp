@@ -9,7 +9,9 @@
 
 #include "src/shell/bridge.hpp"
 #include "src/shell/builtin_modules.hpp"
+#include "src/plugins/dialog_plugin.hpp"
 #include "src/plugins/file_access_scope.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/plugin.hpp"
 
 using namespace kadrelle::shell;
@@ -57,11 +59,11 @@ struct SeenCall {
 
 // Admits a fixed list for local callers, like the real authority does for its keys.
 Gate test_gate(std::vector<SeenCall>& seen) {
-  return [&seen](const CallSite& site, const Bridge&) {
-    seen.push_back({std::string(site.command), site.caller->remote, site.caller->url});
+  return [&seen](const kadrelle::context::CallSite& site, const Bridge&) {
+    seen.push_back({std::string(site.command), site.origin.remote, site.origin.url});
     GateAnswer a;
     const std::string cmd(site.command);
-    if (!site.caller->remote && (cmd == "plugin:app|version" || cmd == "plugin:tray|new" || cmd == "plugin:probe|run")) {
+    if (!site.origin.remote && (cmd == "plugin:app|version" || cmd == "plugin:tray|new" || cmd == "plugin:probe|run")) {
       a.admitted = true;
       const auto bar = cmd.find('|');
       a.module = cmd.substr(7, bar - 7);
@@ -242,8 +244,9 @@ TEST(Bridge, ModulesInTheirRegistrationOrder) {
   Bridge bridge(kKey, test_gate(seen), main.poster(), err);
   for (auto& m : make_builtin_modules({})) bridge.add_module(m);
   bridge.add_module(make_channel_module());
-  bridge.add_module(std::shared_ptr<Module>(make_dialog_plugin()));
-  bridge.add_module(std::shared_ptr<Module>(make_fs_plugin()));
+  auto scope = std::make_shared<kadrelle::plugins::FileAccessScope>();
+  bridge.add_module(std::shared_ptr<Module>(kadrelle::plugins::make_dialog_plugin(scope)));
+  bridge.add_module(std::shared_ptr<Module>(kadrelle::plugins::make_fs_plugin(scope)));
   std::vector<std::string> names;
   for (const auto& m : bridge.modules()) names.emplace_back(m->name());
   EXPECT_EQ(names, (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image",
@@ -297,10 +300,11 @@ TEST(Bridge, AnswersThroughTheCommandAuthority) {
   Bridge bridge(kKey, make_authority_gate(authority), main.poster(), err);
   for (auto& m : make_builtin_modules({})) bridge.add_module(m);
   bridge.add_module(make_channel_module());
-  std::shared_ptr<Plugin> dialog = make_dialog_plugin(), fs = make_fs_plugin();
   auto scope = std::make_shared<kadrelle::plugins::FileAccessScope>();
-  dialog->initialise({scope, nullptr});
-  fs->initialise({scope, nullptr});
+  std::shared_ptr<Plugin> dialog = kadrelle::plugins::make_dialog_plugin(scope),
+                          fs = kadrelle::plugins::make_fs_plugin(scope);
+  dialog->initialise({nullptr});
+  fs->initialise({nullptr});
   bridge.add_module(dialog);
   bridge.add_module(fs);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "src/plugins/dialog_plugin.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/plugin.hpp"
 
 using kadrelle::plugins::FileAccessScope;
@@ -240,17 +241,17 @@ TEST(SaveDialog, CancelAddsNothingAndAChoiceIsAllowedAsReturned) {
 }
 
 TEST(DialogPlugin, IsRegisteredWithItsTwoCommands) {
-  auto dialog = kadrelle::shell::make_dialog_plugin();
-  auto fs = kadrelle::shell::make_fs_plugin();
+  // The dialog's choice is what fs may write: both share one scope.
+  auto scope = std::make_shared<FileAccessScope>();
+  auto dialog = kadrelle::plugins::make_dialog_plugin(scope);
+  auto fs = kadrelle::plugins::make_fs_plugin(scope);
   EXPECT_EQ(dialog->name(), "dialog");
   EXPECT_EQ(fs->name(), "fs");
   EXPECT_EQ(dialog->commands(), (std::set<std::string, std::less<>>{"open", "save"}));
   EXPECT_EQ(fs->commands(), (std::set<std::string, std::less<>>{"read_file", "write_file"}));
-  // The dialog's choice is what fs may write: both share one scope.
-  auto scope = std::make_shared<FileAccessScope>();
   auto dialogs = std::make_shared<ScriptedDialogs>("/tmp/kadrelle-shared-scope.bin");
-  dialog->initialise({scope, dialogs});
-  fs->initialise({scope, dialogs});
+  dialog->initialise({dialogs});
+  fs->initialise({dialogs});
   CommandCall save = save_call(Json::parse(R"({"options": {}})"));
   std::optional<kadrelle::shell::CommandResult> saved;
   save.answer_later = [&](kadrelle::shell::CommandResult r) { saved = std::move(r); };

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "src/plugins/dialog_plugin.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/bridge.hpp"
 #include "src/shell/startup.hpp"
 
@@ -51,8 +53,16 @@ shell::ApplicationBuilder app_with_window_error(std::optional<std::string> error
   };
 }
 
+// The program's two plugins, sharing one scope, as its entry registers them.
+void register_program_plugins(shell::Builder& builder) {
+  auto scope = std::make_shared<plugins::FileAccessScope>();
+  plugins::register_dialog_plugin(builder, scope);
+  plugins::register_fs_plugin(builder, scope);
+}
+
 shell::StartupPieces pieces() {
   shell::StartupPieces p;
+  p.register_plugins = {register_program_plugins};
   p.build_application = app_with_window_error(std::nullopt);
   return p;
 }
@@ -163,8 +173,7 @@ class NamedPlugin final : public shell::Plugin {
 
 TEST(Startup, BuilderRegistersDialogThenFsAndReplacesSameNamedPlugins) {
   auto builder = shell::create_builder();
-  shell::register_dialog_plugin(builder);
-  shell::register_fs_plugin(builder);
+  register_program_plugins(builder);
   ASSERT_EQ(builder.plugins().size(), 2u);
   EXPECT_EQ(builder.plugins()[0]->name(), "dialog");
   EXPECT_EQ(builder.plugins()[1]->name(), "fs");
@@ -182,8 +191,7 @@ namespace {
 
 TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   auto builder = shell::create_builder();
-  shell::register_dialog_plugin(builder);
-  shell::register_fs_plugin(builder);
+  register_program_plugins(builder);
   builder.add_page_script("window.__probe = 1;");
   const std::string key = builder.invoke_key();
   auto built = shell::build_application(std::move(builder), context::build_generated_context({}), [] {
@@ -210,7 +218,6 @@ TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   EXPECT_FALSE(app.bridge->workers_started());  // made on the first command
   ASSERT_FALSE(app.state.arguments.empty());
   EXPECT_THAT(app.state.arguments[0], ::testing::EndsWith("host_tests"));
-  EXPECT_TRUE(app.state.scopes.allowed.empty() && app.state.ipcQueue.pending.empty());
   EXPECT_EQ(app.mainThread, std::this_thread::get_id());
 }
 
@@ -238,7 +245,7 @@ TEST_F(StartupDeath, WindowDropEventsGoOutUnderTheirFixedNames) {
       return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(std::make_unique<DraggedOnRuntime>());
     });
     auto& app = std::get<shell::Application>(built);
-    app.state.windowEvents = [](std::string_view name, const platform::DragDropEvent& e) {
+    app.window_events = [](std::string_view name, const platform::DragDropEvent& e) {
       std::fprintf(stderr, "%.*s %zu\n", static_cast<int>(name.size()), name.data(), e.paths.size());
     };
     shell::run_event_loop(std::move(app));
