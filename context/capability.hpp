@@ -89,8 +89,7 @@ struct CallOrigin {
   std::string url;
 };
 
-// A page URL is local only when it is the app origin itself or continues it with "/", "?" or "#"
-// ("kadrelle://localhost.example/" and "kadrelle://localhost:81/" are remote).
+// A page URL is local only when it is of the app origin (context/origin.hpp: is_of_origin).
 CallOrigin classify_origin(std::string_view page_url, std::string_view app_origin);
 
 // The caller of one bridge request: local only when the calling view shows an app page, the

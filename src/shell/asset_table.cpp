@@ -183,12 +183,8 @@ AssetResolution resolve_asset(const AssetTable& table, std::string_view request_
 
 AppResponse answer_app_request(const AssetTable& table, std::string_view uri) {
   uri = uri.substr(0, uri.find_first_of("?#"));
-  // Only the origin itself, or the origin followed by a path: "kadrelle://localhost.other/"
-  // is another origin.
   std::string_view path;
-  if (uri.substr(0, kAppOrigin.size()) == kAppOrigin &&
-      (uri.size() == kAppOrigin.size() || uri[kAppOrigin.size()] == '/'))
-    path = uri.substr(kAppOrigin.size());
+  if (context::is_app_origin(uri)) path = uri.substr(kAppOrigin.size());
 
   AppResponse response;
   response.headers.emplace_back("Access-Control-Allow-Origin", std::string(kAppOrigin));

@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "context/origin.hpp"
 #include "context/outcome.hpp"
 #include "src/shell/asset_table_data.hpp"
 
 namespace kadrelle::shell {
 
-inline constexpr std::string_view kAppOrigin = "kadrelle://localhost";
+using context::kAppOrigin;
 
 struct AssetEntry {
   std::string_view key;     // "/index.html", "/assets/..."

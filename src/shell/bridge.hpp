@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/capability.hpp"
+#include "context/origin.hpp"
 #include "src/shell/body_parts.hpp"
 #include "src/shell/call.hpp"
 #include "src/shell/module.hpp"
@@ -18,8 +19,8 @@
 
 namespace kadrelle::shell {
 
-inline constexpr std::string_view kIpcScheme = "kadrelle-ipc";
-inline constexpr std::string_view kIpcOrigin = "kadrelle-ipc://localhost";
+using context::kIpcOrigin;
+using context::kIpcScheme;
 inline constexpr std::string_view kInvokeKeyHeader = "kadrelle-invoke-key";
 // The byte length of the body, sent by the page script with every call: the host reads no more
 // than that, and refuses a call whose body it does not announce or that is too large.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "context/origin.hpp"
 #include "src/platform/gtk/bridge_scheme.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
 #include "src/shell/asset_table.hpp"
@@ -19,8 +20,6 @@
 namespace kadrelle::platform::gtk {
 namespace {
 
-constexpr const char* kAppScheme = "kadrelle";
-constexpr const char* kAppPages = "kadrelle://localhost/*";
 constexpr const char* kProgramFolder = "kadrelle";
 constexpr const char* kAutomationName = "kadrelle";
 constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
@@ -37,22 +36,11 @@ void guarded(const F& handler) {
   }
 }
 
-std::string app_origin() { return std::string(shell::kAppOrigin); }
-
-// A page of the app origin: the origin followed by a path. The bare origin ("kadrelle://localhost",
-// maybe with a query or fragment) is the origin too, but has no path for the bridge's page
-// pattern to match.
-bool is_app_uri(std::string_view uri) { return uri.rfind(app_origin() + "/", 0) == 0; }
-bool is_bare_origin(std::string_view uri) {
-  const std::string origin = app_origin();
-  return uri.rfind(origin, 0) == 0 && (uri.size() == origin.size() || uri[origin.size()] == '?' || uri[origin.size()] == '#');
-}
-
 // Answers every request of the app origin from the embedded table, on the main thread; a
 // request to any other host of the scheme is not the app's and gets an error.
 void answer_app_scheme(WebKitURISchemeRequest* request, gpointer) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  if (!uri || (!is_app_uri(uri) && !is_bare_origin(uri))) {
+  if (!uri || !context::is_app_origin(uri)) {
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not an address of the app");
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
@@ -88,12 +76,11 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebK
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string_view text = uri ? uri : "";
-    if (is_app_uri(text)) return FALSE;
+    // The bare origin has no path for the bridge's page pattern to match: it is shown as its "/".
+    const std::optional<std::string> page = context::app_page_for(text);
+    if (page && *page == text) return FALSE;
     webkit_policy_decision_ignore(decision);
-    if (is_bare_origin(text)) {
-      const std::string page = app_origin() + "/" + std::string(text.substr(app_origin().size()));
-      webkit_web_view_load_uri(view, page.c_str());
-    }
+    if (page) webkit_web_view_load_uri(view, page->c_str());
     return TRUE;
   }
   return FALSE;
@@ -252,7 +239,8 @@ class GtkRuntime final : public Runtime {
       });
     }
     WebKitUserContentManager* scripts = webkit_user_content_manager_new();
-    const char* allow[] = {kAppPages, nullptr};
+    const std::string pages(context::kAppPagesPattern);
+    const char* allow[] = {pages.c_str(), nullptr};
     for (const auto& source : request.page_scripts) {
       WebKitUserScript* script =
           webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
@@ -288,7 +276,7 @@ class GtkRuntime final : public Runtime {
     }
     gtk_container_add(GTK_CONTAINER(window), view_);
 
-    const std::string page = app_origin() + "/" + s.url;
+    const std::string page = std::string(context::kAppOrigin) + "/" + s.url;
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), page.c_str());
     if (s.maximized) gtk_window_maximize(GTK_WINDOW(window));
     if (s.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
@@ -351,7 +339,8 @@ class GtkRuntime final : public Runtime {
     g_free(cache);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
     g_object_unref(manager);
-    webkit_web_context_register_uri_scheme(context, kAppScheme, answer_app_scheme, nullptr, nullptr);
+    webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kAppScheme).c_str(), answer_app_scheme,
+                                           nullptr, nullptr);
     if (options_.automation) {
       webkit_web_context_set_automation_allowed(context, TRUE);
       g_signal_connect(context, "automation-started",
