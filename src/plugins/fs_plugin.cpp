@@ -5,6 +5,7 @@
 
 #include "src/plugins/chosen_file.hpp"
 #include "src/plugins/paths.hpp"
+#include "src/shell/text_decode.hpp"
 
 namespace kadrelle::plugins {
 namespace {
@@ -85,8 +86,8 @@ CommandResult failed(const std::string& path, const FileFailure& failure) {
 CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) {
   const std::string* header = call.headers.find("path");
   if (!header) return CommandResult::failure("missing file path");
-  const std::string decoded = percent_decode(*header);
-  if (!is_valid_utf8(decoded)) return CommandResult::failure("path is not a valid UTF-8");
+  const std::string decoded = shell::percent_decode(*header);
+  if (!shell::is_utf8(decoded)) return CommandResult::failure("path is not a valid UTF-8");
   const PagePath page_path = read_page_path(decoded);
   if (!page_path.ok()) return CommandResult::failure(page_path.error);
 

@@ -6,10 +6,6 @@
 
 namespace kadrelle::plugins {
 
-// "%XY" with two hex digits becomes that byte; any other "%" stays as it is.
-std::string percent_decode(std::string_view text);
-bool is_valid_utf8(std::string_view text);
-
 // A path text as the page sends it: a URL (a scheme of two characters or more; only file URLs
 // name a path) or a plain path without "..". `error` holds the answer when it is refused.
 struct PagePath {
