@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "src/shell/asset_table.hpp"
+#include "src/shell/bridge_request.hpp"
 
 namespace kadrelle::shell {
 
@@ -36,17 +37,6 @@ class ArrayBytes {
   Bytes& out_;
   std::size_t depth_ = 0;
 };
-
-std::optional<std::size_t> announced_length(const Headers& headers) {
-  const std::string* text = headers.find(kBodyLengthHeader);
-  if (!text || text->empty() || text->size() > 15) return std::nullopt;
-  std::size_t n = 0;
-  for (char c : *text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::size_t>(c - '0');
-  }
-  return n;
-}
 
 bool is_type(const std::string* content_type, std::string_view type) {
   if (!content_type || content_type->compare(0, type.size(), type) != 0) return false;

@@ -5,8 +5,9 @@
 #include <deque>
 #include <optional>
 
-#include "src/plugins/paths.hpp"
 #include "src/shell/asset_table.hpp"
+#include "src/platform/gtk/scheme_response.hpp"
+#include "src/shell/bridge_request.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
@@ -29,34 +30,7 @@ void end_dropped(WebKitURISchemeRequest* request) {
 }
 
 void finish(WebKitURISchemeRequest* request, const shell::CommandResult& result) {
-  auto* body = new std::string;
-  std::string content_type;
-  guint status = 200;
-  if (!result.ok) {
-    status = 400;
-    *body = result.error;
-    content_type = "text/plain; charset=utf-8";
-  } else if (result.bytes) {
-    body->assign(result.bytes->begin(), result.bytes->end());
-    content_type = "application/octet-stream";
-  } else {
-    *body = result.value.dump(-1, ' ', false, shell::Json::error_handler_t::replace);
-    content_type = "application/json";
-  }
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                             +[](gpointer text) { delete static_cast<std::string*>(text); }, body);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
-  webkit_uri_scheme_response_set_status(response, status, status == 200 ? "OK" : "Bad Request");
-  webkit_uri_scheme_response_set_content_type(response, content_type.c_str());
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_replace(headers, "Content-Type", content_type.c_str());
-  soup_message_headers_replace(headers, "Access-Control-Allow-Origin", std::string(shell::kAppOrigin).c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
-  g_bytes_unref(bytes);
+  finish_request(request, shell::bridge_response(result));
 }
 
 // Reads the body on a worker: exactly the announced length into memory left uninitialised, or
@@ -81,19 +55,11 @@ std::optional<shell::Bytes> read_announced(GInputStream* stream, std::size_t ann
   return out;
 }
 
-std::string command_of(const char* uri) {
-  std::string_view rest = uri ? uri : "";
-  const std::string prefix = std::string(shell::kIpcOrigin) + "/";
-  if (rest.substr(0, prefix.size()) == prefix) rest.remove_prefix(prefix.size());
-  const auto end = rest.find_first_of("?#");
-  if (end != std::string_view::npos) rest = rest.substr(0, end);
-  return plugins::percent_decode(rest);
-}
-
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
   auto* state = static_cast<SchemeState*>(data);
   shell::IncomingCall call;
-  call.command = command_of(webkit_uri_scheme_request_get_uri(request));
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  call.command = shell::command_of(uri ? uri : "");
   if (SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request)) {
     soup_message_headers_foreach(
         headers, +[](const char* name, const char* value, gpointer out) {

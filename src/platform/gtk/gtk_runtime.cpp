@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <gtk/gtk.h>
-#include <libsoup/soup.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
@@ -14,6 +13,7 @@
 #include "context/origin.hpp"
 #include "src/platform/gtk/bridge_scheme.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
+#include "src/platform/gtk/scheme_response.hpp"
 #include "src/shell/asset_table.hpp"
 #include "src/shell/failure.hpp"
 
@@ -46,22 +46,9 @@ void answer_app_scheme(WebKitURISchemeRequest* request, gpointer) {
     g_error_free(error);
     return;
   }
-  const shell::AppResponse answer = shell::answer_app_request(shell::embedded_asset_table(), uri);
-  GBytes* body = g_bytes_new(answer.body.data(), answer.body.size());
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size()));
-  webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status),
-                                        answer.status == 200 ? "OK" : "Internal Server Error");
-  webkit_uri_scheme_response_set_content_type(response, answer.content_type.c_str());
-  // The page reads the content type from the headers, not from the response's own field.
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_replace(headers, "Content-Type", answer.content_type.c_str());
-  for (const auto& [name, value] : answer.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
-  g_bytes_unref(body);
+  shell::AppResponse answer = shell::answer_app_request(shell::embedded_asset_table(), uri);
+  finish_request(request, SchemeResponse{answer.status, std::move(answer.content_type),
+                                         std::move(answer.headers), std::move(answer.body)});
 }
 
 // Keeps the view on pages of the app origin, which have the bridge: foreign pages and
