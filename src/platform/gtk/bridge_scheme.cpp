@@ -1,6 +1,5 @@
 #include "src/platform/gtk/bridge_scheme.hpp"
 
-#include <libsoup/soup.h>
 
 #include <deque>
 #include <optional>

@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <webkit2/webkit2.h>
-
+#include "src/platform/gtk/compat.hpp"
 #include "src/shell/bridge.hpp"
 
 namespace kadrelle::platform::gtk {

@@ -51,16 +51,16 @@ void confirm_replacement(std::unique_ptr<Pending> pending, const std::string& ty
   gchar* folder = g_path_get_basename(folder_path);
   GtkWidget* question = gtk_message_dialog_new(
       pending->parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, g_dgettext("gtk30", "A file named “%s” already exists.  Do you want to replace it?"),
+      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, g_dgettext(compat::kGtkTextDomain, "A file named “%s” already exists.  Do you want to replace it?"),
       base);
   gtk_message_dialog_format_secondary_text(
-      GTK_MESSAGE_DIALOG(question), g_dgettext("gtk30", "The file already exists in “%s”.  Replacing it will overwrite its contents."),
+      GTK_MESSAGE_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "The file already exists in “%s”.  Replacing it will overwrite its contents."),
       folder);
   g_free(base);
   g_free(folder);
   g_free(folder_path);
-  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL);
-  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Replace"), GTK_RESPONSE_ACCEPT);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "_Cancel"), GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "_Replace"), GTK_RESPONSE_ACCEPT);
   gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
   if (pending->spec.title) gtk_window_set_title(GTK_WINDOW(question), pending->spec.title->c_str());
   struct Asked {

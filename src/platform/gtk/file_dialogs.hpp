@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <gtk/gtk.h>
-
+#include "src/platform/gtk/compat.hpp"
 #include "src/shell/native_dialogs.hpp"
 
 namespace kadrelle::platform::gtk {

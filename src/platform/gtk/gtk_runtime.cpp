@@ -1,9 +1,7 @@
 #include "src/platform/gtk/gtk_runtime.hpp"
 
 #include <dlfcn.h>
-#include <gtk/gtk.h>
 #include <unistd.h>
-#include <webkit2/webkit2.h>
 
 #include <functional>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "context/origin.hpp"
 #include "src/platform/gtk/bridge_scheme.hpp"
+#include "src/platform/gtk/compat.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
 #include "src/platform/gtk/scheme_response.hpp"
 #include "src/shell/asset_table.hpp"
@@ -168,7 +167,15 @@ class GtkRuntime final : public Runtime {
       g_signal_handlers_disconnect_by_data(view_, this);
       g_signal_handlers_disconnect_by_data(view_, &drop_target_);
     }
-    if (context_) g_object_unref(context_);
+    if (window_) g_signal_handlers_disconnect_by_data(window_, this);
+    for (GObject* session : sessions_) {
+      g_signal_handlers_disconnect_by_data(session, this);
+      g_object_unref(session);
+    }
+    if (context_) {
+      g_signal_handlers_disconnect_by_data(context_, this);
+      g_object_unref(context_);
+    }
   }
 
  protected:
@@ -291,7 +298,7 @@ class GtkRuntime final : public Runtime {
     if (gtk_main_level() > 0) gtk_main_quit();
   }
 
-  std::shared_ptr<shell::NativeDialogs> do_native_dialogs() override {
+  std::shared_ptr<platform::NativeDialogs> do_native_dialogs() override {
     FileDialogHooks hooks;
     hooks.post_to_main = [this](std::function<void()> task) { do_post(std::move(task)); };
     hooks.parent_of = [this](const std::string&) { return window_ ? GTK_WINDOW(window_) : nullptr; };
@@ -337,6 +344,7 @@ class GtkRuntime final : public Runtime {
                          webkit_application_info_set_version(info, 1, 7, 3);
                          webkit_automation_session_set_application_info(session, info);
                          webkit_application_info_unref(info);
+                         static_cast<GtkRuntime*>(self)->sessions_.push_back(G_OBJECT(g_object_ref(session)));
                          g_signal_connect(session, "create-web-view",
                                           G_CALLBACK(+[](WebKitAutomationSession*, gpointer rt) -> WebKitWebView* {
                                             return WEBKIT_WEB_VIEW(static_cast<GtkRuntime*>(rt)->view_);
@@ -358,6 +366,7 @@ class GtkRuntime final : public Runtime {
   DropTarget drop_target_;
   std::function<void()> on_ready_;
   WebKitWebContext* context_ = nullptr;
+  std::vector<GObject*> sessions_;  // automation sessions, each holding a handler of ours
   GtkWidget* window_ = nullptr;
   GtkWidget* view_ = nullptr;
   int exit_code_ = 0;
@@ -370,11 +379,11 @@ std::string webkit_helper_dir() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&webkit_web_view_new), &info) && info.dli_fname) {
     gchar* lib_dir = g_path_get_dirname(info.dli_fname);
-    std::string dir = std::string(lib_dir) + "/webkit2gtk-4.1";
+    std::string dir = std::string(lib_dir) + "/" + compat::kHelperFolder;
     g_free(lib_dir);
     return dir;
   }
-  return "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1";
+  return compat::kConfiguredHelperDir;
 }
 
 std::variant<std::unique_ptr<Runtime>, std::string> make_gtk_runtime(const GtkOptions& options) {

@@ -1,6 +1,5 @@
 #include "src/platform/gtk/scheme_response.hpp"
 
-#include <libsoup/soup.h>
 
 namespace kadrelle::platform::gtk {
 namespace {

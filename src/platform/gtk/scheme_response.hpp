@@ -1,6 +1,6 @@
 #pragma once
 // Finishing a URI-scheme request with a response: the one place that builds it for WebKit.
-#include <webkit2/webkit2.h>
+#include "src/platform/gtk/compat.hpp"
 
 #include "src/platform/scheme_response.hpp"
 
