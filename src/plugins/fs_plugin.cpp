@@ -88,11 +88,11 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
   if (!header) return CommandResult::failure("missing file path");
   const std::string decoded = shell::percent_decode(*header);
   if (!shell::is_utf8(decoded)) return CommandResult::failure("path is not a valid UTF-8");
-  const PagePath page_path = read_page_path(decoded);
-  if (!page_path.ok()) return CommandResult::failure(page_path.error);
+  const auto page_path = read_page_path(decoded);
+  if (!page_path) return CommandResult::failure(page_path.error());
 
   const WriteOptions options = read_write_options(call.headers.find("options")).value_or(WriteOptions{});
-  const std::string path = resolve_against(page_path.path, options.base_dir);
+  const std::string path = resolve_against(page_path.value(), options.base_dir);
   if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
 
   // The body is taken before the file is touched: a refused body leaves the file as it was.
@@ -108,8 +108,8 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
     return CommandResult::failure("unexpected invoke body");
   }
 
-  if (auto failure = write_chosen_file(path, scope, bytes->data(), bytes->size(), options.settings))
-    return failed(path, *failure);
+  if (const auto written = write_chosen_file(path, scope, bytes->data(), bytes->size(), options.settings); !written)
+    return failed(path, written.error());
   return CommandResult::success(nullptr);
 }
 
@@ -126,14 +126,14 @@ CommandResult read_file(const CommandCall& call, const FileAccessScope& scope) {
     if (const auto b = o->find("baseDir"); b != o->end() && b->is_string() && base_directory(b->get<std::string>()))
       base_dir = b->get<std::string>();
   }
-  const PagePath page_path = read_page_path(it->get<std::string>());
-  if (!page_path.ok()) return CommandResult::failure(page_path.error);
-  const std::string path = resolve_against(page_path.path, base_dir);
+  const auto page_path = read_page_path(it->get<std::string>());
+  if (!page_path) return CommandResult::failure(page_path.error());
+  const std::string path = resolve_against(page_path.value(), base_dir);
   if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
 
   auto read = read_chosen_file(path, scope);
-  if (auto* failure = std::get_if<FileFailure>(&read)) return failed(path, *failure);
-  return CommandResult::success_bytes(std::move(std::get<shell::Bytes>(read)));
+  if (!read) return failed(path, read.error());
+  return CommandResult::success_bytes(std::move(read).value());
 }
 
 namespace {

@@ -84,18 +84,18 @@ std::string env_or(const char* name, const std::string& fallback) {
 
 }  // namespace
 
-PagePath read_page_path(std::string_view text) {
+context::Outcome<std::string> read_page_path(std::string_view text) {
   if (const auto scheme = url_scheme(text); scheme && scheme->size() > 1) {
     if (*scheme == "file")
       if (auto path = file_url_path(text)) {
         // A ".." can still come out of an encoded "/" inside a segment ("a%2F..%2Fb").
-        if (has_parent_segment(*path)) return {{}, kTraversal};
-        return {*path, {}};
+        if (has_parent_segment(*path)) return context::fail(kTraversal);
+        return std::move(*path);
       }
-    return {{}, "URL is not a valid path"};
+    return context::fail("URL is not a valid path");
   }
-  if (has_parent_segment(text)) return {{}, kTraversal};
-  return {std::string(text), {}};
+  if (has_parent_segment(text)) return context::fail(kTraversal);
+  return std::string(text);
 }
 
 std::optional<std::string> base_directory(std::string_view name) {

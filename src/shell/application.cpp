@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "context/capability.hpp"
+#include "src/shell/bridge_request.hpp"
 #include "src/shell/builtin_modules.hpp"
 #include "src/shell/failure.hpp"
 
@@ -25,8 +26,8 @@ std::vector<std::string> process_arguments() {
   return args;
 }
 
-std::variant<Application, BuildError> build_application(Builder&& builder, context::ApplicationContext&& context,
-                                                         const RuntimeFactory& make_runtime) {
+context::Outcome<Application> build_application(Builder&& builder, context::ApplicationContext&& context,
+                                                const RuntimeFactory& make_runtime) {
   Application app;
   app.state.config = std::move(context.config);
   app.state.assets = std::move(context.assetTable);
@@ -38,8 +39,8 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   app.state.plugins = builder.take_plugins();
 
   auto runtime = make_runtime();
-  if (auto* error = std::get_if<BuildError>(&runtime)) return *error;
-  app.runtime = std::get<std::unique_ptr<platform::Runtime>>(std::move(runtime));
+  if (!runtime) return context::fail(runtime.error());
+  app.runtime = std::move(runtime).value();
   app.mainThread = std::this_thread::get_id();
 
   // The bridge checks every call against the context's authority, behind its own lock.
@@ -87,7 +88,7 @@ void run_event_loop(Application&& app) {
       request.settings = &window;
       request.icon = app.state.defaultWindowIcon;
       request.page_scripts = app.state.pageScripts;
-      request.bridge = app.bridge;
+      request.on_bridge_request = bridge_request_handler(app.bridge);
       request.on_drag_drop = [&app](const platform::DragDropEvent& event) {
         if (app.window_events) app.window_events(drag_drop_event_name(event.kind), event);
       };

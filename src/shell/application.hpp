@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <variant>
 #include <vector>
 
 #include "context/context.hpp"
+#include "context/outcome.hpp"
 #include "src/platform/runtime.hpp"
 #include "src/shell/bridge.hpp"
 #include "src/shell/builder.hpp"
@@ -18,9 +18,8 @@
 
 namespace kadrelle::shell {
 
-struct BuildError {
-  std::string text;
-};
+// Why the application could not be built: its text.
+using BuildError = context::Failure;
 
 // The window's drag-and-drop events under their fixed names. The window has already kept them
 // from the page, and nothing in the program listens to them.
@@ -51,10 +50,10 @@ class Application {
   WindowEventSink window_events;     // none: the events go nowhere (a test may listen)
 };
 
-using RuntimeFactory = std::function<std::variant<std::unique_ptr<platform::Runtime>, BuildError>()>;
+using RuntimeFactory = std::function<context::Outcome<std::unique_ptr<platform::Runtime>>()>;
 
 // The shell's build of the application from the builder and the context.
-std::variant<Application, BuildError> build_application(Builder&& builder, context::ApplicationContext&& context,
+context::Outcome<Application> build_application(Builder&& builder, context::ApplicationContext&& context,
                                                          const RuntimeFactory& make_runtime);
 
 // The process's command-line arguments, as the kernel recorded them.

@@ -43,4 +43,27 @@ platform::SchemeResponse bridge_response(const CommandResult& result) {
   return response;
 }
 
+platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> bridge) {
+  return [bridge = std::move(bridge)](platform::BridgeRequest request, platform::BodyOpener open,
+                                      platform::Respond respond) {
+    IncomingCall call;
+    call.command = command_of(request.uri);
+    for (auto& [name, value] : request.headers) call.headers.add(std::move(name), std::move(value));
+    call.view_uri = std::move(request.view_uri);
+    call.window_label = request.window_label;
+    call.webview_label = std::move(request.window_label);
+    const std::string* type = call.headers.find("Content-Type");
+    auto open_body = [open = std::move(open), content_type = type ? *type : std::string()](std::size_t announced) {
+      return Bridge::BodySource([read = open(announced), content_type]() {
+        auto bytes = read();
+        if (!bytes) return InvokeBody::malformed();
+        return decode_body(&content_type, std::move(*bytes));
+      });
+    };
+    auto answer = [respond = std::move(respond)](const CommandResult& result) { respond(bridge_response(result)); };
+    const auto fate = bridge->receive_request(std::move(call), std::move(open_body), std::move(answer));
+    return fate == Bridge::Fate::Dropped ? platform::BridgeFate::Dropped : platform::BridgeFate::Taken;
+  };
+}
+
 }  // namespace kadrelle::shell

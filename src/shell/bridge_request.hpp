@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+
+#include "src/platform/scheme_handlers.hpp"
 #include "src/platform/scheme_response.hpp"
 #include "src/shell/call.hpp"
 
@@ -22,5 +25,10 @@ std::optional<std::size_t> announced_length(const Headers& headers);
 // A command's answer as the page receives it: 200 with JSON text or raw bytes, or 400 with the
 // failure's text; readable by the app origin's pages.
 platform::SchemeResponse bridge_response(const CommandResult& result);
+
+class Bridge;
+// The bridge as the handler of its scheme's requests: each request becomes a call, its body
+// decoded by its content type once read, its answer built by bridge_response.
+platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> bridge);
 
 }  // namespace kadrelle::shell

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "src/shell/module.hpp"
-#include "src/shell/native_dialogs.hpp"
+#include "src/platform/native_dialogs.hpp"
 
 namespace kadrelle::shell {
 
 struct PluginServices {
-  std::shared_ptr<NativeDialogs> dialogs;  // may be empty where no dialog can be shown
+  std::shared_ptr<platform::NativeDialogs> dialogs;  // may be empty where no dialog can be shown
 };
 
 class Plugin : public Module {

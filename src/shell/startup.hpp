@@ -23,7 +23,7 @@ using ContextBuilder = std::function<context::ApplicationContext(const context::
 // Adds one plugin to the builder.
 using PluginRegistration = std::function<void(Builder&)>;
 using ApplicationBuilder =
-    std::function<std::variant<Application, BuildError>(Builder&&, context::ApplicationContext&&)>;
+    std::function<context::Outcome<Application>(Builder&&, context::ApplicationContext&&)>;
 
 struct StartupPieces {
   // The application's plugins, registered in this order right after the builder is made.

@@ -12,7 +12,7 @@
 
 using kadrelle::plugins::FileAccessScope;
 using kadrelle::shell::CommandCall;
-using kadrelle::shell::FileDialogSpec;
+using kadrelle::platform::FileDialogSpec;
 using kadrelle::shell::InvokeBody;
 using kadrelle::shell::Json;
 
@@ -28,12 +28,12 @@ CommandCall save_call(const Json& args) {
 
 FileDialogSpec spec_of(const Json& args) {
   auto read = kadrelle::plugins::read_dialog_options(save_call(args), FileDialogSpec::Kind::Save);
-  EXPECT_TRUE(std::holds_alternative<FileDialogSpec>(read)) << std::get<std::string>(read);
-  return std::get<FileDialogSpec>(read);
+  EXPECT_TRUE(read.ok()) << read.error();
+  return read.value();
 }
 
 // Answers at once, or holds the dialog open until answer() when made with `hold`.
-class ScriptedDialogs final : public kadrelle::shell::NativeDialogs {
+class ScriptedDialogs final : public kadrelle::platform::NativeDialogs {
  public:
   explicit ScriptedDialogs(std::optional<std::string> answer, bool hold = false)
       : answer_(std::move(answer)), hold_(hold) {}
@@ -58,7 +58,7 @@ class ScriptedDialogs final : public kadrelle::shell::NativeDialogs {
 struct DialogRun {
   kadrelle::plugins::DialogGate gate;
   std::optional<kadrelle::shell::CommandResult> answer;
-  void operator()(CommandCall call, kadrelle::shell::NativeDialogs* dialogs, FileAccessScope& scope,
+  void operator()(CommandCall call, kadrelle::platform::NativeDialogs* dialogs, FileAccessScope& scope,
                   FileDialogSpec::Kind kind = FileDialogSpec::Kind::Save) {
     answer.reset();
     call.answer_later = [this](kadrelle::shell::CommandResult r) { answer = std::move(r); };

@@ -47,7 +47,7 @@ class FakeRuntime final : public platform::Runtime {
 shell::ApplicationBuilder app_with_window_error(std::optional<std::string> error) {
   return [error](shell::Builder&& b, context::ApplicationContext&& c) {
     return shell::build_application(std::move(b), std::move(c), [error] {
-      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(
+      return context::Outcome<std::unique_ptr<platform::Runtime>>(
           std::make_unique<FakeRuntime>(error));
     });
   };
@@ -81,7 +81,7 @@ class StartupDeath : public ::testing::Test {
 TEST_F(StartupDeath, ThreadThatCannotStartIsFailureOne) {
   auto p = pieces();
   p.start_thread = [](std::size_t, const std::string&, std::function<void()>)
-      -> std::variant<std::unique_ptr<shell::JoinHandle>, shell::OsError> { return shell::OsError{EAGAIN}; };
+      -> shell::ThreadStart { return shell::OsError{EAGAIN}; };
   EXPECT_EXIT(run_as_main(std::move(p)), ExitedWithCode(101),
               "^thread 'main' failed at src/shell/startup\\.cpp:[0-9]+: unable to create thread with 8MiB stack: "
               "Resource temporarily unavailable \\(os error 11\\)\n$");
@@ -101,7 +101,7 @@ TEST_F(StartupDeath, ApplicationBuildErrorIsFailureThree) {
   auto p = pieces();
   p.build_application = [](shell::Builder&& b, context::ApplicationContext&& c) {
     return shell::build_application(std::move(b), std::move(c), [] {
-      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(
+      return context::Outcome<std::unique_ptr<platform::Runtime>>(
           shell::BuildError{"cannot open a graphical display"});
     });
   };
@@ -195,10 +195,10 @@ TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   builder.add_page_script("window.__probe = 1;");
   const std::string key = builder.invoke_key();
   auto built = shell::build_application(std::move(builder), context::build_generated_context({}), [] {
-    return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(std::make_unique<FakeRuntime>(std::nullopt));
+    return context::Outcome<std::unique_ptr<platform::Runtime>>(std::make_unique<FakeRuntime>(std::nullopt));
   });
-  ASSERT_TRUE(std::holds_alternative<shell::Application>(built));
-  const auto& app = std::get<shell::Application>(built);
+  ASSERT_TRUE(built.ok());
+  const auto& app = built.value();
   EXPECT_EQ(app.state.config, context::build_application_config());
   EXPECT_EQ(app.state.package.name, "KADRELLE");
   EXPECT_EQ(app.state.invokeKey, key);
@@ -242,9 +242,9 @@ class DraggedOnRuntime final : public platform::Runtime {
 TEST_F(StartupDeath, WindowDropEventsGoOutUnderTheirFixedNames) {
   auto run_loop = [] {
     auto built = shell::build_application(shell::create_builder(), context::build_generated_context({}), [] {
-      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(std::make_unique<DraggedOnRuntime>());
+      return context::Outcome<std::unique_ptr<platform::Runtime>>(std::make_unique<DraggedOnRuntime>());
     });
-    auto& app = std::get<shell::Application>(built);
+    auto& app = built.value();
     app.window_events = [](std::string_view name, const platform::DragDropEvent& e) {
       std::fprintf(stderr, "%.*s %zu\n", static_cast<int>(name.size()), name.data(), e.paths.size());
     };

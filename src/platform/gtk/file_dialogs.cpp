@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/plugins/dialog_plugin.hpp"
+#include "src/platform/native_dialogs.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
 
-using shell::FileDialogSpec;
-using Done = shell::NativeDialogs::Done;
+using platform::FileDialogSpec;
+using Done = platform::NativeDialogs::Done;
 
 struct Pending {
   FileDialogSpec spec;
@@ -104,7 +104,7 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   g_object_unref(showing->dialog);
   std::unique_ptr<Pending> pending = std::move(showing->pending);
   if (chosen && pending->spec.kind == FileDialogSpec::Kind::Save) {
-    const std::string completed = plugins::with_default_extension(*chosen, pending->spec.default_extension);
+    const std::string completed = platform::with_default_extension(*chosen, pending->spec.default_extension);
     struct stat st{};
     if (completed != *chosen && ::lstat(completed.c_str(), &st) == 0) {
       confirm_replacement(std::move(pending), *chosen, completed);
@@ -160,7 +160,7 @@ std::optional<std::optional<std::string>> scripted_answer(const FileDialogSpec& 
   return std::optional<std::string>(text);
 }
 
-class GtkFileDialogs final : public shell::NativeDialogs {
+class GtkFileDialogs final : public platform::NativeDialogs {
  public:
   explicit GtkFileDialogs(FileDialogHooks hooks) : hooks_(std::move(hooks)) {}
 
@@ -184,7 +184,7 @@ class GtkFileDialogs final : public shell::NativeDialogs {
 
 }  // namespace
 
-std::shared_ptr<shell::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks) {
+std::shared_ptr<platform::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks) {
   return std::make_shared<GtkFileDialogs>(std::move(hooks));
 }
 

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,6 @@
 #include "src/platform/gtk/compat.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
 #include "src/platform/gtk/scheme_response.hpp"
-#include "src/shell/asset_table.hpp"
-#include "src/shell/failure.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
@@ -23,31 +22,33 @@ constexpr const char* kProgramFolder = "kadrelle";
 constexpr const char* kAutomationName = "kadrelle";
 constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
 
-// A failure inside a handler of the loop ends the process with its report and 101; it never
-// unwinds through GTK's C frames.
+// Set once, when the runtime is made: the process has one loop.
+std::function<void(const char*, int, std::string_view)> on_failure;
+
+// A failure inside a handler of the loop ends the process with its report; it never unwinds
+// through GTK's C frames.
 template <class F>
 void guarded(const F& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    shell::write_failure_report(shell::current_thread_name(), __FILE__, __LINE__, error.what());
-    shell::end_process(shell::kStartupFailureCode);
+    if (on_failure) on_failure(__FILE__, __LINE__, error.what());
+    std::abort();
   }
 }
 
 // Answers every request of the app origin from the embedded table, on the main thread; a
 // request to any other host of the scheme is not the app's and gets an error.
-void answer_app_scheme(WebKitURISchemeRequest* request, gpointer) {
+void answer_app_scheme(WebKitURISchemeRequest* request, gpointer serve) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  if (!uri || !context::is_app_origin(uri)) {
+  const auto* answer = static_cast<const AppRequestHandler*>(serve);
+  if (!uri || !context::is_app_origin(uri) || !*answer) {
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not an address of the app");
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
     return;
   }
-  shell::AppResponse answer = shell::answer_app_request(shell::embedded_asset_table(), uri);
-  finish_request(request, SchemeResponse{answer.status, std::move(answer.content_type),
-                                         std::move(answer.headers), std::move(answer.body)});
+  finish_request(request, (*answer)(uri));
 }
 
 // Keeps the view on pages of the app origin, which have the bridge: foreign pages and
@@ -227,8 +228,8 @@ class GtkRuntime final : public Runtime {
                      this);
 
     context_ = make_web_context();
-    if (request.bridge) {
-      install_bridge_scheme(context_, request.bridge, [this, label = s.label](WebKitWebView* view) {
+    if (request.on_bridge_request) {
+      install_bridge_scheme(context_, request.on_bridge_request, [this, label = s.label](WebKitWebView* view) {
         return GTK_WIDGET(view) == view_ ? label : std::string();
       });
     }
@@ -334,7 +335,7 @@ class GtkRuntime final : public Runtime {
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
     g_object_unref(manager);
     webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kAppScheme).c_str(), answer_app_scheme,
-                                           nullptr, nullptr);
+                                           &options_.serve_app, nullptr);
     if (options_.automation) {
       webkit_web_context_set_automation_allowed(context, TRUE);
       g_signal_connect(context, "automation-started",
@@ -386,9 +387,10 @@ std::string webkit_helper_dir() {
   return compat::kConfiguredHelperDir;
 }
 
-std::variant<std::unique_ptr<Runtime>, std::string> make_gtk_runtime(const GtkOptions& options) {
+context::Outcome<std::unique_ptr<Runtime>> make_gtk_runtime(const GtkOptions& options) {
+  on_failure = options.on_failure;
   if (!gtk_init_check(nullptr, nullptr))
-    return std::string("cannot open a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    return context::fail("cannot open a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)");
   return std::unique_ptr<Runtime>(std::make_unique<GtkRuntime>(options));
 }
 
