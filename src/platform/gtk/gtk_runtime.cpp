@@ -37,7 +37,7 @@ void guarded(const F& handler) {
   }
 }
 
-// Answers every request of the app origin from the embedded table, on the main thread; a
+// Answers every request of the app origin through the handler it was given, on the main thread; a
 // request to any other host of the scheme is not the app's and gets an error.
 void answer_app_scheme(WebKitURISchemeRequest* request, gpointer serve) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
