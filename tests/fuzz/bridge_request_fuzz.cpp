@@ -16,24 +16,15 @@
 #include <string>
 #include <string_view>
 
-#include "src/plugins/paths.hpp"
 #include "src/shell/asset_table.hpp"
 #include "src/shell/bridge.hpp"
+#include "src/shell/bridge_request.hpp"
 
 using namespace kadrelle::shell;
 
 namespace {
 
 constexpr const char* kKey = "rA)3x=Vk&C9<pZ1^w{Lq";
-
-// The command named by a request URI: its path after the bridge's origin, up to a query or
-// fragment, percent-decoded (as the scheme handler reads it).
-std::string command_of(std::string_view uri) {
-  const std::string prefix = std::string(kIpcOrigin) + "/";
-  if (uri.substr(0, prefix.size()) == prefix) uri.remove_prefix(prefix.size());
-  uri = uri.substr(0, uri.find_first_of("?#"));
-  return kadrelle::plugins::percent_decode(uri);
-}
 
 class Probe final : public Module {
  public:

@@ -9,7 +9,9 @@
 
 #include "src/shell/bridge.hpp"
 #include "src/shell/builtin_modules.hpp"
+#include "src/plugins/dialog_plugin.hpp"
 #include "src/plugins/file_access_scope.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/plugin.hpp"
 
 using namespace kadrelle::shell;
@@ -57,11 +59,11 @@ struct SeenCall {
 
 // Admits a fixed list for local callers, like the real authority does for its keys.
 Gate test_gate(std::vector<SeenCall>& seen) {
-  return [&seen](const CallSite& site, const Bridge&) {
-    seen.push_back({std::string(site.command), site.caller->remote, site.caller->url});
+  return [&seen](const kadrelle::context::CallSite& site, const Bridge&) {
+    seen.push_back({std::string(site.command), site.origin.remote, site.origin.url});
     GateAnswer a;
     const std::string cmd(site.command);
-    if (!site.caller->remote && (cmd == "plugin:app|version" || cmd == "plugin:tray|new" || cmd == "plugin:probe|run")) {
+    if (!site.origin.remote && (cmd == "plugin:app|version" || cmd == "plugin:tray|new" || cmd == "plugin:probe|run")) {
       a.admitted = true;
       const auto bar = cmd.find('|');
       a.module = cmd.substr(7, bar - 7);
@@ -104,6 +106,14 @@ IncomingCall incoming(const std::string& command, const char* key = kKey) {
   return call;
 }
 
+// Whether `line` shows the secret or any run of four of its bytes (a cut or masked copy).
+bool shows_part_of(const std::string& line, std::string_view secret) {
+  if (secret.size() < 4) return line.find(secret) != std::string::npos;
+  for (size_t i = 0; i + 4 <= secret.size(); ++i)
+    if (line.find(secret.substr(i, 4)) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 TEST(Bridge, DropsACallWithoutThisRunsKeyBeforeAnythingElse) {
@@ -126,9 +136,9 @@ TEST(Bridge, DropsACallWithoutThisRunsKeyBeforeAnythingElse) {
     EXPECT_EQ(main.pending(), 0u);
     const std::string line = err.str();
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
-    EXPECT_EQ(line.find(kKey), std::string::npos);
+    EXPECT_FALSE(shows_part_of(line, kKey)) << line;
     if (key && *key) {
-      EXPECT_EQ(line.find(key), std::string::npos);
+      EXPECT_FALSE(shows_part_of(line, key)) << line;
     }
   }
 }
@@ -234,8 +244,9 @@ TEST(Bridge, ModulesInTheirRegistrationOrder) {
   Bridge bridge(kKey, test_gate(seen), main.poster(), err);
   for (auto& m : make_builtin_modules({})) bridge.add_module(m);
   bridge.add_module(make_channel_module());
-  bridge.add_module(std::shared_ptr<Module>(make_dialog_plugin()));
-  bridge.add_module(std::shared_ptr<Module>(make_fs_plugin()));
+  auto scope = std::make_shared<kadrelle::plugins::FileAccessScope>();
+  bridge.add_module(std::shared_ptr<Module>(kadrelle::plugins::make_dialog_plugin(scope)));
+  bridge.add_module(std::shared_ptr<Module>(kadrelle::plugins::make_fs_plugin(scope)));
   std::vector<std::string> names;
   for (const auto& m : bridge.modules()) names.emplace_back(m->name());
   EXPECT_EQ(names, (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image",
@@ -266,11 +277,17 @@ TEST(Bridge, BodiesByContentType) {
 
 TEST(BridgeScript, CarriesTheKeyOnlyInsideItsClosure) {
   const std::string script = bridge_init_script(kKey);
-  EXPECT_NE(script.find(std::string("\"") + kKey + "\""), std::string::npos);
+  // The key's bytes stand exactly once, bound to a constant inside the closure that the
+  // script runs: no global, no second copy a page could read.
+  const size_t at = script.find(kKey);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(script.find(kKey, at + 1), std::string::npos);
+  const std::string binding = std::string("\n  const key = \"") + kKey + "\";\n";
+  EXPECT_EQ(script.find(binding), at - (binding.find(kKey)));
+  EXPECT_EQ(script.rfind("(() => {", 0), 0u);
   EXPECT_NE(script.find("__KADRELLE_HOST__"), std::string::npos);
   EXPECT_NE(script.find("__KADRELLE_BRIDGE__"), std::string::npos);
   EXPECT_NE(script.find("kadrelle-ipc://localhost/"), std::string::npos);
-  EXPECT_EQ(script.find("window.__KADRELLE_KEY"), std::string::npos);
 }
 
 // The real authority in front of the real modules: every answer text of the dispatch.
@@ -283,10 +300,11 @@ TEST(Bridge, AnswersThroughTheCommandAuthority) {
   Bridge bridge(kKey, make_authority_gate(authority), main.poster(), err);
   for (auto& m : make_builtin_modules({})) bridge.add_module(m);
   bridge.add_module(make_channel_module());
-  std::shared_ptr<Plugin> dialog = make_dialog_plugin(), fs = make_fs_plugin();
   auto scope = std::make_shared<kadrelle::plugins::FileAccessScope>();
-  dialog->initialise({scope, nullptr});
-  fs->initialise({scope, nullptr});
+  std::shared_ptr<Plugin> dialog = kadrelle::plugins::make_dialog_plugin(scope),
+                          fs = kadrelle::plugins::make_fs_plugin(scope);
+  dialog->initialise({nullptr});
+  fs->initialise({nullptr});
   bridge.add_module(dialog);
   bridge.add_module(fs);
 
@@ -424,8 +442,8 @@ TEST(Bridge, EveryPartPassesTheKeyAndTheAuthority) {
   EXPECT_EQ(answers.size(), 2u);
   const std::string line = err.str();
   EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
-  EXPECT_EQ(line.find(kKey), std::string::npos);
-  EXPECT_EQ(line.find("0000000000000000000x"), std::string::npos);
+  EXPECT_FALSE(shows_part_of(line, kKey)) << line;
+  EXPECT_FALSE(shows_part_of(line, "0000000000000000000x")) << line;
   std::optional<CommandResult> committed;
   bridge.receive(part_call("plugin:probe|run", "commit"), [] { return InvokeBody::of_raw({}); },
                  [&](const CommandResult& r) { committed = r; });

@@ -424,11 +424,11 @@ TEST(FsRead, ReadsOnlyChosenFiles) {
 
   // No more than the stated limit is read or answered.
   auto read = kadrelle::plugins::read_chosen_file(chosen, scope, 2);
-  ASSERT_TRUE(std::holds_alternative<kadrelle::plugins::FileFailure>(read));
-  EXPECT_EQ(std::get<kadrelle::plugins::FileFailure>(read).description, "the file is larger than the limit of 2 bytes");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().description, "the file is larger than the limit of 2 bytes");
   read = kadrelle::plugins::read_chosen_file(chosen, scope, 3);
-  ASSERT_TRUE(std::holds_alternative<Bytes>(read));
-  EXPECT_EQ(std::get<Bytes>(read).size(), 3u);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.value().size(), 3u);
 }
 
 // A file URL's segments are decoded before ".." is looked for: "%2e%2e" is resolved like "..",
@@ -447,8 +447,8 @@ TEST(FsWrite, FileUrlsAreDecodedBeforeTheTraversalCheck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto got = kadrelle::plugins::read_page_path(c.text);
-    EXPECT_EQ(got.path, c.path);
-    EXPECT_EQ(got.error, c.error);
+    EXPECT_EQ(got.ok() ? got.value() : std::string(), c.path);
+    EXPECT_EQ(got.ok() ? std::string() : got.error(), c.error);
   }
 }
 

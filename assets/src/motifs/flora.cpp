@@ -112,9 +112,7 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
 }
 
 void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col lf) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   cairo_move_to(cr, 0, r);
   cairo_curve_to(cr, -r * 0.9, r * 0.2, -r * 0.5, -r * 0.9, 0, -r);
   cairo_curve_to(cr, r * 0.5, -r * 0.9, r * 0.9, r * 0.2, 0, r);
@@ -128,7 +126,6 @@ void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Co
     setCol(cr, lf);
     cairo_fill(cr);
   }
-  cairo_restore(cr);
 }
 
 void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, Col petal, Col centre,
@@ -202,12 +199,11 @@ void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_fill(cr);
   for (int sd = -1; sd <= 1; sd += 2) {
     // Side lobes curling up round the column.
-    cairo_save(cr);
-    cairo_translate(cr, lx + sd * r * 0.2, ly + r * 0.12);
-    cairo_rotate(cr, sd * 0.6);
-    cairo_scale(cr, 0.6, 1.0);
-    cairo_arc(cr, 0, 0, r * 0.17, 0, 2 * kPi);
-    cairo_restore(cr);
+    {
+      Placed local(cr, lx + sd * r * 0.2, ly + r * 0.12, sd * 0.6);
+      cairo_scale(cr, 0.6, 1.0);
+      cairo_arc(cr, 0, 0, r * 0.17, 0, 2 * kPi);
+    }
     setCol(cr, mix(lip, hex("#f7d154"), 0.25));
     cairo_fill(cr);
   }
@@ -300,9 +296,7 @@ void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
 }
 
 void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   // A straight stem, barely leaning, with a pair of narrow grey-green leaves low down.
   double lean = rng.range(-0.03, 0.03) * len;
   auto at = [&](double t) { return Pt{lean * t, -len * t}; };
@@ -338,12 +332,11 @@ void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double
       for (int k = 0; k < m; ++k) {
         double a = -kPi / 2 + (k - (m - 1) / 2.0) * (pass ? 0.75 : 0.95) + rng.range(-0.12, 0.12);
         Pt q = c + polar(s * (pass ? 0.7 : 0.55), a);
-        cairo_save(cr);
-        cairo_translate(cr, q.x, q.y);
-        cairo_rotate(cr, a);
-        cairo_scale(cr, 1.0, 0.48);
-        cairo_arc(cr, 0, 0, s * 0.72, 0, 2 * kPi);
-        cairo_restore(cr);
+        {
+          Placed local(cr, q.x, q.y, a);
+          cairo_scale(cr, 1.0, 0.48);
+          cairo_arc(cr, 0, 0, s * 0.72, 0, 2 * kPi);
+        }
         Col fc = mix(bloom, lighten(bloom, 0.35), rng.uni() * 0.7);
         if (!pass) fc = darken(fc, 0.18);
         fillRadial(cr, fc, q.x, q.y, s * 0.8, 0.25, 0.2);
@@ -359,13 +352,10 @@ void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double
   cairo_restore(cr);
   setCol(cr, darken(bloom, 0.1));
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width, bool vein) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   double w = len * width;
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, len * 0.25, -w, len * 0.7, -w * 0.8, len, 0);
@@ -389,13 +379,10 @@ void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, doub
     cairo_set_line_width(cr, std::max(0.4, len * 0.01));
     cairo_stroke(cr);
   }
-  cairo_restore(cr);
 }
 
 void mapleLeaf(cairo_t* cr, double x, double y, double r, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   // Five lobes, each with a sharp tip and two small teeth.
   const double lobes[5] = {-kPi / 2, -kPi / 2 - 1.0, -kPi / 2 + 1.0, -kPi / 2 - 2.0, -kPi / 2 + 2.0};
   const double lens[5] = {1.0, 0.85, 0.85, 0.55, 0.55};
@@ -425,13 +412,10 @@ void mapleLeaf(cairo_t* cr, double x, double y, double r, double angle, Col c) {
   setCol(cr, darken(c, 0.35), 0.8);
   cairo_set_line_width(cr, std::max(0.6, r * 0.03));
   cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 void oakLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   cairo_move_to(cr, 0, 0);
   int lobes = 4;
   for (int s = -1; s <= 1; s += 2) {
@@ -450,13 +434,10 @@ void oakLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c) {
   setCol(cr, darken(c, 0.35));
   cairo_set_line_width(cr, len * 0.02);
   cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 void fern(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   double curl = rng.range(-0.25, 0.25);
   std::vector<Pt> spine;
   for (int i = 0; i <= 20; ++i) {
@@ -474,13 +455,10 @@ void fern(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, C
     double dir = std::atan2(spine[i + 1].y - spine[i - 1].y, spine[i + 1].x - spine[i - 1].x);
     for (int s = -1; s <= 1; s += 2) leaf(cr, spine[i].x, spine[i].y, l, dir + s * 1.05, mix(c, lighten(c, 0.2), t), 0.22, false);
   }
-  cairo_restore(cr);
 }
 
 void monstera(cairo_t* cr, double x, double y, double len, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   // A heart-shaped leaf cut by deep slits from the edge towards the midrib.
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, len * 0.1, -len * 0.55, len * 0.85, -len * 0.5, len, 0);
@@ -504,13 +482,10 @@ void monstera(cairo_t* cr, double x, double y, double len, double angle, Col c) 
   setCol(cr, lighten(c, 0.3));
   cairo_set_line_width(cr, len * 0.018);
   cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 void palmLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   double droop = rng.range(0.1, 0.3);
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, len * 0.4, -len * 0.05, len * 0.7, len * droop * 0.5, len, len * droop);
@@ -524,7 +499,6 @@ void palmLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angl
     for (int s = -1; s <= 1; s += 2)
       leaf(cr, px, py, l, s * (0.9 - 0.3 * t) + droop * t, mix(c, lighten(c, 0.2), rng.uni() * 0.5), 0.12, false);
   }
-  cairo_restore(cr);
 }
 
 void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Col c) {
@@ -543,9 +517,7 @@ void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Col c) {
 }
 
 void wildflowerStem(cairo_t* cr, Rng& rng, double x, double y, double h, double angle, Col bloom, Col stem) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   double bend = rng.range(-0.15, 0.15) * h;
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, 0, -h * 0.4, bend, -h * 0.7, bend, -h);
@@ -563,7 +535,6 @@ void wildflowerStem(cairo_t* cr, Rng& rng, double x, double y, double h, double 
       cairo_fill(cr);
     }
   }
-  cairo_restore(cr);
 }
 
 void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
@@ -581,9 +552,7 @@ void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
 }
 
 void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, len * 0.3, len * 0.05, len * 0.7, -len * 0.05, len, 0);
   setCol(cr, hex("#7d6b5d"));
@@ -599,7 +568,6 @@ void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double an
       cairo_fill(cr);
     }
   }
-  cairo_restore(cr);
 }
 
 void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double w, Col c) {

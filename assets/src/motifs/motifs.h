@@ -16,6 +16,23 @@ inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 inline Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
 inline Pt polar(double r, double a) { return {r * std::cos(a), r * std::sin(a)}; }
 
+// Draws in a frame moved to (x, y) and turned by `angle`; the previous state comes back
+// when the scope ends.
+class Placed {
+ public:
+  Placed(cairo_t* cr, double x, double y, double angle) : cr_(cr) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+  }
+  ~Placed() { cairo_restore(cr_); }
+  Placed(const Placed&) = delete;
+  Placed& operator=(const Placed&) = delete;
+
+ private:
+  cairo_t* cr_;
+};
+
 // Shading helpers
 void fillRadial(cairo_t* cr, Col base, double cx, double cy, double r, double light = 0.35, double shade = 0.3);
 void fillLinear(cairo_t* cr, Col a, Col b, double x0, double y0, double x1, double y1);

@@ -5,9 +5,7 @@
 namespace art {
 
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   double open = rng.range(0.75, 1.0);  // wings seen slightly from the side
   for (int side = -1; side <= 1; side += 2) {
     cairo_save(cr);
@@ -66,13 +64,10 @@ void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double ang
     cairo_arc(cr, side * s * 0.25, -s * 0.6, s * 0.03, 0, 2 * kPi);
     cairo_fill(cr);
   }
-  cairo_restore(cr);
 }
 
 void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   cairo_move_to(cr, 0, s * 0.35);
   cairo_curve_to(cr, -s * 0.1, s * 0.25, -s * 0.55, -s * 0.05, -s * 0.5, -s * 0.3);
   cairo_curve_to(cr, -s * 0.45, -s * 0.6, -s * 0.08, -s * 0.62, 0, -s * 0.3);
@@ -83,16 +78,14 @@ void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, boo
   else setCol(cr, c);
   cairo_fill(cr);
   if (shaded) {
-    cairo_save(cr);
-    cairo_translate(cr, -s * 0.25, -s * 0.32);
-    cairo_rotate(cr, -0.6);
-    cairo_scale(cr, 1, 0.5);
-    cairo_arc(cr, 0, 0, s * 0.1, 0, 2 * kPi);
-    cairo_restore(cr);
+    {
+      Placed local(cr, -s * 0.25, -s * 0.32, -0.6);
+      cairo_scale(cr, 1, 0.5);
+      cairo_arc(cr, 0, 0, s * 0.1, 0, 2 * kPi);
+    }
     setCol(cr, {1, 1, 1, 1}, 0.55);
     cairo_fill(cr);
   }
-  cairo_restore(cr);
 }
 
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c) {
@@ -119,9 +112,7 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, Col c) {
 }
 
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, rng.range(0, kPi / 3));
+  Placed local(cr, cx, cy, rng.range(0, kPi / 3));
   double b1 = rng.range(0.35, 0.5), b2 = rng.range(0.6, 0.75), bl = rng.range(0.22, 0.35);
   int style = rng.irange(0, 2);
   for (int i = 0; i < 6; ++i) {
@@ -152,7 +143,6 @@ void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     setCol(cr, c);
     cairo_fill(cr);
   }
-  cairo_restore(cr);
 }
 
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen) {
@@ -172,12 +162,11 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
   cairo_line_to(cr, cx, cy + r * 1.1);
   setCol(cr, darken(c, 0.2));
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx - r * 0.4, cy - r * 0.45);
-  cairo_rotate(cr, -0.5);
-  cairo_scale(cr, 0.5, 1);
-  cairo_arc(cr, 0, 0, r * 0.25, 0, 2 * kPi);
-  cairo_restore(cr);
+  {
+    Placed local(cr, cx - r * 0.4, cy - r * 0.45, -0.5);
+    cairo_scale(cr, 0.5, 1);
+    cairo_arc(cr, 0, 0, r * 0.25, 0, 2 * kPi);
+  }
   setCol(cr, {1, 1, 1, 1}, 0.45);
   cairo_fill(cr);
 }
@@ -243,9 +232,7 @@ void cloud(cairo_t* cr, double cx, double cy, double r, Col c) {
 }
 
 void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   double bend = rng.range(-0.06, 0.06) * len;
   auto shaft = [&](double t) { return Pt{len * t, bend * t * t}; };
   auto half = [&](double t) {  // half width of the vane
@@ -315,7 +302,6 @@ void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, doubl
   cairo_arc(cr, e.x - len * 0.05, e.y - len * 0.03, len * 0.012, 0, 2 * kPi);
   setCol(cr, hex("#ffffff"), 0.6);
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft) {
@@ -390,9 +376,7 @@ void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft)
 }
 
 void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   int ribs = 9;
   cairo_move_to(cr, 0, r * 0.5);
   for (int i = 0; i <= ribs; ++i) {
@@ -420,13 +404,10 @@ void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col
   cairo_rectangle(cr, -r * 0.25, r * 0.35, r * 0.5, r * 0.22);
   setCol(cr, darken(c, 0.1));
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   // Whorls growing along a cone.
   for (int i = 5; i >= 0; --i) {
     double t = i / 5.0;
@@ -442,13 +423,10 @@ void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col 
     cairo_set_line_width(cr, r * 0.03);
     cairo_stroke(cr);
   }
-  cairo_restore(cr);
 }
 
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   for (int i = 0; i < 5; ++i) {
     double a = -kPi / 2 + i * 2 * kPi / 5;
     Pt tip = polar(r, a), l = polar(r * 0.38, a - kPi / 5), rr = polar(r * 0.38, a + kPi / 5);
@@ -467,7 +445,6 @@ void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c) 
       setCol(cr, lighten(c, 0.45));
       cairo_fill(cr);
     }
-  cairo_restore(cr);
 }
 
 void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col flesh) {
@@ -488,9 +465,7 @@ void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col fles
 }
 
 void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   for (int s = -1; s <= 1; s += 2) {
     cairo_save(cr);
     cairo_translate(cr, 0, s * r * 0.28);
@@ -510,21 +485,17 @@ void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, C
       setCol(cr, darken(c, 0.08));
       cairo_fill(cr);
     }
-  cairo_restore(cr);
 }
 
 void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   setCol(cr, c);
   auto head = [&](double hx, double hy) {
-    cairo_save(cr);
-    cairo_translate(cr, hx, hy);
-    cairo_rotate(cr, -0.4);
-    cairo_scale(cr, 1.3, 0.9);
-    cairo_arc(cr, 0, 0, s * 0.22, 0, 2 * kPi);
-    cairo_restore(cr);
+    {
+      Placed local(cr, hx, hy, -0.4);
+      cairo_scale(cr, 1.3, 0.9);
+      cairo_arc(cr, 0, 0, s * 0.22, 0, 2 * kPi);
+    }
     cairo_fill(cr);
   };
   cairo_set_line_width(cr, s * 0.07);
@@ -549,7 +520,6 @@ void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, i
     cairo_close_path(cr);
     cairo_fill(cr);
   }
-  cairo_restore(cr);
 }
 
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c) {
@@ -574,9 +544,7 @@ void trebleClef(cairo_t* cr, double x, double y, double s, Col c) {
 }
 
 void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   for (int side = -1; side <= 1; side += 2) {
     // Tails
     cairo_move_to(cr, side * s * 0.05, s * 0.05);
@@ -608,20 +576,16 @@ void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c)
   cairo_restore(cr);
   fillRadial(cr, c, 0, 0, s * 0.14, 0.3, 0.3);
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   cairo_move_to(cr, -s * 0.5, 0);
   cairo_line_to(cr, s * 0.5, 0);
   cairo_line_to(cr, 0, s * 1.1);
   cairo_close_path(cr);
   fillLinear(cr, lighten(c, 0.15), darken(c, 0.15), -s * 0.5, 0, s * 0.5, s);
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d) {
@@ -723,12 +687,11 @@ void moon(cairo_t* cr, double cx, double cy, double r, Col c) {
 
 void planet(cairo_t* cr, double cx, double cy, double r, Col c, Col ring) {
   auto ringPath = [&](bool back) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.35);
-    cairo_scale(cr, 1.0, 0.28);
-    cairo_arc(cr, 0, 0, r * 1.7, back ? kPi : 0, back ? 2 * kPi : kPi);
-    cairo_restore(cr);
+    {
+      Placed local(cr, cx, cy, -0.35);
+      cairo_scale(cr, 1.0, 0.28);
+      cairo_arc(cr, 0, 0, r * 1.7, back ? kPi : 0, back ? 2 * kPi : kPi);
+    }
     setCol(cr, ring);
     cairo_set_line_width(cr, r * 0.14);
     cairo_stroke(cr);
@@ -758,9 +721,7 @@ void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays) {
 }
 
 void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
+  Placed local(cr, cx, cy, angle);
   cairo_move_to(cr, 0, 0);
   cairo_arc(cr, 0, 0, r, -kPi, 0);
   cairo_close_path(cr);
@@ -779,13 +740,10 @@ void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line
     cairo_line_to(cr, p.x, p.y);
   }
   cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, rng.range(0, kPi));
+  Placed local(cr, x, y, rng.range(0, kPi));
   int k = rng.irange(0, 3);
   if (k == 0) cairo_rectangle(cr, -s / 2, -s * 0.2, s, s * 0.4);
   else if (k == 1) cairo_arc(cr, 0, 0, s * 0.32, 0, 2 * kPi);
@@ -797,18 +755,14 @@ void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
     setCol(cr, c);
     cairo_set_line_width(cr, s * 0.18);
     cairo_stroke(cr);
-    cairo_restore(cr);
     return;
   }
   fillLinear(cr, lighten(c, 0.2), darken(c, 0.15), -s / 2, 0, s / 2, 0);
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
+  Placed local(cr, x, y, angle);
   double bend = rng.range(-0.12, 0.12) * len;
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, len * 0.4, 0, len * 0.7, bend * 0.5, len, bend);
@@ -827,7 +781,6 @@ void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle,
   setCol(cr, c, 0.55);
   cairo_set_line_width(cr, len * 0.008);
   cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow) {

@@ -209,11 +209,10 @@ void mosaicBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, d
       double u = std::fmod(std::abs(std::sin(i * 0.45) + std::cos(j * 0.45)) * 2.2, double(p.c.size()));
       Col c = p.at(size_t(u));
       c = mix(c, rng.chance(0.5) ? lighten(c, 0.2) : darken(c, 0.15), rng.uni() * 0.7);
-      cairo_save(cr);
-      cairo_translate(cr, cx, cy);
-      cairo_rotate(cr, rng.range(-0.15, 0.15));
-      cairo_rectangle(cr, -cw * 0.42, -ch * 0.42, cw * 0.84, ch * 0.84);
-      cairo_restore(cr);
+      {
+        Placed local(cr, cx, cy, rng.range(-0.15, 0.15));
+        cairo_rectangle(cr, -cw * 0.42, -ch * 0.42, cw * 0.84, ch * 0.84);
+      }
       fillRadial(cr, c, cx, cy, cw * 0.6, 0.25, 0.15);
       cairo_fill(cr);
     }

@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/plugins/dialog_plugin.hpp"
+#include "src/platform/native_dialogs.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
 
-using shell::FileDialogSpec;
-using Done = shell::NativeDialogs::Done;
+using platform::FileDialogSpec;
+using Done = platform::NativeDialogs::Done;
 
 struct Pending {
   FileDialogSpec spec;
@@ -58,16 +58,16 @@ void confirm_replacement(std::unique_ptr<Pending> pending, const std::string& ty
   gchar* folder = g_path_get_basename(folder_path);
   GtkWidget* question = gtk_message_dialog_new(
       pending->parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, g_dgettext("gtk30", "A file named “%s” already exists.  Do you want to replace it?"),
+      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, g_dgettext(compat::kGtkTextDomain, "A file named “%s” already exists.  Do you want to replace it?"),
       base);
   gtk_message_dialog_format_secondary_text(
-      GTK_MESSAGE_DIALOG(question), g_dgettext("gtk30", "The file already exists in “%s”.  Replacing it will overwrite its contents."),
+      GTK_MESSAGE_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "The file already exists in “%s”.  Replacing it will overwrite its contents."),
       folder);
   g_free(base);
   g_free(folder);
   g_free(folder_path);
-  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL);
-  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Replace"), GTK_RESPONSE_ACCEPT);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "_Cancel"), GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "_Replace"), GTK_RESPONSE_ACCEPT);
   gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
   gtk_window_set_title(GTK_WINDOW(question), shown_title(pending->spec).c_str());
   struct Asked {
@@ -111,7 +111,7 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   g_object_unref(showing->dialog);
   std::unique_ptr<Pending> pending = std::move(showing->pending);
   if (chosen && pending->spec.kind == FileDialogSpec::Kind::Save) {
-    const std::string completed = plugins::with_default_extension(*chosen, pending->spec.default_extension);
+    const std::string completed = platform::with_default_extension(*chosen, pending->spec.default_extension);
     struct stat st{};
     if (completed != *chosen && ::lstat(completed.c_str(), &st) == 0) {
       confirm_replacement(std::move(pending), *chosen, completed);
@@ -167,7 +167,7 @@ std::optional<std::optional<std::string>> scripted_answer(const FileDialogSpec& 
   return std::optional<std::string>(text);
 }
 
-class GtkFileDialogs final : public shell::NativeDialogs {
+class GtkFileDialogs final : public platform::NativeDialogs {
  public:
   explicit GtkFileDialogs(FileDialogHooks hooks) : hooks_(std::move(hooks)) {}
 
@@ -191,7 +191,7 @@ class GtkFileDialogs final : public shell::NativeDialogs {
 
 }  // namespace
 
-std::shared_ptr<shell::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks) {
+std::shared_ptr<platform::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks) {
   return std::make_shared<GtkFileDialogs>(std::move(hooks));
 }
 

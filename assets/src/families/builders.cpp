@@ -1,0 +1,223 @@
+// The builders the family table shares: palettes, the generic botanical and panel
+// families, and the pieces several families draw.
+#include "families/builders.h"
+
+#include "core/emoji.h"
+
+namespace art::table {
+
+Palette pal(std::initializer_list<const char*> cs, const char* leafC, const char* accent, const char* dark,
+            const char* glow) {
+  Palette p;
+  for (auto c : cs) p.c.push_back(hex(c));
+  p.leaf = hex(leafC);
+  p.leafDark = darken(p.leaf, 0.3);
+  p.accent = hex(accent);
+  p.dark = hex(dark);
+  p.glow = hex(glow);
+  return p;
+}
+
+namespace {
+
+// Points of a cluster: front-to-back order reversed so the main bloom is drawn last.
+struct Spot {
+  Pt p;
+  double r;
+  double angle;
+};
+std::vector<Spot> clusterSpots(const Anchor& a, Rng& rng) {
+  std::vector<Spot> s;
+  double S = a.size;
+  if (a.role == Role::Corner) {
+    double bis = (a.a0 + a.a1) / 2;
+    s.push_back({Pt{a.x, a.y} + polar(S * 0.86, a.a0 + 0.1), S * 0.09, a.a0});
+    s.push_back({Pt{a.x, a.y} + polar(S * 0.86, a.a1 - 0.1), S * 0.09, a.a1});
+    s.push_back({Pt{a.x, a.y} + polar(S * 0.6, a.a0 + 0.2), S * 0.15, a.a0});
+    s.push_back({Pt{a.x, a.y} + polar(S * 0.6, a.a1 - 0.2), S * 0.15, a.a1});
+    s.push_back({Pt{a.x, a.y} + polar(S * 0.5, bis + rng.range(-0.15, 0.15)), S * 0.13, bis});
+    s.push_back({Pt{a.x, a.y} + polar(S * 0.24, bis), S * 0.25, bis});
+  } else {
+    double dir = a.role == Role::Crown ? 1 : -1;
+    for (int k : {-3, 3, -2, 2, -1, 1, 0}) {
+      double ak = std::abs(k);
+      Pt p{a.x + k * S * 0.3, a.y + dir * S * (0.16 - 0.02 * ak)};
+      s.push_back({p, S * (0.2 - 0.035 * ak), dir > 0 ? kPi / 2 : -kPi / 2});
+    }
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------- generic botanical family
+
+void botanicalSeg(const Botanical& b, FrameCtx& F, const Seg& s, Rng& rng) {
+  cairo_t* cr = F.cr;
+  double D = F.D;
+  auto pts = F.sideLine(s, D * 0.4, rng, D * 0.12);
+  if (b.vine) vinePath(cr, pts, std::max(1.2, D * 0.035), F.pal.leafDark);
+  Rng lr = rng.sub("leaves");
+  alongPath(pts, D * b.leafEvery, D * 0.1, [&](Pt p, double ang, int i) {
+    double side = (i % 2) ? 1 : -1;
+    b.leafFn(cr, lr, p.x, p.y, D * lr.range(0.28, 0.42), ang + side * lr.range(0.6, 1.1), F.pal);
+  });
+  Rng br = rng.sub("blooms");
+  alongPath(pts, D * b.bloomEvery, D * br.range(0.3, 0.7), [&](Pt p, double ang, int i) {
+    b.bloom(cr, br, p.x, p.y, D * br.range(0.2, 0.3), F.pal, i);
+    (void)ang;
+  });
+  if (b.sprinkle && b.sprinkleChance > 0) {
+    Rng sr = rng.sub("sprinkle");
+    alongPath(pts, D * 1.7, D * 1.2, [&](Pt p, double ang, int) {
+      if (!sr.chance(b.sprinkleChance)) return;
+      double side = sr.chance(0.5) ? 1 : -1;
+      Pt q = p + polar(D * 0.35, ang + side * kPi / 2);
+      b.sprinkle(F, sr, q.x, q.y, D * 0.36, ang);
+    });
+  }
+}
+
+void botanicalAnchor(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng) {
+  cairo_t* cr = F.cr;
+  double S = a.size;
+  Rng lr = rng.sub("leaves");
+  if (a.role == Role::Corner) {
+    for (int i = 0; i < 11; ++i) {
+      double ang = a.a0 - 0.1 + (a.a1 - a.a0 + 0.2) * i / 10.0 + lr.range(-0.08, 0.08);
+      b.leafFn(cr, lr, a.x, a.y, S * lr.range(0.45, 0.7), ang, F.pal);
+    }
+  } else {
+    double dir = a.role == Role::Crown ? 1 : -1;
+    for (int i = 0; i < 14; ++i) {
+      double t = (i - 6.5) / 6.5;
+      double x = a.x + t * S * 1.05;
+      // Leaves fan outwards along the edge, away from the middle of the crown or base.
+      double ang = dir > 0 ? (t < 0 ? kPi - 0.35 + t * 0.2 : 0.35 + t * 0.2) : (t < 0 ? -kPi + 0.35 - t * 0.2 : -0.35 - t * 0.2);
+      b.leafFn(cr, lr, x, a.y + dir * S * 0.08, S * lr.range(0.25, 0.36), ang + lr.range(-0.3, 0.3), F.pal);
+    }
+  }
+  Rng br = rng.sub("blooms");
+  auto spots = clusterSpots(a, br);
+  int i = 0;
+  for (auto& sp : spots) b.bloom(cr, br, sp.p.x, sp.p.y, sp.r, F.pal, i++);
+  if (b.sprinkle) {
+    Rng sr = rng.sub("sprinkle");
+    double bis = (a.a0 + a.a1) / 2;
+    Pt q = a.role == Role::Corner ? Pt{a.x, a.y} + polar(S * 0.75, bis + sr.range(-0.2, 0.2))
+                                  : Pt{a.x + S * 0.75, a.y + (a.role == Role::Crown ? 1 : -1) * S * 0.2};
+    if (a.main || a.role != Role::Corner) b.sprinkle(F, sr, q.x, q.y, S * 0.3, bis);
+  }
+}
+
+// The end of a garland that stops short of a corner: leaves fanned past the vine's tip,
+// a bloom over it and a smaller one beside.
+void botanicalCap(const Botanical& b, FrameCtx& F, Pt at, double out, Rng& rng) {
+  cairo_t* cr = F.cr;
+  double D = F.D;
+  for (int k = -2; k <= 2; ++k)
+    b.leafFn(cr, rng, at.x, at.y, D * rng.range(0.34, 0.46) * (k == 0 ? 1.15 : 1.0), out + k * 0.5 + rng.range(-0.12, 0.12),
+             F.pal);
+  Pt side = at + polar(D * 0.3, out + (rng.chance(0.5) ? 0.9 : -0.9));
+  b.bloom(cr, rng, side.x, side.y, D * 0.15, F.pal, 1);
+  b.bloom(cr, rng, at.x, at.y, D * 0.26, F.pal, 0);
+}
+
+// Coins fleuris: more of the family's own blooms and leaves round a corner cluster.
+void botanicalSpray(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng) {
+  cairo_t* cr = F.cr;
+  for (int i = 0; i < 7; ++i) {
+    double ang = a.a0 + 0.12 + (a.a1 - a.a0 - 0.24) * i / 6.0;
+    Pt p = Pt{a.x, a.y} + polar(a.size * (i % 2 ? 0.62 : 0.85), ang);
+    b.leafFn(cr, rng, p.x, p.y, a.size * 0.2, ang + rng.range(-0.6, 0.6), F.pal);
+  }
+  for (int i = 0; i < 6; ++i) {
+    double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + rng.range(0.1, 0.9)) / 6.0;
+    Pt p = Pt{a.x, a.y} + polar(a.size * rng.range(0.45, 0.9), ang);
+    b.bloom(cr, rng, p.x, p.y, a.size * rng.range(0.07, 0.11), F.pal, i + 1);
+  }
+}
+
+}  // namespace
+
+Family botanical(const std::string& prefix, Palette p, Botanical b, double depth) {
+  Family f;
+  f.prefix = prefix;
+  f.pal = p;
+  f.depth = depth;
+  f.seg = [b](FrameCtx& F, const Seg& s, Rng& r) { botanicalSeg(b, F, s, r); };
+  f.anchor = [b](FrameCtx& F, const Anchor& a, Rng& r) { botanicalAnchor(b, F, a, r); };
+  f.cap = [b](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) { botanicalCap(b, F, at, out, r); };
+  f.spray = [b](FrameCtx& F, const Anchor& a, Rng& r) { botanicalSpray(b, F, a, r); };
+  return f;
+}
+
+// ---------------------------------------------------------------- generic panel family
+
+void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width) {
+  cairo_t* cr = F.cr;
+  setCol(cr, c);
+  cairo_set_line_width(cr, width);
+  switch (side) {
+    case Top: cairo_move_to(cr, x, y + h); cairo_line_to(cr, x + w, y + h); break;
+    case Bottom: cairo_move_to(cr, x, y); cairo_line_to(cr, x + w, y); break;
+    case Left: cairo_move_to(cr, x + w, y); cairo_line_to(cr, x + w, y + h); break;
+    default: cairo_move_to(cr, x, y); cairo_line_to(cr, x, y + h); break;
+  }
+  cairo_stroke(cr);
+}
+
+Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal, double depth,
+             double trim) {
+  Family f;
+  f.prefix = prefix;
+  f.pal = p;
+  f.depth = depth;
+  f.shadow = 0.3;
+  f.seg = [strip, trim](FrameCtx& F, const Seg& s, Rng& r) {
+    double x, y, w, h;
+    F.segRect(s, F.D, x, y, w, h);
+    cairo_save(F.cr);
+    cairo_rectangle(F.cr, x, y, w, h);
+    cairo_clip(F.cr);
+    strip(F, r, x, y, w, h, s.side);
+    cairo_restore(F.cr);
+    if (trim > 0) {
+      trimLine(F, x, y, w, h, s.side, F.pal.accent, std::max(1.5, F.D * 0.06 * trim));
+      trimLine(F, x, y, w, h, s.side, darken(F.pal.accent, 0.35), std::max(0.6, F.D * 0.012));
+    }
+  };
+  f.anchor = [medal](FrameCtx& F, const Anchor& a, Rng& r) { medal(F, r, a); };
+  f.clipRuns = true;
+  return f;
+}
+
+// Where a medallion sits for an anchor: a little inside the corner, or at the middle of the edge.
+Pt medalCentre(const FrameCtx& F, const Anchor& a, double r) {
+  if (a.role == Role::Corner) {
+    double bis = (a.a0 + a.a1) / 2;
+    return Pt{a.x, a.y} + polar(std::max(r * 0.9, F.D * 0.7), bis);
+  }
+  return {a.x, a.y + (a.role == Role::Crown ? 1 : -1) * std::max(r * 0.75, F.D * 0.55)};
+}
+
+// ---------------------------------------------------------------- shared pieces
+
+void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s) {
+  const std::string& n = names[size_t(rng.irange(0, int(names.size()) - 1))];
+  emoji().draw(F.cr, n, x, y, s, rng.range(-0.2, 0.2), rng.chance(0.5));
+}
+
+BloomFn roseBloom(std::vector<int> styles) {
+  return [styles](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+    Col c = p.at(size_t(i % 3 == 2 ? 1 : 0));
+    c = mix(c, p.at(2), r.uni() * 0.3);
+    if (rad < 12 && r.chance(0.5)) bud(cr, r, x, y, rad * 0.9, r.range(-0.6, 0.6), c, p.leaf);
+    else rose(cr, r, x, y, rad, c, styles[size_t(r.irange(0, int(styles.size()) - 1))]);
+  };
+}
+LeafFn plainLeaf(double width) {
+  return [width](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+    leaf(cr, x, y, len, a, mix(p.leaf, p.leafDark, r.uni() * 0.6), width);
+  };
+}
+
+}  // namespace art::table

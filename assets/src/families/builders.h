@@ -1,0 +1,55 @@
+// The builders the family table shares, and the groups of families it is made of.
+#pragma once
+
+#include "core/emoji.h"
+#include "frame.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace art::table {
+
+using BloomFn = std::function<void(cairo_t*, Rng&, double x, double y, double r, const Palette&, int idx)>;
+using LeafFn = std::function<void(cairo_t*, Rng&, double x, double y, double len, double angle, const Palette&)>;
+using SprinkleFn = std::function<void(FrameCtx&, Rng&, double x, double y, double s, double angle)>;
+using StripFn = std::function<void(FrameCtx&, Rng&, double x, double y, double w, double h, Side side)>;
+using MedalFn = std::function<void(FrameCtx&, Rng&, const Anchor&)>;
+
+Palette pal(std::initializer_list<const char*> cs, const char* leafC, const char* accent, const char* dark,
+            const char* glow = "#ffe2a8");
+
+// A garland family: blooms and leaves along a vine, clusters of them at the anchors.
+struct Botanical {
+  BloomFn bloom;
+  LeafFn leafFn;
+  SprinkleFn sprinkle;       // occasional accent along the garland and in clusters
+  double bloomEvery = 1.0;   // spacing of blooms along the vine, in band depths
+  double leafEvery = 0.3;
+  double sprinkleChance = 0.0;
+  bool vine = true;
+};
+Family botanical(const std::string& prefix, Palette p, Botanical b, double depth = 0.14);
+
+// A strip family: `strip` fills each run's rectangle (clipped), `medal` draws the anchors.
+Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal, double depth = 0.12,
+             double trim = 1.0);
+// The line along a strip's inner edge.
+void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width);
+// Where a medallion sits for an anchor: a little inside the corner, or at the middle of the edge.
+Pt medalCentre(const FrameCtx& F, const Anchor& a, double r);
+
+// One of the named emoji, at a random tilt and facing.
+void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s);
+BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
+LeafFn plainLeaf(double width = 0.36);
+
+// The groups of the table, by kind of theme.
+std::vector<Family> flowerFamilies();
+std::vector<Family> natureFamilies();
+std::vector<Family> celebrationFamilies();
+std::vector<Family> patternFamilies();
+std::vector<Family> tasteFamilies();
+
+}  // namespace art::table

@@ -1,0 +1,257 @@
+// Celebrations: party, confetti, wedding, ribbons, hearts, hot-air balloons, and the two wedding borders.
+#include "families/builders.h"
+
+namespace art::table {
+
+std::vector<Family> celebrationFamilies() {
+  std::vector<Family> T;
+
+  // Colourful party: bunting, balloons, streamers, confetti, a cake.
+  {
+    Family f;
+    f.prefix = "anniversaire";
+    f.pal = pal({"#ef476f", "#ffd166", "#06d6a0", "#118ab2", "#9b5de5"}, "#06d6a0", "#ffd166", "#2a1b3d", "#fff1b8");
+    f.depth = 0.13;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto pts = F.sideLine(s, F.D * 0.2, r, 0);
+      if (s.side == F.light()) {
+        // Bunting swags along the light band, over the run only; the flags always hang down.
+        double xa = s.side == Top ? s.t0 * F.W : (1 - s.t1) * F.W, xb = s.side == Top ? s.t1 * F.W : (1 - s.t0) * F.W;
+        int swags = std::max(1, int(std::round((xb - xa) / (F.W / 4.0))));
+        double sw = (xb - xa) / swags;
+        double line = s.side == Top ? F.D * 0.15 : F.H - F.D * 0.8;
+        for (int k = 0; k < swags; ++k) {
+          double x0 = xa + k * sw, x1 = x0 + sw;
+          cairo_move_to(cr, x0, line);
+          cairo_curve_to(cr, x0 + sw * 0.3, line + F.D * 0.55, x1 - sw * 0.3, line + F.D * 0.55, x1, line);
+          setCol(cr, hex("#6b4f3a"));
+          cairo_set_line_width(cr, F.D * 0.02);
+          cairo_stroke(cr);
+          for (int i = 1; i < 7; ++i) {
+            double t = i / 7.0;
+            double px = x0 + sw * t, py = line + F.D * 0.55 * 4 * t * (1 - t) * 0.75;
+            pennant(cr, px, py, F.D * 0.22, 0, F.pal.at(size_t(i + k)));
+          }
+        }
+      } else {
+        // Balloons in bunches of two or three, tied along the edge.
+        alongPath(pts, F.D * 1.1, F.D * 0.4, [&](Pt p, double a, int i) {
+          Pt in = p + polar(F.D * 0.45, a + kPi / 2);  // sides run clockwise: inward is to the right
+          int n = 2 + (i % 2);
+          for (int k = 0; k < n; ++k)
+            balloon(cr, in.x + (k - (n - 1) / 2.0) * F.D * 0.38 * std::cos(a), in.y + (k - (n - 1) / 2.0) * F.D * 0.38 * std::sin(a) + (k % 2) * F.D * 0.1,
+                    F.D * 0.24, F.pal.at(size_t(i * 3 + k)), F.D * 0.3);
+        });
+      }
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      int n = int((w + h) / (F.D * 0.12));
+      for (int i = 0; i < n; ++i)
+        confettiPiece(cr, r, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.08, 0.15), F.pal.at(size_t(r.irange(0, 4))));
+    };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // Crowns and bases keep to the band, clear of the face.
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
+      Pt c = medalCentre(F, a, S * 0.35);
+      double s = S * 0.24;
+      for (int i = 0; i < 5; ++i)
+        balloon(F.cr, c.x + (i - 2) * s * 0.8, c.y - s * 0.4 + ((i % 2) ? -s * 0.6 : 0), s * 0.7, F.pal.at(size_t(i + r.irange(0, 4))), s * 1.2);
+      if (a.main || a.role != Role::Corner)
+        emoji().draw(F.cr, a.role == Role::Base ? "birthday-cake" : "party-popper", c.x + s * 1.6, c.y + s * 1.0, s * 1.4, 0);
+    };
+    // A run ends in a small bunch of balloons tied to it.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      for (int k = 0; k < 2; ++k) {
+        Pt p = at + polar(F.D * (0.12 + 0.2 * k), out) + Pt{0, -F.D * 0.1 * k};
+        balloon(F.cr, p.x, p.y, F.D * 0.2, F.pal.at(size_t(r.irange(0, 4))), F.D * 0.3);
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int i = 0; i < 22; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.3, 0.9), r.range(a.a0 + 0.1, a.a1 - 0.1));
+        confettiPiece(F.cr, r, p.x, p.y, F.D * r.range(0.08, 0.14), F.pal.at(size_t(r.irange(0, 4))));
+      }
+      for (int i = 0; i < 3; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * i));
+        star(F.cr, p.x, p.y, F.D * 0.12, 5, 0.45, r.range(0, 1), F.pal.at(1));
+      }
+    };
+    T.push_back(f);
+  }
+
+  // Wedding garden: white roses and peonies among eucalyptus, gold rings, doves.
+  T.push_back(botanical(
+      "mariage", pal({"#fff6ee", "#f3c6cc", "#f7e2d6"}, "#6f8f7a", "#c9a45c", "#4a3b35", "#fff4dc"),
+      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+         if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
+         else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
+       },
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         if (r.chance(0.3)) leaf(cr, x, y, len * 0.9, a, hex("#d4b264"), 0.3);
+         else eucalyptus(cr, r, x, y, len * 1.3, a, mix(p.leaf, hex("#9db5a6"), r.uni()));
+       },
+       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
+         emoji().draw(F.cr, r.chance(0.5) ? "dove" : "ring", x, y, s * 0.85, 0, r.chance(0.5));
+       },
+       1.0, 0.35, 0.25}));
+
+  // Hearts: hearts of many sizes strung and clustered.
+  T.push_back(botanical(
+      "coeurs", pal({"#d7263d", "#f46197", "#ff9bb3", "#a4133c"}, "#d98aa0", "#f3c6d1", "#4a0d1e", "#ffd6e0"),
+      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+         heart(cr, x, y, rad * 2.0, r.range(-0.4, 0.4), p.at(size_t(i)));
+       },
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         Pt q = Pt{x, y} + polar(len * 0.6, a);
+         heart(cr, q.x, q.y, len * 0.45, a + kPi / 2, p.at(size_t(r.irange(1, 2))));
+       },
+       nullptr, 0.7, 0.4, 0.0, false}));
+
+  // Hot-air balloons: drifting balloons and clouds.
+  {
+    Family f;
+    f.prefix = "montgolfieres";
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng&) {
+      Pt c = at + polar(F.D * 0.2, out);
+      cloud(F.cr, c.x, c.y, F.D * 0.32, hex("#eef4fa"));
+    };
+    f.pal = pal({"#e63946", "#f4a261", "#2a9d8f", "#e9c46a", "#457b9d"}, "#8ab17d", "#ffffff", "#1d3557");
+    f.depth = 0.14;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.25);
+      alongPath(pts, F.D * 1.25, F.D * 0.5, [&](Pt p, double, int i) {
+        if (i % 2) cloud(F.cr, p.x, p.y, F.D * 0.3, hex("#e8f1f8"));
+        else hotAirBalloon(F.cr, r, p.x, p.y - F.D * 0.15, F.D * r.range(0.3, 0.4), F.pal.at(size_t(i)), F.pal.at(size_t(i + 3)));
+      });
+    };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      Pt c = medalCentre(F, a, a.size * 0.3);
+      cloud(F.cr, c.x, c.y + a.size * 0.25, a.size * 0.3, hex("#eef4fa"));
+      hotAirBalloon(F.cr, r, c.x, c.y - a.size * 0.05, a.size * 0.3, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(0, 4))));
+    };
+    T.push_back(f);
+  }
+
+  // Confetti: a shower of paper confetti and streamers.
+  T.push_back(botanical(
+      "confettis", pal({"#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93", "#ff9f1c"}, "#8ac926", "#ffca3a", "#222222"),
+      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+         for (int k = 0; k < 16; ++k)
+           confettiPiece(cr, r, x + r.range(-1.8, 1.8) * rad, y + r.range(-1.8, 1.8) * rad, rad * r.range(0.4, 0.7),
+                         p.at(size_t(i + k)));
+       },
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         confettiPiece(cr, r, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.5, len * 0.3, p.at(size_t(r.irange(0, 5))));
+       },
+       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
+         emoji().draw(F.cr, r.chance(0.6) ? "party-popper" : "balloon", x, y, s, r.range(-0.3, 0.3));
+       },
+       0.5, 0.2, 0.15, false}));
+
+  // Ceremony ribbons: satin ribbons along the edges, bows at the corners.
+  {
+    Family f;
+    f.prefix = "rubans";
+    // A ribbon ends tied in a bow.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double, Rng& r) {
+      ribbonBow(F.cr, at.x, at.y, F.D * 0.5, 0, F.pal.at(r.chance(0.5) ? 3 : 0));
+    };
+    f.pal = pal({"#e8a4bc", "#c9a45c", "#f5e6ea", "#d27a98"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
+    f.depth = 0.11;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto pts = F.sideLine(s, F.D * 0.4, r, F.D * 0.15);
+      for (int k = 0; k < 2; ++k) {
+        std::vector<Pt> p2;
+        double off = (k ? 1 : -1) * F.D * 0.06;
+        Pt n = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
+        for (size_t i = 0; i < pts.size(); ++i) p2.push_back(pts[i] + n * (off * std::sin(i * 0.8 + k * 1.5)));
+        // Satin: a dark edge, the ribbon, then a bright sheen along its middle.
+        Col rc = k ? F.pal.at(1) : F.pal.at(3);
+        double wd = F.D * (k ? 0.14 : 0.26);
+        vinePath(cr, p2, wd * 1.12, darken(rc, 0.3));
+        vinePath(cr, p2, wd, rc);
+        vinePath(cr, p2, wd * 0.45, lighten(rc, 0.25));
+        vinePath(cr, p2, wd * 0.15, lighten(rc, 0.6));
+      }
+    };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      Pt c = medalCentre(F, a, a.size * 0.2);
+      ribbonBow(F.cr, c.x, c.y, a.size * (a.main ? 0.55 : 0.4), 0, F.pal.at(r.chance(0.3) ? 3 : 0));
+    };
+    T.push_back(f);
+  }
+
+  // Wedding borders (not in the catalogue): traveller's palm with orchids; raffia weave with jasmine.
+  {
+    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+                  orchid(cr, r, x, y, rad, p.at(size_t(i % 2)));
+                },
+                [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+                  // Ravinala fronds: long paddle leaves with split edges.
+                  leaf(cr, x, y, len * 1.6, a, mix(p.leaf, hex("#4f9a5a"), r.uni()), 0.22, true);
+                },
+                nullptr, 1.0, 0.3};
+    Family f = botanical("ravinala", pal({"#e9a6d1", "#c86fb0", "#fbe3f2"}, "#2f7a45", "#d8b45a", "#1e3a22"), b);
+    auto flowers = f.anchor;
+    f.anchor = [flowers](FrameCtx& F, const Anchor& a, Rng& r) {
+      // A traveller's palm stands beside each lower cluster, its fan open towards the photo.
+      if (a.y > F.H / 2 && a.role == Role::Corner) {
+        // Small enough that the whole fan stays inside the piece.
+        double h = std::min(a.size * 1.5, F.W * 0.5);
+        double x = a.x + (a.x < F.W / 2 ? 1 : -1) * std::min(a.size * 0.62, h * 0.45);
+        travellersPalm(F.cr, r, x, a.y + a.size * 0.05, h, hex("#3f8a4f"));
+      } else if (a.role == Role::Base) {
+        for (int k = -1; k <= 1; k += 2) travellersPalm(F.cr, r, a.x + k * a.size * 0.9, a.y, a.size * 1.2, hex("#3f8a4f"));
+      }
+      flowers(F, a, r);
+    };
+    T.push_back(f);
+  }
+  {
+    Family f = panel(
+        "raphia", pal({"#dcc089", "#a0522d", "#f7f3e8", "#6b8e23", "#c49848", "#3b2f1a"}, "#6b8e23", "#a07a3a", "#3b2f1a"),
+        [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+          weaveBand(F.cr, r, x, y, w, h, s == Left || s == Right, F.pal);
+          // Jasmine sprays along the weave.
+          auto pts = F.sideLine({s, 0, 1}, F.D * 0.5, r, F.D * 0.1);
+          alongPath(pts, F.D * 0.55, F.D * 0.2, [&](Pt p, double a, int i) {
+            leaf(F.cr, p.x, p.y, F.D * 0.3, a + (i % 2 ? 1 : -1), F.pal.leaf, 0.35);
+            flower(F.cr, r, p.x, p.y, F.D * 0.13, 5, hex("#fffdf7"), hex("#f3e3a0"), 0.55);
+          });
+        },
+        [](FrameCtx& F, Rng& r, const Anchor& a) {
+          // Jasmine sprays along both edges, tied at the corner with a raffia bow.
+          cairo_t* cr = F.cr;
+          double S = a.size;
+          std::vector<double> dirs;
+          if (a.role == Role::Corner) dirs = {a.a0 + 0.12, a.a1 - 0.12, (a.a0 + a.a1) / 2};
+          else dirs = {a.a0 + 0.15, a.a1 - 0.15};
+          Pt o = a.role == Role::Corner ? Pt{a.x, a.y} + polar(S * 0.12, (a.a0 + a.a1) / 2) : Pt{a.x, a.y};
+          for (double d : dirs) {
+            double len = S * (d == dirs.back() && dirs.size() == 3 ? 0.5 : 0.85);
+            Pt e = o + polar(len, d);
+            cairo_move_to(cr, o.x, o.y);
+            cairo_curve_to(cr, o.x + (e.x - o.x) * 0.3, o.y + (e.y - o.y) * 0.3 + S * 0.04, e.x - (e.x - o.x) * 0.3,
+                           e.y - (e.y - o.y) * 0.3 - S * 0.04, e.x, e.y);
+            setCol(cr, darken(F.pal.leaf, 0.3));
+            cairo_set_line_width(cr, std::max(1.0, S * 0.01));
+            cairo_stroke(cr);
+            for (int k = 1; k <= 7; ++k) {
+              Pt p = o + polar(len * k / 7.5, d);
+              leaf(cr, p.x, p.y, S * 0.13, d + (k % 2 ? 0.8 : -0.8), mix(F.pal.leaf, hex("#8fb35a"), r.uni()), 0.38);
+              if (k % 2 == 0 || k == 7)
+                flower(cr, r, p.x + r.range(-1, 1) * S * 0.03, p.y + r.range(-1, 1) * S * 0.03, S * r.range(0.05, 0.075), 5,
+                       hex("#fffdf7"), hex("#f3e3a0"), 0.55);
+            }
+          }
+          ribbonBow(cr, o.x, o.y, S * 0.26, 0, F.pal.at(0));
+        },
+        0.12, 0.5);
+    T.push_back(f);
+  }
+  return T;
+}
+
+}  // namespace art::table

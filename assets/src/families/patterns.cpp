@@ -1,0 +1,511 @@
+// Patterns and crafts: lace, dots, art deco, stained glass, geometry, raffia craft, tiles, Moorish lattices, peacock, bohemian, old paper, travel.
+#include "families/builders.h"
+
+namespace art::table {
+
+std::vector<Family> patternFamilies() {
+  std::vector<Family> T;
+
+  // Old travel: kraft paper edge, stamps, compass rose, dashed routes, travel objects.
+  auto travel = [](const std::string& prefix, Palette p) {
+    Family f;
+    f.prefix = prefix;
+    f.pal = p;
+    f.depth = 0.13;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      double x, y, w, h;
+      F.segRect(s, F.D * 0.62, x, y, w, h);
+      // An old map on kraft paper: the strip, its fibres, a graticule and a coastline.
+      cairo_rectangle(cr, x, y, w, h);
+      fillLinear(cr, lighten(F.pal.at(0), 0.12), darken(F.pal.at(0), 0.08), x, y, x + w, y + h);
+      cairo_fill(cr);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      for (int i = 0; i < int(w * h / (90 * F.u * F.u)); ++i) {
+        double fx = x + r.uni() * w, fy = y + r.uni() * h, fa = r.range(0, kPi);
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + std::cos(fa) * 4 * F.u, fy + std::sin(fa) * 4 * F.u);
+      }
+      setCol(cr, darken(F.pal.at(0), 0.25), 0.35);
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+      double cell = F.D * 0.45;
+      for (double gx = x - std::fmod(x, cell); gx < x + w; gx += cell) { cairo_move_to(cr, gx, y); cairo_line_to(cr, gx, y + h); }
+      for (double gy = y - std::fmod(y, cell); gy < y + h; gy += cell) { cairo_move_to(cr, x, gy); cairo_line_to(cr, x + w, gy); }
+      setCol(cr, F.pal.at(2), 0.22);
+      cairo_set_line_width(cr, std::max(0.8, F.D * 0.008));
+      cairo_stroke(cr);
+      bool horiz = s.side == Top || s.side == Bottom;
+      double L = horiz ? w : h;
+      cairo_move_to(cr, horiz ? x : x + w * 0.5, horiz ? y + h * 0.5 : y);
+      for (double t = 0; t <= L; t += F.D * 0.12) {
+        double off = (std::sin(t / (F.D * 0.7)) * 0.25 + r.range(-0.08, 0.08)) * (horiz ? h : w);
+        if (horiz) cairo_line_to(cr, x + t, y + h * 0.5 + off);
+        else cairo_line_to(cr, x + w * 0.5 + off, y + t);
+      }
+      setCol(cr, F.pal.at(1), 0.7);
+      cairo_set_line_width(cr, std::max(1.0, F.D * 0.018));
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      trimLine(F, x, y, w, h, s.side, F.pal.at(2), std::max(1.5, F.D * 0.025));
+      // Dashed route with little planes between the stamps.
+      auto pts = F.sideLine(s, F.D * 0.8, r, F.D * 0.08);
+      cairo_move_to(cr, pts[0].x, pts[0].y);
+      for (auto& q : pts) cairo_line_to(cr, q.x, q.y);
+      double dash[] = {F.D * 0.08, F.D * 0.06};
+      cairo_set_dash(cr, dash, 2, 0);
+      setCol(cr, F.pal.at(2));
+      cairo_set_line_width(cr, F.D * 0.02);
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+      // Stamps overlapping along the strip, some struck with a postmark.
+      Rng st = r.sub("stamps");
+      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.72, F.D * 0.3, [&](Pt q, double, int i) {
+        double sw = F.D * st.range(0.42, 0.52), sh = sw * st.range(1.15, 1.3);
+        Col pc = i % 3 == 0 ? F.pal.at(1) : i % 3 == 1 ? F.pal.at(3) : F.pal.leaf;
+        stamp(cr, st, q.x, q.y, sw, sh, st.range(-0.3, 0.3), pc, F.pal.at(2));
+        if (i % 3 == 1) {
+          Pt pm = q + Pt{st.range(-0.3, 0.3) * sw, st.range(-0.3, 0.3) * sh};
+          cairo_arc(cr, pm.x, pm.y, sw * 0.32, 0, 2 * kPi);
+          setCol(cr, darken(F.pal.at(2), 0.2), 0.75);
+          cairo_set_line_width(cr, std::max(1.0, F.D * 0.014));
+          cairo_stroke(cr);
+          for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, pm.x + sw * 0.35, pm.y + k * sw * 0.12);
+            for (int j = 1; j <= 6; ++j) cairo_line_to(cr, pm.x + sw * (0.35 + 0.12 * j), pm.y + k * sw * 0.12 + ((j % 2) ? -1 : 1) * sw * 0.05);
+          }
+          cairo_stroke(cr);
+        }
+      });
+    };
+    f.clipRuns = true;
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
+      Pt c = medalCentre(F, a, S * 0.3);
+      compassRose(F.cr, c.x, c.y, S * 0.26, F.pal.at(3), F.pal.at(2));
+      static const std::vector<std::string> n = {"airplane", "compass", "luggage", "camera", "globe-showing-europe-africa"};
+      if (a.main || a.role != Role::Corner) {
+        // Beside the compass along the edge, inside the band.
+        Pt q = a.role == Role::Corner ? Pt{a.x, a.y} + polar(a.size * 0.7, a.a0 + 0.2)
+                                      : Pt{c.x + S * 0.55, c.y};
+        accentEmoji(F, r, n, q.x, q.y, F.D * 0.55);
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // A little pile of stamps and postmarks.
+      for (int i = 0; i < 3; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * i));
+        stamp(F.cr, r, p.x, p.y, F.D * 0.42, F.D * 0.52, r.range(-0.3, 0.3), i % 2 ? F.pal.at(3) : F.pal.at(1), F.pal.at(2));
+      }
+    };
+    f.grainAmount = 0.05;
+    return f;
+  };
+  T.push_back(travel("voyage", pal({"#d8c29d", "#7a9e9f", "#5b3a29", "#b5523b"}, "#6b7f4a", "#8a6a3a", "#3b2a1e")));
+
+  // Lace: white openwork bands with scallops, doily medallions.
+  T.push_back(panel(
+      "dentelle", pal({"#fbf4e6", "#f3ece0"}, "#c8b8a0", "#e8dcc6", "#6b5a48"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+        laceBand(F.cr, r, x, y, w, h, s == Left || s == Right, s, F.pal.at(0));
+      },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        cairo_t* cr = F.cr;
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        double rr = a.size * 0.3;
+        cairo_push_group(cr);
+        setCol(cr, F.pal.at(0));
+        for (int i = 0; i < 16; ++i) {
+          Pt q = c + polar(rr * 0.85, i * kPi / 8);
+          cairo_arc(cr, q.x, q.y, rr * 0.2, 0, 2 * kPi);
+          cairo_fill(cr);
+        }
+        cairo_arc(cr, c.x, c.y, rr * 0.9, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        for (int ring = 0; ring < 3; ++ring)
+          for (int i = 0; i < 8 + ring * 4; ++i) {
+            Pt q = c + polar(rr * (0.2 + ring * 0.25), i * 2 * kPi / (8 + ring * 4));
+            cairo_arc(cr, q.x, q.y, rr * (0.05 + ring * 0.015), 0, 2 * kPi);
+            cairo_fill(cr);
+          }
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.95);
+        // Thread outlines make the openwork read as lace.
+        setCol(cr, hex("#b9a88f"), 0.7);
+        cairo_set_line_width(cr, std::max(0.8, rr * 0.012));
+        for (int ring = 0; ring < 3; ++ring)
+          for (int i = 0; i < 8 + ring * 4; ++i) {
+            Pt q = c + polar(rr * (0.2 + ring * 0.25), i * 2 * kPi / (8 + ring * 4));
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, q.x, q.y, rr * (0.05 + ring * 0.015), 0, 2 * kPi);
+          }
+        cairo_stroke(cr);
+        flower(cr, r, c.x, c.y, rr * 0.18, 6, hex("#fbf8f2"), hex("#efe4d0"), 0.7);
+        (void)F;
+      },
+      0.14, 0.0));
+
+  // Malagasy craft: raffia weave bands and lamba stripes, woven rosettes.
+  T.push_back(panel(
+      "artisanat", pal({"#d9b77a", "#b5452b", "#2f6b4f", "#e3a72f", "#3b2f6b", "#f2e3c2"}, "#5a7a3a", "#8b5a2b", "#3a2414"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+        bool vert = s == Left || s == Right;
+        double sd = F.D * 0.3;
+        double wx = x, wy = y, ww = w, wh = h, lx = x, ly = y, lw = w, lh = h;
+        if (s == Top) { lh = sd; wy = y + sd; wh = h - sd; }
+        else if (s == Bottom) { ly = y + h - sd; lh = sd; wh = h - sd; }
+        else if (s == Left) { lw = sd; wx = x + sd; ww = w - sd; }
+        else { lx = x + w - sd; lw = sd; ww = w - sd; }
+        weaveBand(F.cr, r, wx, wy, ww, wh, vert, F.pal);
+        lambaStripes(F.cr, lx, ly, lw, lh, vert, F.pal);
+      },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        cairo_t* cr = F.cr;
+        Pt c = medalCentre(F, a, a.size * 0.28);
+        double rr = a.size * 0.27;
+        // A coiled raffia basket lid: concentric rings stitched in colour.
+        for (int i = 8; i >= 1; --i) {
+          cairo_arc(cr, c.x, c.y, rr * i / 8.0, 0, 2 * kPi);
+          setCol(cr, (i % 3 == 0) ? F.pal.at(1) : (i % 3 == 1 ? F.pal.at(0) : darken(F.pal.at(0), 0.15)));
+          cairo_fill(cr);
+        }
+        for (int i = 0; i < 24; ++i) {
+          Pt p0 = c + polar(rr * 0.3, i * kPi / 12), p1 = c + polar(rr, i * kPi / 12 + 0.1);
+          cairo_move_to(cr, p0.x, p0.y);
+          cairo_line_to(cr, p1.x, p1.y);
+        }
+        setCol(cr, darken(F.pal.at(0), 0.4), 0.5);
+        cairo_set_line_width(cr, rr * 0.02);
+        cairo_stroke(cr);
+        star(cr, c.x, c.y, rr * 0.35, 8, 0.5, 0, F.pal.at(3));
+        (void)r;
+      },
+      0.12, 0.6));
+
+  // Round dots: halftone dots fading towards the photo.
+  T.push_back(panel(
+      "points", pal({"#f25f5c", "#ffe066", "#247ba0", "#70c1b3", "#9c89b8"}, "#70c1b3", "#ffffff", "#1d3557"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) { dotsBand(F.cr, r, x, y, w, h, s, F.pal); },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        for (int ring = 4; ring >= 0; --ring) {
+          cairo_arc(F.cr, c.x, c.y, a.size * 0.06 * (ring + 1), 0, 2 * kPi);
+          setCol(F.cr, F.pal.at(size_t(ring + r.irange(0, 1))));
+          cairo_fill(F.cr);
+        }
+      },
+      0.13, 0.0));
+
+  // Art deco: black and gold stepped borders, fans, sunbursts.
+  T.push_back(panel(
+      "deco", pal({"#14161c", "#1f4e4a", "#d4af37", "#f2e6c9"}, "#1f4e4a", "#d4af37", "#0b0c10", "#f6dd8a"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+        cairo_t* cr = F.cr;
+        cairo_rectangle(cr, x, y, w, h);
+        setCol(cr, F.pal.at(0));
+        cairo_fill(cr);
+        bool vert = s == Left || s == Right;
+        double L = vert ? h : w, D = vert ? w : h;
+        // Parallel gold lines and a row of fans.
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        if (s == Right) { cairo_translate(cr, w, 0); cairo_rotate(cr, kPi / 2); }
+        else if (s == Bottom) { cairo_translate(cr, w, h); cairo_rotate(cr, kPi); }
+        else if (s == Left) { cairo_translate(cr, 0, h); cairo_rotate(cr, -kPi / 2); }
+        setCol(cr, F.pal.at(2));
+        for (int i = 0; i < 3; ++i) {
+          cairo_rectangle(cr, 0, D * (0.1 + i * 0.07), L, std::max(1.0, D * 0.02));
+          cairo_fill(cr);
+        }
+        int n = int(L / (D * 0.8));
+        for (int i = 0; i < n; ++i) decoFan(cr, (i + 0.5) * L / n, D * 0.92, D * 0.45, 0, F.pal.at(2), F.pal.at(1));
+        cairo_restore(cr);
+        (void)r;
+      },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        cairo_t* cr = F.cr;
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        double rr = a.size * 0.3;
+        // Stepped ziggurat corner with a sunburst.
+        cairo_move_to(cr, c.x, c.y - rr);
+        for (int i = 0; i < 8; ++i) {
+          Pt p = c + polar(rr, -kPi / 2 + (i + 1) * kPi / 4);
+          cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_close_path(cr);
+        setCol(cr, F.pal.at(0));
+        cairo_fill_preserve(cr);
+        setCol(cr, F.pal.at(2));
+        cairo_set_line_width(cr, rr * 0.05);
+        cairo_stroke(cr);
+        for (int i = 0; i < 24; ++i) {
+          Pt p = c + polar(rr * 0.85, i * kPi / 12);
+          cairo_move_to(cr, c.x, c.y);
+          cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_set_line_width(cr, rr * 0.02);
+        cairo_stroke(cr);
+        cairo_arc(cr, c.x, c.y, rr * 0.3, 0, 2 * kPi);
+        fillRadial(cr, F.pal.at(2), c.x, c.y, rr * 0.3, 0.4, 0.3);
+        cairo_fill(cr);
+        (void)r;
+      },
+      0.11, 1.2));
+
+  // Stained glass: leaded glass panes and rose windows.
+  T.push_back(panel(
+      "vitrail", pal({"#1f4fa3", "#2a7ab8", "#c0392b", "#e0a526", "#2e8b57", "#6a3d9a"}, "#2e8b57", "#d8b04a", "#1d1d22"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) {
+        stainedGlass(F.cr, r, x, y, w, h, F.pal, F.D * 0.42);
+      },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        cairo_t* cr = F.cr;
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        double rr = a.size * (a.role == Role::Corner ? 0.3 : 0.34);
+        cairo_arc(cr, c.x, c.y, rr, 0, 2 * kPi);
+        setCol(cr, F.pal.dark);
+        cairo_fill(cr);
+        for (int i = 0; i < 12; ++i) {
+          double a0 = i * kPi / 6;
+          cairo_move_to(cr, c.x, c.y);
+          cairo_arc(cr, c.x, c.y, rr * 0.92, a0 + 0.04, a0 + kPi / 6 - 0.04);
+          cairo_close_path(cr);
+          fillRadial(cr, F.pal.at(size_t(i % 2 ? 0 : 3)), c.x, c.y, rr, 0.4, 0.3);
+          cairo_fill(cr);
+          Pt p = c + polar(rr * 0.62, a0 + kPi / 12);
+          cairo_arc(cr, p.x, p.y, rr * 0.14, 0, 2 * kPi);
+          setCol(cr, F.pal.dark);
+          cairo_fill(cr);
+          cairo_arc(cr, p.x, p.y, rr * 0.1, 0, 2 * kPi);
+          fillRadial(cr, F.pal.at(2), p.x, p.y, rr * 0.1, 0.4, 0.3);
+          cairo_fill(cr);
+        }
+        cairo_arc(cr, c.x, c.y, rr * 0.26, 0, 2 * kPi);
+        setCol(cr, F.pal.dark);
+        cairo_fill(cr);
+        flower(cr, r, c.x, c.y, rr * 0.22, 8, F.pal.at(5), F.pal.at(3), 0.6);
+        cairo_arc(cr, c.x, c.y, rr, 0, 2 * kPi);
+        setCol(cr, F.pal.accent);
+        cairo_set_line_width(cr, rr * 0.06);
+        cairo_stroke(cr);
+      },
+      0.12, 0.8));
+
+  // Geometry: low-poly triangles framed by white lines, hexagon corners.
+  T.push_back(panel(
+      "geometrique", pal({"#264653", "#2a9d8f", "#e9c46a", "#f4a261", "#e76f51"}, "#2a9d8f", "#ffffff", "#1b2a30"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) {
+        lowPolyBand(F.cr, r, x, y, w, h, F.D * 0.45, F.pal);
+      },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        cairo_t* cr = F.cr;
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        for (int k = 3; k >= 1; --k) {
+          double rr = a.size * 0.1 * k;
+          for (int i = 0; i < 6; ++i) {
+            Pt p = c + polar(rr, i * kPi / 3 + kPi / 6);
+            if (i == 0) cairo_move_to(cr, p.x, p.y);
+            else cairo_line_to(cr, p.x, p.y);
+          }
+          cairo_close_path(cr);
+          setCol(cr, F.pal.at(size_t(k + r.irange(0, 1))));
+          cairo_fill_preserve(cr);
+          setCol(cr, hex("#ffffff"));
+          cairo_set_line_width(cr, std::max(1.0, a.size * 0.012));
+          cairo_stroke(cr);
+        }
+      },
+      0.1, 0.0));
+
+  // Old paper: aged, torn paper edges, ink flourishes, wax seal.
+  {
+    Family f;
+    f.prefix = "papeterie";
+    f.clipRuns = true;
+    f.pal = pal({"#e8d8b4", "#d2b98a", "#7a5a3a", "#8e2c2c"}, "#6b7a4a", "#8a6a3a", "#3b2a1e");
+    f.depth = 0.11;
+    f.grainAmount = 0.07;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto edge = F.sideLine(s, F.D * 0.8, r, F.D * 0.05);
+      // Ragged torn edge
+      std::vector<Pt> rag;
+      for (size_t i = 0; i + 1 < edge.size(); ++i)
+        for (int k = 0; k < 6; ++k) {
+          Pt p = edge[i] + (edge[i + 1] - edge[i]) * (k / 6.0);
+          double jj = r.range(-1, 1) * F.D * 0.05;
+          p = p + Pt{s.side == Left || s.side == Right ? jj : 0, s.side == Top || s.side == Bottom ? jj : 0};
+          rag.push_back(p);
+        }
+      rag.push_back(edge.back());
+      Pt c0, c1;
+      switch (s.side) {
+        case Top: c0 = {rag.back().x, 0}; c1 = {rag.front().x, 0}; break;
+        case Bottom: c0 = {rag.back().x, double(F.H)}; c1 = {rag.front().x, double(F.H)}; break;
+        case Left: c0 = {0, rag.back().y}; c1 = {0, rag.front().y}; break;
+        default: c0 = {double(F.W), rag.back().y}; c1 = {double(F.W), rag.front().y}; break;
+      }
+      cairo_move_to(cr, rag[0].x, rag[0].y);
+      for (auto& p : rag) cairo_line_to(cr, p.x, p.y);
+      cairo_line_to(cr, c0.x, c0.y);
+      cairo_line_to(cr, c1.x, c1.y);
+      cairo_close_path(cr);
+      setCol(cr, F.pal.at(0));
+      cairo_fill_preserve(cr);
+      setCol(cr, hex("#8a6a3a"), 0.6);
+      cairo_set_line_width(cr, F.D * 0.03);
+      cairo_stroke(cr);
+      // Handwriting-like ink lines.
+      auto ink = F.sideLine(s, F.D * 0.4, r, F.D * 0.06);
+      cairo_move_to(cr, ink[0].x, ink[0].y);
+      for (size_t i = 1; i < ink.size(); ++i) {
+        Pt m = (ink[i - 1] + ink[i]) * 0.5;
+        cairo_curve_to(cr, m.x + r.range(-1, 1) * F.D * 0.1, m.y + r.range(-1, 1) * F.D * 0.1, m.x, m.y, ink[i].x, ink[i].y);
+      }
+      setCol(cr, F.pal.at(2), 0.55);
+      cairo_set_line_width(cr, F.D * 0.015);
+      cairo_stroke(cr);
+      // Pressed flowers and leaves kept between the pages, and a few ink blots.
+      Rng pr = r.sub("pressed");
+      alongPath(F.sideLine(s, F.D * 0.45, pr, F.D * 0.05), F.D * 0.95, F.D * 0.4, [&](Pt p, double a, int i) {
+        if (i % 3 == 0) {
+          fern(cr, pr, p.x, p.y, F.D * 0.55, a + pr.range(-0.5, 0.5), hex("#7d8450"));
+        } else if (i % 3 == 1) {
+          for (int k = -1; k <= 1; k += 2) leaf(cr, p.x, p.y, F.D * 0.22, a + k * 1.9, hex("#8d8a56"), 0.3);
+          flower(cr, pr, p.x, p.y, F.D * 0.13, 5, mix(hex("#b9707a"), F.pal.at(0), 0.25), hex("#c9a45a"), 0.8);
+        } else {
+          leaf(cr, p.x, p.y, F.D * 0.34, a + pr.range(-0.4, 0.4), hex("#a0703e"), 0.34);
+          cairo_arc(cr, p.x + F.D * 0.2, p.y + F.D * 0.08, F.D * 0.025, 0, 2 * kPi);
+          setCol(cr, F.pal.at(2), 0.7);
+          cairo_fill(cr);
+        }
+      });
+    };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      cairo_t* cr = F.cr;
+      Pt c = medalCentre(F, a, a.size * 0.3);
+      // Ink flourish and a red wax seal.
+      for (int k = 0; k < 2; ++k) tendril(cr, c.x, c.y, a.size * 0.25, r.range(0, 2 * kPi), F.pal.at(2), a.size * 0.012);
+      if (a.main || a.role != Role::Corner) {
+        cairo_arc(cr, c.x, c.y, a.size * 0.14, 0, 2 * kPi);
+        fillRadial(cr, F.pal.at(3), c.x, c.y, a.size * 0.14, 0.25, 0.35);
+        cairo_fill(cr);
+        star(cr, c.x, c.y, a.size * 0.07, 6, 0.5, 0, darken(F.pal.at(3), 0.3));
+      } else {
+        leaf(cr, c.x, c.y, a.size * 0.3, (a.a0 + a.a1) / 2, hex("#8a7a4a"), 0.3);
+      }
+    };
+    T.push_back(f);
+  }
+
+  // Bohemian sun: pampas grass, dried leaves, terracotta suns.
+  T.push_back(botanical(
+      "boheme", pal({"#d08c60", "#c66b3d", "#e9c46a", "#b5838d", "#f1dcc1"}, "#9a8a5a", "#c8956a", "#3a2416"),
+      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+         if (i % 3 == 0) sun(cr, x, y, rad * 0.7, p.at(size_t(i % 3)), 12);
+         else flower(cr, r, x, y, rad * 0.8, 6, p.at(size_t(i)), darken(p.at(1), 0.3), 0.5);
+       },
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         if (r.chance(0.5)) pampas(cr, r, x, y, len * 1.6, a, hex("#f1e3c8"));
+         else fern(cr, r, x, y, len * 1.2, a, mix(p.leaf, hex("#c9a56a"), r.uni()));
+       },
+       nullptr, 1.1, 0.35}));
+
+  // Oriental spices: Moorish star lattice, arches, lanterns, spice colours.
+  auto moorish = [](const std::string& prefix, Palette p, bool mosaic) {
+    Family f = panel(
+        prefix, p,
+        [mosaic](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) {
+          if (mosaic) mosaicBand(F.cr, r, x, y, w, h, F.D * 0.11, F.pal);
+          else moorishBand(F.cr, x, y, w, h, F.D * 0.5, F.pal);
+        },
+        [mosaic](FrameCtx& F, Rng& r, const Anchor& a) {
+          Pt c = medalCentre(F, a, a.size * 0.3);
+          if (mosaic) {
+            for (int ring = 5; ring >= 0; --ring) {
+              int n = 6 + ring * 6;
+              for (int i = 0; i < n; ++i) {
+                Pt q = c + polar(a.size * 0.05 * ring, i * 2 * kPi / n);
+                cairo_rectangle(F.cr, q.x - a.size * 0.022, q.y - a.size * 0.022, a.size * 0.044, a.size * 0.044);
+                setCol(F.cr, F.pal.at(size_t(ring)));
+                cairo_fill(F.cr);
+              }
+            }
+          } else {
+            lantern(F.cr, c.x, c.y, a.size * 0.25, F.pal.accent, hex("#ffcf6b"));
+          }
+          (void)r;
+        },
+        0.12, 0.7);
+    return f;
+  };
+  T.push_back(moorish("safran", pal({"#7a1f2b", "#e0a526", "#1f5f5b", "#c2571a"}, "#4a6b3a", "#e0b04a", "#2a0e12", "#ffcf6b"), false));
+
+  // Mediterranean tiles: glazed blue, yellow and white tiles.
+  T.push_back(panel(
+      "ceramique", pal({"#1f4e9c", "#f2b632", "#2f8fcf", "#ffffff"}, "#3a7a4a", "#1f4e9c", "#0e2340"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) { tileBand(F.cr, r, x, y, w, h, F.D * 0.5, F.pal); },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        double t = a.size * 0.4;
+        cairo_save(F.cr);
+        cairo_translate(F.cr, c.x, c.y);
+        cairo_rotate(F.cr, kPi / 4);
+        tileBand(F.cr, r, -t / 2, -t / 2, t, t, t, F.pal);
+        cairo_restore(F.cr);
+        berryCluster(F.cr, r, c.x + t * 0.5, c.y + t * 0.5, t * 0.08, hex("#f2b632"));
+      },
+      0.11, 0.5));
+
+  // Peacock feathers: fanned feathers with their iridescent eyes.
+  {
+    Family f;
+    f.prefix = "paon";
+    // A run ends in one feather laid along the edge, pointing away.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      peacockFeather(F.cr, r, at.x - std::cos(out) * F.D * 0.2, at.y - std::sin(out) * F.D * 0.2, F.D * 0.95, out);
+    };
+    f.pal = pal({"#0f6b6b", "#1b3f91", "#c9a437", "#3f8f46"}, "#3f8f46", "#c9a437", "#0a1f2a", "#bff0e0");
+    f.depth = 0.15;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, F.D * 0.08, r, 0);
+      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
+      alongPath(pts, F.D * 0.4, F.D * 0.1, [&](Pt p, double, int i) {
+        peacockFeather(F.cr, r, p.x, p.y, F.D * (i % 2 ? 0.85 : 1.05), inward + r.range(-0.35, 0.35));
+      });
+    };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      double bis = (a.a0 + a.a1) / 2;
+      // Staggered lengths keep the eyes apart instead of piled in one arc.
+      int n = a.role == Role::Corner ? 6 : 7;
+      double spread = a.role == Role::Corner ? (a.a1 - a.a0) * 0.95 : kPi * 0.8;
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
+      for (int i = 0; i < n; ++i)
+        peacockFeather(F.cr, r, a.x, a.y, S * (i % 2 ? 0.62 : 0.9) * r.range(0.95, 1.05), bis - spread / 2 + spread * i / (n - 1));
+      if (a.main && a.role == Role::Corner) {
+        // The bird on a short branch out of the side, facing the photo.
+        bool left = a.x < F.W / 2;
+        double bx = left ? F.D * 0.75 : F.W - F.D * 0.75;
+        double by = a.y < F.H / 2 ? a.y + S * 0.62 : a.y - S * 0.12;
+        double px0 = left ? 0 : F.W, px1 = bx + (left ? 1 : -1) * F.D * 0.45;
+        cairo_move_to(F.cr, px0, by + F.D * 0.04);
+        cairo_curve_to(F.cr, (px0 + px1) / 2, by - F.D * 0.02, px1, by + F.D * 0.02, px1, by - F.D * 0.04);
+        setCol(F.cr, hex("#5b4330"));
+        cairo_set_line_width(F.cr, F.D * 0.06);
+        cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(F.cr);
+        leaf(F.cr, px1, by - F.D * 0.04, F.D * 0.25, left ? -0.4 : kPi + 0.4, F.pal.leaf, 0.32);
+        peacock(F.cr, r, bx, by, S * 0.5, !left);
+      }
+    };
+    T.push_back(f);
+  }
+
+  T.push_back(moorish("safran2", pal({"#f4a300", "#d35400", "#f7d154", "#9c2a00", "#ffe7a0", "#1b6b73"}, "#4a6b3a", "#b8860b", "#3a1a00", "#ffd27a"), true));
+  return T;
+}
+
+}  // namespace art::table

@@ -1,0 +1,170 @@
+// Food and pastimes: pastry, citrus, the Parisian café, sport, music.
+#include "families/builders.h"
+
+namespace art::table {
+
+std::vector<Family> tasteFamilies() {
+  std::vector<Family> T;
+
+  // Pastry: pastel stripes, macarons, cupcakes, cherries.
+  {
+    Family f = panel(
+        "patisserie", pal({"#f6c1cc", "#bfe3d0", "#f9e3a3", "#c9b6e4", "#f4a6a6"}, "#8fc1a9", "#f7f0e6", "#6b3e3e"),
+        [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+          cairo_t* cr = F.cr;
+          bool vert = s == Left || s == Right;
+          double step = F.D * 0.18;
+          for (int i = 0; i * step < (vert ? h : w); ++i) {
+            if (vert) cairo_rectangle(cr, x, y + i * step, w, step);
+            else cairo_rectangle(cr, x + i * step, y, step, h);
+            setCol(cr, (i % 2) ? hex("#fff8f2") : lighten(F.pal.at(0), 0.45));
+            cairo_fill(cr);
+          }
+          // Macarons in a row along the inner edge.
+          double L = vert ? h : w;
+          int n = int(L / (F.D * 0.95));
+          for (int i = 0; i < n; ++i) {
+            double t = (i + 0.5) / n;
+            double cx = vert ? (s == Left ? x + w * 0.55 : x + w * 0.45) : x + t * w;
+            double cy = vert ? y + t * h : (s == Top ? y + h * 0.55 : y + h * 0.45);
+            macaron(cr, cx, cy, F.D * 0.36, r.range(-0.3, 0.3), darken(F.pal.at(size_t(i % 4 + 1)), 0.08), hex("#fffaf0"));
+          }
+        },
+        [](FrameCtx& F, Rng& r, const Anchor& a) {
+          Pt c = medalCentre(F, a, a.size * 0.3);
+          emoji().draw(F.cr, a.main ? "cupcake" : (r.chance(0.5) ? "shortcake" : "cupcake"), c.x, c.y, a.size * 0.6, 0);
+          berryCluster(F.cr, r, c.x + a.size * 0.25, c.y + a.size * 0.22, a.size * 0.05, hex("#c81d3a"));
+        },
+        0.11, 0.4);
+    f.pal.accent = hex("#f1d6b8");
+    T.push_back(f);
+  }
+
+  // Sport: stadium turf band with field lines, balls, pennants, trophy.
+  T.push_back(panel(
+      "sport", pal({"#2e8b3e", "#3aa04c", "#ffffff", "#1d5fa8", "#e63946"}, "#2e8b3e", "#ffffff", "#0e2a14"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+        cairo_t* cr = F.cr;
+        bool vert = s == Left || s == Right;
+        double step = F.D * 0.4;
+        for (int i = 0; i * step < (vert ? h : w); ++i) {
+          if (vert) cairo_rectangle(cr, x, y + i * step, w, step);
+          else cairo_rectangle(cr, x + i * step, y, step, h);
+          setCol(cr, (i % 2) ? F.pal.at(0) : F.pal.at(1));
+          cairo_fill(cr);
+        }
+        setCol(cr, hex("#ffffff"));
+        cairo_set_line_width(cr, F.D * 0.035);
+        cairo_rectangle(cr, x + F.D * 0.15, y + F.D * 0.15, w - F.D * 0.3, h - F.D * 0.3);
+        cairo_stroke(cr);
+        static const std::vector<std::string> balls = {"soccer-ball", "basketball", "tennis"};
+        double L = vert ? h : w;
+        int n = int(L / (F.D * 2.0));
+        for (int i = 0; i < n; ++i) {
+          double t = (i + 0.5) / n;
+          double cx = vert ? x + w / 2 : x + t * w, cy = vert ? y + t * h : y + h / 2;
+          if (i % 2) emoji().draw(cr, balls[size_t(r.irange(0, 2))], cx, cy, F.D * 0.72, r.range(0, 1));
+          else star(cr, cx, cy, F.D * 0.22, 5, 0.45, 0, hex("#ffd23f"));
+        }
+      },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        emoji().draw(F.cr, a.main ? "trophy" : (r.chance(0.5) ? "sports-medal" : "soccer-ball"), c.x, c.y, a.size * 0.42, 0);
+        for (int i = 0; i < 3; ++i)
+          pennant(F.cr, c.x - a.size * 0.3 + i * a.size * 0.3, c.y - a.size * 0.35, a.size * 0.14, 0, F.pal.at(size_t(3 + i)));
+      },
+      0.11, 0.5));
+
+  // Music: a flowing staff with notes, clefs, instruments.
+  {
+    Family f;
+    f.prefix = "musique";
+    f.clipRuns = true;
+    f.pal = pal({"#1c1c28", "#7a2e3a", "#c9a14a", "#3b4a7a"}, "#3b4a7a", "#c9a14a", "#0c0c12", "#ffe8b0");
+    f.depth = 0.13;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto pts = F.sideLine(s, F.D * 0.45, r, F.D * 0.18);
+      for (int k = -2; k <= 2; ++k) {
+        std::vector<Pt> line;
+        for (size_t i = 0; i < pts.size(); ++i) {
+          Pt n = {0, 0};
+          if (s.side == Top) n = {0, 1};
+          else if (s.side == Bottom) n = {0, -1};
+          else if (s.side == Left) n = {1, 0};
+          else n = {-1, 0};
+          line.push_back(pts[i] + n * (k * F.D * 0.07));
+        }
+        vinePath(cr, line, std::max(1.0, F.D * 0.012), F.pal.at(0));
+      }
+      alongPath(pts, F.D * 0.6, F.D * 0.3, [&](Pt p, double a, int i) {
+        double off = (r.irange(-2, 2)) * F.D * 0.035;
+        Pt q = p + polar(off, a + kPi / 2);
+        if (i % 7 == 0) trebleClef(cr, q.x, q.y, F.D * 0.45, F.pal.at(0));
+        else musicNote(cr, q.x, q.y, F.D * 0.2, a, F.pal.at(size_t(i % 3 == 2 ? 1 : 0)), i % 2);
+      });
+    };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      Pt c = medalCentre(F, a, a.size * 0.3);
+      static const std::vector<std::string> n = {"violin", "guitar", "trumpet", "saxophone"};
+      accentEmoji(F, r, n, c.x, c.y, a.size * (a.main ? 0.5 : 0.38));
+      musicNote(F.cr, c.x + a.size * 0.3, c.y - a.size * 0.25, a.size * 0.12, 0.2, F.pal.at(1), 1);
+    };
+    T.push_back(f);
+  }
+
+  // Citrus: lemon and orange slices with glossy leaves and blossoms.
+  T.push_back(botanical(
+      "agrumes", pal({"#f7c948", "#f29e38", "#8cc84b", "#f6e27a"}, "#2f7d32", "#f2c14e", "#3a2a0a"),
+      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+         if (i % 4 == 3) flower(cr, r, x, y, rad * 0.6, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
+         else citrusSlice(cr, x, y, rad, darken(p.at(size_t(i % 3)), 0.08), p.at(size_t(i % 3)));
+       },
+       plainLeaf(0.42),
+       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
+         emoji().draw(F.cr, r.chance(0.5) ? "lemon" : "tangerine", x, y, s, r.range(-0.4, 0.4));
+       },
+       0.9, 0.35, 0.4}));
+
+  // Parisian café: striped awning, bistro cups, croissants, wrought iron scrolls.
+  {
+    Family f;
+    f.prefix = "cafe";
+    f.clipRuns = true;
+    f.pal = pal({"#b22234", "#f5efe6", "#2b2b2b", "#6f4e37"}, "#4a6b3a", "#c9a14a", "#1a1a1a");
+    f.depth = 0.13;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      if (s.side == Top) {
+        awning(cr, x, y, w, h * 1.1, F.pal.at(0), F.pal.at(1));
+      } else {
+        // Wrought-iron railing: bars with scrolls.
+        auto pts = F.sideLine(s, F.D * 0.35, r, 0);
+        vinePath(cr, pts, F.D * 0.03, F.pal.at(2));
+        alongPath(pts, F.D * 0.4, F.D * 0.2, [&](Pt p, double a, int i) {
+          tendril(cr, p.x, p.y, F.D * 0.18, a + (i % 2 ? kPi / 2 : -kPi / 2), F.pal.at(2), F.D * 0.022);
+          if (i % 4 == 2 && s.side == Bottom) {
+            static const std::vector<std::string> n = {"hot-beverage", "croissant", "teacup-without-handle"};
+            emoji().draw(cr, n[size_t(r.irange(0, 2))], p.x, p.y - F.D * 0.35, F.D * 0.45, 0);
+          }
+        });
+      }
+    };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      Pt c = medalCentre(F, a, a.size * 0.3);
+      if (a.y < F.H / 2) {
+        for (int k = 0; k < 3; ++k) tendril(F.cr, c.x, c.y, a.size * 0.2, k * 2.1 + r.range(0, 0.5), F.pal.at(2), a.size * 0.015);
+        flower(F.cr, r, c.x, c.y, a.size * 0.08, 5, F.pal.at(0), hex("#f2c14e"), 0.7);
+      } else {
+        emoji().draw(F.cr, "hot-beverage", c.x, c.y, a.size * 0.42, 0);
+        emoji().draw(F.cr, "croissant", c.x + a.size * 0.32, c.y + a.size * 0.15, a.size * 0.28, 0.3);
+      }
+    };
+    T.push_back(f);
+  }
+  return T;
+}
+
+}  // namespace art::table
