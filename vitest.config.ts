@@ -7,7 +7,7 @@ export default defineConfig({
       {
         test: {
           name: 'unit',
-          include: ['ui/**/*.test.ts', 'ui/**/*.test.tsx', 'assets/**/*.test.ts'],
+          include: ['ui/**/*.test.ts', 'ui/**/*.test.tsx', 'assets/**/*.test.ts', 'src/**/*.test.ts'],
           environment: 'node',
         },
       },

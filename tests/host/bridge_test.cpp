@@ -274,17 +274,24 @@ TEST(Bridge, BodiesByContentType) {
 
 TEST(BridgeScript, CarriesTheKeyOnlyInsideItsClosure) {
   const std::string script = bridge_init_script(kKey);
-  // The key's bytes stand exactly once, bound to a constant inside the closure that the
-  // script runs: no global, no second copy a page could read.
+  // The script file's function called at once with this start's values: the key's bytes stand
+  // exactly once, in that call's argument, so no global and no second copy a page could read.
+  ASSERT_EQ(script.rfind("(// @ts-check\n", 0), 0u);
+  const size_t call = script.rfind("\n)({");
+  ASSERT_NE(call, std::string::npos);
   const size_t at = script.find(kKey);
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(script.find(kKey, at + 1), std::string::npos);
-  const std::string binding = std::string("\n  const key = \"") + kKey + "\";\n";
-  EXPECT_EQ(script.find(binding), at - (binding.find(kKey)));
-  EXPECT_EQ(script.rfind("(() => {", 0), 0u);
+  EXPECT_GT(at, call);
+  const Json settings = Json::parse(script.substr(call + 3, script.size() - call - 3 - 3));
+  EXPECT_EQ(script.substr(script.size() - 3), ");\n");
+  EXPECT_EQ(settings["key"], kKey);
+  EXPECT_EQ(settings["keyHeader"], "kadrelle-invoke-key");
+  EXPECT_EQ(settings["base"], "kadrelle-ipc://localhost/");
+  EXPECT_EQ(settings["commitIndex"], "commit");
+  EXPECT_EQ(settings["partHeaders"].size(), 4u);
   EXPECT_NE(script.find("__KADRELLE_HOST__"), std::string::npos);
   EXPECT_NE(script.find("__KADRELLE_BRIDGE__"), std::string::npos);
-  EXPECT_NE(script.find("kadrelle-ipc://localhost/"), std::string::npos);
 }
 
 // The real authority in front of the real modules: every answer text of the dispatch.
