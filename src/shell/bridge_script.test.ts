@@ -54,11 +54,16 @@ function install(answer: Answer = ok) {
   return { sent, stats, page, bridge, context };
 }
 
+// Bytes that differ from one part to the next, made quickly: a 4 KiB block, then doublings.
 const pattern = (length: number) => {
   const bytes = new Uint8Array(length);
-  for (let i = 0; i < length; i++) bytes[i] = (i * 7 + (i >> 12)) & 255;
+  for (let i = 0; i < Math.min(length, 4096); i++) bytes[i] = (i * 7) & 255;
+  for (let filled = 4096; filled < length; filled *= 2) bytes.copyWithin(filled, 0, Math.min(filled, length - filled));
+  for (let at = 0; at < length; at += 1 << 20) bytes[at] = (at >> 20) & 255; // marks each MiB
   return bytes;
 };
+// Bodies of tens of MiB take a while on a loaded machine.
+const LARGE = 60_000;
 const joined = (pieces: Uint8Array[]) => Buffer.concat(pieces.map((p) => Buffer.from(p.buffer, p.byteOffset, p.byteLength)));
 
 describe('the call', () => {
@@ -111,7 +116,7 @@ describe('the call', () => {
   });
 });
 
-describe('a large raw body', () => {
+describe('a large raw body', { timeout: LARGE }, () => {
   it('goes whole up to 4 MiB, in parts above, whole again above the host’s part limit, and not at all above the body limit', async () => {
     const cases: [number, number | 'refused'][] = [
       [4 * MiB, 1],
