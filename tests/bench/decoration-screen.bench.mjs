@@ -11,11 +11,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { startProgram } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 const vite = await startModuleServer({ listen: false });
-const { WebDriverSession } = await vite.load('/tests/support/webdriver.ts');
-const { BUILD_DIR } = await vite.load('/tests/support/paths.ts');
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const work = mkdtempSync(join(tmpdir(), 'kadrelle-bench-deco-'));
@@ -34,7 +33,7 @@ async function start(marker) {
   const home = join(work, `home-${marker}`);
   // No shader cache: the web process would still be writing it while the home is removed.
   const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), KADRELLE_BENCH_MARK: marker, MESA_SHADER_CACHE_DISABLE: 'true' };
-  const session = await WebDriverSession.start({ binary: `${BUILD_DIR}/kadrelle_automation`, browserName: 'kadrelle', env });
+  const session = await startProgram(vite, env);
   await session.waitFor('document.querySelector(".app canvas.artboard") !== null', 60_000);
   await session.command('POST', '/timeouts', { script: 300_000 });
   const element = async (css) => (await session.command('POST', '/element', { using: 'css selector', value: css }))[ELEMENT];

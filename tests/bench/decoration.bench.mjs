@@ -6,6 +6,7 @@
 // Run under a display: scripts/with-display.sh node tests/bench/decoration.bench.mjs
 import { setFlagsFromString } from 'node:v8';
 import { runInNewContext } from 'node:vm';
+import { openEngineOn } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 setFlagsFromString('--expose-gc');
@@ -13,7 +14,7 @@ const gc = runInNewContext('gc');
 
 const page = '/tests/bench/decoration-bench-page.ts';
 const server = await startModuleServer();
-const { openEngine, engineNames } = await server.load('/tests/support/engines.ts');
+const { engineNames } = await server.load('/tests/support/engines.ts');
 const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 let status = 0;
 
@@ -52,7 +53,7 @@ async function historyMemory() {
 try {
   await historyMemory();
   for (const name of engineNames) {
-    const engine = await openEngine(name, { url: server.url });
+    const engine = await openEngineOn(server, name);
     try {
       const commit = await engine.call(page, 'timeCommit');
       console.log(`history/${name}: plain JSON copy of the document (anchor) ${ms(commit.plain)}`);

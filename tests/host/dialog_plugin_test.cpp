@@ -249,7 +249,8 @@ TEST(DialogPlugin, IsRegisteredWithItsTwoCommands) {
   EXPECT_EQ(fs->name(), "fs");
   EXPECT_EQ(dialog->commands(), (std::set<std::string, std::less<>>{"open", "save"}));
   EXPECT_EQ(fs->commands(), (std::set<std::string, std::less<>>{"read_file", "write_file"}));
-  auto dialogs = std::make_shared<ScriptedDialogs>("/tmp/kadrelle-shared-scope.bin");
+  const std::string chosen = (std::filesystem::temp_directory_path() / "kadrelle-shared-scope.bin").string();
+  auto dialogs = std::make_shared<ScriptedDialogs>(chosen);
   dialog->initialise({dialogs});
   fs->initialise({dialogs});
   CommandCall save = save_call(Json::parse(R"({"options": {}})"));
@@ -259,10 +260,10 @@ TEST(DialogPlugin, IsRegisteredWithItsTwoCommands) {
   ASSERT_TRUE(saved && saved->ok);
   CommandCall write;
   write.command = "write_file";
-  write.headers.add("path", "/tmp/kadrelle-shared-scope.bin");
+  write.headers.add("path", chosen);
   write.body = InvokeBody::of_raw({1, 2, 3});
   const auto r = fs->run(write);
   EXPECT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(std::filesystem::file_size("/tmp/kadrelle-shared-scope.bin"), 3u);
-  std::filesystem::remove("/tmp/kadrelle-shared-scope.bin");
+  EXPECT_EQ(std::filesystem::file_size(chosen), 3u);
+  std::filesystem::remove(chosen);
 }

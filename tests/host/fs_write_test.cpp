@@ -33,8 +33,8 @@ namespace {
 class TempDir {
  public:
   TempDir() {
-    char templ[] = "/tmp/kadrelle-fs-XXXXXX";
-    path_ = mkdtemp(templ);
+    std::string templ = (fs::temp_directory_path() / "kadrelle-fs-XXXXXX").string();  // TMPDIR honoured
+    path_ = mkdtemp(templ.data());
   }
   ~TempDir() {
     std::error_code ec;

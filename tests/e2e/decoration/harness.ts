@@ -8,16 +8,9 @@ import { blankDocument } from '../../../ui/decoration/model/project';
 import { drawScreenCanvas, renderPage } from '../../../ui/decoration/render/renderPage';
 import { RedrawCache } from '../../../ui/decoration/render/redrawCache';
 import { drawExportPage } from '../../../ui/decoration/exportSteps';
+import { syntheticImages } from '../pages/canvas-fixtures';
 
-function canvas(w: number, h: number): HTMLCanvasElement {
-  const c = document.createElement('canvas');
-  c.width = w;
-  c.height = h;
-  return c;
-}
-
-const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) => void]> = {
-  solidA: [10, 10, (ctx) => ((ctx.fillStyle = '#ff0000'), ctx.fillRect(0, 0, 10, 10))],
+const { imageUrl, swap } = syntheticImages({
   solidC: [10, 10, (ctx) => ((ctx.fillStyle = '#00ff00'), ctx.fillRect(0, 0, 10, 10))],
   // Left half A, right half B: shows which way the picture is mirrored.
   halves: [100, 50, (ctx) => {
@@ -25,15 +18,6 @@ const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) 
     ctx.fillRect(0, 0, 50, 50);
     ctx.fillStyle = '#0000ff';
     ctx.fillRect(50, 0, 50, 50);
-  }],
-  // A frame: outer 5 % band A, next 5 % band B, transparent middle.
-  bands: [100, 100, (ctx) => {
-    ctx.fillStyle = '#ff0000';
-    ctx.fillRect(0, 0, 100, 100);
-    ctx.clearRect(5, 5, 90, 90);
-    ctx.fillStyle = '#0000ff';
-    ctx.fillRect(5, 5, 90, 90);
-    ctx.clearRect(10, 10, 80, 80);
   }],
   // Smooth, like a photo: resampling it changes little.
   photo: [300, 200, (ctx) => {
@@ -43,25 +27,10 @@ const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) 
     ctx.fillStyle = g;
     ctx.fillRect(0, 0, 300, 200);
   }],
-};
-
-const urls = new Map<string, string>();
-function imageUrl(name: string): string {
-  if (name === 'broken') return `data:image/png;base64,iVBORw0KGgo${'A'.repeat(120)}`;
-  let url = urls.get(name);
-  if (!url) {
-    const [w, h, paint] = painters[name];
-    const c = canvas(w, h);
-    paint(c.getContext('2d')!);
-    url = c.toDataURL('image/png');
-    urls.set(name, url);
-  }
-  return url;
-}
+});
 
 /** Items and layers may name synthetic images as "@name". */
 export function resolve(partial: Partial<DecorationProject>): DecorationProject {
-  const swap = (s?: string) => (s && s.startsWith('@') ? imageUrl(s.slice(1)) : s);
   const doc = { ...blankDocument(), ...partial } as DecorationProject;
   return {
     ...doc,
