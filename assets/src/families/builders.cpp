@@ -165,6 +165,33 @@ void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Co
   cairo_stroke(cr);
 }
 
+void innerEdgeLine(FrameCtx& F, const Seg& s, Col c, double width) {
+  // Sides run clockwise: a side's start meets the end of the side before it.
+  auto reaches = [&](int side, bool atEnd) {
+    for (auto& o : F.L->segs)
+      if (int(o.side) == side && (atEnd ? o.t1 >= 1 : o.t0 <= 0)) return true;
+    return false;
+  };
+  bool cutStart = s.t0 <= 0 && reaches((int(s.side) + 3) % 4, true);
+  bool cutEnd = s.t1 >= 1 && reaches((int(s.side) + 1) % 4, false);
+  double D = F.D, W = F.W, H = F.H;
+  double len = (s.side == Top || s.side == Bottom) ? W : H;
+  double a = s.t0 * len + (cutStart ? D : 0), b = s.t1 * len - (cutEnd ? D : 0);
+  Pt p0, p1;
+  switch (s.side) {
+    case Top: p0 = {a, D}; p1 = {b, D}; break;
+    case Right: p0 = {W - D, a}; p1 = {W - D, b}; break;
+    case Bottom: p0 = {W - a, H - D}; p1 = {W - b, H - D}; break;
+    default: p0 = {D, H - a}; p1 = {D, H - b}; break;
+  }
+  cairo_move_to(F.cr, p0.x, p0.y);
+  cairo_line_to(F.cr, p1.x, p1.y);
+  setCol(F.cr, c);
+  cairo_set_line_width(F.cr, width);
+  cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_stroke(F.cr);
+}
+
 Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal, double depth,
              double trim) {
   Family f;

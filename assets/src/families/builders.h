@@ -37,6 +37,9 @@ Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal,
              double trim = 1.0);
 // The line along a strip's inner edge.
 void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width);
+// The line along a run's inner edge, stopping where it meets the inner edge of the run
+// round the corner instead of crossing that band.
+void innerEdgeLine(FrameCtx& F, const Seg& s, Col c, double width);
 // Where a medallion sits for an anchor: a little inside the corner, or at the middle of the edge.
 Pt medalCentre(const FrameCtx& F, const Anchor& a, double r);
 

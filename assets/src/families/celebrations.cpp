@@ -133,21 +133,89 @@ std::vector<Family> celebrationFamilies() {
     T.push_back(f);
   }
 
-  // Confetti: a shower of paper confetti and streamers.
-  T.push_back(botanical(
-      "confettis", pal({"#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93", "#ff9f1c"}, "#8ac926", "#ffca3a", "#222222"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         for (int k = 0; k < 16; ++k)
-           confettiPiece(cr, r, x + r.range(-1.8, 1.8) * rad, y + r.range(-1.8, 1.8) * rad, rad * r.range(0.4, 0.7),
-                         p.at(size_t(i + k)));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         confettiPiece(cr, r, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.5, len * 0.3, p.at(size_t(r.irange(0, 5))));
-       },
-       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         emoji().draw(F.cr, r.chance(0.6) ? "party-popper" : "balloon", x, y, s, r.range(-0.3, 0.3));
-       },
-       0.5, 0.2, 0.15, false}));
+  // Confetti: a shower of paper confetti, denser towards the outer edge, with curling
+  // streamers, party poppers bursting at the corners.
+  {
+    Family f;
+    f.prefix = "confettis";
+    f.pal = pal({"#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93", "#ff9f1c"}, "#8ac926", "#ffca3a", "#222222");
+    f.depth = 0.13;
+    f.shadow = 0.3;
+    // A point in a run's strip, `along` of its length and `in` from the outer edge.
+    auto inStrip = [](FrameCtx& F, const Seg& s, double along, double in) {
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      switch (s.side) {
+        case Top: return Pt{x + along * w, y + in};
+        case Bottom: return Pt{x + along * w, y + h - in};
+        case Left: return Pt{x + in, y + along * h};
+        default: return Pt{x + w - in, y + along * h};
+      }
+    };
+    f.seg = [inStrip](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      double len = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
+      for (int k = 0; k < 2; ++k) {
+        auto pts = F.sideLine(s, F.D * (k ? 0.62 : 0.3), r, F.D * 0.12);
+        serpentine(cr, pts, F.D * 0.1, F.D * r.range(0.32, 0.4), std::max(1.5, F.D * 0.04), F.pal.at(size_t(r.irange(0, 5))));
+      }
+      int n = int(len / F.D * 34);
+      for (int i = 0; i < n; ++i) {
+        double in = F.D * (0.04 + 0.84 * std::pow(r.uni(), 1.4));
+        Pt p = inStrip(F, s, r.uni(), in);
+        double sz = F.D * r.range(0.1, 0.19) * (1.1 - 0.4 * in / F.D);
+        confettiShape(cr, r, p.x, p.y, sz, F.pal.at(size_t(r.irange(0, 5))));
+      }
+    };
+    // A run that stops: its streamers end in a curl, a last handful of confetti round it.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      std::vector<Pt> tail{at + polar(F.D * 0.5, out + kPi), at, at + polar(F.D * 0.35, out)};
+      serpentine(F.cr, tail, F.D * 0.1, F.D * 0.34, std::max(1.5, F.D * 0.045), F.pal.at(size_t(r.irange(0, 5))));
+      for (int i = 0; i < 9; ++i) {
+        Pt p = at + polar(F.D * r.range(0.1, 0.45), out + r.range(-1.4, 1.4));
+        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.15), F.pal.at(size_t(i)));
+      }
+    };
+    // A burst from a popper (or round a bunch of balloons): streamers and confetti fanning out.
+    auto burst = [](FrameCtx& F, Rng& r, Pt c, double a0, double a1, double reach, int n) {
+      for (int k = 0; k < 4; ++k) {
+        double a = a0 + (a1 - a0) * (k + 0.5) / 4 + r.range(-0.1, 0.1);
+        std::vector<Pt> ray{c, c + polar(reach * 0.5, a), c + polar(reach * r.range(0.8, 1.0), a + r.range(-0.2, 0.2))};
+        serpentine(F.cr, ray, F.D * 0.08, F.D * 0.3, std::max(1.4, F.D * 0.035), F.pal.at(size_t(k + 1)));
+      }
+      for (int i = 0; i < n; ++i) {
+        Pt p = c + polar(reach * std::sqrt(r.range(0.05, 1.0)), r.range(a0, a1));
+        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.16), F.pal.at(size_t(r.irange(0, 5))));
+      }
+    };
+    f.anchor = [burst](FrameCtx& F, const Anchor& a, Rng& r) {
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
+      if (a.role == Role::Corner) {
+        double bis = (a.a0 + a.a1) / 2;
+        Pt c = Pt{a.x, a.y} + polar(S * 0.22, bis);
+        burst(F, r, c, a.a0 + 0.05, a.a1 - 0.05, S * 0.75, a.main ? 34 : 22);
+        // The popper points into the corner's bisector, its mouth towards the burst.
+        emoji().draw(F.cr, "party-popper", c.x, c.y, S * (a.main ? 0.34 : 0.26), bis - kPi / 4 - kPi / 2);
+      } else {
+        double dir = a.role == Role::Crown ? 1 : -1;
+        Pt c{a.x, a.y + dir * F.D * 0.5};
+        burst(F, r, c, dir > 0 ? 0.2 : -kPi + 0.2, dir > 0 ? kPi - 0.2 : -0.2, S * 0.6, 20);
+        burst(F, r, c, dir > 0 ? -kPi + 0.3 : 0.3, dir > 0 ? -0.3 : kPi - 0.3, F.D * 0.45, 8);
+        for (int k = -1; k <= 1; ++k)
+          balloon(F.cr, c.x + k * F.D * 0.3, c.y - dir * F.D * 0.05 - std::abs(k) * F.D * 0.1 * dir, F.D * 0.2,
+                  F.pal.at(size_t(k + 1)), F.D * 0.25);
+      }
+    };
+    f.spray = [burst](FrameCtx& F, const Anchor& a, Rng& r) {
+      Pt c = Pt{a.x, a.y} + polar(a.size * 0.5, (a.a0 + a.a1) / 2);
+      burst(F, r, c, 0, 2 * kPi, a.size * 0.3, 14);
+      for (int i = 0; i < 5; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.9), r.range(a.a0 + 0.1, a.a1 - 0.1));
+        star(F.cr, p.x, p.y, a.size * r.range(0.03, 0.05), 5, 0.45, r.range(0, 1), F.pal.at(1));
+      }
+    };
+    T.push_back(f);
+  }
 
   // Ceremony ribbons: satin ribbons along the edges, bows at the corners.
   {

@@ -96,6 +96,10 @@ void planet(cairo_t* cr, double cx, double cy, double r, Col c, Col ring);
 void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays);
 void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill);
 void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
+// Party confetti of clear shapes (discs, twisted squares, stars, short curls), `s` across.
+void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
+// A paper streamer curling in loops along a path, `amp` the size of its loops.
+void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c);
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
 

@@ -761,6 +761,72 @@ void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
   cairo_fill(cr);
 }
 
+void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
+  Placed local(cr, x, y, rng.range(0, 2 * kPi));
+  int k = std::min(3, rng.irange(0, 6) / 2 + (rng.chance(0.15) ? 3 : 0));
+  Col lit = lighten(c, 0.3), dim = darken(c, 0.2);
+  if (k == 0) {
+    cairo_arc(cr, 0, 0, s * 0.36, 0, 2 * kPi);
+    fillRadial(cr, c, 0, 0, s * 0.36, 0.4, 0.25);
+    cairo_fill(cr);
+  } else if (k == 1) {
+    // A square of paper caught mid-turn: foreshortened, one face lighter than the other.
+    double squash = rng.range(0.35, 1.0);
+    cairo_scale(cr, 1.0, squash);
+    cairo_rectangle(cr, -s * 0.36, -s * 0.36, s * 0.72, s * 0.72);
+    fillLinear(cr, lit, dim, -s * 0.36, -s * 0.36, s * 0.36, s * 0.36);
+    cairo_fill(cr);
+  } else if (k == 2) {
+    cairo_identity_matrix(cr);
+    star(cr, x, y, s * 0.48, 5, 0.45, rng.range(0, 1), c);
+  } else {
+    // A short strip curled once.
+    double w = s * 0.2;
+    cairo_move_to(cr, -s * 0.6, s * 0.15);
+    cairo_curve_to(cr, -s * 0.3, -s * 0.55, s * 0.1, -s * 0.55, s * 0.05, 0);
+    cairo_curve_to(cr, 0, s * 0.45, s * 0.45, s * 0.45, s * 0.6, -s * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    setCol(cr, dim);
+    cairo_set_line_width(cr, w);
+    cairo_stroke_preserve(cr);
+    setCol(cr, lit);
+    cairo_set_line_width(cr, w * 0.45);
+    cairo_stroke(cr);
+  }
+}
+
+void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c) {
+  std::vector<Pt> out;
+  double dist = 0;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    Pt a = path[i], b = path[i + 1];
+    double seg = std::hypot(b.x - a.x, b.y - a.y);
+    if (seg <= 0) continue;
+    Pt t = (b - a) * (1.0 / seg), n{-t.y, t.x};
+    for (double d = 0; d < seg; d += period / 24) {
+      double ph = (dist + d) / period * 2 * kPi;
+      Pt p = a + t * d + n * (amp * std::sin(ph)) + t * (amp * 0.9 * std::cos(ph));
+      out.push_back(p);
+    }
+    dist += seg;
+  }
+  if (out.size() < 2) return;
+  auto trace = [&] {
+    cairo_move_to(cr, out[0].x, out[0].y);
+    for (size_t i = 1; i < out.size(); ++i) cairo_line_to(cr, out[i].x, out[i].y);
+  };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  trace();
+  setCol(cr, darken(c, 0.25));
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  trace();
+  setCol(cr, lighten(c, 0.25));
+  cairo_set_line_width(cr, width * 0.4);
+  cairo_stroke(cr);
+}
+
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
   Placed local(cr, x, y, angle);
   double bend = rng.range(-0.12, 0.12) * len;

@@ -64,6 +64,41 @@ void laceBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, boo
   double sc = D * 0.32;  // scallop size
   int n = std::max(2, int(L / sc));
   double step = L / n;
+  // A second, lower row of scallops peeks out between the first row's, each with an eyelet
+  // and picots along its rim.
+  {
+    double cy2 = D * 0.8 - step * 0.3, r2 = step * 0.42;
+    Col c2 = mix(c, darken(c, 0.5), 0.1);
+    cairo_move_to(cr, 0, D * 0.55);
+    cairo_line_to(cr, L, D * 0.55);
+    cairo_line_to(cr, L, cy2);
+    for (int i = n; i >= 0; --i) cairo_arc(cr, i * step, cy2, r2, 0, kPi);
+    cairo_close_path(cr);
+    setCol(cr, c2, 0.92);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int i = 0; i <= n; ++i) {
+      cairo_arc(cr, i * step, cy2 + r2 * 0.45, step * 0.075, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    setCol(cr, hex("#9c8666"), 0.8);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.01));
+    for (int i = 0; i <= n; ++i) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, i * step, cy2, r2, 0.1, kPi - 0.1);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, i * step, cy2 + r2 * 0.45, step * 0.075, 0, 2 * kPi);
+    }
+    cairo_stroke(cr);
+    for (int i = 0; i <= n; ++i)
+      for (int k = 0; k < 5; ++k) {
+        Pt q = Pt{i * step, cy2} + polar(r2 * 1.06, kPi * (k + 0.5) / 5);
+        cairo_arc(cr, q.x, q.y, step * 0.035, 0, 2 * kPi);
+        setCol(cr, c2, 0.9);
+        cairo_fill(cr);
+      }
+  }
   // Body of the lace with scalloped inner edge.
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, L, 0);
