@@ -108,27 +108,50 @@ std::vector<Family> celebrationFamilies() {
        },
        nullptr, 0.7, 0.4, 0.0, false}));
 
-  // Hot-air balloons: drifting balloons and clouds.
+  // Hot-air balloons: a bank of sunlit clouds along the edge, balloons of every size
+  // drifting over it, the far ones small and paler.
   {
     Family f;
     f.prefix = "montgolfieres";
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng&) {
-      Pt c = at + polar(F.D * 0.2, out);
-      cloud(F.cr, c.x, c.y, F.D * 0.32, hex("#eef4fa"));
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      Pt c = at + polar(F.D * 0.15, out);
+      cloudBank(F.cr, r, c.x, c.y + F.D * 0.1, F.D * 0.42, hex("#eef4fa"));
+      cloudBank(F.cr, r, c.x + std::cos(out) * F.D * 0.3, c.y + F.D * 0.25, F.D * 0.28, hex("#f4f8fc"));
     };
     f.pal = pal({"#e63946", "#f4a261", "#2a9d8f", "#e9c46a", "#457b9d"}, "#8ab17d", "#ffffff", "#1d3557");
     f.depth = 0.14;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.25);
-      alongPath(pts, F.D * 1.25, F.D * 0.5, [&](Pt p, double, int i) {
-        if (i % 2) cloud(F.cr, p.x, p.y, F.D * 0.3, hex("#e8f1f8"));
-        else hotAirBalloon(F.cr, r, p.x, p.y - F.D * 0.15, F.D * r.range(0.3, 0.4), F.pal.at(size_t(i)), F.pal.at(size_t(i + 3)));
+      cairo_t* cr = F.cr;
+      auto mid = F.sideLine(s, F.D * 0.5, r, F.D * 0.12);
+      Rng far = r.sub("far");
+      alongPath(mid, F.D * 1.5, F.D * 1.2, [&](Pt p, double, int i) {
+        Col a = mix(F.pal.at(size_t(i + 1)), hex("#dfe8f2"), 0.35), b = mix(F.pal.at(size_t(i + 3)), hex("#f4f1ea"), 0.45);
+        hotAirBalloon(cr, far, p.x + F.D * far.range(-0.2, 0.2), p.y - F.D * 0.2, F.D * far.range(0.13, 0.17), a, b);
+      });
+      auto edge = F.sideLine(s, F.D * 0.2, r, F.D * 0.06);
+      alongPath(edge, F.D * 0.75, F.D * r.range(0.1, 0.4), [&](Pt p, double, int) {
+        cloudBank(cr, r, p.x, p.y + F.D * 0.05, F.D * r.range(0.26, 0.34), hex("#eef4fa"));
+      });
+      alongPath(mid, F.D * 1.5, F.D * 0.45, [&](Pt p, double, int i) {
+        double rr = F.D * (i % 2 ? r.range(0.24, 0.28) : r.range(0.3, 0.34));
+        hotAirBalloon(cr, r, p.x, p.y - F.D * 0.12, rr, F.pal.at(size_t(i)), F.pal.at(size_t(i + 3)));
       });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      cloud(F.cr, c.x, c.y + a.size * 0.25, a.size * 0.3, hex("#eef4fa"));
-      hotAirBalloon(F.cr, r, c.x, c.y - a.size * 0.05, a.size * 0.3, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(0, 4))));
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
+      Pt c = medalCentre(F, a, S * 0.3);
+      double rr = std::min(S * 0.3, F.D * (a.main ? 0.55 : 0.42));
+      Pt low = c + Pt{0, rr * 1.5};
+      cloudBank(F.cr, r, low.x - rr * 0.9, low.y, rr * 0.9, hex("#eef4fa"));
+      hotAirBalloon(F.cr, r, c.x, c.y - rr * 0.35, rr, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(0, 4))));
+      cloudBank(F.cr, r, low.x + rr * 0.8, low.y + rr * 0.35, rr * 0.75, hex("#f4f8fc"));
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int k = 0; k < 3; ++k) {
+        double ang = a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * k);
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), ang);
+        hotAirBalloon(F.cr, r, p.x, p.y, a.size * r.range(0.05, 0.07), F.pal.at(size_t(k + 1)), F.pal.at(size_t(k + 3)));
+      }
     };
     T.push_back(f);
   }

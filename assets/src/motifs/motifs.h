@@ -78,6 +78,7 @@ void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
+void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
 void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
 void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);

@@ -1,5 +1,7 @@
 #include "motifs.h"
 
+#include <array>
+
 #include <algorithm>
 
 namespace art {
@@ -173,51 +175,151 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
 
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b) {
   cairo_save(cr);
-  // Envelope: a rounded top narrowing to the mouth, split into coloured gores.
+  // The envelope's half width at height y (from the crown at -1.05 r to the mouth at +1.05 r).
+  auto halfW = [&](double yy) {
+    double t = (yy + 1.05) / 2.1;  // 0 at the crown, 1 at the mouth
+    double round = std::sqrt(std::max(0.0, 1 - std::pow((t - 0.42) / 0.58, 2)));
+    return r * (t < 0.42 ? std::sqrt(std::max(0.0, 1 - std::pow((0.42 - t) / 0.43, 2))) : 0.3 + 0.7 * round);
+  };
+  const int steps = 28;
   auto envelope = [&]() {
-    cairo_move_to(cr, cx - r * 0.32, cy + r * 1.05);
-    cairo_curve_to(cr, cx - r * 1.3, cy + r * 0.2, cx - r * 1.0, cy - r * 1.05, cx, cy - r * 1.05);
-    cairo_curve_to(cr, cx + r * 1.0, cy - r * 1.05, cx + r * 1.3, cy + r * 0.2, cx + r * 0.32, cy + r * 1.05);
+    for (int i = 0; i <= steps; ++i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      double hx = halfW(yy);
+      if (i) cairo_line_to(cr, cx + hx, cy + yy * r);
+      else cairo_move_to(cr, cx + hx, cy + yy * r);
+    }
+    for (int i = steps; i >= 0; --i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      cairo_line_to(cr, cx - halfW(yy), cy + yy * r);
+    }
     cairo_close_path(cr);
   };
   envelope();
   cairo_clip(cr);
-  int gores = 8;
-  for (int i = 0; i < gores; ++i) {
-    double x0 = cx - r * 1.1 + i * 2.2 * r / gores;
-    cairo_rectangle(cr, x0, cy - r * 1.2, 2.2 * r / gores + 0.5, r * 2.4);
-    setCol(cr, (i % 2) ? a : b);
+  // Gores curve with the envelope: each between two meridians.
+  int gores = rng.chance(0.5) ? 8 : 10;
+  int pattern = rng.irange(0, 2);
+  for (int g = 0; g < gores; ++g) {
+    double u0 = -1 + 2.0 * g / gores, u1 = -1 + 2.0 * (g + 1) / gores;
+    auto mer = [&](double u, double yy) { return cx + halfW(yy) * std::sin(u * kPi / 2); };
+    for (int i = 0; i <= steps; ++i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      if (i) cairo_line_to(cr, mer(u0, yy), cy + yy * r);
+      else cairo_move_to(cr, mer(u0, yy), cy + yy * r);
+    }
+    for (int i = steps; i >= 0; --i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      cairo_line_to(cr, mer(u1, yy), cy + yy * r);
+    }
+    cairo_close_path(cr);
+    setCol(cr, g % 2 ? a : (pattern == 2 ? lighten(a, 0.55) : b));
     cairo_fill(cr);
   }
-  if (rng.chance(0.6)) {
-    cairo_rectangle(cr, cx - r * 1.2, cy + r * 0.15, r * 2.4, r * 0.18);
+  // A band round the widest part: zigzag, or a plain ribbon.
+  double by = cy + r * 0.12, bh = r * 0.26;
+  if (pattern != 1) {
+    cairo_rectangle(cr, cx - r * 1.2, by - bh / 2, r * 2.4, bh);
     setCol(cr, hex("#f6e7c8"));
     cairo_fill(cr);
+    int teeth = 9;
+    for (int i = 0; i < teeth; ++i) {
+      double x0 = cx - r * 1.1 + i * 2.2 * r / teeth, x1 = x0 + 2.2 * r / teeth;
+      cairo_move_to(cr, x0, by + bh * 0.35);
+      cairo_line_to(cr, (x0 + x1) / 2, by - bh * 0.35);
+      cairo_line_to(cr, x1, by + bh * 0.35);
+    }
+    setCol(cr, darken(b, 0.1));
+    cairo_set_line_width(cr, bh * 0.28);
+    cairo_stroke(cr);
   }
-  // Round shading over the gores.
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.3);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
-  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.35);
+  // Round shading over the gores: lit from the upper left.
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.05, cx - r * 0.1, cy - r * 0.1, r * 1.35);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.45);
+  cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.4);
   cairo_set_source(cr, g);
   cairo_paint(cr);
   cairo_pattern_destroy(g);
   cairo_reset_clip(cr);
   envelope();
-  setCol(cr, darken(a, 0.5), 0.6);
-  cairo_set_line_width(cr, r * 0.025);
+  setCol(cr, darken(a, 0.5), 0.7);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.025));
   cairo_stroke(cr);
-  // Ropes and basket
-  for (int s = -1; s <= 1; s += 2) {
-    cairo_move_to(cr, cx + s * r * 0.3, cy + r * 1.05);
-    cairo_line_to(cr, cx + s * r * 0.2, cy + r * 1.4);
-  }
-  setCol(cr, hex("#6d5843"));
-  cairo_set_line_width(cr, r * 0.02);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, cx - r * 0.22, cy + r * 1.4, r * 0.44, r * 0.3);
-  fillLinear(cr, hex("#b07d46"), hex("#7a5230"), cx, cy + r * 1.4, cx, cy + r * 1.7);
+  // The skirt at the mouth, the ropes and a woven basket.
+  double mw = halfW(1.05);
+  cairo_rectangle(cr, cx - mw, cy + r * 1.02, mw * 2, r * 0.1);
+  setCol(cr, darken(b, 0.3));
   cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, cx + sd * mw * 0.9, cy + r * 1.1);
+    cairo_line_to(cr, cx + sd * r * 0.2, cy + r * 1.42);
+    cairo_move_to(cr, cx + sd * mw * 0.35, cy + r * 1.1);
+    cairo_line_to(cr, cx + sd * r * 0.1, cy + r * 1.42);
+  }
+  setCol(cr, hex("#5a4633"));
+  cairo_set_line_width(cr, std::max(0.6, r * 0.022));
+  cairo_stroke(cr);
+  double bx = cx - r * 0.22, byy = cy + r * 1.42, bw = r * 0.44, bhh = r * 0.3;
+  cairo_move_to(cr, bx, byy);
+  cairo_line_to(cr, bx + bw, byy);
+  cairo_line_to(cr, bx + bw * 0.92, byy + bhh);
+  cairo_line_to(cr, bx + bw * 0.08, byy + bhh);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#c08a4e"), hex("#7a5230"), cx, byy, cx, byy + bhh);
+  cairo_fill(cr);
+  for (int k = 1; k < 3; ++k) {
+    cairo_move_to(cr, bx + bw * 0.04, byy + bhh * k / 3);
+    cairo_line_to(cr, bx + bw * 0.96, byy + bhh * k / 3);
+  }
+  for (int k = 1; k < 4; ++k) {
+    cairo_move_to(cr, bx + bw * k / 4, byy);
+    cairo_line_to(cr, bx + bw * (0.06 + 0.88 * k / 4), byy + bhh);
+  }
+  setCol(cr, hex("#5e3d22"), 0.7);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.015));
+  cairo_stroke(cr);
+  cairo_rectangle(cr, bx - r * 0.02, byy - r * 0.03, bw + r * 0.04, r * 0.06);
+  setCol(cr, hex("#6e4a2a"));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A fluffy cloud: a flat-bottomed heap of puffs, sunlit on top, a soft blue-grey belly.
+void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  std::vector<std::array<double, 3>> puffs;
+  int n = rng.irange(4, 6);
+  for (int i = 0; i < n; ++i) {
+    double t = -1 + 2.0 * (i + 0.5) / n;
+    double pr = r * (0.42 + 0.3 * (1 - t * t)) * rng.range(0.85, 1.1);
+    puffs.push_back({cx + t * r * 1.05, cy - pr * 0.55 + r * 0.2, pr});
+  }
+  auto shape = [&] {
+    for (auto& p : puffs) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
+    }
+    // A soft, flattened belly under the puffs.
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + r * 0.02);
+    cairo_scale(cr, 1.0, 0.28);
+    cairo_arc(cr, 0, 0, r * 1.25, 0, 2 * kPi);
+    cairo_restore(cr);
+  };
+  cairo_save(cr);
+  shape();
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  fillLinear(cr, lighten(c, 0.7), mix(c, hex("#9fb3cc"), 0.35), cx, cy - r * 1.1, cx, cy + r * 0.25);
+  cairo_fill(cr);
+  // Light on the top of each puff.
+  for (auto& p : puffs) {
+    cairo_arc(cr, p[0] - p[2] * 0.15, p[1] - p[2] * 0.2, p[2] * 0.7, kPi * 1.05, kPi * 1.75);
+    setCol(cr, hex("#ffffff"), 0.7);
+    cairo_set_line_width(cr, p[2] * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
   cairo_restore(cr);
 }
 
