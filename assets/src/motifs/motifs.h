@@ -118,5 +118,8 @@ void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cel
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
 void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
 void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b);
+// A wrought-iron balustrade along a strip: two rails, bars and pairs of C-scrolls between
+// them; `side` as for laceBand (0 top, 1 right, 2 bottom, 3 left), the outer rail at the edge.
+void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron);
 
 }  // namespace art
