@@ -81,10 +81,7 @@ void botanicalAnchor(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng)
   double S = a.size;
   Rng lr = rng.sub("leaves");
   if (a.role == Role::Corner) {
-    for (int i = 0; i < 11; ++i) {
-      double ang = a.a0 - 0.1 + (a.a1 - a.a0 + 0.2) * i / 10.0 + lr.range(-0.08, 0.08);
-      b.leafFn(cr, lr, a.x, a.y, S * lr.range(0.45, 0.7), ang, F.pal);
-    }
+    leafFan(F, lr, b.leafFn, {a.x, a.y}, a.a0 - 0.1, a.a1 - a.a0 + 0.2, 11, S, 0.45, 0.7, 0.08);
   } else {
     double dir = a.role == Role::Crown ? 1 : -1;
     for (int i = 0; i < 14; ++i) {
@@ -227,6 +224,14 @@ Pt medalCentre(const FrameCtx& F, const Anchor& a, double r) {
 }
 
 // ---------------------------------------------------------------- shared pieces
+
+void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, double spread, int n, double size,
+             double lenLo, double lenHi, double jitter) {
+  for (int i = 0; i < n; ++i) {
+    double ang = start + spread * i / double(n - 1) + rng.range(-jitter, jitter);
+    leafFn(F.cr, rng, at.x, at.y, size * rng.range(lenLo, lenHi), ang, F.pal);
+  }
+}
 
 void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s) {
   const std::string& n = names[size_t(rng.irange(0, int(names.size()) - 1))];

@@ -45,6 +45,10 @@ Pt medalCentre(const FrameCtx& F, const Anchor& a, double r);
 
 // One of the named emoji, at a random tilt and facing.
 void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s);
+// Leaves fanned out from one point: leaf i of n at start + spread · i / (n − 1), turned by up
+// to ±jitter, its length `size` times lenLo..lenHi (drawn in that order from the Rng).
+void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, double spread, int n, double size,
+             double lenLo, double lenHi, double jitter);
 BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
 LeafFn plainLeaf(double width = 0.36);
 

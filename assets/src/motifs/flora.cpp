@@ -37,6 +37,17 @@ static void petalPath(cairo_t* cr, double cx, double cy, double len, double widt
   cairo_close_path(cr);
 }
 
+void petalRing(cairo_t* cr, Rng& rng, double cx, double cy, const PetalRing& ring,
+               const std::function<void(double angle, double len)>& paint) {
+  for (int i = 0; i < ring.n; ++i) {
+    double a = ring.rot + (i + ring.offset) * 2 * kPi / ring.n;
+    if (ring.angleJitter > 0) a += rng.range(-ring.angleJitter, ring.angleJitter);
+    double len = ring.len * (ring.lenLo < ring.lenHi ? rng.range(ring.lenLo, ring.lenHi) : ring.lenLo);
+    petalPath(cr, cx, cy, len, ring.width, a, ring.tip);
+    paint(a, len);
+  }
+}
+
 // Pale flowers shade towards a warm blush, not towards grey.
 static Col shadeOf(Col c, double k) {
   double l = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
@@ -156,8 +167,8 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
   }
   // The bud at the heart: a tight spiral of one petal wrapped round itself.
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, r * 0.2, 0, 2 * kPi);
-  fillRadial(cr, shadeOf(c, 0.25), cx, cy, r * 0.2, 0.25, 0.35);
+  cairo_arc(cr, cx, cy, r * 0.19, 0, 2 * kPi);
+  fillRadial(cr, shadeOf(c, 0.32), cx, cy, r * 0.19, 0.08, 0.4);
   cairo_fill(cr);
   cairo_new_path(cr);
   for (int i = 0; i <= 24; ++i) {
@@ -166,8 +177,8 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
     if (i) cairo_line_to(cr, q.x, q.y);
     else cairo_move_to(cr, q.x, q.y);
   }
-  setCol(cr, shadeOf(c, 0.6), 0.7);
-  cairo_set_line_width(cr, std::max(0.6, r * 0.03));
+  setCol(cr, shadeOf(c, 0.65), 0.8);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.032));
   cairo_stroke(cr);
   cairo_new_path(cr);
   cairo_arc(cr, cx - r * 0.03, cy - r * 0.04, r * 0.12, rot + 0.3, rot + 2.4);
@@ -201,9 +212,16 @@ void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, C
   for (int layer = 0; layer < 2; ++layer) {
     double lr = layer ? r * 0.7 : r;
     Col pc = layer ? lighten(petal, 0.15) : petal;
-    for (int i = 0; i < petals; ++i) {
-      double a = rot + (i + layer * 0.5) * 2 * kPi / petals + rng.range(-0.08, 0.08);
-      petalPath(cr, cx, cy, lr * rng.range(0.9, 1.05), lr * roundness * 6.0 / petals * 1.4, a, 0.8);
+    PetalRing ring;
+    ring.n = petals;
+    ring.len = lr;
+    ring.width = lr * roundness * 6.0 / petals * 1.4;
+    ring.rot = rot;
+    ring.offset = layer * 0.5;
+    ring.angleJitter = 0.08;
+    ring.lenLo = 0.9;
+    ring.lenHi = 1.05;
+    petalRing(cr, rng, cx, cy, ring, [&](double, double) {
       cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, lr);
       Col in = darken(pc, 0.18), out = lighten(pc, 0.12);
       cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, in.a);
@@ -214,7 +232,7 @@ void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, C
       setCol(cr, darken(pc, 0.35), 0.4);
       cairo_set_line_width(cr, std::max(0.5, r * 0.025));
       cairo_stroke(cr);
-    }
+    });
     if (petals > 8) break;
   }
   cairo_arc(cr, cx, cy, r * 0.22, 0, 2 * kPi);
@@ -301,7 +319,7 @@ void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_curve_to(cr, lx - r * lw, ly + r * 0.35, lx - r * 0.34, ly + r * 0.6, lx - r * 0.22, ly + r * 0.66);
   for (int k = 0; k < 4; ++k) {
     double x0 = lx - r * 0.22 + k * r * 0.11, x1 = x0 + r * 0.11;
-    cairo_curve_to(cr, x0 + r * 0.02, ly + r * 0.76, x1 - r * 0.02, ly + r * 0.76, x1, ly + r * 0.67);
+    cairo_curve_to(cr, x0 + r * 0.02, ly + r * 0.73, x1 - r * 0.02, ly + r * 0.73, x1, ly + r * 0.67);
   }
   cairo_curve_to(cr, lx + r * 0.34, ly + r * 0.6, lx + r * lw, ly + r * 0.35, lx + r * 0.18, ly + r * 0.05);
   cairo_close_path(cr);
@@ -320,15 +338,27 @@ void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
       cairo_scale(cr, 0.6, 1.0);
       cairo_arc(cr, 0, 0, r * 0.17, 0, 2 * kPi);
     }
-    setCol(cr, mix(lip, hex("#f7d154"), 0.25));
+    setCol(cr, mix(lighten(lip, 0.3), c, 0.4));
     cairo_fill_preserve(cr);
     setCol(cr, darken(lip, 0.3), 0.5);
     cairo_set_line_width(cr, std::max(0.4, r * 0.014));
     cairo_stroke(cr);
   }
-  cairo_arc(cr, lx, ly + r * 0.22, r * 0.09, 0, 2 * kPi);
-  fillRadial(cr, hex("#f7d154"), lx, ly + r * 0.22, r * 0.09, 0.4, 0.2);
+  // A yellow throat streaked with red where the lip meets the column.
+  cairo_save(cr);
+  cairo_translate(cr, lx, ly + r * 0.24);
+  cairo_scale(cr, 1.0, 0.75);
+  cairo_arc(cr, 0, 0, r * 0.1, 0, 2 * kPi);
+  cairo_restore(cr);
+  fillRadial(cr, hex("#f7d154"), lx, ly + r * 0.24, r * 0.1, 0.4, 0.2);
   cairo_fill(cr);
+  for (int k = -1; k <= 1; ++k) {
+    cairo_move_to(cr, lx + k * r * 0.035, ly + r * 0.18);
+    cairo_line_to(cr, lx + k * r * 0.05, ly + r * 0.3);
+  }
+  setCol(cr, hex("#b8322a"), 0.7);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.014));
+  cairo_stroke(cr);
   // The column.
   cairo_save(cr);
   cairo_translate(cr, cx, cy - r * 0.02);
@@ -383,9 +413,12 @@ void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
 
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c) {
   cairo_save(cr);
-  for (int i = 0; i < 5; ++i) {
-    double a = angle + i * 2 * kPi / 5;
-    petalPath(cr, cx, cy, r, r * 1.1, a, 0.8);
+  PetalRing ring;
+  ring.n = 5;
+  ring.len = r;
+  ring.width = r * 1.1;
+  ring.rot = angle;
+  petalRing(cr, rng, cx, cy, ring, [&](double, double) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     Col in = darken(c, 0.55), out = lighten(c, 0.15);
     cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
@@ -397,7 +430,7 @@ void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
     setCol(cr, darken(c, 0.4), 0.5);
     cairo_set_line_width(cr, r * 0.02);
     cairo_stroke(cr);
-  }
+  });
   // The long stamen column.
   Pt e = Pt{cx, cy} + polar(r * 0.95, angle + rng.range(0.3, 1.0));
   cairo_move_to(cr, cx, cy);
