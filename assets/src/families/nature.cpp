@@ -377,7 +377,8 @@ std::vector<Family> natureFamilies() {
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
-      waveBand(F.cr, r, x, y, w, h, s.side, F.pal);
+      // Backlit, the sea is the light behind the shells (see backlight).
+      if (!F.L->silhouette) waveBand(F.cr, r, x, y, w, h, s.side, F.pal);
       if (s.side == Bottom || s.side == Top) {
         for (int i = 0; i < int(w / (F.D * 2.2)); ++i) {
           double sx = x + r.uni() * w, sy = s.side == Bottom ? y + h * 0.35 : y + h * 0.45;
@@ -387,6 +388,19 @@ std::vector<Family> natureFamilies() {
       }
     };
     f.clipRuns = true;
+    // À contre-jour: the waves at sunset, gold and peach with glitter, behind dark shells.
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      Palette sunset = pal({"#fff6e0", "#ffd79a", "#f4b173", "#d9825a", "#f6ddb0"}, "#c9a06a", "#f6ddb0", "#7a3f2a");
+      waveBand(F.cr, r, x, y, w, h, s.side, sunset);
+      cairo_save(F.cr);
+      cairo_rectangle(F.cr, x, y, w, h);
+      cairo_clip(F.cr);
+      for (int i = 0; i < int((w + h) / (F.D * 0.5)); ++i)
+        sparkle(F.cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.04, 0.08), hex("#ffffff"));
+      cairo_restore(F.cr);
+    };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
       Pt c = medalCentre(F, a, S * 0.3);
