@@ -78,6 +78,9 @@ struct Family {
   std::function<void(FrameCtx&, const Seg&, Pt at, double out, Rng&)> cap;
   // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.
   std::function<void(FrameCtx&, const Anchor&, Rng&)> spray;
+  // À contre-jour for families whose band is a sky: the light behind the run, drawn
+  // under the silhouettes instead of turning dark with them.
+  std::function<void(FrameCtx&, const Seg&, Rng&)> backlight;
   double depth = 0.14;    // band depth as a fraction of the width
   double shadow = 0.35;   // drop shadow opacity
   bool watercolour = false;

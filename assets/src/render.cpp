@@ -126,11 +126,30 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
     }
   }
   img.flush();
+  const bool backlit = L.silhouette && f.backlight;
+  Image sky(backlit ? w : 1, backlit ? h : 1);
+  if (backlit) {
+    auto ctx = sky.context();
+    cairo_t* cr = ctx.get();
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    FrameCtx F{cr, w, h, w / 900.0, f.depth * w * L.thin, f.pal, &L};
+    Rng rng(f.prefix, "backlight");
+    for (size_t i = 0; i < L.segs.size(); ++i) {
+      Rng r = rng.sub("seg" + std::to_string(i));
+      const Seg& s = L.segs[i];
+      cairo_save(cr);
+      if ((s.t0 > 0 || s.t1 < 1) && f.clipRuns) clipRun(F, s);
+      f.backlight(F, s, r);
+      cairo_restore(cr);
+      checkStatus(cr, f, variant, "backlight " + std::to_string(i));
+    }
+  }
   uint64_t seed = fnv1a(variant, fnv1a(f.prefix));
   if (f.watercolour) watercolourWash(img, seed, w / 900.0);
   double u = w / 900.0;
   if (L.silhouette) {
     silhouette(img, f.pal.dark, f.pal.glow, int(5 * u) + 1);
+    if (backlit) overOnto(img, sky);
   } else if (L.soft) {
     // Soft corners: opaque motifs over a wide, light shadow.
     dropShadow(img, int(9 * u) + 1, int(2 * u), int(4 * u), std::max(0.22, f.shadow * 0.8));

@@ -46,6 +46,7 @@ struct FrameStats {
   double ink = 0;                                    // mean alpha of the whole band
   double lum = 0;                                    // alpha-weighted luminance of the ink
   double lumOpaque = 1;                              // luminance of the fully opaque ink
+  double darkShare = 0, lightShare = 0;              // shares of the opaque ink darker than 0.3, lighter than 0.6
   int maxAlpha = 0;
   double opaqueShare = 0;  // share of the painted pixels that are fully opaque
   double sat = 0;          // mean HSV saturation of the fully opaque ink
@@ -126,7 +127,7 @@ FrameStats analyse(const std::string& path) {
   s.h = h;
   Rect r = innerRect(w, h);
   s.bandOk = true;
-  double lumSum = 0, aSum = 0, opSum = 0, opN = 0, satSum = 0, painted = 0;
+  double lumSum = 0, aSum = 0, opSum = 0, opN = 0, satSum = 0, painted = 0, darkN = 0, lightN = 0;
   auto mean = [&](int x0, int y0, int x1, int y1) {
     double t = 0;
     for (int y = y0; y < y1; ++y)
@@ -145,6 +146,8 @@ FrameStats analyse(const std::string& path) {
         if (p[3] >= 250) {
           opSum += l;
           opN += 1;
+          darkN += l < 0.3;
+          lightN += l > 0.6;
           int mx = std::max({p[0], p[1], p[2]}), mn = std::min({p[0], p[1], p[2]});
           satSum += mx ? double(mx - mn) / mx : 0;
         }
@@ -159,6 +162,8 @@ FrameStats analyse(const std::string& path) {
   s.ink = aSum / (255.0 * (double(w) * h - double(r.x1 - r.x0) * (r.y1 - r.y0)));
   s.lum = aSum > 0 ? lumSum / aSum : 0;
   s.lumOpaque = opN > 0 ? opSum / opN : 1;
+  s.darkShare = opN > 0 ? darkN / opN : 0;
+  s.lightShare = opN > 0 ? lightN / opN : 0;
   s.top = mean(r.x0, 0, r.x1, r.y0);
   s.bottom = mean(r.x0, r.y1, r.x1, h);
   s.left = mean(0, int(h * 0.38), r.x0, int(h * 0.62));
@@ -481,8 +486,13 @@ TEST(Variants, LayoutsFollowTheirNames) {
         EXPECT_GT(s.lum, c.lum + 0.04) << r.id;
       }
     } else if (v == "À contre-jour") {
-      // A dark silhouette (its glow is only round the edges).
-      EXPECT_LT(s.lumOpaque, 0.35) << r.id;
+      // A dark silhouette (its glow is only round the edges), or, where the band is a sky,
+      // dark silhouettes standing against its light.
+      bool silhouette = s.lumOpaque < 0.35;
+      bool againstSky = s.darkShare > 0.04 && s.lightShare > 0.25;
+      if (!silhouette) std::printf("%s against its sky: %.3f of the ink dark, %.3f light\n", r.id.c_str(), s.darkShare, s.lightShare);
+      EXPECT_TRUE(silhouette || againstSky) << r.id << ": opaque ink at " << s.lumOpaque << ", " << s.darkShare
+                                            << " of it dark, " << s.lightShare << " light";
       EXPECT_GT(meanAbsDiff(decode(at("assets/frames/" + r.id + ".webp")), decode(at("assets/frames/" + r.prefix + "-01.webp")), false, false), 3.0) << r.id;
     }
   }

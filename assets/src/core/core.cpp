@@ -325,6 +325,24 @@ void watercolourWash(Image& img, uint64_t seed, double u) {
   img.dirty();
 }
 
+void overOnto(Image& img, const Image& under) {
+  img.flush();
+  under.flush();
+  for (int y = 0; y < img.h(); ++y) {
+    uint32_t* p = img.row(y);
+    const uint32_t* q = under.row(y);
+    for (int x = 0; x < img.w(); ++x) {
+      uint32_t keep = 255 - (p[x] >> 24);
+      if (!keep) continue;
+      uint32_t v = p[x], out = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        out |= std::min(255u, ((v >> shift) & 255) + (((q[x] >> shift) & 255) * keep + 127) / 255) << shift;
+      p[x] = out;
+    }
+  }
+  img.dirty();
+}
+
 void multiplyAlpha(Image& img, double k) {
   img.flush();
   uint32_t kk = uint32_t(std::lround(std::clamp(k, 0.0, 1.0) * 256));

@@ -138,6 +138,8 @@ void grain(Image& img, uint64_t seed, double amount);
 // other, darker pigment pooling at the rim and granulation. `u` is pixels per unit.
 void watercolourWash(Image& img, uint64_t seed, double u);
 void multiplyAlpha(Image& img, double k);
+// Puts `under` beneath the art of `img` (both premultiplied, same size).
+void overOnto(Image& img, const Image& under);
 // Lightens and softens every colour while keeping its hue and clearly visible colour
 // (the Pastel variants); greys and near-blacks turn into a light tint of the palette.
 void pastelise(Image& img, const Palette& pal);

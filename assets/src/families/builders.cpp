@@ -81,10 +81,7 @@ void botanicalAnchor(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng)
   double S = a.size;
   Rng lr = rng.sub("leaves");
   if (a.role == Role::Corner) {
-    for (int i = 0; i < 11; ++i) {
-      double ang = a.a0 - 0.1 + (a.a1 - a.a0 + 0.2) * i / 10.0 + lr.range(-0.08, 0.08);
-      b.leafFn(cr, lr, a.x, a.y, S * lr.range(0.45, 0.7), ang, F.pal);
-    }
+    leafFan(F, lr, b.leafFn, {a.x, a.y}, a.a0 - 0.1, a.a1 - a.a0 + 0.2, 11, S, 0.45, 0.7, 0.08);
   } else {
     double dir = a.role == Role::Crown ? 1 : -1;
     for (int i = 0; i < 14; ++i) {
@@ -165,6 +162,33 @@ void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Co
   cairo_stroke(cr);
 }
 
+void innerEdgeLine(FrameCtx& F, const Seg& s, Col c, double width) {
+  // Sides run clockwise: a side's start meets the end of the side before it.
+  auto reaches = [&](int side, bool atEnd) {
+    for (auto& o : F.L->segs)
+      if (int(o.side) == side && (atEnd ? o.t1 >= 1 : o.t0 <= 0)) return true;
+    return false;
+  };
+  bool cutStart = s.t0 <= 0 && reaches((int(s.side) + 3) % 4, true);
+  bool cutEnd = s.t1 >= 1 && reaches((int(s.side) + 1) % 4, false);
+  double D = F.D, W = F.W, H = F.H;
+  double len = (s.side == Top || s.side == Bottom) ? W : H;
+  double a = s.t0 * len + (cutStart ? D : 0), b = s.t1 * len - (cutEnd ? D : 0);
+  Pt p0, p1;
+  switch (s.side) {
+    case Top: p0 = {a, D}; p1 = {b, D}; break;
+    case Right: p0 = {W - D, a}; p1 = {W - D, b}; break;
+    case Bottom: p0 = {W - a, H - D}; p1 = {W - b, H - D}; break;
+    default: p0 = {D, H - a}; p1 = {D, H - b}; break;
+  }
+  cairo_move_to(F.cr, p0.x, p0.y);
+  cairo_line_to(F.cr, p1.x, p1.y);
+  setCol(F.cr, c);
+  cairo_set_line_width(F.cr, width);
+  cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_stroke(F.cr);
+}
+
 Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal, double depth,
              double trim) {
   Family f;
@@ -200,6 +224,14 @@ Pt medalCentre(const FrameCtx& F, const Anchor& a, double r) {
 }
 
 // ---------------------------------------------------------------- shared pieces
+
+void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, double spread, int n, double size,
+             double lenLo, double lenHi, double jitter) {
+  for (int i = 0; i < n; ++i) {
+    double ang = start + spread * i / double(n - 1) + rng.range(-jitter, jitter);
+    leafFn(F.cr, rng, at.x, at.y, size * rng.range(lenLo, lenHi), ang, F.pal);
+  }
+}
 
 void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s) {
   const std::string& n = names[size_t(rng.irange(0, int(names.size()) - 1))];

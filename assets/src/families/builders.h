@@ -37,11 +37,18 @@ Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal,
              double trim = 1.0);
 // The line along a strip's inner edge.
 void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width);
+// The line along a run's inner edge, stopping where it meets the inner edge of the run
+// round the corner instead of crossing that band.
+void innerEdgeLine(FrameCtx& F, const Seg& s, Col c, double width);
 // Where a medallion sits for an anchor: a little inside the corner, or at the middle of the edge.
 Pt medalCentre(const FrameCtx& F, const Anchor& a, double r);
 
 // One of the named emoji, at a random tilt and facing.
 void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s);
+// Leaves fanned out from one point: leaf i of n at start + spread · i / (n − 1), turned by up
+// to ±jitter, its length `size` times lenLo..lenHi (drawn in that order from the Rng).
+void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, double spread, int n, double size,
+             double lenLo, double lenHi, double jitter);
 BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
 LeafFn plainLeaf(double width = 0.36);
 

@@ -108,46 +108,137 @@ std::vector<Family> celebrationFamilies() {
        },
        nullptr, 0.7, 0.4, 0.0, false}));
 
-  // Hot-air balloons: drifting balloons and clouds.
+  // Hot-air balloons: a bank of sunlit clouds along the edge, balloons of every size
+  // drifting over it, the far ones small and paler.
   {
     Family f;
     f.prefix = "montgolfieres";
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng&) {
-      Pt c = at + polar(F.D * 0.2, out);
-      cloud(F.cr, c.x, c.y, F.D * 0.32, hex("#eef4fa"));
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      Pt c = at + polar(F.D * 0.15, out);
+      cloudBank(F.cr, r, c.x, c.y + F.D * 0.1, F.D * 0.42, hex("#eef4fa"));
+      cloudBank(F.cr, r, c.x + std::cos(out) * F.D * 0.3, c.y + F.D * 0.25, F.D * 0.28, hex("#f4f8fc"));
     };
     f.pal = pal({"#e63946", "#f4a261", "#2a9d8f", "#e9c46a", "#457b9d"}, "#8ab17d", "#ffffff", "#1d3557");
     f.depth = 0.14;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.25);
-      alongPath(pts, F.D * 1.25, F.D * 0.5, [&](Pt p, double, int i) {
-        if (i % 2) cloud(F.cr, p.x, p.y, F.D * 0.3, hex("#e8f1f8"));
-        else hotAirBalloon(F.cr, r, p.x, p.y - F.D * 0.15, F.D * r.range(0.3, 0.4), F.pal.at(size_t(i)), F.pal.at(size_t(i + 3)));
+      cairo_t* cr = F.cr;
+      auto mid = F.sideLine(s, F.D * 0.5, r, F.D * 0.12);
+      Rng far = r.sub("far");
+      alongPath(mid, F.D * 1.5, F.D * 1.2, [&](Pt p, double, int i) {
+        Col a = mix(F.pal.at(size_t(i + 1)), hex("#dfe8f2"), 0.35), b = mix(F.pal.at(size_t(i + 3)), hex("#f4f1ea"), 0.45);
+        hotAirBalloon(cr, far, p.x + F.D * far.range(-0.2, 0.2), p.y - F.D * 0.2, F.D * far.range(0.13, 0.17), a, b);
+      });
+      auto edge = F.sideLine(s, F.D * 0.2, r, F.D * 0.06);
+      alongPath(edge, F.D * 0.75, F.D * r.range(0.1, 0.4), [&](Pt p, double, int) {
+        cloudBank(cr, r, p.x, p.y + F.D * 0.05, F.D * r.range(0.26, 0.34), hex("#eef4fa"));
+      });
+      alongPath(mid, F.D * 1.5, F.D * 0.45, [&](Pt p, double, int i) {
+        double rr = F.D * (i % 2 ? r.range(0.24, 0.28) : r.range(0.3, 0.34));
+        hotAirBalloon(cr, r, p.x, p.y - F.D * 0.12, rr, F.pal.at(size_t(i)), F.pal.at(size_t(i + 3)));
       });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      cloud(F.cr, c.x, c.y + a.size * 0.25, a.size * 0.3, hex("#eef4fa"));
-      hotAirBalloon(F.cr, r, c.x, c.y - a.size * 0.05, a.size * 0.3, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(0, 4))));
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
+      Pt c = medalCentre(F, a, S * 0.3);
+      double rr = std::min(S * 0.3, F.D * (a.main ? 0.55 : 0.42));
+      Pt low = c + Pt{0, rr * 1.5};
+      cloudBank(F.cr, r, low.x - rr * 0.9, low.y, rr * 0.9, hex("#eef4fa"));
+      hotAirBalloon(F.cr, r, c.x, c.y - rr * 0.35, rr, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(0, 4))));
+      cloudBank(F.cr, r, low.x + rr * 0.8, low.y + rr * 0.35, rr * 0.75, hex("#f4f8fc"));
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int k = 0; k < 3; ++k) {
+        double ang = a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * k);
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), ang);
+        hotAirBalloon(F.cr, r, p.x, p.y, a.size * r.range(0.05, 0.07), F.pal.at(size_t(k + 1)), F.pal.at(size_t(k + 3)));
+      }
     };
     T.push_back(f);
   }
 
-  // Confetti: a shower of paper confetti and streamers.
-  T.push_back(botanical(
-      "confettis", pal({"#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93", "#ff9f1c"}, "#8ac926", "#ffca3a", "#222222"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         for (int k = 0; k < 16; ++k)
-           confettiPiece(cr, r, x + r.range(-1.8, 1.8) * rad, y + r.range(-1.8, 1.8) * rad, rad * r.range(0.4, 0.7),
-                         p.at(size_t(i + k)));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         confettiPiece(cr, r, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.5, len * 0.3, p.at(size_t(r.irange(0, 5))));
-       },
-       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         emoji().draw(F.cr, r.chance(0.6) ? "party-popper" : "balloon", x, y, s, r.range(-0.3, 0.3));
-       },
-       0.5, 0.2, 0.15, false}));
+  // Confetti: a shower of paper confetti, denser towards the outer edge, with curling
+  // streamers, party poppers bursting at the corners.
+  {
+    Family f;
+    f.prefix = "confettis";
+    f.pal = pal({"#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93", "#ff9f1c"}, "#8ac926", "#ffca3a", "#222222");
+    f.depth = 0.13;
+    f.shadow = 0.3;
+    // A point in a run's strip, `along` of its length and `in` from the outer edge.
+    auto inStrip = [](FrameCtx& F, const Seg& s, double along, double in) {
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      switch (s.side) {
+        case Top: return Pt{x + along * w, y + in};
+        case Bottom: return Pt{x + along * w, y + h - in};
+        case Left: return Pt{x + in, y + along * h};
+        default: return Pt{x + w - in, y + along * h};
+      }
+    };
+    f.seg = [inStrip](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      double len = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
+      for (int k = 0; k < 2; ++k) {
+        auto pts = F.sideLine(s, F.D * (k ? 0.62 : 0.3), r, F.D * 0.12);
+        serpentine(cr, pts, F.D * 0.1, F.D * r.range(0.32, 0.4), std::max(1.5, F.D * 0.04), F.pal.at(size_t(r.irange(0, 5))));
+      }
+      int n = int(len / F.D * 34);
+      for (int i = 0; i < n; ++i) {
+        double in = F.D * (0.04 + 0.84 * std::pow(r.uni(), 1.4));
+        Pt p = inStrip(F, s, r.uni(), in);
+        double sz = F.D * r.range(0.1, 0.19) * (1.1 - 0.4 * in / F.D);
+        confettiShape(cr, r, p.x, p.y, sz, F.pal.at(size_t(r.irange(0, 5))));
+      }
+    };
+    // A run that stops: its streamers end in a curl, a last handful of confetti round it.
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      std::vector<Pt> tail{at + polar(F.D * 0.5, out + kPi), at, at + polar(F.D * 0.35, out)};
+      serpentine(F.cr, tail, F.D * 0.1, F.D * 0.34, std::max(1.5, F.D * 0.045), F.pal.at(size_t(r.irange(0, 5))));
+      for (int i = 0; i < 9; ++i) {
+        Pt p = at + polar(F.D * r.range(0.1, 0.45), out + r.range(-1.4, 1.4));
+        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.15), F.pal.at(size_t(i)));
+      }
+    };
+    // A burst from a popper (or round a bunch of balloons): streamers and confetti fanning out.
+    auto burst = [](FrameCtx& F, Rng& r, Pt c, double a0, double a1, double reach, int n) {
+      for (int k = 0; k < 4; ++k) {
+        double a = a0 + (a1 - a0) * (k + 0.5) / 4 + r.range(-0.1, 0.1);
+        std::vector<Pt> ray{c, c + polar(reach * 0.5, a), c + polar(reach * r.range(0.8, 1.0), a + r.range(-0.2, 0.2))};
+        serpentine(F.cr, ray, F.D * 0.08, F.D * 0.3, std::max(1.4, F.D * 0.035), F.pal.at(size_t(k + 1)));
+      }
+      for (int i = 0; i < n; ++i) {
+        Pt p = c + polar(reach * std::sqrt(r.range(0.05, 1.0)), r.range(a0, a1));
+        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.16), F.pal.at(size_t(r.irange(0, 5))));
+      }
+    };
+    f.anchor = [burst](FrameCtx& F, const Anchor& a, Rng& r) {
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
+      if (a.role == Role::Corner) {
+        double bis = (a.a0 + a.a1) / 2;
+        Pt c = Pt{a.x, a.y} + polar(S * 0.22, bis);
+        burst(F, r, c, a.a0 + 0.05, a.a1 - 0.05, S * 0.75, a.main ? 34 : 22);
+        // The popper points into the corner's bisector, its mouth towards the burst.
+        emoji().draw(F.cr, "party-popper", c.x, c.y, S * (a.main ? 0.34 : 0.26), bis - kPi / 4 - kPi / 2);
+      } else {
+        double dir = a.role == Role::Crown ? 1 : -1;
+        Pt c{a.x, a.y + dir * F.D * 0.5};
+        burst(F, r, c, dir > 0 ? 0.2 : -kPi + 0.2, dir > 0 ? kPi - 0.2 : -0.2, S * 0.6, 20);
+        burst(F, r, c, dir > 0 ? -kPi + 0.3 : 0.3, dir > 0 ? -0.3 : kPi - 0.3, F.D * 0.45, 8);
+        for (int k = -1; k <= 1; ++k)
+          balloon(F.cr, c.x + k * F.D * 0.3, c.y - dir * F.D * 0.05 - std::abs(k) * F.D * 0.1 * dir, F.D * 0.2,
+                  F.pal.at(size_t(k + 1)), F.D * 0.25);
+      }
+    };
+    f.spray = [burst](FrameCtx& F, const Anchor& a, Rng& r) {
+      Pt c = Pt{a.x, a.y} + polar(a.size * 0.5, (a.a0 + a.a1) / 2);
+      burst(F, r, c, 0, 2 * kPi, a.size * 0.3, 14);
+      for (int i = 0; i < 5; ++i) {
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.9), r.range(a.a0 + 0.1, a.a1 - 0.1));
+        star(F.cr, p.x, p.y, a.size * r.range(0.03, 0.05), 5, 0.45, r.range(0, 1), F.pal.at(1));
+      }
+    };
+    T.push_back(f);
+  }
 
   // Ceremony ribbons: satin ribbons along the edges, bows at the corners.
   {

@@ -37,6 +37,22 @@ std::vector<Family> natureFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
+      if (F.L->silhouette) {
+        // Backlit: the sky is the light behind (see backlight); here only what stands in
+        // front of it, turned to silhouettes: small moons, planets and stars along the run.
+        auto pts = F.sideLine(s, F.D * 0.45, r, F.D * 0.18);
+        alongPath(pts, F.D * 2.2, F.D * r.range(0.8, 1.6), [&](Pt p, double, int i) {
+          double k = F.D * r.range(0.13, 0.2);
+          // The corners belong to the clusters.
+          double cx = std::min(p.x, F.W - p.x), cy = std::min(p.y, F.H - p.y);
+          if (cx < F.D * 2.2 && cy < F.D * 2.2) return;
+          if (i % 3 == 0) moon(cr, p.x, p.y, k, hex("#f6e7b0"));
+          else if (i % 3 == 1) planet(cr, p.x, p.y, k * 0.8, hex("#6f9fe6"), hex("#c7def8"));
+          else star(cr, p.x, p.y, k * 0.8, 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
+        });
+        innerEdgeLine(F, s, F.pal.accent, std::max(1.5, F.D * 0.035));
+        return;
+      }
       // Deep space, opaque to a crisp inner edge: darkest at the outer edge.
       cairo_pattern_t* g;
       switch (s.side) {
@@ -73,7 +89,47 @@ std::vector<Family> natureFamilies() {
         sparkle(cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.05, 0.11), hex("#fff4c8"));
       cairo_restore(cr);
       // A fine gold line closes the inner edge.
-      trimLine(F, x, y, w, h, s.side, F.pal.accent, std::max(1.5, F.D * 0.035));
+      innerEdgeLine(F, s, F.pal.accent, std::max(1.5, F.D * 0.035));
+    };
+    // À contre-jour: a glowing dawn nebula behind the planets, brightest at the inner edge,
+    // so that they stand against it as dark discs with a rim of light.
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      cairo_pattern_t* g;
+      switch (s.side) {
+        case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
+        case Bottom: g = cairo_pattern_create_linear(0, y + h, 0, y); break;
+        case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
+        default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
+      }
+      Col a = hex("#34337e"), b = hex("#7f74c8"), c = hex("#e4cdee");
+      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+      cairo_pattern_add_color_stop_rgb(g, 0.5, b.r, b.g, b.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      for (int i = 0; i < int((w + h) / (F.D * 1.0)); ++i) {
+        double cx = x + r.uni() * w, cy = y + r.uni() * h, rr = F.D * r.range(0.35, 0.8);
+        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
+        Col nc = i % 3 == 0 ? hex("#ffd9a8") : i % 3 == 1 ? F.pal.glow : hex("#e7a8d8");
+        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
+        cairo_set_source(cr, n);
+        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(n);
+      }
+      starField(cr, r, x, y, w, h, 0.003 / (F.u * F.u), hex("#ffffff"));
+      for (int i = 0; i < int((w + h) / (F.D * 1.6)); ++i)
+        sparkle(cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.05, 0.1), hex("#ffffff"));
+      cairo_restore(cr);
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
@@ -101,8 +157,9 @@ std::vector<Family> natureFamilies() {
         for (int i = 0; i < 5; ++i) pts.push_back(c + polar(a.size * r.range(0.04, 0.12), r.range(0, 2 * kPi)));
         cairo_move_to(F.cr, pts[0].x, pts[0].y);
         for (auto& q : pts) cairo_line_to(F.cr, q.x, q.y);
-        setCol(F.cr, hex("#cfe0ff"), 0.8);
-        cairo_set_line_width(F.cr, std::max(1.2, F.D * 0.014));
+        setCol(F.cr, hex("#cfe0ff"), 0.9);
+        cairo_set_line_width(F.cr, std::max(2.0, F.D * 0.028));
+        cairo_set_line_join(F.cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(F.cr);
         for (auto& q : pts) star(F.cr, q.x, q.y, a.size * r.range(0.025, 0.04), 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
         sparkle(F.cr, c.x, c.y, a.size * 0.05, hex("#ffffff"));
@@ -320,7 +377,8 @@ std::vector<Family> natureFamilies() {
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
-      waveBand(F.cr, r, x, y, w, h, s.side, F.pal);
+      // Backlit, the sea is the light behind the shells (see backlight).
+      if (!F.L->silhouette) waveBand(F.cr, r, x, y, w, h, s.side, F.pal);
       if (s.side == Bottom || s.side == Top) {
         for (int i = 0; i < int(w / (F.D * 2.2)); ++i) {
           double sx = x + r.uni() * w, sy = s.side == Bottom ? y + h * 0.35 : y + h * 0.45;
@@ -330,6 +388,19 @@ std::vector<Family> natureFamilies() {
       }
     };
     f.clipRuns = true;
+    // À contre-jour: the waves at sunset, gold and peach with glitter, behind dark shells.
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      Palette sunset = pal({"#fff6e0", "#ffd79a", "#f4b173", "#d9825a", "#f6ddb0"}, "#c9a06a", "#f6ddb0", "#7a3f2a");
+      waveBand(F.cr, r, x, y, w, h, s.side, sunset);
+      cairo_save(F.cr);
+      cairo_rectangle(F.cr, x, y, w, h);
+      cairo_clip(F.cr);
+      for (int i = 0; i < int((w + h) / (F.D * 0.5)); ++i)
+        sparkle(F.cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.04, 0.08), hex("#ffffff"));
+      cairo_restore(F.cr);
+    };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
       Pt c = medalCentre(F, a, S * 0.3);
@@ -586,7 +657,7 @@ std::vector<Family> natureFamilies() {
       fillLinear(cr, F.pal.at(0), F.pal.at(1), x, y, x + w, y + h);
       cairo_fill(cr);
       starField(cr, r, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3));
-      trimLine(F, x, y, w, h, s.side, withAlpha(F.pal.at(2), 0.85), std::max(1.2, F.D * 0.025));
+      innerEdgeLine(F, s, withAlpha(F.pal.at(2), 0.85), std::max(1.2, F.D * 0.025));
       // Constellations: short chains of bright stars.
       int n = int((w + h) / (F.D * 1.6));
       for (int k = 0; k < n; ++k) {
@@ -598,11 +669,16 @@ std::vector<Family> natureFamilies() {
           p.y = std::clamp(p.y, y + 4, y + h - 4);
           ch.push_back(p);
         }
-        cairo_move_to(cr, ch[0].x, ch[0].y);
-        for (auto& q : ch) cairo_line_to(cr, q.x, q.y);
-        setCol(cr, F.pal.at(3), 0.8);
-        cairo_set_line_width(cr, std::max(1.4, F.D * 0.018));
-        cairo_stroke(cr);
+        // A soft glow under a firm thread, so the figure reads at a glance.
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int pass = 0; pass < 2; ++pass) {
+          cairo_move_to(cr, ch[0].x, ch[0].y);
+          for (auto& q : ch) cairo_line_to(cr, q.x, q.y);
+          setCol(cr, F.pal.at(3), pass ? 0.95 : 0.28);
+          cairo_set_line_width(cr, std::max(pass ? 2.0 : 4.5, F.D * (pass ? 0.022 : 0.055)));
+          cairo_stroke(cr);
+        }
         for (auto& q : ch) star(cr, q.x, q.y, F.D * r.range(0.04, 0.07), 4, 0.35, 0, F.pal.at(2));
       }
     };

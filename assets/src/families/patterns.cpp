@@ -401,26 +401,52 @@ std::vector<Family> patternFamilies() {
     T.push_back(f);
   }
 
-  // Bohemian sun: pampas grass, dried leaves, terracotta suns.
+  // Bohemian sun: a dense garland of pampas plumes, dried ferns and sage eucalyptus,
+  // terracotta suns and dried daisies.
   T.push_back(botanical(
       "boheme", pal({"#d08c60", "#c66b3d", "#e9c46a", "#b5838d", "#f1dcc1"}, "#9a8a5a", "#c8956a", "#3a2416"),
       {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 3 == 0) sun(cr, x, y, rad * 0.7, p.at(size_t(i % 3)), 12);
-         else flower(cr, r, x, y, rad * 0.8, 6, p.at(size_t(i)), darken(p.at(1), 0.3), 0.5);
+         if (i % 3 == 0) bohoSun(cr, r, x, y, rad * 0.62, p.at(size_t(i / 3 % 2)));
+         else flower(cr, r, x, y, rad * 0.85, i % 2 ? 8 : 6, p.at(size_t(i % 5)), darken(p.at(1), 0.35), 0.45);
        },
        [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         if (r.chance(0.5)) pampas(cr, r, x, y, len * 1.6, a, hex("#f1e3c8"));
-         else fern(cr, r, x, y, len * 1.2, a, mix(p.leaf, hex("#c9a56a"), r.uni()));
+         double k = r.uni();
+         if (k < 0.35) pampas(cr, r, x, y, len * 1.7, a, hex("#efe0c4"));
+         else if (k < 0.62) eucalyptus(cr, r, x, y, len * 1.3, a, hex("#9aa88a"));
+         else fern(cr, r, x, y, len * 1.25, a, mix(p.leaf, hex("#c9a56a"), r.uni()));
        },
-       nullptr, 1.1, 0.35}));
+       nullptr, 0.85, 0.22}));
 
   // Oriental spices: Moorish star lattice, arches, lanterns, spice colours.
   auto moorish = [](const std::string& prefix, Palette p, bool mosaic) {
     Family f = panel(
         prefix, p,
-        [mosaic](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) {
-          if (mosaic) mosaicBand(F.cr, r, x, y, w, h, F.D * 0.11, F.pal);
-          else moorishBand(F.cr, x, y, w, h, F.D * 0.5, F.pal);
+        [mosaic](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side side) {
+          if (mosaic) {
+            mosaicBand(F.cr, r, x, y, w, h, F.D * 0.11, F.pal);
+            return;
+          }
+          moorishBand(F.cr, x, y, w, h, F.D * 0.5, F.pal);
+          // A border frieze along the outer edge: a deep teal stripe set with gold lozenges.
+          bool vertical = side == Left || side == Right;
+          double bw = F.D * 0.1;
+          double bx = side == Right ? x + w - bw : x, by = side == Bottom ? y + h - bw : y;
+          double rw = vertical ? bw : w, rh = vertical ? h : bw;
+          cairo_rectangle(F.cr, bx, by, rw, rh);
+          setCol(F.cr, darken(F.pal.at(2), 0.25));
+          cairo_fill(F.cr);
+          double len = vertical ? h : w, step = bw * 1.6;
+          for (double t = step / 2; t < len; t += step) {
+            Pt c = vertical ? Pt{bx + bw / 2, y + t} : Pt{x + t, by + bw / 2};
+            cairo_move_to(F.cr, c.x, c.y - bw * 0.32);
+            cairo_line_to(F.cr, c.x + bw * 0.32, c.y);
+            cairo_line_to(F.cr, c.x, c.y + bw * 0.32);
+            cairo_line_to(F.cr, c.x - bw * 0.32, c.y);
+            cairo_close_path(F.cr);
+            setCol(F.cr, F.pal.accent);
+            cairo_fill(F.cr);
+          }
+          trimLine(F, bx, by, rw, rh, side, F.pal.accent, std::max(1.0, bw * 0.14));
         },
         [mosaic](FrameCtx& F, Rng& r, const Anchor& a) {
           Pt c = medalCentre(F, a, a.size * 0.3);
@@ -435,7 +461,11 @@ std::vector<Family> patternFamilies() {
               }
             }
           } else {
-            lantern(F.cr, c.x, c.y, a.size * 0.25, F.pal.accent, hex("#ffcf6b"));
+            // An eight-pointed medallion behind the lantern so that it stands out of the lattice.
+            double m = a.size * 0.3;
+            star(F.cr, c.x, c.y, m, 8, 0.72, kPi / 8, F.pal.accent);
+            star(F.cr, c.x, c.y, m * 0.9, 8, 0.72, kPi / 8, F.pal.at(0));
+            lantern(F.cr, c.x, c.y + a.size * 0.02, a.size * 0.22, F.pal.accent, hex("#ffcf6b"));
           }
           (void)r;
         },

@@ -140,16 +140,28 @@ std::vector<Family> tasteFamilies() {
       if (s.side == Top) {
         awning(cr, x, y, w, h * 1.1, F.pal.at(0), F.pal.at(1));
       } else {
-        // Wrought-iron railing: bars with scrolls.
-        auto pts = F.sideLine(s, F.D * 0.35, r, 0);
-        vinePath(cr, pts, F.D * 0.03, F.pal.at(2));
-        alongPath(pts, F.D * 0.4, F.D * 0.2, [&](Pt p, double a, int i) {
-          tendril(cr, p.x, p.y, F.D * 0.18, a + (i % 2 ? kPi / 2 : -kPi / 2), F.pal.at(2), F.D * 0.022);
-          if (i % 4 == 2 && s.side == Bottom) {
+        // A wrought-iron balustrade; window boxes of geraniums on the sides, the bistro
+        // table's cups and croissants standing along the bottom rail.
+        ironRailing(cr, x, y, w, h, int(s.side), F.pal.at(2));
+        auto pts = F.sideLine(s, F.D * 0.62, r, 0);
+        if (s.side == Bottom) {
+          alongPath(pts, F.D * 1.6, F.D * r.range(0.8, 1.4), [&](Pt p, double, int i) {
             static const std::vector<std::string> n = {"hot-beverage", "croissant", "teacup-without-handle"};
-            emoji().draw(cr, n[size_t(r.irange(0, 2))], p.x, p.y - F.D * 0.35, F.D * 0.45, 0);
-          }
-        });
+            emoji().draw(cr, n[size_t((i + r.irange(0, 2)) % 3)], p.x, p.y - F.D * 0.22, F.D * 0.5, 0);
+          });
+        } else {
+          alongPath(pts, F.D * 2.8, F.D * r.range(1.0, 2.0), [&](Pt p, double, int) {
+            // The box hangs on the railing's inner bar; the flowers stand upright over it.
+            for (int k = 0; k < 5; ++k) {
+              Pt q = p + Pt{r.range(-0.25, 0.25) * F.D, F.D * (k - 2) * 0.16};
+              leaf(cr, q.x, q.y, F.D * 0.22, r.range(0, 2 * kPi), F.pal.leaf, 0.45);
+            }
+            for (int k = 0; k < 4; ++k) {
+              Pt q = p + Pt{r.range(-0.18, 0.18) * F.D, F.D * (k - 1.5) * 0.2};
+              flower(cr, r, q.x, q.y, F.D * r.range(0.1, 0.13), 5, k % 2 ? F.pal.at(0) : hex("#e8475a"), hex("#f2c14e"), 0.8);
+            }
+          });
+        }
       }
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {

@@ -37,6 +37,17 @@ static void petalPath(cairo_t* cr, double cx, double cy, double len, double widt
   cairo_close_path(cr);
 }
 
+void petalRing(cairo_t* cr, Rng& rng, double cx, double cy, const PetalRing& ring,
+               const std::function<void(double angle, double len)>& paint) {
+  for (int i = 0; i < ring.n; ++i) {
+    double a = ring.rot + (i + ring.offset) * 2 * kPi / ring.n;
+    if (ring.angleJitter > 0) a += rng.range(-ring.angleJitter, ring.angleJitter);
+    double len = ring.len * (ring.lenLo < ring.lenHi ? rng.range(ring.lenLo, ring.lenHi) : ring.lenLo);
+    petalPath(cr, cx, cy, len, ring.width, a, ring.tip);
+    paint(a, len);
+  }
+}
+
 // Pale flowers shade towards a warm blush, not towards grey.
 static Col shadeOf(Col c, double k) {
   double l = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
@@ -44,19 +55,57 @@ static Col shadeOf(Col c, double k) {
   return mix(c, hex("#c98f7f"), k * 0.9);
 }
 
+// A broad rose petal along +x from the origin: shoulders of uneven width (`skew`), a
+// rounded end that may be notched at the tip.
+static void rosePetalPath(cairo_t* cr, double len, double wd, double skew, double notch) {
+  double a = wd * 0.6 * (1 + skew), b = wd * 0.6 * (1 - skew), tip = len * (1 - notch);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.25, -a, len * 0.8, -a * 1.04, len * 0.96, -wd * 0.22);
+  cairo_curve_to(cr, len * 1.01, -wd * 0.1, tip, -wd * 0.05, tip, 0);
+  cairo_curve_to(cr, tip, wd * 0.05, len * 1.01, wd * 0.1, len * 0.96, wd * 0.22);
+  cairo_curve_to(cr, len * 0.8, b * 1.04, len * 0.25, b, 0, 0);
+  cairo_close_path(cr);
+}
+
+// The edge of a petal rolled outwards: a pale strip of the petal's back along its end,
+// wider towards `hookSide`, and a shadow line where it turns.
+static void petalCurl(cairo_t* cr, double len, double wd, double reach, Col c, double r, int hookSide) {
+  double x0 = len * 0.86;
+  cairo_move_to(cr, x0, -wd * 0.42);
+  cairo_curve_to(cr, len * (1 + reach * (1 - 0.5 * hookSide)), -wd * 0.3, len * (1 + reach * (1 + 0.5 * hookSide)), wd * 0.3,
+                 x0, wd * 0.42);
+  cairo_curve_to(cr, len * 0.92, wd * 0.2, len * 0.92, -wd * 0.2, x0, -wd * 0.42);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(c, 0.5), lighten(c, 0.18), len * 0.9, 0, len * (1 + reach), 0);
+  cairo_fill(cr);
+  cairo_move_to(cr, x0, -wd * 0.42);
+  cairo_curve_to(cr, len * 0.92, -wd * 0.2, len * 0.92, wd * 0.2, x0, wd * 0.42);
+  setCol(cr, shadeOf(c, 0.5), 0.55);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.022));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
 void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int style) {
   cairo_save(cr);
   double rot = rng.range(0, 2 * kPi);
   Col deep = shadeOf(c, 0.35), light = lighten(c, 0.25);
-  // Outer petals: broad cupped shapes, shaded from the centre.
-  int outer = style == 1 ? 5 : 6;
+  // Outer petals: broad cupped shapes of uneven size, some notched, most rolled back at
+  // the edge; each overlaps the one before.
+  int outer = style == 1 ? 5 : 6 + rng.irange(0, 1);
   for (int i = 0; i < outer; ++i) {
-    double a = rot + i * 2 * kPi / outer + rng.range(-0.15, 0.15);
-    double len = r * rng.range(0.92, 1.02);
-    petalPath(cr, cx, cy, len, len * (style == 1 ? 1.15 : 1.0), a, 0.85);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.1, cx, cy, r);
+    double a = rot + i * 2 * kPi / outer + rng.range(-0.2, 0.2);
+    double len = r * rng.range(0.86, 1.0);
+    double wd = len * rng.range(0.95, 1.25) * (style == 1 ? 1.12 : 1.0);
+    double skew = rng.range(-0.2, 0.2), notch = rng.chance(0.45) ? rng.range(0.04, 0.09) : 0.0;
+    bool curl = rng.chance(style == 2 ? 0.5 : 0.8);
+    double reach = rng.range(0.03, 0.08);
+    int hook = rng.chance(0.5) ? 1 : -1;
+    Placed local(cr, cx, cy, a);
+    rosePetalPath(cr, len, wd, skew, notch);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, r * 0.1, 0, 0, r);
     cairo_pattern_add_color_stop_rgba(g, 0, deep.r, deep.g, deep.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.75, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.72, c.r, c.g, c.b, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 1);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
@@ -64,49 +113,77 @@ void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int styl
     setCol(cr, shadeOf(c, 0.45), 0.35);
     cairo_set_line_width(cr, std::max(0.6, r * 0.02));
     cairo_stroke(cr);
-    // A pale rim along the outer petal's edge.
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, len * 0.86, a - 0.38, a + 0.38);
-    setCol(cr, lighten(c, 0.4), 0.55);
-    cairo_set_line_width(cr, std::max(0.8, r * 0.04));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // A shaded fold down the middle of the cupped petal.
+    cairo_move_to(cr, len * 0.2, 0);
+    cairo_curve_to(cr, len * 0.45, wd * 0.08 * hook, len * 0.65, -wd * 0.06 * hook, len * 0.78, 0);
+    setCol(cr, shadeOf(c, 0.4), 0.22);
+    cairo_set_line_width(cr, std::max(0.6, r * 0.03));
     cairo_stroke(cr);
+    if (curl) petalCurl(cr, len, wd, reach, c, r, hook);
   }
-  // Inner spiral of overlapping arcs: what makes a rose read as a rose.
-  int rings = style == 2 ? 3 : 4;
+  // Two rings of cupped petals, shadowed inside the cup and pale along the rolled lip,
+  // round a tight bud: what makes a rose read as a rose.
+  int rings = style == 2 ? 1 : 2;
   for (int k = 0; k < rings; ++k) {
-    double rr = r * (0.72 - k * 0.16);
-    int n = 5 - (k > 1);
+    double rr = r * (k ? 0.46 : 0.66) * rng.range(0.95, 1.05);
+    int n = k ? 3 : 4 + rng.irange(0, 1);
     for (int i = 0; i < n; ++i) {
-      double a0 = rot + k * 0.9 + i * 2 * kPi / n;
+      double a0 = rot + 0.6 + k * 1.1 + i * 2 * kPi / n + rng.range(-0.15, 0.15);
+      double sweep = 2 * kPi / n * rng.range(1.15, 1.35);
+      double off = rr * rng.range(0.12, 0.2);
+      double ox = cx + std::cos(a0 + sweep / 2) * off, oy = cy + std::sin(a0 + sweep / 2) * off;
+      // A crescent along the rim: pointed ends, its hollow side towards the heart.
+      double a1 = a0 + sweep;
+      Pt q0 = Pt{ox, oy} + polar(rr, a0);
+      Pt k0 = Pt{cx, cy} + polar(rr * 0.5, a1 - sweep * 0.22), k1 = Pt{cx, cy} + polar(rr * 0.5, a0 + sweep * 0.22);
       cairo_new_path(cr);
-      cairo_arc(cr, cx + std::cos(a0) * rr * 0.18, cy + std::sin(a0) * rr * 0.18, rr, a0, a0 + 2 * kPi / n * 1.35);
-      cairo_arc_negative(cr, cx, cy, rr * 0.55, a0 + 2 * kPi / n * 1.2, a0 + 0.1);
+      cairo_arc(cr, ox, oy, rr, a0, a1);
+      cairo_curve_to(cr, k0.x, k0.y, k1.x, k1.y, q0.x, q0.y);
       cairo_close_path(cr);
-      Col pc = mix(c, deep, 0.15 + k * 0.18);
-      fillRadial(cr, pc, cx, cy, rr, 0.2, 0.25);
+      Col pc = mix(c, deep, 0.2 + k * 0.2);
+      cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, rr * 0.35, cx, cy, rr);
+      Col in = shadeOf(pc, 0.4), out = lighten(pc, 0.1);
+      cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
+      cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 1);
+      cairo_set_source(cr, g);
       cairo_fill_preserve(cr);
-      setCol(cr, shadeOf(c, 0.55), 0.5);
+      cairo_pattern_destroy(g);
+      setCol(cr, shadeOf(c, 0.55), 0.55);
       cairo_set_line_width(cr, std::max(0.5, r * 0.018));
       cairo_stroke(cr);
-      // Light catches the rolled-back rim of each petal.
-      double ox = cx + std::cos(a0) * rr * 0.18, oy = cy + std::sin(a0) * rr * 0.18;
+      // The lip rolls outwards: a pale band along the rim over a thin shadow.
       cairo_new_path(cr);
-      cairo_arc(cr, ox, oy, rr * 0.97, a0 + 0.15, a0 + 2 * kPi / n * 1.1);
-      setCol(cr, lighten(c, 0.45), 0.75);
-      cairo_set_line_width(cr, std::max(0.8, r * 0.035));
+      cairo_arc(cr, ox, oy, rr * 0.92, a0 + sweep * 0.18, a1 - sweep * 0.14);
+      setCol(cr, shadeOf(c, 0.5), 0.35);
+      cairo_set_line_width(cr, std::max(0.6, r * 0.022));
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+      cairo_new_path(cr);
+      cairo_arc(cr, ox, oy, rr * 0.975, a0 + sweep * 0.1, a1 - sweep * 0.08);
+      setCol(cr, lighten(c, 0.42), 0.9);
+      cairo_set_line_width(cr, std::max(0.9, r * 0.05));
       cairo_stroke(cr);
     }
   }
-  // Heart of the rose.
+  // The bud at the heart: a tight spiral of one petal wrapped round itself.
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, r * 0.13, 0, 2 * kPi);
-  setCol(cr, shadeOf(c, 0.5));
+  cairo_arc(cr, cx, cy, r * 0.19, 0, 2 * kPi);
+  fillRadial(cr, shadeOf(c, 0.32), cx, cy, r * 0.19, 0.08, 0.4);
   cairo_fill(cr);
-  cairo_arc(cr, cx - r * 0.04, cy - r * 0.05, r * 0.07, rot, rot + 4);
-  setCol(cr, light, 0.6);
-  cairo_set_line_width(cr, std::max(0.5, r * 0.025));
+  cairo_new_path(cr);
+  for (int i = 0; i <= 24; ++i) {
+    double t = i / 24.0, a = rot + t * 3.4 * kPi, rad = r * (0.03 + 0.16 * t);
+    Pt q = Pt{cx, cy} + polar(rad, a);
+    if (i) cairo_line_to(cr, q.x, q.y);
+    else cairo_move_to(cr, q.x, q.y);
+  }
+  setCol(cr, shadeOf(c, 0.65), 0.8);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.032));
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx - r * 0.03, cy - r * 0.04, r * 0.12, rot + 0.3, rot + 2.4);
+  setCol(cr, light, 0.7);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.035));
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -135,9 +212,16 @@ void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, C
   for (int layer = 0; layer < 2; ++layer) {
     double lr = layer ? r * 0.7 : r;
     Col pc = layer ? lighten(petal, 0.15) : petal;
-    for (int i = 0; i < petals; ++i) {
-      double a = rot + (i + layer * 0.5) * 2 * kPi / petals + rng.range(-0.08, 0.08);
-      petalPath(cr, cx, cy, lr * rng.range(0.9, 1.05), lr * roundness * 6.0 / petals * 1.4, a, 0.8);
+    PetalRing ring;
+    ring.n = petals;
+    ring.len = lr;
+    ring.width = lr * roundness * 6.0 / petals * 1.4;
+    ring.rot = rot;
+    ring.offset = layer * 0.5;
+    ring.angleJitter = 0.08;
+    ring.lenLo = 0.9;
+    ring.lenHi = 1.05;
+    petalRing(cr, rng, cx, cy, ring, [&](double, double) {
       cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, lr);
       Col in = darken(pc, 0.18), out = lighten(pc, 0.12);
       cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, in.a);
@@ -148,7 +232,7 @@ void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, C
       setCol(cr, darken(pc, 0.35), 0.4);
       cairo_set_line_width(cr, std::max(0.5, r * 0.025));
       cairo_stroke(cr);
-    }
+    });
     if (petals > 8) break;
   }
   cairo_arc(cr, cx, cy, r * 0.22, 0, 2 * kPi);
@@ -169,34 +253,84 @@ void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   // petals at the sides, and the lip below the column, darker, with a yellow throat.
   cairo_save(cr);
   double tilt = rng.range(-0.25, 0.25);
-  auto fillPetal = [&](double len, double wd, double a, Col pc) {
-    petalPath(cr, cx, cy, len, wd, a + tilt, 0.72);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, len);
-    Col in = darken(pc, 0.12), out = lighten(pc, 0.18);
-    cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
-    cairo_set_source(cr, g);
+  // One sepal or petal along +x: `wave` ripples its edge, `twist` bends it sideways and
+  // `curl` rolls its end back to show the paler reverse.
+  auto part = [&](double len, double wd, double a, Col pc, double wave, double twist, bool curl) {
+    Placed local(cr, cx, cy, a + tilt);
+    int n = 7;
+    std::vector<Pt> up, dn;
+    for (int i = 0; i <= n; ++i) {
+      double t = double(i) / n;
+      double half = wd * 0.5 * std::pow(std::sin(kPi * std::min(1.0, t * 1.08)), 0.8) * (1 - 0.25 * t);
+      double rip = wave * wd * std::sin(t * kPi * 5 + rng.range(0, 1)) * t * half / (wd * 0.5);
+      double bend = twist * len * t * t;
+      up.push_back({len * t, bend - half - rip});
+      dn.push_back({len * t, bend + half + rip * 0.7});
+    }
+    cairo_move_to(cr, 0, 0);
+    for (int i = 1; i <= n; ++i) {
+      Pt a0 = up[size_t(i - 1)], a1 = up[size_t(i)];
+      cairo_curve_to(cr, a0.x + (a1.x - a0.x) * 0.5, a0.y, a1.x - (a1.x - a0.x) * 0.5, a1.y, a1.x, a1.y);
+    }
+    for (int i = n; i >= 1; --i) {
+      Pt a0 = dn[size_t(i)], a1 = dn[size_t(i - 1)];
+      cairo_curve_to(cr, a0.x + (a1.x - a0.x) * 0.5, a0.y, a1.x - (a1.x - a0.x) * 0.5, a1.y, a1.x, a1.y);
+    }
+    cairo_close_path(cr);
+    fillLinear(cr, darken(pc, 0.12), lighten(pc, 0.2), 0, 0, len, 0);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     setCol(cr, darken(pc, 0.3), 0.45);
     cairo_set_line_width(cr, std::max(0.5, r * 0.02));
     cairo_stroke(cr);
+    // Fine veins from the base.
+    for (int v = -1; v <= 1; ++v) {
+      cairo_move_to(cr, len * 0.08, 0);
+      cairo_curve_to(cr, len * 0.4, v * wd * 0.15, len * 0.6, twist * len * 0.36 + v * wd * 0.2, len * 0.8,
+                     twist * len * 0.64 + v * wd * 0.18);
+    }
+    setCol(cr, darken(pc, 0.25), 0.25);
+    cairo_set_line_width(cr, std::max(0.4, r * 0.012));
+    cairo_stroke(cr);
+    if (curl) {
+      Pt e = up[size_t(n - 1)], f = dn[size_t(n - 1)];
+      double tipY = twist * len;
+      cairo_move_to(cr, e.x, e.y);
+      cairo_curve_to(cr, len * 1.04, tipY - wd * 0.12, len * 1.04, tipY + wd * 0.12, f.x, f.y);
+      cairo_curve_to(cr, len * 0.9, tipY + wd * 0.05, len * 0.9, tipY - wd * 0.05, e.x, e.y);
+      setCol(cr, lighten(pc, 0.45));
+      cairo_fill_preserve(cr);
+      setCol(cr, darken(pc, 0.3), 0.4);
+      cairo_set_line_width(cr, std::max(0.4, r * 0.014));
+      cairo_stroke(cr);
+    }
   };
   Col sep = mix(c, hex("#ffffff"), 0.15);
-  fillPetal(r * 1.0, r * 0.42, -kPi / 2, sep);
-  fillPetal(r * 0.95, r * 0.42, kPi / 2 - 0.75, sep);
-  fillPetal(r * 0.95, r * 0.42, kPi / 2 + 0.75, sep);
-  fillPetal(r * 0.9, r * 0.95, -0.2, c);
-  fillPetal(r * 0.9, r * 0.95, kPi + 0.2, c);
-  // The lip: a rounded, frilled tongue hanging from the column.
+  double sl = rng.range(0.92, 1.05), sw = rng.range(0.32, 0.42);
+  part(r * sl, r * sw, -kPi / 2, sep, 0.02, rng.range(-0.08, 0.08), rng.chance(0.5));
+  part(r * sl * 0.95, r * sw, kPi / 2 - 0.75, sep, 0.02, rng.range(0.0, 0.12), rng.chance(0.5));
+  part(r * sl * 0.95, r * sw, kPi / 2 + 0.75, sep, 0.02, rng.range(-0.12, 0.0), rng.chance(0.5));
+  double pl = rng.range(0.82, 0.95), pw = rng.range(0.8, 1.0), wv = rng.range(0.03, 0.07);
+  part(r * pl, r * pw, -0.2 + rng.range(-0.1, 0.1), c, wv, rng.range(-0.15, -0.02), rng.chance(0.7));
+  part(r * pl, r * pw, kPi + 0.2 + rng.range(-0.1, 0.1), c, wv, rng.range(0.02, 0.15), rng.chance(0.7));
+  // The lip: a rounded tongue hanging from the column, its rim frilled, spotted inside.
   Col lip = darken(c, 0.3);
-  double lx = cx + std::sin(-tilt) * 0, ly = cy;
+  double lx = cx, ly = cy, lw = rng.range(0.4, 0.5);
   cairo_move_to(cr, lx - r * 0.18, ly + r * 0.05);
-  cairo_curve_to(cr, lx - r * 0.45, ly + r * 0.35, lx - r * 0.3, ly + r * 0.72, lx, ly + r * 0.66);
-  cairo_curve_to(cr, lx + r * 0.3, ly + r * 0.72, lx + r * 0.45, ly + r * 0.35, lx + r * 0.18, ly + r * 0.05);
+  cairo_curve_to(cr, lx - r * lw, ly + r * 0.35, lx - r * 0.34, ly + r * 0.6, lx - r * 0.22, ly + r * 0.66);
+  for (int k = 0; k < 4; ++k) {
+    double x0 = lx - r * 0.22 + k * r * 0.11, x1 = x0 + r * 0.11;
+    cairo_curve_to(cr, x0 + r * 0.02, ly + r * 0.73, x1 - r * 0.02, ly + r * 0.73, x1, ly + r * 0.67);
+  }
+  cairo_curve_to(cr, lx + r * 0.34, ly + r * 0.6, lx + r * lw, ly + r * 0.35, lx + r * 0.18, ly + r * 0.05);
   cairo_close_path(cr);
   fillLinear(cr, lip, darken(lip, 0.2), 0, ly, 0, ly + r * 0.7);
   cairo_fill(cr);
+  for (int k = 0; k < 7; ++k) {
+    Pt q{lx + rng.range(-0.2, 0.2) * r, ly + rng.range(0.3, 0.58) * r};
+    cairo_arc(cr, q.x, q.y, r * rng.range(0.015, 0.03), 0, 2 * kPi);
+    setCol(cr, darken(lip, 0.35), 0.8);
+    cairo_fill(cr);
+  }
   for (int sd = -1; sd <= 1; sd += 2) {
     // Side lobes curling up round the column.
     {
@@ -204,12 +338,27 @@ void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
       cairo_scale(cr, 0.6, 1.0);
       cairo_arc(cr, 0, 0, r * 0.17, 0, 2 * kPi);
     }
-    setCol(cr, mix(lip, hex("#f7d154"), 0.25));
-    cairo_fill(cr);
+    setCol(cr, mix(lighten(lip, 0.3), c, 0.4));
+    cairo_fill_preserve(cr);
+    setCol(cr, darken(lip, 0.3), 0.5);
+    cairo_set_line_width(cr, std::max(0.4, r * 0.014));
+    cairo_stroke(cr);
   }
-  cairo_arc(cr, lx, ly + r * 0.22, r * 0.09, 0, 2 * kPi);
-  fillRadial(cr, hex("#f7d154"), lx, ly + r * 0.22, r * 0.09, 0.4, 0.2);
+  // A yellow throat streaked with red where the lip meets the column.
+  cairo_save(cr);
+  cairo_translate(cr, lx, ly + r * 0.24);
+  cairo_scale(cr, 1.0, 0.75);
+  cairo_arc(cr, 0, 0, r * 0.1, 0, 2 * kPi);
+  cairo_restore(cr);
+  fillRadial(cr, hex("#f7d154"), lx, ly + r * 0.24, r * 0.1, 0.4, 0.2);
   cairo_fill(cr);
+  for (int k = -1; k <= 1; ++k) {
+    cairo_move_to(cr, lx + k * r * 0.035, ly + r * 0.18);
+    cairo_line_to(cr, lx + k * r * 0.05, ly + r * 0.3);
+  }
+  setCol(cr, hex("#b8322a"), 0.7);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.014));
+  cairo_stroke(cr);
   // The column.
   cairo_save(cr);
   cairo_translate(cr, cx, cy - r * 0.02);
@@ -264,9 +413,12 @@ void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
 
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c) {
   cairo_save(cr);
-  for (int i = 0; i < 5; ++i) {
-    double a = angle + i * 2 * kPi / 5;
-    petalPath(cr, cx, cy, r, r * 1.1, a, 0.8);
+  PetalRing ring;
+  ring.n = 5;
+  ring.len = r;
+  ring.width = r * 1.1;
+  ring.rot = angle;
+  petalRing(cr, rng, cx, cy, ring, [&](double, double) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     Col in = darken(c, 0.55), out = lighten(c, 0.15);
     cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
@@ -278,7 +430,7 @@ void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
     setCol(cr, darken(c, 0.4), 0.5);
     cairo_set_line_width(cr, r * 0.02);
     cairo_stroke(cr);
-  }
+  });
   // The long stamen column.
   Pt e = Pt{cx, cy} + polar(r * 0.95, angle + rng.range(0.3, 1.0));
   cairo_move_to(cr, cx, cy);

@@ -38,6 +38,18 @@ void fillRadial(cairo_t* cr, Col base, double cx, double cy, double r, double li
 void fillLinear(cairo_t* cr, Col a, Col b, double x0, double y0, double x1, double y1);
 
 // Flora
+
+// A ring of petals round a centre: petal i points at rot + (i + offset) · 2π / n, turned by
+// up to ±angleJitter and `len` scaled by lenLo..lenHi (drawn in that order from the Rng).
+struct PetalRing {
+  int n = 5;
+  double len = 1, width = 1, tip = 0.8;
+  double rot = 0, offset = 0;
+  double angleJitter = 0, lenLo = 1, lenHi = 1;
+};
+// Traces each petal of the ring in turn and calls `paint` (with its angle and length) to fill it.
+void petalRing(cairo_t* cr, Rng& rng, double cx, double cy, const PetalRing& ring,
+               const std::function<void(double angle, double len)>& paint);
 void rose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int style);
 void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col leaf);
 void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, Col petal, Col centre,
@@ -78,6 +90,7 @@ void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
+void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
 void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
 void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
@@ -94,8 +107,14 @@ void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, doub
 void moon(cairo_t* cr, double cx, double cy, double r, Col c);
 void planet(cairo_t* cr, double cx, double cy, double r, Col c, Col ring);
 void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays);
+// A bohemian sun: slender rays long and short round a disc ringed with dots.
+void bohoSun(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill);
 void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
+// Party confetti of clear shapes (discs, twisted squares, stars, short curls), `s` across.
+void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
+// A paper streamer curling in loops along a path, `amp` the size of its loops.
+void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c);
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
 
@@ -113,5 +132,8 @@ void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cel
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
 void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
 void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b);
+// A wrought-iron balustrade along a strip: two rails, bars and pairs of C-scrolls between
+// them; `side` as for laceBand (0 top, 1 right, 2 bottom, 3 left), the outer rail at the edge.
+void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron);
 
 }  // namespace art

@@ -1,5 +1,7 @@
 #include "motifs.h"
 
+#include <array>
+
 #include <algorithm>
 
 namespace art {
@@ -173,51 +175,151 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
 
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b) {
   cairo_save(cr);
-  // Envelope: a rounded top narrowing to the mouth, split into coloured gores.
+  // The envelope's half width at height y (from the crown at -1.05 r to the mouth at +1.05 r).
+  auto halfW = [&](double yy) {
+    double t = (yy + 1.05) / 2.1;  // 0 at the crown, 1 at the mouth
+    double round = std::sqrt(std::max(0.0, 1 - std::pow((t - 0.42) / 0.58, 2)));
+    return r * (t < 0.42 ? std::sqrt(std::max(0.0, 1 - std::pow((0.42 - t) / 0.43, 2))) : 0.3 + 0.7 * round);
+  };
+  const int steps = 28;
   auto envelope = [&]() {
-    cairo_move_to(cr, cx - r * 0.32, cy + r * 1.05);
-    cairo_curve_to(cr, cx - r * 1.3, cy + r * 0.2, cx - r * 1.0, cy - r * 1.05, cx, cy - r * 1.05);
-    cairo_curve_to(cr, cx + r * 1.0, cy - r * 1.05, cx + r * 1.3, cy + r * 0.2, cx + r * 0.32, cy + r * 1.05);
+    for (int i = 0; i <= steps; ++i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      double hx = halfW(yy);
+      if (i) cairo_line_to(cr, cx + hx, cy + yy * r);
+      else cairo_move_to(cr, cx + hx, cy + yy * r);
+    }
+    for (int i = steps; i >= 0; --i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      cairo_line_to(cr, cx - halfW(yy), cy + yy * r);
+    }
     cairo_close_path(cr);
   };
   envelope();
   cairo_clip(cr);
-  int gores = 8;
-  for (int i = 0; i < gores; ++i) {
-    double x0 = cx - r * 1.1 + i * 2.2 * r / gores;
-    cairo_rectangle(cr, x0, cy - r * 1.2, 2.2 * r / gores + 0.5, r * 2.4);
-    setCol(cr, (i % 2) ? a : b);
+  // Gores curve with the envelope: each between two meridians.
+  int gores = rng.chance(0.5) ? 8 : 10;
+  int pattern = rng.irange(0, 2);
+  for (int g = 0; g < gores; ++g) {
+    double u0 = -1 + 2.0 * g / gores, u1 = -1 + 2.0 * (g + 1) / gores;
+    auto mer = [&](double u, double yy) { return cx + halfW(yy) * std::sin(u * kPi / 2); };
+    for (int i = 0; i <= steps; ++i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      if (i) cairo_line_to(cr, mer(u0, yy), cy + yy * r);
+      else cairo_move_to(cr, mer(u0, yy), cy + yy * r);
+    }
+    for (int i = steps; i >= 0; --i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      cairo_line_to(cr, mer(u1, yy), cy + yy * r);
+    }
+    cairo_close_path(cr);
+    setCol(cr, g % 2 ? a : (pattern == 2 ? lighten(a, 0.55) : b));
     cairo_fill(cr);
   }
-  if (rng.chance(0.6)) {
-    cairo_rectangle(cr, cx - r * 1.2, cy + r * 0.15, r * 2.4, r * 0.18);
+  // A band round the widest part: zigzag, or a plain ribbon.
+  double by = cy + r * 0.12, bh = r * 0.26;
+  if (pattern != 1) {
+    cairo_rectangle(cr, cx - r * 1.2, by - bh / 2, r * 2.4, bh);
     setCol(cr, hex("#f6e7c8"));
     cairo_fill(cr);
+    int teeth = 9;
+    for (int i = 0; i < teeth; ++i) {
+      double x0 = cx - r * 1.1 + i * 2.2 * r / teeth, x1 = x0 + 2.2 * r / teeth;
+      cairo_move_to(cr, x0, by + bh * 0.35);
+      cairo_line_to(cr, (x0 + x1) / 2, by - bh * 0.35);
+      cairo_line_to(cr, x1, by + bh * 0.35);
+    }
+    setCol(cr, darken(b, 0.1));
+    cairo_set_line_width(cr, bh * 0.28);
+    cairo_stroke(cr);
   }
-  // Round shading over the gores.
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.3);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
-  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.35);
+  // Round shading over the gores: lit from the upper left.
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.05, cx - r * 0.1, cy - r * 0.1, r * 1.35);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.45);
+  cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.4);
   cairo_set_source(cr, g);
   cairo_paint(cr);
   cairo_pattern_destroy(g);
   cairo_reset_clip(cr);
   envelope();
-  setCol(cr, darken(a, 0.5), 0.6);
-  cairo_set_line_width(cr, r * 0.025);
+  setCol(cr, darken(a, 0.5), 0.7);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.025));
   cairo_stroke(cr);
-  // Ropes and basket
-  for (int s = -1; s <= 1; s += 2) {
-    cairo_move_to(cr, cx + s * r * 0.3, cy + r * 1.05);
-    cairo_line_to(cr, cx + s * r * 0.2, cy + r * 1.4);
-  }
-  setCol(cr, hex("#6d5843"));
-  cairo_set_line_width(cr, r * 0.02);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, cx - r * 0.22, cy + r * 1.4, r * 0.44, r * 0.3);
-  fillLinear(cr, hex("#b07d46"), hex("#7a5230"), cx, cy + r * 1.4, cx, cy + r * 1.7);
+  // The skirt at the mouth, the ropes and a woven basket.
+  double mw = halfW(1.05);
+  cairo_rectangle(cr, cx - mw, cy + r * 1.02, mw * 2, r * 0.1);
+  setCol(cr, darken(b, 0.3));
   cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, cx + sd * mw * 0.9, cy + r * 1.1);
+    cairo_line_to(cr, cx + sd * r * 0.2, cy + r * 1.42);
+    cairo_move_to(cr, cx + sd * mw * 0.35, cy + r * 1.1);
+    cairo_line_to(cr, cx + sd * r * 0.1, cy + r * 1.42);
+  }
+  setCol(cr, hex("#5a4633"));
+  cairo_set_line_width(cr, std::max(0.6, r * 0.022));
+  cairo_stroke(cr);
+  double bx = cx - r * 0.22, byy = cy + r * 1.42, bw = r * 0.44, bhh = r * 0.3;
+  cairo_move_to(cr, bx, byy);
+  cairo_line_to(cr, bx + bw, byy);
+  cairo_line_to(cr, bx + bw * 0.92, byy + bhh);
+  cairo_line_to(cr, bx + bw * 0.08, byy + bhh);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#c08a4e"), hex("#7a5230"), cx, byy, cx, byy + bhh);
+  cairo_fill(cr);
+  for (int k = 1; k < 3; ++k) {
+    cairo_move_to(cr, bx + bw * 0.04, byy + bhh * k / 3);
+    cairo_line_to(cr, bx + bw * 0.96, byy + bhh * k / 3);
+  }
+  for (int k = 1; k < 4; ++k) {
+    cairo_move_to(cr, bx + bw * k / 4, byy);
+    cairo_line_to(cr, bx + bw * (0.06 + 0.88 * k / 4), byy + bhh);
+  }
+  setCol(cr, hex("#5e3d22"), 0.7);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.015));
+  cairo_stroke(cr);
+  cairo_rectangle(cr, bx - r * 0.02, byy - r * 0.03, bw + r * 0.04, r * 0.06);
+  setCol(cr, hex("#6e4a2a"));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A fluffy cloud: a flat-bottomed heap of puffs, sunlit on top, a soft blue-grey belly.
+void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  std::vector<std::array<double, 3>> puffs;
+  int n = rng.irange(4, 6);
+  for (int i = 0; i < n; ++i) {
+    double t = -1 + 2.0 * (i + 0.5) / n;
+    double pr = r * (0.42 + 0.3 * (1 - t * t)) * rng.range(0.85, 1.1);
+    puffs.push_back({cx + t * r * 1.05, cy - pr * 0.55 + r * 0.2, pr});
+  }
+  auto shape = [&] {
+    for (auto& p : puffs) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
+    }
+    // A soft, flattened belly under the puffs.
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + r * 0.02);
+    cairo_scale(cr, 1.0, 0.28);
+    cairo_arc(cr, 0, 0, r * 1.25, 0, 2 * kPi);
+    cairo_restore(cr);
+  };
+  cairo_save(cr);
+  shape();
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  fillLinear(cr, lighten(c, 0.7), mix(c, hex("#9fb3cc"), 0.35), cx, cy - r * 1.1, cx, cy + r * 0.25);
+  cairo_fill(cr);
+  // Light on the top of each puff.
+  for (auto& p : puffs) {
+    cairo_arc(cr, p[0] - p[2] * 0.15, p[1] - p[2] * 0.2, p[2] * 0.7, kPi * 1.05, kPi * 1.75);
+    setCol(cr, hex("#ffffff"), 0.7);
+    cairo_set_line_width(cr, p[2] * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
   cairo_restore(cr);
 }
 
@@ -761,54 +863,226 @@ void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
   cairo_fill(cr);
 }
 
+void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
+  Placed local(cr, x, y, rng.range(0, 2 * kPi));
+  int k = std::min(3, rng.irange(0, 6) / 2 + (rng.chance(0.15) ? 3 : 0));
+  Col lit = lighten(c, 0.3), dim = darken(c, 0.2);
+  if (k == 0) {
+    cairo_arc(cr, 0, 0, s * 0.36, 0, 2 * kPi);
+    fillRadial(cr, c, 0, 0, s * 0.36, 0.4, 0.25);
+    cairo_fill(cr);
+  } else if (k == 1) {
+    // A square of paper caught mid-turn: foreshortened, one face lighter than the other.
+    double squash = rng.range(0.35, 1.0);
+    cairo_scale(cr, 1.0, squash);
+    cairo_rectangle(cr, -s * 0.36, -s * 0.36, s * 0.72, s * 0.72);
+    fillLinear(cr, lit, dim, -s * 0.36, -s * 0.36, s * 0.36, s * 0.36);
+    cairo_fill(cr);
+  } else if (k == 2) {
+    cairo_identity_matrix(cr);
+    star(cr, x, y, s * 0.48, 5, 0.45, rng.range(0, 1), c);
+  } else {
+    // A short strip curled once.
+    double w = s * 0.2;
+    cairo_move_to(cr, -s * 0.6, s * 0.15);
+    cairo_curve_to(cr, -s * 0.3, -s * 0.55, s * 0.1, -s * 0.55, s * 0.05, 0);
+    cairo_curve_to(cr, 0, s * 0.45, s * 0.45, s * 0.45, s * 0.6, -s * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    setCol(cr, dim);
+    cairo_set_line_width(cr, w);
+    cairo_stroke_preserve(cr);
+    setCol(cr, lit);
+    cairo_set_line_width(cr, w * 0.45);
+    cairo_stroke(cr);
+  }
+}
+
+void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c) {
+  std::vector<Pt> out;
+  double dist = 0;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    Pt a = path[i], b = path[i + 1];
+    double seg = std::hypot(b.x - a.x, b.y - a.y);
+    if (seg <= 0) continue;
+    Pt t = (b - a) * (1.0 / seg), n{-t.y, t.x};
+    for (double d = 0; d < seg; d += period / 24) {
+      double ph = (dist + d) / period * 2 * kPi;
+      Pt p = a + t * d + n * (amp * std::sin(ph)) + t * (amp * 0.9 * std::cos(ph));
+      out.push_back(p);
+    }
+    dist += seg;
+  }
+  if (out.size() < 2) return;
+  auto trace = [&] {
+    cairo_move_to(cr, out[0].x, out[0].y);
+    for (size_t i = 1; i < out.size(); ++i) cairo_line_to(cr, out[i].x, out[i].y);
+  };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  trace();
+  setCol(cr, darken(c, 0.25));
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  trace();
+  setCol(cr, lighten(c, 0.25));
+  cairo_set_line_width(cr, width * 0.4);
+  cairo_stroke(cr);
+}
+
+void bohoSun(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  cairo_save(cr);
+  double rot = rng.range(0, kPi);
+  for (int layer = 0; layer < 2; ++layer) {
+    PetalRing ring;
+    ring.n = 12;
+    ring.len = r * (layer ? 1.25 : 1.7);
+    ring.width = r * (layer ? 0.32 : 0.26);
+    ring.tip = 0.75;
+    ring.rot = rot;
+    ring.offset = layer * 0.5;
+    Col rc = layer ? lighten(c, 0.25) : darken(c, 0.08);
+    petalRing(cr, rng, cx, cy, ring, [&](double, double len) {
+      fillRadial(cr, rc, cx, cy, len, 0.2, 0.2);
+      cairo_fill_preserve(cr);
+      setCol(cr, darken(c, 0.4), 0.5);
+      cairo_set_line_width(cr, std::max(0.5, r * 0.03));
+      cairo_stroke(cr);
+    });
+  }
+  cairo_arc(cr, cx, cy, r * 0.82, 0, 2 * kPi);
+  fillRadial(cr, lighten(c, 0.12), cx, cy, r * 0.82, 0.35, 0.2);
+  cairo_fill_preserve(cr);
+  setCol(cr, darken(c, 0.4), 0.7);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.05));
+  cairo_stroke(cr);
+  for (int i = 0; i < 12; ++i) {
+    Pt p = Pt{cx, cy} + polar(r * 0.6, rot + i * kPi / 6);
+    cairo_arc(cr, p.x, p.y, r * 0.07, 0, 2 * kPi);
+    setCol(cr, lighten(c, 0.55));
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, cx, cy, r * 0.32, 0, 2 * kPi);
+  fillRadial(cr, darken(c, 0.25), cx, cy, r * 0.32, 0.3, 0.2);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
   Placed local(cr, x, y, angle);
   double bend = rng.range(-0.12, 0.12) * len;
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, len * 0.4, 0, len * 0.7, bend * 0.5, len, bend);
-  setCol(cr, darken(c, 0.25));
-  cairo_set_line_width(cr, len * 0.01);
+  setCol(cr, darken(c, 0.35));
+  cairo_set_line_width(cr, std::max(0.8, len * 0.014));
   cairo_stroke(cr);
-  // Plume: many soft strands.
-  for (int i = 0; i < 70; ++i) {
-    double t = 0.45 + 0.55 * rng.uni();
-    double px = len * t, py = bend * t * t;
-    double l = len * 0.12 * std::sin(kPi * (t - 0.45) / 0.55 + 0.2);
-    double a = rng.range(-0.9, 0.9);
-    cairo_move_to(cr, px, py);
-    cairo_line_to(cr, px + std::cos(a) * l, py + std::sin(a) * l);
+  // Plume: a soft opaque body along the top of the stem, then fine strands over it and
+  // spilling past its edge, paler on the lit side.
+  auto at = [&](double t) { return Pt{len * t, bend * t * t}; };
+  auto half = [&](double t) { return len * 0.075 * std::pow(std::sin(kPi * (t - 0.4) / 0.6), 0.7); };
+  const int n = 16;
+  for (int i = 0; i <= n; ++i) {
+    double t = 0.4 + 0.6 * i / double(n);
+    Pt p = at(t) + Pt{0, -half(t)};
+    if (i) cairo_line_to(cr, p.x, p.y);
+    else cairo_move_to(cr, p.x, p.y);
   }
-  setCol(cr, c, 0.55);
-  cairo_set_line_width(cr, len * 0.008);
-  cairo_stroke(cr);
+  for (int i = n; i >= 0; --i) {
+    double t = 0.4 + 0.6 * i / double(n);
+    Pt p = at(t) + Pt{0, half(t)};
+    cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(c, 0.35), darken(c, 0.12), 0, -len * 0.08, 0, len * 0.08);
+  cairo_fill(cr);
+  for (int k = 0; k < 2; ++k) {
+    for (int i = 0; i < 60; ++i) {
+      double t = 0.42 + 0.56 * rng.uni();
+      Pt p = at(t);
+      double l = len * 0.1 * std::sin(kPi * (t - 0.4) / 0.6 + 0.15) * rng.range(0.7, 1.1);
+      double a = rng.range(0.3, 1.2) * (rng.chance(0.5) ? 1 : -1);
+      cairo_move_to(cr, p.x, p.y);
+      cairo_line_to(cr, p.x + std::cos(a) * l, p.y + std::sin(a) * l);
+    }
+    setCol(cr, k ? lighten(c, 0.45) : darken(c, 0.2));
+    cairo_set_line_width(cr, std::max(0.6, len * (k ? 0.007 : 0.009)));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
 }
 
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow) {
-  cairo_move_to(cr, cx, cy - s * 1.2);
-  cairo_line_to(cr, cx, cy - s * 0.8);
-  setCol(cr, metal);
-  cairo_set_line_width(cr, s * 0.05);
-  cairo_stroke(cr);
-  cairo_move_to(cr, cx - s * 0.2, cy - s * 0.8);
-  cairo_line_to(cr, cx + s * 0.2, cy - s * 0.8);
-  cairo_line_to(cr, cx + s * 0.45, cy - s * 0.5);
-  cairo_curve_to(cr, cx + s * 0.55, cy, cx + s * 0.45, cy + s * 0.4, cx + s * 0.2, cy + s * 0.6);
-  cairo_line_to(cr, cx - s * 0.2, cy + s * 0.6);
-  cairo_curve_to(cr, cx - s * 0.45, cy + s * 0.4, cx - s * 0.55, cy, cx - s * 0.45, cy - s * 0.5);
-  cairo_close_path(cr);
-  fillRadial(cr, glow, cx, cy, s * 0.6, 0.5, 0.2);
-  cairo_fill_preserve(cr);
-  setCol(cr, metal);
-  cairo_set_line_width(cr, s * 0.05);
-  cairo_stroke(cr);
-  for (int i = -1; i <= 1; ++i) {
-    cairo_move_to(cr, cx + i * s * 0.18, cy - s * 0.75);
-    cairo_curve_to(cr, cx + i * s * 0.35, cy - s * 0.2, cx + i * s * 0.35, cy + s * 0.2, cx + i * s * 0.18, cy + s * 0.6);
+  Col iron = darken(metal, 0.5), hi = lighten(metal, 0.25);
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // The chain it hangs from.
+  for (int i = 0; i < 3; ++i) {
+    double y = cy - s * (1.55 - i * 0.17);
+    cairo_save(cr);
+    cairo_translate(cr, cx, y);
+    cairo_scale(cr, i % 2 ? 0.35 : 0.6, 1.0);
+    cairo_arc(cr, 0, 0, s * 0.08, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, iron);
+    cairo_set_line_width(cr, s * 0.035);
+    cairo_stroke(cr);
   }
+  // The pierced body: glowing glass behind brass ribs and star piercings.
+  auto body = [&] {
+    cairo_move_to(cr, cx - s * 0.22, cy - s * 0.62);
+    cairo_line_to(cr, cx + s * 0.22, cy - s * 0.62);
+    cairo_curve_to(cr, cx + s * 0.62, cy - s * 0.3, cx + s * 0.58, cy + s * 0.35, cx + s * 0.2, cy + s * 0.6);
+    cairo_line_to(cr, cx - s * 0.2, cy + s * 0.6);
+    cairo_curve_to(cr, cx - s * 0.58, cy + s * 0.35, cx - s * 0.62, cy - s * 0.3, cx - s * 0.22, cy - s * 0.62);
+    cairo_close_path(cr);
+  };
+  body();
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, s * 0.05, cx, cy, s * 0.62);
+  Col core = lighten(glow, 0.6), rim = mix(glow, hex("#c0641e"), 0.45);
+  cairo_pattern_add_color_stop_rgb(g, 0, core.r, core.g, core.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.55, glow.r, glow.g, glow.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, rim.r, rim.g, rim.b);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  for (int i = -2; i <= 2; ++i) {
+    cairo_move_to(cr, cx + i * s * 0.1, cy - s * 0.62);
+    cairo_curve_to(cr, cx + i * s * 0.26, cy - s * 0.2, cx + i * s * 0.26, cy + s * 0.25, cx + i * s * 0.1, cy + s * 0.6);
+  }
+  for (double yy : {-0.3, 0.05, 0.35}) {
+    cairo_move_to(cr, cx - s * 0.7, cy + yy * s);
+    cairo_line_to(cr, cx + s * 0.7, cy + yy * s);
+  }
+  setCol(cr, iron);
+  cairo_set_line_width(cr, s * 0.035);
   cairo_stroke(cr);
-  cairo_move_to(cr, cx, cy + s * 0.6);
-  cairo_line_to(cr, cx, cy + s * 0.9);
+  for (int i = -1; i <= 1; ++i)
+    for (double yy : {-0.13, 0.2}) star(cr, cx + i * s * 0.2, cy + yy * s, s * 0.06, 8, 0.5, 0, withAlpha(iron, 0.65));
+  cairo_restore(cr);
+  setCol(cr, iron);
+  cairo_set_line_width(cr, s * 0.05);
   cairo_stroke(cr);
+  // Onion dome, finial and the drop below.
+  cairo_move_to(cr, cx - s * 0.3, cy - s * 0.6);
+  cairo_curve_to(cr, cx - s * 0.34, cy - s * 0.85, cx - s * 0.08, cy - s * 0.9, cx, cy - s * 1.08);
+  cairo_curve_to(cr, cx + s * 0.08, cy - s * 0.9, cx + s * 0.34, cy - s * 0.85, cx + s * 0.3, cy - s * 0.6);
+  cairo_close_path(cr);
+  fillLinear(cr, hi, iron, cx - s * 0.3, 0, cx + s * 0.3, 0);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy - s * 1.14, s * 0.06, 0, 2 * kPi);
+  fillRadial(cr, metal, cx, cy - s * 1.14, s * 0.06, 0.5, 0.3);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - s * 0.24, cy + s * 0.58);
+  cairo_line_to(cr, cx + s * 0.24, cy + s * 0.58);
+  cairo_line_to(cr, cx, cy + s * 0.82);
+  cairo_close_path(cr);
+  fillLinear(cr, hi, iron, cx - s * 0.24, 0, cx + s * 0.24, 0);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy + s * 0.9, s * 0.07, 0, 2 * kPi);
+  fillRadial(cr, metal, cx, cy + s * 0.9, s * 0.07, 0.5, 0.3);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace art

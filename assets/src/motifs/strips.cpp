@@ -64,6 +64,41 @@ void laceBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, boo
   double sc = D * 0.32;  // scallop size
   int n = std::max(2, int(L / sc));
   double step = L / n;
+  // A second, lower row of scallops peeks out between the first row's, each with an eyelet
+  // and picots along its rim.
+  {
+    double cy2 = D * 0.8 - step * 0.3, r2 = step * 0.42;
+    Col c2 = mix(c, darken(c, 0.5), 0.1);
+    cairo_move_to(cr, 0, D * 0.55);
+    cairo_line_to(cr, L, D * 0.55);
+    cairo_line_to(cr, L, cy2);
+    for (int i = n; i >= 0; --i) cairo_arc(cr, i * step, cy2, r2, 0, kPi);
+    cairo_close_path(cr);
+    setCol(cr, c2, 0.92);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int i = 0; i <= n; ++i) {
+      cairo_arc(cr, i * step, cy2 + r2 * 0.45, step * 0.075, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    setCol(cr, hex("#9c8666"), 0.8);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.01));
+    for (int i = 0; i <= n; ++i) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, i * step, cy2, r2, 0.1, kPi - 0.1);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, i * step, cy2 + r2 * 0.45, step * 0.075, 0, 2 * kPi);
+    }
+    cairo_stroke(cr);
+    for (int i = 0; i <= n; ++i)
+      for (int k = 0; k < 5; ++k) {
+        Pt q = Pt{i * step, cy2} + polar(r2 * 1.06, kPi * (k + 0.5) / 5);
+        cairo_arc(cr, q.x, q.y, step * 0.035, 0, 2 * kPi);
+        setCol(cr, c2, 0.9);
+        cairo_fill(cr);
+      }
+  }
   // Body of the lace with scalloped inner edge.
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, L, 0);
@@ -402,6 +437,71 @@ void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b) {
   cairo_rectangle(cr, x, y, w, h * 0.12);
   setCol(cr, darken(a, 0.3));
   cairo_fill(cr);
+}
+
+void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron) {
+  cairo_save(cr);
+  // A local frame where the strip runs along +x and its inner edge is at +y.
+  bool vertical = side == 1 || side == 3;
+  double L = vertical ? h : w, D = vertical ? w : h;
+  cairo_translate(cr, x, y);
+  if (side == 1) { cairo_translate(cr, w, 0); cairo_rotate(cr, kPi / 2); }
+  else if (side == 2) { cairo_translate(cr, w, h); cairo_rotate(cr, kPi); }
+  else if (side == 3) { cairo_translate(cr, 0, h); cairo_rotate(cr, -kPi / 2); }
+  double y0 = D * 0.18, y1 = D * 0.72, bar = std::max(1.2, D * 0.035);
+  int n = std::max(2, int(std::round(L / (D * 0.5))));
+  double step = L / n;
+  Col hi = lighten(iron, 0.35);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A C-scroll from (sx, sy) curling to a spiral, `dir` +1 or -1 across the panel.
+  auto scroll = [&](double sx, double sy, double dir, double down) {
+    double rr = step * 0.2;
+    cairo_move_to(cr, sx, sy);
+    cairo_curve_to(cr, sx + dir * rr * 1.4, sy + down * rr * 0.2, sx + dir * rr * 1.6, sy + down * rr * 1.8, sx + dir * rr * 0.7,
+                   sy + down * rr * 1.9);
+    Pt c{sx + dir * rr * 0.7, sy + down * rr * 1.35};
+    double a = down > 0 ? kPi / 2 : -kPi / 2, rad = rr * 0.55;
+    for (int i = 0; i < 14; ++i) {
+      a += dir * down * 0.42;
+      rad *= 0.9;
+      Pt q = c + polar(rad, a);
+      cairo_line_to(cr, q.x, q.y);
+    }
+  };
+  auto ironwork = [&](double width, Col c) {
+    for (int i = 0; i <= n; ++i) {
+      cairo_move_to(cr, i * step, y0);
+      cairo_line_to(cr, i * step, y1);
+    }
+    for (int i = 0; i < n; ++i) {
+      double xm = (i + 0.5) * step;
+      for (int d = -1; d <= 1; d += 2) {
+        scroll(xm, y0 + bar, d, 1);
+        scroll(xm, y1 - bar, d, -1);
+      }
+      cairo_move_to(cr, xm, y0 + bar);
+      cairo_line_to(cr, xm, y1 - bar);
+    }
+    setCol(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  };
+  ironwork(bar, iron);
+  ironwork(bar * 0.3, hi);
+  // The rails: a broad handrail at the outer side, a flat bar at the inner side, with knobs.
+  for (int k = 0; k < 2; ++k) {
+    double ry = k ? y1 : y0, rh = k ? bar * 1.4 : bar * 2.2;
+    cairo_rectangle(cr, -2, ry - rh / 2, L + 4, rh);
+    fillLinear(cr, hi, darken(iron, 0.2), 0, ry - rh / 2, 0, ry + rh / 2);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i <= n; ++i) {
+    cairo_arc(cr, i * step, y1 + bar * 1.1, bar * 0.8, 0, 2 * kPi);
+    fillRadial(cr, iron, i * step, y1 + bar * 1.1, bar * 0.8, 0.5, 0.2);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
 }
 
 }  // namespace art
