@@ -7,6 +7,9 @@
 
 #include "context/capability.hpp"
 #include "src/shell/builtin_modules.hpp"
+#include "src/plugins/dialog_plugin.hpp"
+#include "src/plugins/file_access_scope.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/plugin.hpp"
 
 namespace kadrelle::context {
@@ -33,8 +36,9 @@ const CommandAuthority& authority() {
 ModuleRegistry registered_modules() {
   std::vector<std::shared_ptr<shell::Module>> all = shell::make_builtin_modules({});
   all.push_back(shell::make_channel_module());
-  all.push_back(shell::make_dialog_plugin());
-  all.push_back(shell::make_fs_plugin());
+  auto scope = std::make_shared<plugins::FileAccessScope>();
+  all.push_back(plugins::make_dialog_plugin(scope));
+  all.push_back(plugins::make_fs_plugin(scope));
   ModuleRegistry modules;
   for (const auto& m : all) modules.add(std::string(m->name()), m->commands());
   return modules;
