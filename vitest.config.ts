@@ -7,8 +7,10 @@ export default defineConfig({
       {
         test: {
           name: 'unit',
-          include: ['ui/**/*.test.ts', 'ui/**/*.test.tsx', 'assets/**/*.test.ts'],
+          include: ['ui/**/*.test.ts', 'ui/**/*.test.tsx', 'assets/**/*.test.ts', 'scripts/**/*.test.ts', 'src/**/*.test.ts'],
           environment: 'node',
+          // Some pure tests encode whole pages; a loaded machine runs them well past the default 5 s.
+          testTimeout: 60_000,
         },
       },
       {

@@ -1,5 +1,7 @@
 #include "context/capability.hpp"
 
+#include "context/origin.hpp"
+
 #include <fnmatch.h>
 
 #include <mutex>
@@ -225,10 +227,7 @@ CommandAuthority build_command_authority(ManifestMap manifests, ResolvedCapabili
 }
 
 CallOrigin classify_origin(std::string_view page_url, std::string_view app_origin) {
-  const bool local = !app_origin.empty() && starts_with(page_url, app_origin) &&
-                     (page_url.size() == app_origin.size() ||
-                      std::string_view("/?#").find(page_url[app_origin.size()]) != std::string_view::npos);
-  if (local) return CallOrigin{false, {}};
+  if (is_of_origin(page_url, app_origin)) return CallOrigin{false, {}};
   return CallOrigin{true, std::string(page_url)};
 }
 
@@ -278,14 +277,6 @@ Outcome<Dispatch> decide_call(const CommandAuthority& authority, const CallSite&
     return Lookup{resolve_access(authority, call.command, call.windowLabel, call.webviewLabel, call.origin),
                   authority.appCommandsChecked};
   });
-}
-
-std::optional<GrantList> SharedCommandAuthority::resolve(std::string_view command,
-                                                         std::string_view window_label,
-                                                         std::string_view webview_label,
-                                                         const CallOrigin& origin) const {
-  std::shared_lock hold(lock_);
-  return resolve_access(authority_, command, window_label, webview_label, origin);
 }
 
 Outcome<Dispatch> SharedCommandAuthority::decide(const CallSite& call, const ModuleRegistry& modules) const {

@@ -89,8 +89,7 @@ struct CallOrigin {
   std::string url;
 };
 
-// A page URL is local only when it is the app origin itself or continues it with "/", "?" or "#"
-// ("kadrelle://localhost.example/" and "kadrelle://localhost:81/" are remote).
+// A page URL is local only when it is of the app origin (context/origin.hpp: is_of_origin).
 CallOrigin classify_origin(std::string_view page_url, std::string_view app_origin);
 
 // The caller of one bridge request: local only when the calling view shows an app page, the
@@ -145,8 +144,6 @@ class SharedCommandAuthority {
   SharedCommandAuthority(const SharedCommandAuthority&) = delete;
   SharedCommandAuthority& operator=(const SharedCommandAuthority&) = delete;
 
-  std::optional<GrantList> resolve(std::string_view command, std::string_view window_label,
-                                   std::string_view webview_label, const CallOrigin& origin) const;
   Outcome<Dispatch> decide(const CallSite& call, const ModuleRegistry& modules) const;
 
  private:

@@ -2,8 +2,9 @@
 # Runs every benchmark; each prints its figures and the ratio against its anchor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/build-dir.sh
 shopt -s nullglob
-for b in build/bench_*; do
+for b in "$KADRELLE_BUILD_DIR"/bench_*; do
   echo "== $b"
   "$b"
 done

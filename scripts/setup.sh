@@ -9,7 +9,7 @@ APT_PACKAGES=(
   libbrotli-dev brotli libssl-dev libwebp-dev webp libcairo2-dev librsvg2-dev librsvg2-bin libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libx11-dev
   xvfb xdotool x11-utils xauth chromium strace imagemagick poppler-utils libimage-exiftool-perl
-  fonts-dejavu-core fonts-liberation
+  fonts-dejavu-core fonts-liberation fonts-inter fonts-dancingscript
   clang libclang-rt-14-dev
 )
 

@@ -2,14 +2,15 @@
 # Runs every test tier and ends with one summary line over all of them.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-results=build/test-results
+. scripts/build-dir.sh
+results=$KADRELLE_BUILD_DIR/test-results
 rm -rf "$results"; mkdir -p "$results"
 status=0
 
 tier() { echo; echo "== $1"; }
 
 tier "host unit (GoogleTest)"
-(cd build && ctest --output-on-failure --output-junit "../$results/host.xml" -j "$(nproc)") || status=1
+(cd "$KADRELLE_BUILD_DIR" && ctest --output-on-failure --output-junit "$results/host.xml" -j "$(nproc)") || status=1
 
 tier "host unit under AddressSanitizer, UndefinedBehaviorSanitizer and ThreadSanitizer; fuzz targets"
 if scripts/checks.sh build >"$results/checks-build.log" 2>&1; then

@@ -2,14 +2,18 @@
 // The program takes no options; its arguments are kept but never read.
 #include <pthread.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
-#include <variant>
 
 #include "context/package.hpp"
 #include "src/platform/gtk/gtk_runtime.hpp"
+#include "src/plugins/dialog_plugin.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/asset_descriptor.hpp"
 #include "src/shell/asset_table.hpp"
+#include "src/shell/failure.hpp"
+#include "src/shell/fonts_config.hpp"
 #include "src/shell/startup.hpp"
 
 namespace {
@@ -21,7 +25,13 @@ namespace {
 static_assert(kadrelle::context::kVersionText == "1.7.3");
 
 kadrelle::platform::gtk::GtkOptions platform_options() {
-  kadrelle::platform::gtk::GtkOptions options;
+  using namespace kadrelle;
+  platform::gtk::GtkOptions options;
+  options.serve_app = [](std::string_view uri) { return shell::answer_app_request(shell::embedded_asset_table(), uri); };
+  options.on_failure = [](const char* file, int line, std::string_view message) {
+    shell::write_failure_report(shell::current_thread_name(), file, line, message);
+    shell::end_process(shell::kStartupFailureCode);
+  };
 #ifdef KADRELLE_TEST_AUTOMATION
   // The test build only: WebDriver may drive it, and a test may point the runtime check elsewhere.
   options.automation = true;
@@ -33,15 +43,14 @@ kadrelle::platform::gtk::GtkOptions platform_options() {
 void launch() {
   using namespace kadrelle;
   shell::StartupPieces pieces;
+  // The page's only services: the files it may write are those the dialog returned.
+  auto chosen = std::make_shared<plugins::FileAccessScope>();
+  pieces.register_plugins = {[chosen](shell::Builder& b) { plugins::register_dialog_plugin(b, chosen); },
+                             [chosen](shell::Builder& b) { plugins::register_fs_plugin(b, chosen); }};
   pieces.assets = shell::describe_asset_table(shell::embedded_asset_table());
   pieces.build_application = [](shell::Builder&& builder, context::ApplicationContext&& context) {
     return shell::build_application(std::move(builder), std::move(context),
-                                    []() -> std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError> {
-                                      auto runtime = platform::gtk::make_gtk_runtime(platform_options());
-                                      if (auto* error = std::get_if<std::string>(&runtime))
-                                        return shell::BuildError{*error};
-                                      return std::get<std::unique_ptr<platform::Runtime>>(std::move(runtime));
-                                    });
+                                    [] { return platform::gtk::make_gtk_runtime(platform_options()); });
   };
   shell::run(std::move(pieces));
 }
@@ -50,5 +59,9 @@ void launch() {
 
 int main() {
   pthread_setname_np(pthread_self(), "main");
+  // Past a file-size limit a write then fails (EFBIG) and the page is told, as on a full disk,
+  // instead of the signal ending the program with the user's work open.
+  std::signal(SIGXFSZ, SIG_IGN);
+  kadrelle::shell::use_shipped_fonts_config();  // before anything starts fontconfig
   launch();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The windowing runtime the shell runs on: the window, its web view and the event loop.
-// Public calls are fixed; a backend (gtk/) implements the protected ones. No GTK here.
+// Public calls are fixed; a backend (gtk/) implements the protected ones. No GTK here, and
+// nothing of the shell: what the window serves is handed in as functions.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,8 +10,8 @@
 
 #include "context/config.hpp"
 #include "context/icon.hpp"
-#include "src/shell/bridge.hpp"
-#include "src/shell/native_dialogs.hpp"
+#include "src/platform/native_dialogs.hpp"
+#include "src/platform/scheme_handlers.hpp"
 
 namespace kadrelle::platform {
 
@@ -28,7 +29,7 @@ struct WindowRequest {
   // Run before the page's own scripts, in app pages only.
   std::vector<std::string> page_scripts;
   // Where the page's calls to the host go (none: the bridge's scheme is not served).
-  std::shared_ptr<shell::Bridge> bridge;
+  BridgeRequestHandler on_bridge_request;
   // Where the window's drag-and-drop events go (they never reach the page's own drop targets).
   std::function<void(const DragDropEvent&)> on_drag_drop;
 };
@@ -61,7 +62,7 @@ class Runtime {
   void post(std::function<void()> task) { do_post(std::move(task)); }
 
   // The system's file dialogs, for the dialog plugin; none where no dialog can be shown.
-  std::shared_ptr<shell::NativeDialogs> native_dialogs() { return do_native_dialogs(); }
+  std::shared_ptr<platform::NativeDialogs> native_dialogs() { return do_native_dialogs(); }
 
  protected:
   Runtime() = default;
@@ -69,7 +70,7 @@ class Runtime {
   virtual int do_run(std::function<void()> on_ready) = 0;
   virtual void do_quit(int code) = 0;
   virtual void do_post(std::function<void()> task) = 0;
-  virtual std::shared_ptr<shell::NativeDialogs> do_native_dialogs() { return nullptr; }
+  virtual std::shared_ptr<platform::NativeDialogs> do_native_dialogs() { return nullptr; }
 };
 
 }  // namespace kadrelle::platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -63,7 +64,7 @@ struct ChosenPlace {
   std::string name;
 };
 
-std::variant<ChosenPlace, FileFailure> open_place(const std::string& path, const FileAccessScope& scope) {
+context::Outcome<ChosenPlace, FileFailure> open_place(const std::string& path, const FileAccessScope& scope) {
   const auto slash = path.rfind('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.empty() || name == "." || name == "..") return open_failure(EISDIR);
@@ -82,11 +83,11 @@ std::variant<ChosenPlace, FileFailure> open_place(const std::string& path, const
 }
 
 // Refuses what is not a regular file before anything opens it (a FIFO or a device could block).
-std::optional<FileFailure> check_regular(const struct stat& st) {
+context::Outcome<void, FileFailure> check_regular(const struct stat& st) {
   if (S_ISLNK(st.st_mode)) return open_failure(ELOOP);
   if (S_ISDIR(st.st_mode)) return open_failure(EISDIR);
   if (!S_ISREG(st.st_mode)) return open_failure(kNotRegular);
-  return std::nullopt;
+  return {};
 }
 
 bool same_file(int fd, const struct stat& before) {
@@ -138,12 +139,45 @@ int write_all(int fd, const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
-std::optional<FileFailure> write_chosen_file(const std::string& path, const FileAccessScope& scope,
-                                             const std::uint8_t* data, std::size_t size, const WriteSettings& settings) {
+// Writes a large body past the page cache where the system allows it: the aligned bulk goes
+// straight from the buffer to the disk, the rest through the cache. Filling tens of megabytes of
+// fresh cache pages cost several times the disk's own time on the machines measured, and the
+// file is synced at once anyway. Any refusal of direct writing falls back to the ordinary write.
+static int write_all_direct(int fd, const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kBlock = 4096;
+  constexpr std::size_t kDirectFrom = std::size_t(1) << 20;
+  const int flags = ::fcntl(fd, F_GETFL);
+  const bool aligned = reinterpret_cast<std::uintptr_t>(data) % kBlock == 0;
+  if (flags < 0 || !aligned || size < kDirectFrom || ::fcntl(fd, F_SETFL, flags | O_DIRECT) != 0)
+    return write_all(fd, data, size);
+  std::size_t bulk = size / kBlock * kBlock;
+  while (bulk > 0) {
+    const ssize_t n = ::write(fd, data, bulk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || static_cast<std::size_t>(n) % kBlock != 0) {
+      if (n < 0 && errno != EINVAL) {
+        const int error = errno;
+        ::fcntl(fd, F_SETFL, flags);
+        return error;
+      }
+      if (n > 0) data += n, size -= static_cast<std::size_t>(n);
+      break;  // refused, or a short write that is no longer aligned: the rest goes the usual way
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    bulk -= static_cast<std::size_t>(n);
+  }
+  if (::fcntl(fd, F_SETFL, flags) != 0) return errno;
+  return write_all(fd, data, size);
+}
+
+context::Outcome<void, FileFailure> write_chosen_file(const std::string& path, const FileAccessScope& scope,
+                                                      const std::uint8_t* data, std::size_t size,
+                                                      const WriteSettings& settings) {
   const RunningWrite running_write;
   auto opened = open_place(path, scope);
-  if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
-  const ChosenPlace& place = std::get<ChosenPlace>(opened);
+  if (!opened) return opened.error();
+  const ChosenPlace& place = opened.value();
   const int dir = place.folder.get();
   const char* name = place.name.c_str();
 
@@ -154,7 +188,7 @@ std::optional<FileFailure> write_chosen_file(const std::string& path, const File
     exists = false;
   }
   if (exists) {
-    if (auto refusal = check_regular(st)) return refusal;
+    if (const auto regular = check_regular(st); !regular) return regular;
     if (settings.create_new) return open_failure(EEXIST);
   } else if (!settings.create && !settings.create_new) {
     return open_failure(ENOENT);
@@ -171,7 +205,7 @@ std::optional<FileFailure> write_chosen_file(const std::string& path, const File
       // Appending keeps every byte that was there; only the new ones can fall short.
       if (const int error = write_all(target.get(), data, size); error != 0) return write_failure(error);
       if (::fsync(target.get()) != 0) return write_failure(errno);
-      return std::nullopt;
+      return {};
     }
   }
 
@@ -195,21 +229,21 @@ std::optional<FileFailure> write_chosen_file(const std::string& path, const File
     if (::fchmod(out.get(), st.st_mode & 0777) != 0) return discard(open_failure(errno));
     if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)!::fchown(out.get(), st.st_uid, st.st_gid);
   }
-  if (const int error = write_all(out.get(), data, size); error != 0) return discard(write_failure(error));
+  if (const int error = write_all_direct(out.get(), data, size); error != 0) return discard(write_failure(error));
   if (::fsync(out.get()) != 0) return discard(write_failure(errno));
   if (::renameat(dir, temporary.c_str(), dir, name) != 0) return discard(write_failure(errno));
   ::fsync(dir);
-  return std::nullopt;
+  return {};
 }
 
-std::variant<shell::Bytes, FileFailure> read_chosen_file(const std::string& path, const FileAccessScope& scope,
-                                                         std::size_t limit) {
+context::Outcome<shell::Bytes, FileFailure> read_chosen_file(const std::string& path, const FileAccessScope& scope,
+                                                             std::size_t limit) {
   auto opened = open_place(path, scope);
-  if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
-  const ChosenPlace& place = std::get<ChosenPlace>(opened);
+  if (!opened) return opened.error();
+  const ChosenPlace& place = opened.value();
   struct stat st{};
   if (::fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return open_failure(errno);
-  if (auto refusal = check_regular(st)) return *refusal;
+  if (const auto regular = check_regular(st); !regular) return regular.error();
   const FileFailure too_large{FileFailure::Stage::Read,
                               "the file is larger than the limit of " + std::to_string(limit) + " bytes"};
   if (static_cast<std::uint64_t>(st.st_size) > limit) return too_large;

@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "context/outcome.hpp"
 #include "src/plugins/file_access_scope.hpp"
 #include "src/shell/call.hpp"
 
@@ -36,11 +37,12 @@ inline constexpr std::string_view kTemporaryPrefix = ".kadrelle-";
 // The largest file read_file answers with.
 inline constexpr std::size_t kReadLimit = std::size_t(256) << 20;
 
-std::optional<FileFailure> write_chosen_file(const std::string& path, const FileAccessScope& scope,
-                                             const std::uint8_t* data, std::size_t size, const WriteSettings& settings);
+context::Outcome<void, FileFailure> write_chosen_file(const std::string& path, const FileAccessScope& scope,
+                                                      const std::uint8_t* data, std::size_t size,
+                                                      const WriteSettings& settings);
 
-std::variant<shell::Bytes, FileFailure> read_chosen_file(const std::string& path, const FileAccessScope& scope,
-                                                         std::size_t limit = kReadLimit);
+context::Outcome<shell::Bytes, FileFailure> read_chosen_file(const std::string& path, const FileAccessScope& scope,
+                                                             std::size_t limit = kReadLimit);
 
 // Every byte written, retrying interrupted writes; 0, the errno of the failure, or -1 for a
 // write that made no progress.

@@ -2,13 +2,13 @@
 
 #include <sys/stat.h>
 
-#include "src/shell/plugin.hpp"
-
 namespace kadrelle::plugins {
 namespace {
 
 using shell::CommandResult;
-using shell::FileDialogSpec;
+using platform::FileDialogSpec;
+using platform::is_plain_extension;
+using platform::with_default_extension;
 using shell::Json;
 
 bool is_directory(const std::string& path) {
@@ -46,20 +46,9 @@ void split_default_path(std::string text, FileDialogSpec& spec) {
 
 }  // namespace
 
-bool is_plain_extension(std::string_view extension) {
-  if (extension.empty() || extension.size() > 32) return false;
-  for (char c : extension) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '+';
-    if (!plain) return false;
-  }
-  return true;
-}
-
-std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::CommandCall& call,
-                                                              FileDialogSpec::Kind kind) {
+context::Outcome<FileDialogSpec> read_dialog_options(const shell::CommandCall& call, FileDialogSpec::Kind kind) {
   const char* command = kind == FileDialogSpec::Kind::Save ? "save" : "open";
-  const auto bad = [&](const char* detail) { return shell::argument_error(command, detail); };
+  const auto bad = [&](const char* detail) { return context::fail(shell::argument_error(command, detail)); };
   const shell::InvokeBody& body = shell::take_body(call);
   if (body.kind != shell::InvokeBody::Kind::Json || !body.json.is_object())
     return bad("expected a JSON object with `options`");
@@ -88,7 +77,7 @@ std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::Comma
       if (name == filter.end() || !name->is_string()) return bad("a filter's `name` must be a text");
       if (extensions == filter.end() || !extensions->is_array())
         return bad("a filter's `extensions` must be a list");
-      shell::DialogFilter entry{name->get<std::string>(), {}};
+      platform::DialogFilter entry{name->get<std::string>(), {}};
       for (const Json& ext : *extensions) {
         if (!ext.is_string()) return bad("an extension must be a text");
         // Added to a typed name, so it must stay a plain name: never a separator or a dot.
@@ -106,23 +95,14 @@ std::variant<FileDialogSpec, std::string> read_dialog_options(const shell::Comma
   return spec;
 }
 
-std::string with_default_extension(const std::string& path, const std::string& extension) {
-  if (!is_plain_extension(extension)) return path;
-  const auto slash = path.rfind('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  // ".profile" counts as a name without an extension, as it does for the system.
-  if (name.empty() || name.find('.', 1) != std::string::npos) return path;
-  return path + "." + extension;
-}
-
 bool DialogGate::enter() { return !open_.exchange(true); }
 void DialogGate::leave() { open_ = false; }
 
 CommandResult run_file_dialog(const shell::CommandCall& call, FileDialogSpec::Kind kind,
-                              shell::NativeDialogs* dialogs, FileAccessScope& scope, DialogGate& gate) {
+                              platform::NativeDialogs* dialogs, FileAccessScope& scope, DialogGate& gate) {
   auto read = read_dialog_options(call, kind);
-  if (auto* error = std::get_if<std::string>(&read)) return CommandResult::failure(*error);
-  FileDialogSpec spec = std::get<FileDialogSpec>(std::move(read));
+  if (!read) return CommandResult::failure(read.error());
+  FileDialogSpec spec = std::move(read).value();
   if (!dialogs || !call.answer_later) return CommandResult::failure("no dialog can be shown");
   if (!gate.enter()) return CommandResult::failure(kDialogAlreadyOpen);
   const std::string extension = kind == FileDialogSpec::Kind::Save ? spec.default_extension : std::string();
@@ -139,26 +119,34 @@ CommandResult run_file_dialog(const shell::CommandCall& call, FileDialogSpec::Ki
   return CommandResult::answered_later();
 }
 
-}  // namespace kadrelle::plugins
-
-namespace kadrelle::shell {
 namespace {
-class DialogPlugin final : public Plugin {
+
+class DialogPlugin final : public shell::Plugin {
  public:
+  explicit DialogPlugin(std::shared_ptr<FileAccessScope> scope) : scope_(std::move(scope)) {}
   std::string_view name() const override { return "dialog"; }
   std::set<std::string, std::less<>> commands() const override { return {"open", "save"}; }
-  void initialise(const PluginServices& services) override { services_ = services; }
-  CommandResult run(CommandCall& call) override {
-    if (!services_.file_scope) return CommandResult::failure("plugin dialog is not initialised");
+  void initialise(const shell::PluginServices& services) override { dialogs_ = services.dialogs; }
+  CommandResult run(shell::CommandCall& call) override {
+    if (!scope_) return CommandResult::failure("plugin dialog is not initialised");
     const auto kind = call.command == "save" ? FileDialogSpec::Kind::Save : FileDialogSpec::Kind::Open;
-    return plugins::run_file_dialog(call, kind, services_.dialogs.get(), *services_.file_scope, gate_);
+    return run_file_dialog(call, kind, dialogs_.get(), *scope_, gate_);
   }
 
  private:
-  PluginServices services_;
-  plugins::DialogGate gate_;
+  std::shared_ptr<FileAccessScope> scope_;
+  std::shared_ptr<platform::NativeDialogs> dialogs_;
+  DialogGate gate_;
 };
+
 }  // namespace
 
-std::unique_ptr<Plugin> make_dialog_plugin() { return std::make_unique<DialogPlugin>(); }
-}  // namespace kadrelle::shell
+std::unique_ptr<shell::Plugin> make_dialog_plugin(std::shared_ptr<FileAccessScope> scope) {
+  return std::make_unique<DialogPlugin>(std::move(scope));
+}
+
+void register_dialog_plugin(shell::Builder& builder, std::shared_ptr<FileAccessScope> scope) {
+  builder.add_plugin(make_dialog_plugin(std::move(scope)));
+}
+
+}  // namespace kadrelle::plugins

@@ -1,10 +1,11 @@
 #include "src/plugins/fs_plugin.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "src/plugins/chosen_file.hpp"
 #include "src/plugins/paths.hpp"
-#include "src/shell/plugin.hpp"
+#include "src/shell/text_decode.hpp"
 
 namespace kadrelle::plugins {
 namespace {
@@ -85,13 +86,13 @@ CommandResult failed(const std::string& path, const FileFailure& failure) {
 CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) {
   const std::string* header = call.headers.find("path");
   if (!header) return CommandResult::failure("missing file path");
-  const std::string decoded = percent_decode(*header);
-  if (!is_valid_utf8(decoded)) return CommandResult::failure("path is not a valid UTF-8");
-  const PagePath page_path = read_page_path(decoded);
-  if (!page_path.ok()) return CommandResult::failure(page_path.error);
+  const std::string decoded = shell::percent_decode(*header);
+  if (!shell::is_utf8(decoded)) return CommandResult::failure("path is not a valid UTF-8");
+  const auto page_path = read_page_path(decoded);
+  if (!page_path) return CommandResult::failure(page_path.error());
 
   const WriteOptions options = read_write_options(call.headers.find("options")).value_or(WriteOptions{});
-  const std::string path = resolve_against(page_path.path, options.base_dir);
+  const std::string path = resolve_against(page_path.value(), options.base_dir);
   if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
 
   // The body is taken before the file is touched: a refused body leaves the file as it was.
@@ -107,8 +108,8 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
     return CommandResult::failure("unexpected invoke body");
   }
 
-  if (auto failure = write_chosen_file(path, scope, bytes->data(), bytes->size(), options.settings))
-    return failed(path, *failure);
+  if (const auto written = write_chosen_file(path, scope, bytes->data(), bytes->size(), options.settings); !written)
+    return failed(path, written.error());
   return CommandResult::success(nullptr);
 }
 
@@ -125,35 +126,45 @@ CommandResult read_file(const CommandCall& call, const FileAccessScope& scope) {
     if (const auto b = o->find("baseDir"); b != o->end() && b->is_string() && base_directory(b->get<std::string>()))
       base_dir = b->get<std::string>();
   }
-  const PagePath page_path = read_page_path(it->get<std::string>());
-  if (!page_path.ok()) return CommandResult::failure(page_path.error);
-  const std::string path = resolve_against(page_path.path, base_dir);
+  const auto page_path = read_page_path(it->get<std::string>());
+  if (!page_path) return CommandResult::failure(page_path.error());
+  const std::string path = resolve_against(page_path.value(), base_dir);
   if (!scope.allows(path)) return CommandResult::failure("forbidden path: " + path);
 
   auto read = read_chosen_file(path, scope);
-  if (auto* failure = std::get_if<FileFailure>(&read)) return failed(path, *failure);
-  return CommandResult::success_bytes(std::move(std::get<shell::Bytes>(read)));
+  if (!read) return failed(path, read.error());
+  return CommandResult::success_bytes(std::move(read).value());
 }
 
-}  // namespace kadrelle::plugins
-
-namespace kadrelle::shell {
 namespace {
-class FsPlugin final : public Plugin {
+
+class FsPlugin final : public shell::Plugin {
  public:
+  explicit FsPlugin(std::shared_ptr<FileAccessScope> scope) : scope_(std::move(scope)) {}
   std::string_view name() const override { return "fs"; }
   std::set<std::string, std::less<>> commands() const override { return {"read_file", "write_file"}; }
-  void initialise(const PluginServices& services) override { scope_ = services.file_scope; }
   CommandResult run(CommandCall& call) override {
     if (!scope_) return CommandResult::failure("plugin fs is not initialised");
-    if (call.command == "write_file") return plugins::write_file(call, *scope_);
-    return plugins::read_file(call, *scope_);
+    if (call.command == "write_file") return write_file(call, *scope_);
+    return read_file(call, *scope_);
+  }
+  void let_finish(std::chrono::steady_clock::time_point deadline) override {
+    wait_for_running_writes(std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::max(deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero())));
   }
 
  private:
-  std::shared_ptr<plugins::FileAccessScope> scope_;
+  std::shared_ptr<FileAccessScope> scope_;
 };
+
 }  // namespace
 
-std::unique_ptr<Plugin> make_fs_plugin() { return std::make_unique<FsPlugin>(); }
-}  // namespace kadrelle::shell
+std::unique_ptr<shell::Plugin> make_fs_plugin(std::shared_ptr<FileAccessScope> scope) {
+  return std::make_unique<FsPlugin>(std::move(scope));
+}
+
+void register_fs_plugin(shell::Builder& builder, std::shared_ptr<FileAccessScope> scope) {
+  builder.add_plugin(make_fs_plugin(std::move(scope)));
+}
+
+}  // namespace kadrelle::plugins

@@ -3,15 +3,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "src/shell/text_decode.hpp"
+
 namespace kadrelle::plugins {
 namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool is_scheme_char(char c, bool first) {
   const bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -51,7 +46,7 @@ std::optional<std::string> file_url_path(std::string_view url) {
   std::size_t i = 1;
   for (;;) {
     const auto next = rest.find('/', i);
-    const std::string seg = percent_decode(rest.substr(i, next == std::string_view::npos ? next : next - i));
+    const std::string seg = shell::percent_decode(rest.substr(i, next == std::string_view::npos ? next : next - i));
     if (seg == "..") {
       if (!parts.empty()) parts.pop_back();
       if (next == std::string_view::npos) parts.emplace_back();
@@ -66,7 +61,7 @@ std::optional<std::string> file_url_path(std::string_view url) {
   std::string path;
   for (const std::string& p : parts) path += "/" + p;
   if (path.empty()) path = "/";
-  if (!is_valid_utf8(path) || path.find('\0') != std::string::npos) return std::nullopt;
+  if (!shell::is_utf8(path) || path.find('\0') != std::string::npos) return std::nullopt;
   return path;
 }
 
@@ -89,59 +84,18 @@ std::string env_or(const char* name, const std::string& fallback) {
 
 }  // namespace
 
-std::string percent_decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int hi = hex_value(text[i + 1]), lo = hex_value(text[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
-
-bool is_valid_utf8(std::string_view text) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned c = s[i];
-    if (c < 0x80) { ++i; continue; }
-    std::size_t len;
-    unsigned cp;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return false;
-    if (i + len > n) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)) return false;
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
-
-PagePath read_page_path(std::string_view text) {
+context::Outcome<std::string> read_page_path(std::string_view text) {
   if (const auto scheme = url_scheme(text); scheme && scheme->size() > 1) {
     if (*scheme == "file")
       if (auto path = file_url_path(text)) {
         // A ".." can still come out of an encoded "/" inside a segment ("a%2F..%2Fb").
-        if (has_parent_segment(*path)) return {{}, kTraversal};
-        return {*path, {}};
+        if (has_parent_segment(*path)) return context::fail(kTraversal);
+        return std::move(*path);
       }
-    return {{}, "URL is not a valid path"};
+    return context::fail("URL is not a valid path");
   }
-  if (has_parent_segment(text)) return {{}, kTraversal};
-  return {std::string(text), {}};
+  if (has_parent_segment(text)) return context::fail(kTraversal);
+  return std::string(text);
 }
 
 std::optional<std::string> base_directory(std::string_view name) {

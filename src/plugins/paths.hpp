@@ -4,20 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "context/outcome.hpp"
+
 namespace kadrelle::plugins {
 
-// "%XY" with two hex digits becomes that byte; any other "%" stays as it is.
-std::string percent_decode(std::string_view text);
-bool is_valid_utf8(std::string_view text);
-
 // A path text as the page sends it: a URL (a scheme of two characters or more; only file URLs
-// name a path) or a plain path without "..". `error` holds the answer when it is refused.
-struct PagePath {
-  std::string path;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
-PagePath read_page_path(std::string_view text);
+// name a path) or a plain path without "..". The failure is the answer when it is refused.
+context::Outcome<std::string> read_page_path(std::string_view text);
 
 // A base folder named in the write options ("Home", "Temp", "Download", ...), from the
 // environment; nothing for an unknown name.

@@ -6,8 +6,7 @@
 #include <iostream>
 
 #include "context/capability.hpp"
-#include "src/plugins/chosen_file.hpp"
-#include "src/plugins/file_access_scope.hpp"
+#include "src/shell/bridge_request.hpp"
 #include "src/shell/builtin_modules.hpp"
 #include "src/shell/failure.hpp"
 
@@ -27,8 +26,8 @@ std::vector<std::string> process_arguments() {
   return args;
 }
 
-std::variant<Application, BuildError> build_application(Builder&& builder, context::ApplicationContext&& context,
-                                                         const RuntimeFactory& make_runtime) {
+context::Outcome<Application> build_application(Builder&& builder, context::ApplicationContext&& context,
+                                                const RuntimeFactory& make_runtime) {
   Application app;
   app.state.config = std::move(context.config);
   app.state.assets = std::move(context.assetTable);
@@ -40,8 +39,8 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   app.state.plugins = builder.take_plugins();
 
   auto runtime = make_runtime();
-  if (auto* error = std::get_if<BuildError>(&runtime)) return *error;
-  app.runtime = std::get<std::unique_ptr<platform::Runtime>>(std::move(runtime));
+  if (!runtime) return context::fail(runtime.error());
+  app.runtime = std::move(runtime).value();
   app.mainThread = std::this_thread::get_id();
 
   // The bridge checks every call against the context's authority, behind its own lock.
@@ -58,12 +57,10 @@ std::variant<Application, BuildError> build_application(Builder&& builder, conte
   info.identifier = app.state.config.identifier;
   for (auto& module : make_builtin_modules(info)) app.bridge->add_module(std::move(module));
   app.state.arguments = process_arguments();
-  app.state.scopes = {};
-  app.state.ipcQueue = {};
   app.modules.push_back("ipc-channel");
   app.bridge->add_module(make_channel_module());
   // The configuration has no plugin sections, so every plugin keeps its defaults.
-  PluginServices services{std::make_shared<plugins::FileAccessScope>(), app.runtime->native_dialogs()};
+  PluginServices services{app.runtime->native_dialogs()};
   for (auto& plugin : app.state.plugins) {
     plugin->initialise(services);
     app.bridge->add_module(std::shared_ptr<Module>(std::shared_ptr<void>(), plugin.get()));  // owned by the state
@@ -91,9 +88,9 @@ void run_event_loop(Application&& app) {
       request.settings = &window;
       request.icon = app.state.defaultWindowIcon;
       request.page_scripts = app.state.pageScripts;
-      request.bridge = app.bridge;
+      request.on_bridge_request = bridge_request_handler(app.bridge);
       request.on_drag_drop = [&app](const platform::DragDropEvent& event) {
-        if (app.state.windowEvents) app.state.windowEvents(drag_drop_event_name(event.kind), event);
+        if (app.window_events) app.window_events(drag_drop_event_name(event.kind), event);
       };
       if (auto error = loop.create_window(request)) {
         write_failure_report(current_thread_name(), __FILE__, __LINE__, "Failed to setup app: " + error->text);
@@ -105,7 +102,8 @@ void run_event_loop(Application&& app) {
   });
   // A file write still running when the window closed is let finish (it writes beside the file
   // and replaces it only when complete, so the previous file stays whole until then).
-  plugins::wait_for_running_writes(std::chrono::seconds(60));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (const auto& plugin : app.state.plugins) plugin->let_finish(deadline);
   end_process(code);
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <variant>
 #include <vector>
 
 #include "context/context.hpp"
+#include "context/outcome.hpp"
 #include "src/platform/runtime.hpp"
 #include "src/shell/bridge.hpp"
 #include "src/shell/builder.hpp"
@@ -18,21 +18,11 @@
 
 namespace kadrelle::shell {
 
-struct BuildError {
-  std::string text;
-};
+// Why the application could not be built: its text.
+using BuildError = context::Failure;
 
-// No asset protocol is configured, so no scope is ever granted through it.
-struct AssetScopes {
-  std::vector<std::string> allowed;
-};
-
-struct IpcChannelQueue {
-  std::vector<std::string> pending;
-};
-
-// Window events the shell emits to the page under fixed names; the bridge delivers them, and no
-// part of the page listens to them.
+// The window's drag-and-drop events under their fixed names. The window has already kept them
+// from the page, and nothing in the program listens to them.
 using WindowEventSink = std::function<void(std::string_view name, const platform::DragDropEvent& event)>;
 std::string_view drag_drop_event_name(platform::DragDropEvent::Kind kind);
 
@@ -45,10 +35,9 @@ struct SharedState {
   std::vector<std::unique_ptr<Plugin>> plugins;
   std::string invokeKey;
   std::vector<std::string> pageScripts;
-  std::vector<std::string> arguments;  // kept, never interpreted
-  AssetScopes scopes;
-  IpcChannelQueue ipcQueue;
-  WindowEventSink windowEvents;  // none until the bridge attaches one
+  // Kept, never interpreted. No asset protocol is configured and nothing sends channel data, so
+  // there is no scope record and no channel queue beside them.
+  std::vector<std::string> arguments;
 };
 
 class Application {
@@ -58,12 +47,13 @@ class Application {
   std::thread::id mainThread;
   std::vector<std::string> modules;  // built-in modules, in the order they were added
   std::shared_ptr<Bridge> bridge;    // the built-in modules, then the plugins
+  WindowEventSink window_events;     // none: the events go nowhere (a test may listen)
 };
 
-using RuntimeFactory = std::function<std::variant<std::unique_ptr<platform::Runtime>, BuildError>()>;
+using RuntimeFactory = std::function<context::Outcome<std::unique_ptr<platform::Runtime>>()>;
 
 // The shell's build of the application from the builder and the context.
-std::variant<Application, BuildError> build_application(Builder&& builder, context::ApplicationContext&& context,
+context::Outcome<Application> build_application(Builder&& builder, context::ApplicationContext&& context,
                                                          const RuntimeFactory& make_runtime);
 
 // The process's command-line arguments, as the kernel recorded them.

@@ -1,10 +1,9 @@
 #include "src/shell/asset_table.hpp"
 
-#include <brotli/decode.h>
-
 #include <algorithm>
 #include <map>
 
+#include "src/shell/brotli.hpp"
 #include "src/shell/content_type.hpp"
 #include "src/shell/script_hash.hpp"
 #include "src/shell/text_decode.hpp"
@@ -39,44 +38,9 @@ const AssetIndexRow* find_row(const AssetTableData& data, std::string_view key) 
   return nullptr;
 }
 
-// The whole stream decoded, or nothing if it is broken, truncated, followed by more bytes, or
-// not of the recorded size.
-std::optional<std::string> decompress(std::string_view stream, std::uint64_t plain_size) {
-  BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
-  if (state == nullptr) return std::nullopt;
-  std::string out;
-  out.resize(plain_size != kUnknownSize ? plain_size : std::max<std::size_t>(4 * stream.size(), 4096));
-  const auto* next_in = reinterpret_cast<const std::uint8_t*>(stream.data());
-  std::size_t available_in = stream.size();
-  std::size_t total = 0;
-  bool ok = false;
-  for (;;) {
-    auto* next_out = reinterpret_cast<std::uint8_t*>(out.data()) + total;
-    std::size_t available_out = out.size() - total;
-    const BrotliDecoderResult result =
-        BrotliDecoderDecompressStream(state, &available_in, &next_in, &available_out, &next_out, nullptr);
-    total = out.size() - available_out;
-    // A stream that yields more or less than its recorded size is not that file.
-    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT && plain_size == kUnknownSize) {
-      out.resize(std::max<std::size_t>(2 * out.size(), 4096));
-      continue;
-    }
-    ok = result == BROTLI_DECODER_RESULT_SUCCESS && available_in == 0 &&
-         (plain_size == kUnknownSize || total == plain_size);
-    break;
-  }
-  BrotliDecoderDestroyInstance(state);
-  if (!ok) return std::nullopt;
-  out.resize(total);
-  return out;
-}
-
 std::optional<std::string> read_row(const AssetTableData& data, const AssetIndexRow& row) {
-  return decompress(std::string_view(data.blob + row.offset, row.size), row.plain_size);
-}
-
-bool ends_with(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return brotli_decompress(std::string_view(data.blob + row.offset, row.size),
+                           row.plain_size == kUnknownSize ? std::nullopt : std::optional<std::size_t>(row.plain_size));
 }
 
 // Split at "/" and "\", drop empty and "." segments (".." stays), join behind a leading "/".
@@ -183,12 +147,8 @@ AssetResolution resolve_asset(const AssetTable& table, std::string_view request_
 
 AppResponse answer_app_request(const AssetTable& table, std::string_view uri) {
   uri = uri.substr(0, uri.find_first_of("?#"));
-  // Only the origin itself, or the origin followed by a path: "kadrelle://localhost.other/"
-  // is another origin.
   std::string_view path;
-  if (uri.substr(0, kAppOrigin.size()) == kAppOrigin &&
-      (uri.size() == kAppOrigin.size() || uri[kAppOrigin.size()] == '/'))
-    path = uri.substr(kAppOrigin.size());
+  if (context::is_app_origin(uri)) path = uri.substr(kAppOrigin.size());
 
   AppResponse response;
   response.headers.emplace_back("Access-Control-Allow-Origin", std::string(kAppOrigin));

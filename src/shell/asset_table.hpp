@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "context/origin.hpp"
 #include "context/outcome.hpp"
+#include "src/platform/scheme_response.hpp"
 #include "src/shell/asset_table_data.hpp"
 
 namespace kadrelle::shell {
 
-inline constexpr std::string_view kAppOrigin = "kadrelle://localhost";
+using context::kAppOrigin;
 
 struct AssetEntry {
   std::string_view key;     // "/index.html", "/assets/..."
@@ -60,12 +62,7 @@ struct ResolvedAsset {
 // The file, or the failure "asset not found: <path>".
 using AssetResolution = context::Outcome<ResolvedAsset>;
 
-struct AppResponse {
-  int status = 200;
-  std::string content_type;
-  std::vector<std::pair<std::string, std::string>> headers;  // besides the content type
-  std::string body;
-};
+using AppResponse = platform::SchemeResponse;
 
 // The row with exactly `key`, decompressed in full; nothing when there is no such row or its
 // value is not one complete Brotli stream.

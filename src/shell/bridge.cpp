@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "src/shell/asset_table.hpp"
+#include "src/shell/bridge_request.hpp"
 
 namespace kadrelle::shell {
 
@@ -36,17 +37,6 @@ class ArrayBytes {
   Bytes& out_;
   std::size_t depth_ = 0;
 };
-
-std::optional<std::size_t> announced_length(const Headers& headers) {
-  const std::string* text = headers.find(kBodyLengthHeader);
-  if (!text || text->empty() || text->size() > 15) return std::nullopt;
-  std::size_t n = 0;
-  for (char c : *text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::size_t>(c - '0');
-  }
-  return n;
-}
 
 bool is_type(const std::string* content_type, std::string_view type) {
   if (!content_type || content_type->compare(0, type.size(), type) != 0) return false;
@@ -117,8 +107,9 @@ Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, An
     if (const std::string* v = call.headers.find(name)) return *v;
     return std::nullopt;
   };
-  const Caller caller = context::classify_caller(call.view_uri, header("Origin"), header("Referer"), kAppOrigin);
-  const GateAnswer decision = gate_(CallSite{call.command, call.window_label, call.webview_label, &caller}, *this);
+  const context::CallSite site{call.command, call.window_label, call.webview_label,
+                               context::classify_caller(call.view_uri, header("Origin"), header("Referer"), kAppOrigin)};
+  const GateAnswer decision = gate_(site, *this);
   Module* module = decision.admitted ? find_module(decision.module) : nullptr;
   if (!decision.admitted || !module) {
     answer(CommandResult::failure(decision.admitted ? "plugin " + decision.module + " not found" : decision.refusal));
@@ -205,13 +196,12 @@ Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, An
 
 Gate make_authority_gate(std::shared_ptr<const context::SharedCommandAuthority> authority) {
   auto registry = std::make_shared<std::optional<context::ModuleRegistry>>();
-  return [authority = std::move(authority), registry](const CallSite& site, const Bridge& bridge) {
+  return [authority = std::move(authority), registry](const context::CallSite& site, const Bridge& bridge) {
     if (!*registry) {
       registry->emplace();
       for (const auto& m : bridge.modules()) (*registry)->add(std::string(m->name()), m->commands());
     }
-    const context::CallSite call{site.command, site.window_label, site.webview_label, *site.caller};
-    const context::Outcome<context::Dispatch> decision = authority->decide(call, **registry);
+    const context::Outcome<context::Dispatch> decision = authority->decide(site, **registry);
     GateAnswer answer;
     if (!decision) {
       answer.refusal = decision.error();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/capability.hpp"
+#include "context/origin.hpp"
 #include "src/shell/body_parts.hpp"
 #include "src/shell/call.hpp"
 #include "src/shell/module.hpp"
@@ -18,24 +19,16 @@
 
 namespace kadrelle::shell {
 
-inline constexpr std::string_view kIpcScheme = "kadrelle-ipc";
-inline constexpr std::string_view kIpcOrigin = "kadrelle-ipc://localhost";
+using context::kIpcOrigin;
+using context::kIpcScheme;
 inline constexpr std::string_view kInvokeKeyHeader = "kadrelle-invoke-key";
 // The byte length of the body, sent by the page script with every call: the host reads no more
 // than that, and refuses a call whose body it does not announce or that is too large.
 inline constexpr std::string_view kBodyLengthHeader = "kadrelle-body-length";
 inline constexpr std::size_t kMaxBodyBytes = std::size_t(1) << 30;
 
-using Caller = context::CallOrigin;
-
-// One call as the authority sees it, and its answer: the module and command to run, or the
+// The authority's answer to one call (a context::CallSite): the module and command to run, or the
 // refusal's text.
-struct CallSite {
-  std::string_view command;
-  std::string_view window_label;
-  std::string_view webview_label;
-  const Caller* caller;
-};
 struct GateAnswer {
   bool admitted = false;
   std::string module;
@@ -43,7 +36,7 @@ struct GateAnswer {
   std::string refusal;
 };
 class Bridge;
-using Gate = std::function<GateAnswer(const CallSite&, const Bridge&)>;
+using Gate = std::function<GateAnswer(const context::CallSite&, const Bridge&)>;
 
 // A call as it arrives from the web view (on the main thread).
 struct IncomingCall {

@@ -1,6 +1,7 @@
 #include "src/shell/call.hpp"
 
 namespace kadrelle::shell {
+
 namespace {
 bool same_ascii_nocase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -12,30 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/platform/bytes.hpp"
+
 namespace kadrelle::shell {
 
 using Json = nlohmann::json;
-// Leaves new elements uninitialised: a body is read straight into them, so zeroing tens of
-// megabytes first would only double the work.
-template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitialisedAllocator<U>;
-  };
-  UninitialisedAllocator() = default;
-  template <class U>
-  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-};
-using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+using platform::Bytes;
 
 // Request headers in arrival order; names compare without regard to ASCII case.
 class Headers {

@@ -1,5 +1,7 @@
 #include "src/shell/content_type.hpp"
 
+#include "src/shell/text_decode.hpp"
+
 #include <array>
 #include <cstddef>
 
@@ -191,10 +193,6 @@ constexpr ExtensionType kExtensions[] = {
     {"rtf", "application/rtf"},   {"svg", "image/svg+xml"},
     {"txt", "text/plain"},
 };
-
-bool ends_with(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 }  // namespace
 

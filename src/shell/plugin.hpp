@@ -1,21 +1,18 @@
 #pragma once
 // A plugin of the application shell: a named group of commands the page may call
 // as "plugin:<name>|<command>", initialised with the services it needs once the application exists.
+// The plugins themselves are the application's (src/plugins/); the shell only runs them.
+#include <chrono>
 #include <memory>
 #include <string_view>
 
 #include "src/shell/module.hpp"
-#include "src/shell/native_dialogs.hpp"
-
-namespace kadrelle::plugins {
-class FileAccessScope;
-}
+#include "src/platform/native_dialogs.hpp"
 
 namespace kadrelle::shell {
 
 struct PluginServices {
-  std::shared_ptr<plugins::FileAccessScope> file_scope;  // grown by the dialogs, read by fs
-  std::shared_ptr<NativeDialogs> dialogs;                // may be empty where no dialog can be shown
+  std::shared_ptr<platform::NativeDialogs> dialogs;  // may be empty where no dialog can be shown
 };
 
 class Plugin : public Module {
@@ -23,9 +20,8 @@ class Plugin : public Module {
   std::set<std::string, std::less<>> commands() const override { return {}; }
   CommandResult run(CommandCall& call) override { return CommandResult::failure("Command " + call.command + " not found"); }
   virtual void initialise(const PluginServices&) {}
+  // Called once the loop has ended: work still running may finish, until `deadline` at most.
+  virtual void let_finish(std::chrono::steady_clock::time_point /*deadline*/) {}
 };
-
-std::unique_ptr<Plugin> make_dialog_plugin();
-std::unique_ptr<Plugin> make_fs_plugin();
 
 }  // namespace kadrelle::shell

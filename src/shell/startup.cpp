@@ -15,10 +15,6 @@ Builder create_builder() {
   return builder;
 }
 
-void register_dialog_plugin(Builder& builder) { builder.add_plugin(make_dialog_plugin()); }
-
-void register_fs_plugin(Builder& builder) { builder.add_plugin(make_fs_plugin()); }
-
 namespace {
 
 using ContextSlot = std::optional<context::ApplicationContext>;
@@ -46,9 +42,8 @@ context::ApplicationContext build_context(const StartupPieces& pieces) {
                                      [slot, build = pieces.build_context, assets = pieces.assets] {
                                        run_context_creation_thread(build, assets, *slot);
                                      });
-  if (auto* error = std::get_if<OsError>(&started))
-    startup_failure(__FILE__, __LINE__, "unable to create thread with 8MiB stack: " + error->text());
-  std::get<std::unique_ptr<JoinHandle>>(started)->join();
+  if (!started) startup_failure(__FILE__, __LINE__, "unable to create thread with 8MiB stack: " + started.error().text());
+  started.value()->join();
   if (!*slot) {
     std::fputs("creating the generated application context failed\n", stderr);
     end_process(kStartupFailureCode);
@@ -58,13 +53,11 @@ context::ApplicationContext build_context(const StartupPieces& pieces) {
 
 void run(StartupPieces pieces) {
   Builder builder = create_builder();
-  register_dialog_plugin(builder);
-  register_fs_plugin(builder);
+  for (const auto& register_plugin : pieces.register_plugins) register_plugin(builder);
   context::ApplicationContext context = build_context(pieces);
   auto built = pieces.build_application(std::move(builder), std::move(context));
-  if (auto* error = std::get_if<BuildError>(&built))
-    startup_failure(__FILE__, __LINE__, "Erreur de d\u00E9marrage de l'application: " + error->text);
-  run_event_loop(std::get<Application>(std::move(built)));
+  if (!built) startup_failure(__FILE__, __LINE__, "Erreur de d\u00E9marrage de l'application: " + built.error());
+  run_event_loop(std::move(built).value());
 }
 
 }  // namespace kadrelle::shell

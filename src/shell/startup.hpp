@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "context/context.hpp"
 #include "src/shell/application.hpp"
@@ -19,10 +20,14 @@ inline constexpr std::size_t kContextThreadStack = 0x800000;  // 8 MiB
 inline constexpr std::string_view kContextThreadName = "context-builder";
 
 using ContextBuilder = std::function<context::ApplicationContext(const context::AssetTableDescriptor&)>;
+// Adds one plugin to the builder.
+using PluginRegistration = std::function<void(Builder&)>;
 using ApplicationBuilder =
-    std::function<std::variant<Application, BuildError>(Builder&&, context::ApplicationContext&&)>;
+    std::function<context::Outcome<Application>(Builder&&, context::ApplicationContext&&)>;
 
 struct StartupPieces {
+  // The application's plugins, registered in this order right after the builder is made.
+  std::vector<PluginRegistration> register_plugins;
   ThreadStarter start_thread = posix_thread_starter();
   ContextBuilder build_context = context::build_generated_context;
   ApplicationBuilder build_application;
@@ -30,8 +35,6 @@ struct StartupPieces {
 };
 
 Builder create_builder();
-void register_dialog_plugin(Builder& builder);
-void register_fs_plugin(Builder& builder);
 // On the context-creation thread, waited for at once; failures 1 and 2 end the process.
 context::ApplicationContext build_context(const StartupPieces& pieces);
 

@@ -42,7 +42,7 @@ class PosixJoin final : public JoinHandle {
 
 ThreadStarter posix_thread_starter() {
   return [](std::size_t stack_size, const std::string& name,
-            std::function<void()> body) -> std::variant<std::unique_ptr<JoinHandle>, OsError> {
+            std::function<void()> body) -> ThreadStart {
     pthread_attr_t attr;
     if (int e = pthread_attr_init(&attr)) return OsError{e};
     if (int e = pthread_attr_setstacksize(&attr, stack_size)) {

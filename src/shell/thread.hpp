@@ -4,7 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <variant>
+
+#include "context/outcome.hpp"
 
 namespace kadrelle::shell {
 
@@ -20,8 +21,9 @@ class JoinHandle {
   virtual void join() = 0;
 };
 
-using ThreadStarter = std::function<std::variant<std::unique_ptr<JoinHandle>, OsError>(
-    std::size_t stack_size, const std::string& name, std::function<void()> body)>;
+using ThreadStart = context::Outcome<std::unique_ptr<JoinHandle>, OsError>;
+using ThreadStarter =
+    std::function<ThreadStart(std::size_t stack_size, const std::string& name, std::function<void()> body)>;
 
 // POSIX threads: pthread_attr_setstacksize, then the name is set by the thread itself.
 ThreadStarter posix_thread_starter();

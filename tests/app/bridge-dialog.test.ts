@@ -51,6 +51,13 @@ describe('the system save dialog', () => {
     );
   });
 
+  it('without a title of its own, the save dialog is titled as a save dialog', async () => {
+    const saved = host.invoke('plugin:dialog|save', { options: { defaultPath: 'sans-titre.png' } });
+    const dialog = await windowNamed('Enregistrer sous');
+    await typeInto(dialog, ['key', 'Escape']);
+    expect(await saved).toEqual({ ok: true, value: null });
+  });
+
   it('a typed bare name whose completed name exists asks before replacing it', async () => {
     const existing = join(host.dir, 'photo.png');
     writeFileSync(existing, 'the previous photo');

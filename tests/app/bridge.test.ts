@@ -78,7 +78,7 @@ describe('saving through the dialog and the file write', () => {
     });
     expect(saved).toEqual({ ok: true, value: `${typed}.png` });
     expect(host.lastDialog()).toMatchObject({
-      kind: 'save', title: null, fileName: 'cadre-20261216.png', folder: null, defaultExtension: 'png',
+      kind: 'save', title: 'Enregistrer sous', fileName: 'cadre-20261216.png', folder: null, defaultExtension: 'png',
       filters: [{ name: 'Image', pattern: '*.png' }],
     });
     expect(existsSync(`${typed}.png`)).toBe(false); // the dialog itself writes nothing
@@ -143,6 +143,7 @@ describe('saving through the dialog and the file write', () => {
     const chosen = join(host.dir, 'blob.bin');
     host.answerDialogs(chosen);
     expect((await host.invoke('plugin:dialog|open', { options: {} })).value).toBe(chosen);
+    expect(host.lastDialog().title).toBe('Ouvrir');
     const result = await host.session.executeAsync<unknown>(
       `const [path] = args;
        const blob = new Blob([new Uint8Array([0, 255, 128, 10])], { type: 'image/png' });

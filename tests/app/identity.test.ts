@@ -6,10 +6,9 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBridgeHost, type BridgeHost } from '../support/bridge-host';
-import { AUTOMATION_BINARY, windowNamed, x, until } from '../support/host';
+import { windowNamed, x, until } from '../support/host';
 import { BUILD_DIR } from '../support/paths';
 
-const APP_NAME = AUTOMATION_BINARY.split('/').pop()!;
 let host: BridgeHost;
 let photo: string;
 
@@ -36,8 +35,8 @@ async function click(css: string) {
 
 /** Answers the open save dialog by typing the whole path. */
 async function saveAs(path: string) {
-  // The page gives the dialog no title, so GTK shows the program's name.
-  const dialog = await windowNamed(APP_NAME);
+  // The page gives the dialog no title, so the host's own one shows.
+  const dialog = await windowNamed('Enregistrer sous');
   await x('xdotool', 'windowfocus', '--sync', dialog);
   await x('xdotool', 'key', '--clearmodifiers', 'ctrl+a');
   await x('xdotool', 'type', '--delay', '5', path);

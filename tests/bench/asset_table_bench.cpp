@@ -2,7 +2,6 @@
 // (from the embedded table) and a 1.5 MB image (made here). Prints each figure and the ratio.
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
-#include <brotli/encode.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,20 +13,16 @@
 #include <vector>
 
 #include "src/shell/asset_table.hpp"
+#include "src/shell/brotli.hpp"
 
 using namespace kadrelle::shell;
 
 namespace {
 
 std::string compress(const std::string& bytes, int quality) {
-  std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 64, '\0');
-  std::size_t size = out.size();
-  if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
-                             reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
-                             reinterpret_cast<std::uint8_t*>(out.data())))
-    throw std::runtime_error("compression failed");
-  out.resize(size);
-  return out;
+  auto out = brotli_compress(bytes, quality);
+  if (!out) throw std::runtime_error("compression failed");
+  return std::move(*out);
 }
 
 // What a server without any table logic does: allocate the file's size and decode into it.

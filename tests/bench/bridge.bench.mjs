@@ -1,5 +1,5 @@
 // The bridge in the real host: one 60 MB `plugin:fs|write_file` against `dd` writing the same
-// bytes to the same folder (target <= 1.5x), and the round trip of a small admitted call
+// bytes to the same folder, with fsync as the write has (target <= 1.5x), and the round trip of a small admitted call
 // (target p50 < 2 ms) against a request for a small page file. Run under Xvfb; never fails on timing.
 import { spawnSync } from 'node:child_process';
 import { statSync } from 'node:fs';
@@ -41,17 +41,24 @@ try {
     [SIZE, RUNS],
   );
   if (statSync(target).size !== SIZE) throw new Error('the bridge did not write 60 MB');
-  const dd = [];
-  for (let r = 0; r < RUNS; r++) {
-    const t = process.hrtime.bigint();
-    const out = spawnSync('dd', [`if=${target}`, `of=${join(host.dir, 'dd.bin')}`, 'bs=4M'], { stdio: 'ignore' });
-    dd.push(Number(process.hrtime.bigint() - t) / 1e6);
-    if (out.status !== 0) throw new Error('dd failed');
-  }
-  const [wm, tm, dm] = [median(w.write), median(w.transport), median(dd)];
-  console.log(`bridge/write_file 60 MB: dd same bytes, same folder (anchor) ${ms(dm)}`);
-  console.log(`bridge/write_file 60 MB: through the bridge               ${ms(wm)}  ratio ${(wm / dm).toFixed(2)}x (target <= 1.5x)`);
-  console.log(`bridge/write_file 60 MB: carried, refused before writing  ${ms(tm)}  ratio ${(tm / dm).toFixed(2)}x (the transport's share)`);
+  // The write ends with fsync (temporary file, fsync, rename), so the fair anchor is dd with
+  // conv=fsync; plain dd (page cache only) is printed beside it.
+  const ddRun = (extra) => {
+    const times = [];
+    for (let r = 0; r < RUNS; r++) {
+      const t = process.hrtime.bigint();
+      const out = spawnSync('dd', [`if=${target}`, `of=${join(host.dir, 'dd.bin')}`, 'bs=4M', ...extra], { stdio: 'ignore' });
+      times.push(Number(process.hrtime.bigint() - t) / 1e6);
+      if (out.status !== 0) throw new Error('dd failed');
+    }
+    return median(times);
+  };
+  const [dm, df] = [ddRun([]), ddRun(['conv=fsync'])];
+  const [wm, tm] = [median(w.write), median(w.transport)];
+  console.log(`bridge/write_file 60 MB: dd same bytes, same folder          ${ms(dm)}`);
+  console.log(`bridge/write_file 60 MB: dd conv=fsync, same folder (anchor) ${ms(df)}`);
+  console.log(`bridge/write_file 60 MB: through the bridge                  ${ms(wm)}  ratio ${(wm / df).toFixed(2)}x (target <= 1.5x; ${(wm / dm).toFixed(2)}x of plain dd)`);
+  console.log(`bridge/write_file 60 MB: carried, refused before writing     ${ms(tm)}  ratio ${(tm / df).toFixed(2)}x (the transport's share)`);
 
   const rt = await host.session.executeAsync(
     `const bridge = window.__KADRELLE_BRIDGE__;

@@ -29,8 +29,8 @@ constexpr std::size_t kSize = 60u << 20;
 
 const std::string& folder() {
   static const std::string dir = [] {
-    char templ[] = "/tmp/kadrelle-bench-XXXXXX";
-    return std::string(mkdtemp(templ));
+    std::string templ = (std::filesystem::temp_directory_path() / "kadrelle-bench-XXXXXX").string();
+    return std::string(mkdtemp(templ.data()));
   }();
   return dir;
 }

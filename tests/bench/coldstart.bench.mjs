@@ -7,12 +7,13 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { startProgram } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 const vite = await startModuleServer({ listen: false });
 const { WebDriverSession, MINIBROWSER } = await vite.load('/tests/support/webdriver.ts');
 const { serveFolder } = await vite.load('/tests/support/static-server.ts');
-const { DIST_DIR, BUILD_DIR } = await vite.load('/tests/support/paths.ts');
+const { DIST_DIR } = await vite.load('/tests/support/paths.ts');
 
 const RUNS = Number(process.env.COLDSTART_RUNS ?? 7);
 const rendered = 'document.querySelectorAll("#root > div").length === 3';
@@ -30,7 +31,7 @@ async function once(kind, url) {
   const since = performance.now();
   const session =
     kind === 'host'
-      ? await WebDriverSession.start({ binary: `${BUILD_DIR}/kadrelle_automation`, browserName: 'kadrelle', env })
+      ? await startProgram(vite, env)
       : await WebDriverSession.start({ binary: MINIBROWSER, args: ['--automation'], env });
   try {
     if (kind === 'minibrowser') await session.navigate(url);

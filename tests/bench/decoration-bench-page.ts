@@ -72,7 +72,7 @@ export async function prepare(): Promise<void> {
   await images.preloadImages(heavy);
 }
 
-export type Scenario = 'uncached' | 'unchanged' | 'move' | 'layer' | 'erase';
+export type Scenario = 'uncached' | 'unchanged' | 'move' | 'drag' | 'layer' | 'erase';
 
 function percentile(values: number[], p: number): number {
   const s = values.slice().sort((a, b) => a - b);
@@ -88,13 +88,14 @@ export function timeRedraw(scenario: Scenario, contextOptions: CanvasRenderingCo
   const canvas = document.createElement('canvas');
   const ctx = canvas.getContext('2d', contextOptions)!;
   const redraw = scenario === 'uncached' ? undefined : new RedrawCache();
-  const resources = { images, redraw };
+  // Under a drag the moved photo is drawn from its scaled copy until the drag ends.
+  const resources = { images, redraw, dragging: scenario === 'drag' ? 'p3' : null };
   let doc = base;
   drawScreenCanvas(canvas, doc, 'p3', () => {}, resources);
   const samples: number[] = [];
   for (let i = 0; i < warmup + rounds; i += 1) {
     doc = deepCopy(doc);
-    if (scenario === 'move' || scenario === 'uncached') doc.items[3].x += i % 2 ? 3 : -3;
+    if (scenario === 'move' || scenario === 'drag' || scenario === 'uncached') doc.items[3].x += i % 2 ? 3 : -3;
     if (scenario === 'layer') doc.frameLayers[5].thickness = 1 + (i % 40) / 100;
     if (scenario === 'erase') {
       const item = doc.items[4] as { erasures: { x: number; y: number; r: number }[] };

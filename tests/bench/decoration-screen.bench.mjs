@@ -11,11 +11,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { startProgram } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 const vite = await startModuleServer({ listen: false });
-const { WebDriverSession } = await vite.load('/tests/support/webdriver.ts');
-const { BUILD_DIR } = await vite.load('/tests/support/paths.ts');
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const work = mkdtempSync(join(tmpdir(), 'kadrelle-bench-deco-'));
@@ -32,8 +31,9 @@ function photos(n) {
 
 async function start(marker) {
   const home = join(work, `home-${marker}`);
-  const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), KADRELLE_BENCH_MARK: marker };
-  const session = await WebDriverSession.start({ binary: `${BUILD_DIR}/kadrelle_automation`, browserName: 'kadrelle', env });
+  // No shader cache: the web process would still be writing it while the home is removed.
+  const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), KADRELLE_BENCH_MARK: marker, MESA_SHADER_CACHE_DISABLE: 'true' };
+  const session = await startProgram(vite, env);
   await session.waitFor('document.querySelector(".app canvas.artboard") !== null', 60_000);
   await session.command('POST', '/timeouts', { script: 300_000 });
   const element = async (css) => (await session.command('POST', '/element', { using: 'css selector', value: css }))[ELEMENT];
@@ -48,7 +48,11 @@ async function start(marker) {
     },
     close: async () => {
       await session.close();
-      rmSync(home, { recursive: true, force: true });
+      try {
+        rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      } catch {
+        // A web process still going down may write into it; the work folder goes at the end.
+      }
     },
   };
 }
@@ -81,7 +85,7 @@ async function canvasPoint(session, x, y) {
   );
 }
 
-async function pointerPath(session, points, stepMs) {
+async function pointerPath(session, points, stepMs, press = true) {
   const [first, ...rest] = points;
   await session.command('POST', '/actions', {
     actions: [
@@ -91,9 +95,9 @@ async function pointerPath(session, points, stepMs) {
         parameters: { pointerType: 'mouse' },
         actions: [
           { type: 'pointerMove', duration: 0, origin: 'viewport', x: first[0], y: first[1] },
-          { type: 'pointerDown', button: 0 },
+          ...(press ? [{ type: 'pointerDown', button: 0 }] : []),
           ...rest.map(([x, y]) => ({ type: 'pointerMove', duration: stepMs, origin: 'viewport', x, y })),
-          { type: 'pointerUp', button: 0 },
+          ...(press ? [{ type: 'pointerUp', button: 0 }] : []),
         ],
       },
     ],
@@ -108,11 +112,15 @@ async function timed(session, type, action) {
   return session.execute(stopTiming);
 }
 
-/** The three editing figures on whatever page is open, the top photo selected. */
+/**
+ * The three editing figures on whatever page is open, the top photo selected, and the anchor:
+ * the same moves over the canvas with no button down, which draw nothing (the engine's floor).
+ */
 async function editing(app) {
   const s = app.session;
   const centre = await canvasPoint(s, 500, 707);
   const wave = (n, amp) => Array.from({ length: n + 1 }, (_, k) => [Math.round(centre[0] + amp * Math.sin(k / 9)), Math.round(centre[1] + (k % 40) - 20)]);
+  const idle = await timed(s, 'pointermove', () => pointerPath(s, wave(200, 60), 16, false));
   const drag = await timed(s, 'pointermove', () => pointerPath(s, wave(200, 60), 16));
   await app.click('.app .eraser-toggle');
   const erase = await timed(s, 'pointermove', () => pointerPath(s, wave(500, 90), 8));
@@ -124,26 +132,28 @@ async function editing(app) {
   const slide = await timed(s, 'keydown', async () => {
     for (let k = 0; k < 140; k += 1) await s.command('POST', `/element/${slider}/value`, { text: k < 70 ? '\uE012' : '\uE014' });
   });
-  return { drag, erase, slide };
+  return { idle, drag, erase, slide };
 }
 
-function report(label, light, heavy, workLabel = 'work of that frame') {
+const target = 16;
+
+/** p50 and p95 of both pages, each p95 against the 16 ms target and against the anchor's p95. */
+function report(label, light, heavy, anchor, workLabel = 'work of that frame') {
   for (const [key, what] of [['latency', 'event to its frame'], ['work', workLabel]]) {
-    const [l50, l95, h50, h95] = [pct(light[key], 0.5), pct(light[key], 0.95), pct(heavy[key], 0.5), pct(heavy[key], 0.95)];
-    console.log(
-      `decoration/${label}, ${what}: 1 photo 1 layer (anchor) p50 ${ms(l50)} p95 ${ms(l95)}; ` +
-        `10 photos 12 layers p50 ${ms(h50)} p95 ${ms(h95)}  ratio p95 ${(h95 / l95).toFixed(2)}x  (target p95 <= 16 ms; ${heavy[key].length} events)`,
-    );
+    const a95 = pct(anchor[key], 0.95);
+    const figure = (name, v) =>
+      `${name} p50 ${ms(pct(v[key], 0.5))} p95 ${ms(pct(v[key], 0.95))} (${(pct(v[key], 0.95) / target).toFixed(2)}x target, ${(pct(v[key], 0.95) / a95).toFixed(2)}x anchor)`;
+    console.log(`decoration/${label}, ${what} (${heavy[key].length} events): ${figure('1 photo 1 layer', light)}; ${figure('10 photos 12 layers', heavy)}`);
   }
 }
 
-/** The peak resident memory of the program's web process (the one carrying our marker). */
-function webProcessPeakKb(marker) {
+/** The peak (or, with `field` VmRSS, the current) resident memory of the program's web process (the one carrying our marker). */
+function webProcessPeakKb(marker, field = 'VmHWM') {
   for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
     try {
       if (!readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes('WebKitWebProcess')) continue;
       if (!readFileSync(`/proc/${pid}/environ`, 'latin1').includes(`KADRELLE_BENCH_MARK=${marker}`)) continue;
-      return Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'latin1'))[1]);
+      return Number(new RegExp(`${field}:\\s+(\\d+)`).exec(readFileSync(`/proc/${pid}/status`, 'latin1'))[1]);
     } catch {
       // gone or not ours
     }
@@ -185,9 +195,12 @@ async function framesTab(withPictures) {
         if (shown) return performance.now() - t0;
       }
       return NaN;`, [withPictures]);
-    // Through the whole list a screen at a time, each time until the pictures in view have decoded.
+    // Through the whole list a screen at a time, each time until the pictures in view have decoded
+    // (at most 3 s a screen, 4 minutes in all, so that the bench ends on a stalled engine too).
     let loaded = 0;
-    for (let step = 0; step < 300; step += 1) {
+    let complete = false;
+    const until = Date.now() + 240_000;
+    for (let step = 0; step < 300 && Date.now() < until; step += 1) {
       const more = await s.executeAsync(`
         const list = document.querySelector('.app .sidebar');
         list.scrollTop = arguments[0] * list.clientHeight;
@@ -196,9 +209,12 @@ async function framesTab(withPictures) {
         await Promise.race([Promise.all(pictures.map((i) => i.decode().catch(() => {}))), new Promise((ok) => setTimeout(ok, 3000))]);
         return [list.scrollTop + list.clientHeight < list.scrollHeight - 1, pictures.length];`, [step]);
       loaded = Math.max(loaded, more[1]);
-      if (!more[0]) break;
+      if (!more[0]) {
+        complete = true;
+        break;
+      }
     }
-    return { firstRow, peakKb: webProcessPeakKb(marker), loaded };
+    return { firstRow, peakKb: webProcessPeakKb(marker), nowKb: webProcessPeakKb(marker, 'VmRSS'), loaded, complete };
   } finally {
     await app.close();
   }
@@ -224,9 +240,16 @@ try {
     await pointerPath(s, [centre, centre], 0);
     await new Promise((ok) => setTimeout(ok, 3000));
     const heavy = await editing(app);
-    report('photo drag', light.drag, heavy.drag);
-    report('eraser stroke of 500 moves', light.erase, heavy.erase);
-    report('thickness slider, one step per key', light.slide, heavy.slide, 'handling of the key');
+    const anchor = heavy.idle;
+    for (const key of ['latency', 'work']) {
+      console.log(
+        `decoration/anchor, moves over the heavy page with no button down, ${key === 'latency' ? 'event to its frame' : 'work of that frame'}: ` +
+          `p50 ${ms(pct(anchor[key], 0.5))} p95 ${ms(pct(anchor[key], 0.95))}  (target p95 <= ${target} ms for every figure below)`,
+      );
+    }
+    report('photo drag', light.drag, heavy.drag, anchor);
+    report('eraser stroke of 500 moves', light.erase, heavy.erase, anchor);
+    report('thickness slider, one step per key', light.slide, heavy.slide, anchor, 'handling of the key');
   } finally {
     await app.close();
   }
@@ -234,15 +257,24 @@ try {
   const bare = await framesTab(false);
   const full = await framesTab(true);
   console.log(`decoration/frames tab: first row shown, cards without pictures (anchor) ${ms(bare.firstRow)}; with pictures ${ms(full.firstRow)}  ratio ${(full.firstRow / bare.firstRow).toFixed(2)}x`);
+  const mb = (kb) => `${(kb / 1024).toFixed(0)} MB`;
+  const through = (r) => (r.complete ? 'all 404 cards' : 'the cards reached in 4 minutes');
   console.log(
-    `decoration/frames tab: web process peak after scrolling all 404 cards, without pictures (anchor) ${(bare.peakKb / 1024).toFixed(0)} MB; ` +
-      `with at most ${full.loaded} pictures held at once ${(full.peakKb / 1024).toFixed(0)} MB  ratio ${(full.peakKb / bare.peakKb).toFixed(2)}x`,
+    `decoration/frames tab: web process peak after scrolling ${through(bare)}, without pictures (anchor) ${mb(bare.peakKb)}; ` +
+      `after ${through(full)} with at most ${full.loaded} pictures held at once ${mb(full.peakKb)}  ratio ${(full.peakKb / bare.peakKb).toFixed(2)}x`,
+  );
+  console.log(
+    `decoration/frames tab: web process resident at the end, without pictures (anchor) ${mb(bare.nowKb)}; with pictures ${mb(full.nowKb)}  ratio ${(full.nowKb / bare.nowKb).toFixed(2)}x`,
   );
 } catch (error) {
   console.error(`decoration benchmark could not run: ${error?.stack ?? error}`);
   status = 1;
 } finally {
-  rmSync(work, { recursive: true, force: true });
+  try {
+    rmSync(work, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  } catch (error) {
+    console.error(`decoration benchmark: ${work} is left behind: ${error?.message ?? error}`);
+  }
   await vite.close();
 }
 process.exit(status);

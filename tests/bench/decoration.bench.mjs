@@ -6,6 +6,7 @@
 // Run under a display: scripts/with-display.sh node tests/bench/decoration.bench.mjs
 import { setFlagsFromString } from 'node:v8';
 import { runInNewContext } from 'node:vm';
+import { openEngineOn } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 setFlagsFromString('--expose-gc');
@@ -13,7 +14,7 @@ const gc = runInNewContext('gc');
 
 const page = '/tests/bench/decoration-bench-page.ts';
 const server = await startModuleServer();
-const { openEngine, engineNames } = await server.load('/tests/support/engines.ts');
+const { engineNames } = await server.load('/tests/support/engines.ts');
 const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 let status = 0;
 
@@ -52,7 +53,7 @@ async function historyMemory() {
 try {
   await historyMemory();
   for (const name of engineNames) {
-    const engine = await openEngine(name, { url: server.url });
+    const engine = await openEngineOn(server, name);
     try {
       const commit = await engine.call(page, 'timeCommit');
       console.log(`history/${name}: plain JSON copy of the document (anchor) ${ms(commit.plain)}`);
@@ -63,7 +64,8 @@ try {
         console.log(`redraw/${name}, ${label}: heavy page, no cache (anchor) p50 ${ms(anchor.p50)}  p95 ${ms(anchor.p95)}`);
         for (const [scenario, text, note] of [
           ['unchanged', 'with nothing changed', 'every copy reused'],
-          ['move', 'after a move of one photo', 'target p95 <= 16 ms'],
+          ['move', 'after a move of one photo', 'its placed copy made again'],
+          ['drag', 'at each move of a photo dragged', 'target p95 <= 16 ms'],
           ['erase', 'while a stroke adds 10 discs', 'new discs cut only'],
           ['layer', 'after each layer change', 'frame stack rebuilt each time'],
         ]) {

@@ -2,12 +2,11 @@
 // A4 screen canvas, in Chromium and in WebKitGTK (MiniBrowser), against the same 12 images drawn
 // with no clip or inset (the anchor). Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/frames.bench.mjs
+import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 const page = '/tests/bench/frames-bench-page.ts';
 const server = await startModuleServer();
-const modules = { url: server.url };
-const { openEngine, engineNames } = await server.load('/tests/support/engines.ts');
 
 const variants = [
   ['stack1', '12-layer stack, thickness 1', 'target <= 1.3x and < 8 ms'],
@@ -24,25 +23,20 @@ const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 
 let status = 0;
 try {
-  for (const name of engineNames) {
-    const engine = await openEngine(name, modules);
-    try {
-      await engine.call(page, 'prepare');
-      for (const [label, options] of contexts) {
-        // Three interleaved passes, so that drift on a shared machine touches every figure alike.
-        const runs = Object.fromEntries(['floor', ...variants.map((v) => v[0])].map((k) => [k, []]));
-        for (let pass = 0; pass < 3; pass += 1) {
-          for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
-        }
-        const floor = median(runs.floor);
-        console.log(`frames/${name}, ${label}: 12 images over the page, no clip or inset (anchor) ${ms(floor)}`);
-        for (const [key, text, note] of variants) {
-          const t = median(runs[key]);
-          console.log(`frames/${name}, ${label}: ${text.padEnd(32)} ${ms(t)}  ratio ${(t / floor).toFixed(2)}x  (${note})`);
-        }
+  for await (const { name, engine } of eachEngine(server)) {
+    await engine.call(page, 'prepare');
+    for (const [label, options] of contexts) {
+      // Three interleaved passes, so that drift on a shared machine touches every figure alike.
+      const runs = Object.fromEntries(['floor', ...variants.map((v) => v[0])].map((k) => [k, []]));
+      for (let pass = 0; pass < 3; pass += 1) {
+        for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
       }
-    } finally {
-      await engine.close();
+      const floor = median(runs.floor);
+      console.log(`frames/${name}, ${label}: 12 images over the page, no clip or inset (anchor) ${ms(floor)}`);
+      for (const [key, text, note] of variants) {
+        const t = median(runs[key]);
+        console.log(`frames/${name}, ${label}: ${text.padEnd(32)} ${ms(t)}  ratio ${(t / floor).toFixed(2)}x  (${note})`);
+      }
     }
   }
 } catch (error) {

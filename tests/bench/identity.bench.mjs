@@ -6,39 +6,34 @@
 //   already-drawn canvas of the same size (target <= 1.3x).
 // Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/identity.bench.mjs
+import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 const page = '/tests/bench/identity-bench-page.ts';
 const server = await startModuleServer();
-const { openEngine, engineNames } = await server.load('/tests/support/engines.ts');
 const ms = (v) => `${v.toFixed(2)} ms`.padStart(11);
 const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
 
 let status = 0;
 try {
-  for (const name of engineNames) {
-    const engine = await openEngine(name, { url: server.url });
-    try {
-      await engine.call(page, 'prepare');
-      const group = await engine.call(page, 'timeDrag', 'group');
-      const crop = await engine.call(page, 'timeDrag', 'crop');
-      const full = await engine.call(page, 'timeDrag', 'crop-full-photo', 20);
-      console.log(`identity/${name}: group move redraw (anchor)               median ${ms(group.median)}  p95 ${ms(group.p95)}`);
-      console.log(`identity/${name}: crop move redraw, every improvement on   median ${ms(crop.median)}  p95 ${ms(crop.p95)}  ratio ${(crop.p95 / group.p95).toFixed(2)}x  (target p95 <= 16 ms)`);
-      console.log(`identity/${name}: the same, drawn from the full 12 MP photo median ${ms(full.median)}  p95 ${ms(full.p95)}  ratio ${(full.p95 / group.p95).toFixed(2)}x  (what the preview's copies save)`);
-      // Interleaved, so that drift on a shared machine touches both alike.
-      const runs = { export: [], encode: [] };
-      for (let pass = 0; pass < 3; pass++) {
-        runs.encode.push(await engine.call(page, 'timeExport', 'encode-only'));
-        runs.export.push(await engine.call(page, 'timeExport', 'export'));
-      }
-      const enc = median(runs.encode);
-      const exp = median(runs.export);
-      console.log(`identity/${name}: PDF of an already-drawn A4 canvas (anchor)             ${ms(enc)}`);
-      console.log(`identity/${name}: A4 export of 24 photos with sharpening, draw + PDF     ${ms(exp)}  ratio ${(exp / enc).toFixed(2)}x  (target <= 1.3x)`);
-    } finally {
-      await engine.close();
+  for await (const { name, engine } of eachEngine(server)) {
+    await engine.call(page, 'prepare');
+    const group = await engine.call(page, 'timeDrag', 'group');
+    const crop = await engine.call(page, 'timeDrag', 'crop');
+    const full = await engine.call(page, 'timeDrag', 'crop-full-photo', 20);
+    console.log(`identity/${name}: group move redraw (anchor)               median ${ms(group.median)}  p95 ${ms(group.p95)}`);
+    console.log(`identity/${name}: crop move redraw, every improvement on   median ${ms(crop.median)}  p95 ${ms(crop.p95)}  ratio ${(crop.p95 / group.p95).toFixed(2)}x  (target p95 <= 16 ms)`);
+    console.log(`identity/${name}: the same, drawn from the full 12 MP photo median ${ms(full.median)}  p95 ${ms(full.p95)}  ratio ${(full.p95 / group.p95).toFixed(2)}x  (what the preview's copies save)`);
+    // Interleaved, so that drift on a shared machine touches both alike.
+    const runs = { export: [], encode: [] };
+    for (let pass = 0; pass < 3; pass++) {
+      runs.encode.push(await engine.call(page, 'timeExport', 'encode-only'));
+      runs.export.push(await engine.call(page, 'timeExport', 'export'));
     }
+    const enc = median(runs.encode);
+    const exp = median(runs.export);
+    console.log(`identity/${name}: PDF of an already-drawn A4 canvas (anchor)             ${ms(enc)}`);
+    console.log(`identity/${name}: A4 export of 24 photos with sharpening, draw + PDF     ${ms(exp)}  ratio ${(exp / enc).toFixed(2)}x  (target <= 1.3x)`);
   }
 } catch (error) {
   console.error(`identity benchmark could not run: ${error?.stack ?? error}`);

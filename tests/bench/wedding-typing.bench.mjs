@@ -3,11 +3,11 @@
 // (MiniBrowser), against the photo alone drawn over the page (the anchor). Prints each figure
 // with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/wedding-typing.bench.mjs
+import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 const page = '/tests/bench/wedding-typing-page.ts';
 const server = await startModuleServer();
-const { openEngine, engineNames } = await server.load('/tests/support/engines.ts');
 
 const variants = [
   ['commit', 'commit alone'],
@@ -25,27 +25,22 @@ const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 
 let status = 0;
 try {
-  for (const name of engineNames) {
-    const engine = await openEngine(name, { url: server.url });
-    try {
-      await engine.call(page, 'prepare');
-      for (const [label, options] of contexts) {
-        const runs = Object.fromEntries(['photoStretched', ...variants.map((v) => v[0])].map((k) => [k, []]));
-        for (let pass = 0; pass < 3; pass += 1) {
-          for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
-        }
-        const pick = (key, field) => median(runs[key].map((r) => r[field]));
-        const floor = pick('photoStretched', 'median');
-        console.log(`wedding-typing/${name}, ${label}: the photo alone drawn over the page (anchor) ${ms(floor)}`);
-        for (const [key, text] of variants) {
-          const p95 = pick(key, 'p95');
-          console.log(
-            `wedding-typing/${name}, ${label}: ${text.padEnd(28)} median ${ms(pick(key, 'median'))}  p95 ${ms(p95)}  p95 ratio ${(p95 / floor).toFixed(2)}x`,
-          );
-        }
+  for await (const { name, engine } of eachEngine(server)) {
+    await engine.call(page, 'prepare');
+    for (const [label, options] of contexts) {
+      const runs = Object.fromEntries(['photoStretched', ...variants.map((v) => v[0])].map((k) => [k, []]));
+      for (let pass = 0; pass < 3; pass += 1) {
+        for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
       }
-    } finally {
-      await engine.close();
+      const pick = (key, field) => median(runs[key].map((r) => r[field]));
+      const floor = pick('photoStretched', 'median');
+      console.log(`wedding-typing/${name}, ${label}: the photo alone drawn over the page (anchor) ${ms(floor)}`);
+      for (const [key, text] of variants) {
+        const p95 = pick(key, 'p95');
+        console.log(
+          `wedding-typing/${name}, ${label}: ${text.padEnd(28)} median ${ms(pick(key, 'median'))}  p95 ${ms(p95)}  p95 ratio ${(p95 / floor).toFixed(2)}x`,
+        );
+      }
     }
   }
 } catch (error) {

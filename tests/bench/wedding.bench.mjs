@@ -3,12 +3,11 @@
 // Chromium and in WebKitGTK (MiniBrowser), against the photo alone stretched over the page (the
 // anchor). Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/wedding.bench.mjs
+import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 
 const page = '/tests/bench/wedding-bench-page.ts';
 const server = await startModuleServer();
-const modules = { url: server.url };
-const { openEngine, engineNames } = await server.load('/tests/support/engines.ts');
 
 const variants = [
   ['card', 'whole card, photo layer kept', 'the preview’s redraw'],
@@ -23,28 +22,23 @@ const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 
 let status = 0;
 try {
-  for (const name of engineNames) {
-    const engine = await openEngine(name, modules);
-    try {
-      await engine.call(page, 'prepare');
-      for (const [label, options] of contexts) {
-        // Three interleaved passes, so that drift on a shared machine touches every figure alike.
-        const runs = Object.fromEntries(['photoStretched', ...variants.map((v) => v[0])].map((k) => [k, []]));
-        for (let pass = 0; pass < 3; pass += 1) {
-          for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
-        }
-        const pick = (key, field) => median(runs[key].map((r) => r[field]));
-        const floor = pick('photoStretched', 'median');
-        console.log(`wedding/${name}, ${label}: the photo alone stretched over the page (anchor) ${ms(floor)}`);
-        for (const [key, text, note] of variants) {
-          const t = pick(key, 'median');
-          console.log(
-            `wedding/${name}, ${label}: ${text.padEnd(32)} ${ms(t)}  p95 ${ms(pick(key, 'p95'))}  ratio ${(t / floor).toFixed(2)}x  (${note})`,
-          );
-        }
+  for await (const { name, engine } of eachEngine(server)) {
+    await engine.call(page, 'prepare');
+    for (const [label, options] of contexts) {
+      // Three interleaved passes, so that drift on a shared machine touches every figure alike.
+      const runs = Object.fromEntries(['photoStretched', ...variants.map((v) => v[0])].map((k) => [k, []]));
+      for (let pass = 0; pass < 3; pass += 1) {
+        for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
       }
-    } finally {
-      await engine.close();
+      const pick = (key, field) => median(runs[key].map((r) => r[field]));
+      const floor = pick('photoStretched', 'median');
+      console.log(`wedding/${name}, ${label}: the photo alone stretched over the page (anchor) ${ms(floor)}`);
+      for (const [key, text, note] of variants) {
+        const t = pick(key, 'median');
+        console.log(
+          `wedding/${name}, ${label}: ${text.padEnd(32)} ${ms(t)}  p95 ${ms(pick(key, 'p95'))}  ratio ${(t / floor).toFixed(2)}x  (${note})`,
+        );
+      }
     }
   }
 } catch (error) {

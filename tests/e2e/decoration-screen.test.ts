@@ -1,11 +1,15 @@
 // The decoration workspace through its real screen in Chromium: real clicks, real pointer drags,
 // real file pickers and drops; the document is read back from the project file it saves.
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from '../support/chromium';
 import { readPng } from '../support/image-files';
 import { ART_DIR, PAGE_DIR } from '../support/paths';
 import { serveFolders, type StaticServer } from '../support/static-server';
+import { flatPng } from './identity/bigPhoto';
 import { imageFile, pdfFile } from './decoration-screen/fixtures';
 import { DecorationScreen, type ProjectJson } from './decoration-screen/regions';
 
@@ -510,4 +514,114 @@ describe('the screen around it', () => {
       await s.page.close();
     }
   });
+});
+
+describe('bad input', () => {
+  const undecodable = 'MESSAGE IMPORTANT : ce fichier image ne peut pas être ouvert.';
+
+  /** A page with one photo, saved: what every refusal must leave as it was. */
+  async function pageWithPhoto() {
+    const s = await openScreen();
+    await s.toolbar.addPhotos(await imageFile(s.page, { name: 'p.png', type: 'image/png', width: 300, height: 200 }));
+    await expect.poll(() => s.stage.hint.count()).toBe(0);
+    await s.topBar.projectName.fill('Mon album');
+    return { s, before: await s.topBar.save() };
+  }
+
+  it('skips files that are not images, refuses images that do not decode or are cut short, and goes on', async () => {
+    const { s, before } = await pageWithPhoto();
+    try {
+      const jpeg = await imageFile(s.page, { name: 'plage.jpg', type: 'image/jpeg', width: 600, height: 400 });
+      const png = await imageFile(s.page, { name: 'fleur.png', type: 'image/png', width: 600, height: 400 });
+      const cut = (f: typeof png, name: string) => ({ ...f, name, buffer: f.buffer.subarray(0, f.buffer.length >> 1) });
+      // Chosen together: the two that are not images are skipped without a word, each other one alerts.
+      await s.toolbar.addPhotos(
+        { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('Bonjour') },
+        pdfFile,
+        { name: 'faux.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('pas une image') },
+        { name: 'vide.webp', mimeType: 'image/webp', buffer: Buffer.alloc(0) },
+        cut(jpeg, 'coupée.jpg'),
+        cut(png, 'coupée.png'),
+      );
+      await expect.poll(() => s.dialogs.alerts.length).toBe(4);
+      await s.toolbar.addDecorations(cut(png, 'ornement-coupé.png'));
+      await s.library.customFrame(cut(png, 'cadre-coupé.png'));
+      await expect.poll(() => s.dialogs.alerts.length).toBe(6);
+      expect(s.dialogs.takeAlerts()).toEqual([
+        ...Array(5).fill(undecodable),
+        'MESSAGE IMPORTANT : import du cadre impossible. Error: Image non reconnue',
+      ]);
+      expect((await s.topBar.save()).bytes.equals(before.bytes)).toBe(true);
+
+      // The workspace goes on: a whole photo arrives, and undo takes it away again.
+      await s.toolbar.addPhotos(jpeg);
+      await expect.poll(async () => (await s.topBar.save()).doc.items.length).toBe(2);
+      await s.toolbar.undo.click();
+      expect((await s.topBar.save()).bytes.equals(before.bytes)).toBe(true);
+      expect(s.dialogs.alerts).toEqual([]);
+    } finally {
+      await s.page.close();
+    }
+  });
+
+  it('takes a 100-megapixel photo, or refuses it with the alert and keeps the page', async () => {
+    const { s, before } = await pageWithPhoto();
+    try {
+      await s.toolbar.addPhotos({ name: 'immense.png', mimeType: 'image/png', buffer: flatPng(12_000, 8_400, [200, 120, 90]) });
+      // Decoding 400 MB takes a while on a busy machine.
+      await expect
+        .poll(async () => s.dialogs.alerts.length > 0 || (await s.stage.hint.count()) === 0 && (await s.topBar.save()).doc.items.length === 2, { timeout: 150_000 })
+        .toBe(true);
+      if (s.dialogs.alerts.length) {
+        expect(s.dialogs.alerts).toEqual([undecodable]);
+        expect((await s.topBar.save()).bytes.equals(before.bytes)).toBe(true);
+        return;
+      }
+      const { doc } = await s.topBar.save();
+      expect(doc.items.length).toBe(2);
+      // Cover on A4 portrait: the page's height, 12000 / 8400 as wide.
+      expect(box(doc.items[1])).toMatchObject({ h: 1414.29, w: 2020.41 });
+      await expect.poll(() => s.stage.pixel(500, 707), { timeout: 60_000 }).toEqual([200, 120, 90, 255]);
+      // It can be dragged like any photo, one undo step.
+      await s.stage.drag([500, 707], [560, 747]);
+      expect(near((await s.topBar.save()).doc.items[1].x, doc.items[1].x + 60)).toBe(true);
+      await s.toolbar.undo.click();
+      await s.toolbar.undo.click();
+      expect((await s.topBar.save()).bytes.equals(before.bytes)).toBe(true);
+    } finally {
+      await s.page.close();
+    }
+  }, 240_000);
+
+  it('refuses a 50 MB file that is not a project and opens a 50 MB project, the page kept until then', async () => {
+    const { s, before } = await pageWithPhoto();
+    const dir = await mkdtemp(join(tmpdir(), 'kadrelle-decoration-'));
+    try {
+      const broken = join(dir, 'enorme.lumivet.json');
+      await writeFile(broken, `{"version":1,"items":["${'x'.repeat(50 * 1024 * 1024)}`);
+      await s.topBar.open(broken);
+      await expect.poll(() => s.dialogs.alerts.length, { timeout: 30_000 }).toBe(1);
+      expect(s.dialogs.takeAlerts()[0]).toMatch(/^MESSAGE IMPORTANT : ouverture impossible\. SyntaxError: /);
+      expect(await s.topBar.projectName.inputValue()).toBe('Mon album');
+      expect((await s.topBar.save()).bytes.equals(before.bytes)).toBe(true);
+
+      // A whole project of 50 MB: its picture does not decode, so it is simply not drawn.
+      const heavy = join(dir, 'lourd.lumivet.json');
+      const src = `data:image/png;base64,${'A'.repeat(50 * 1024 * 1024)}`;
+      const item = { id: 'lourd', kind: 'image', role: 'photo', src, x: 100, y: 100, w: 300, h: 200, rotation: 0, opacity: 1 };
+      await writeFile(heavy, JSON.stringify({ ...before.doc, items: [...before.doc.items, item] }));
+      await s.topBar.open(heavy);
+      await expect.poll(() => s.stage.status.textContent(), { timeout: 30_000 }).toBe('Projet ouvert.');
+      const opened = await s.topBar.save();
+      expect(opened.doc.items.map((i) => i.id)).toEqual([...before.doc.items.map((i) => i.id), 'lourd']);
+      expect(opened.doc.items[1].src).toBe(src);
+      // The opening is one undo step.
+      await s.toolbar.undo.click();
+      expect((await s.topBar.save()).bytes.equals(before.bytes)).toBe(true);
+      expect(s.dialogs.alerts).toEqual([]);
+    } finally {
+      await s.page.close();
+      await rm(dir, { recursive: true, force: true });
+    }
+  }, 120_000);
 });

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { engineNames, openEngine, type Engine } from '../support/engines';
 import { serveModules, type ModuleServer } from '../support/vite-server';
+import { A4_W, frameImageGeometry, layerInset, layerInsets, SOLID_3MM } from '../../ui/frames/testing/a4Geometry';
 import { A4_H, A4_LANDSCAPE_H, bandRuns, doc, harness } from './frames/fixtures';
 import type { Probe, Run } from './frames/harness';
 import { expectRuns } from './frames/runs';
@@ -27,27 +28,26 @@ describe.each(engineNames)('frames in %s', (name) => {
   });
 
   const imageRuns = (image: string, thickness: number | undefined, probes: Probe[]) =>
-    engine.call<{ runs: Run[][]; stateKept: boolean }>(harness, 'frameImageRuns', { image, w: 1000, h: A4_H, thickness, probes });
+    engine.call<{ runs: Run[][]; stateKept: boolean }>(harness, 'frameImageRuns', { image, w: A4_W, h: A4_H, thickness, probes });
   const layerRuns = (opts: object) => engine.call<Run[][]>(harness, 'layerRuns', opts);
 
+  // The opaque image along a line of `length` with the ring's inner edge at `inset` (none: whole).
+  const ringRuns = (length: number, inset: number | undefined): Run[] =>
+    inset === undefined ? [['A', 0, length]] : [['A', 0, inset], ['-', inset, length - inset], ['A', length - inset, length]];
+
   describe('drawFrameImage on A4 portrait', () => {
-    it.each([
-      // thickness, [row 700], [column 500]
-      [undefined, [['A', 0, 1000]], [['A', 0, A4_H]]],
-      [1, [['A', 0, 1000]], [['A', 0, A4_H]]],
-      [0.5, [['A', 0, 160], ['-', 160, 840], ['A', 840, 1000]], [['A', 0, 198], ['-', 198, A4_H - 198], ['A', A4_H - 198, A4_H]]],
-      [0.1, [['A', 0, 96], ['-', 96, 904], ['A', 904, 1000]], [['A', 0, 118.8], ['-', 118.8, A4_H - 118.8], ['A', A4_H - 118.8, A4_H]]],
-    ] as [number | undefined, Run[], Run[]][])('paints an opaque image only on the ring at thickness %s', async (t, across, down) => {
-      const { runs, stateKept } = await imageRuns('solidA', t, [row(700), col(500)]);
-      expectRuns(runs[0], across);
-      expectRuns(runs[1], down);
+    it.each(frameImageGeometry.filter((g) => !g.copy))('paints an opaque image only on the ring at thickness $thickness', async ({ thickness, ring }) => {
+      const { runs, stateKept } = await imageRuns('solidA', thickness, [row(700), col(500)]);
+      expectRuns(runs[0], ringRuns(A4_W, ring?.[0]));
+      expectRuns(runs[1], ringRuns(A4_H, ring?.[1]));
       expect(stateKept).toBe(true);
     });
 
-    it.each([1.7, 2.4])('adds a copy of 888 × 1255.886 at (56, 79.2) at thickness %s', async (t) => {
-      const { runs } = await imageRuns('bands', t, [row(700), col(500)]);
-      expectRuns(runs[0], bandRuns(1000, [[0, 1000], [56, 888]]));
-      expectRuns(runs[1], bandRuns(A4_H, [[0, A4_H], [79.2, 1255.886]]));
+    it.each(frameImageGeometry.filter((g) => g.copy))('adds a copy $copy at thickness $thickness', async ({ thickness, copy }) => {
+      const [x, y, w, h] = copy!;
+      const { runs } = await imageRuns('bands', thickness, [row(700), col(500)]);
+      expectRuns(runs[0], bandRuns(A4_W, [[0, A4_W], [x, w]]));
+      expectRuns(runs[1], bandRuns(A4_H, [[0, A4_H], [y, h]]));
     });
 
     it('draws a frame image once at thickness 1', async () => {
@@ -59,18 +59,20 @@ describe.each(engineNames)('frames in %s', (name) => {
   describe('solid layers', () => {
     it('strokes 3 mm as 14.2857 units at index 0 and index 3', async () => {
       const outer = await layerRuns({ project: doc([{ asset: 'solid' }]), probes: [row(700)] });
-      expectRuns(outer[0], [['C', 0, 14.2857], ['-', 14.2857, 985.714], ['C', 985.714, 1000]]);
+      const line = SOLID_3MM;
+      expectRuns(outer[0], [['C', 0, line], ['-', line, A4_W - line], ['C', A4_W - line, A4_W]]);
       const unknown = { asset: 'pas-un-cadre' };
       const deep = await layerRuns({
         project: doc([unknown, unknown, unknown, { asset: 'solid' }]),
         probes: [row(700), col(500)],
       });
-      expectRuns(deep[0], [['-', 0, 66], ['C', 66, 80.2857], ['-', 80.2857, 919.714], ['C', 919.714, 934], ['-', 934, 1000]]);
-      const top = 93.343;
-      const bottom = A4_H - 93.343;
+      const [left, top] = layerInset(3);
+      const right = A4_W - left;
+      const bottom = A4_H - top;
+      expectRuns(deep[0], [['-', 0, left], ['C', left, left + line], ['-', left + line, right - line], ['C', right - line, right], ['-', right, A4_W]]);
       expectRuns(deep[1], [
-        ['-', 0, top], ['C', top, top + 14.2857], ['-', top + 14.2857, bottom - 14.2857],
-        ['C', bottom - 14.2857, bottom], ['-', bottom, A4_H],
+        ['-', 0, top], ['C', top, top + line], ['-', top + line, bottom - line],
+        ['C', bottom - line, bottom], ['-', bottom, A4_H],
       ]);
     });
 
@@ -91,14 +93,9 @@ describe.each(engineNames)('frames in %s', (name) => {
 
   describe('the stack', () => {
     const fourteen = Array.from({ length: 14 }, () => ({ source: '@solidA' }));
-    it.each([
-      ['l10', 220, 311.143],
-      ['l11', 230, 325.286],
-      ['l12', 230, 325.286],
-      ['l13', 230, 325.286],
-    ])('draws %s inset %s × %s', async (id, dx, dy) => {
+    it.each(layerInsets.filter(([i]) => i >= 10).map(([i, x, y]) => [`l${i}`, x, y] as const))('draws %s inset %s × %s', async (id, dx, dy) => {
       const runs = await layerRuns({ project: doc(fourteen), onlyLayerId: id, probes: [row(700), col(500)] });
-      expectRuns(runs[0], [['-', 0, dx], ['A', dx, 1000 - dx], ['-', 1000 - dx, 1000]]);
+      expectRuns(runs[0], [['-', 0, dx], ['A', dx, A4_W - dx], ['-', A4_W - dx, A4_W]]);
       expectRuns(runs[1], [['-', 0, dy], ['A', dy, A4_H - dy], ['-', A4_H - dy, A4_H]]);
     });
 
@@ -107,7 +104,8 @@ describe.each(engineNames)('frames in %s', (name) => {
       const all = await layerRuns({ project, probes: [row(700)] });
       expectRuns(all[0], [['A', 0, 1000]]);
       const only = await layerRuns({ project, onlyLayerId: 'l1', probes: [row(700)] });
-      expectRuns(only[0], [['-', 0, 22], ['B', 22, 978], ['-', 978, 1000]]);
+      const [inset] = layerInset(1);
+      expectRuns(only[0], [['-', 0, inset], ['B', inset, A4_W - inset], ['-', A4_W - inset, A4_W]]);
     });
 
     it('lays the artwork’s top edge along the right side of a landscape page', async () => {

@@ -94,6 +94,11 @@ describe.each(engineNames)('style sheet in %s', (name) => {
       ['.identity-placement button.active', 'background-color'],
       ['.action-grid .danger', 'color'],
       ['.frame-search', 'background-color'],
+      // Cards and secondary buttons: recoloured, a destructive one keeping its red text.
+      ['.action-grid button:not(.danger)', 'color'],
+      ['.action-grid .danger', 'background-color'],
+      ['.remove-frame', 'color'],
+      ['.remove-frame', 'background-color'],
     ];
     const [light, dark] = await measure([
       { width: 1440, theme: 'light', probes },
@@ -106,10 +111,12 @@ describe.each(engineNames)('style sheet in %s', (name) => {
     expect(light).toEqual([
       ...kept, WHITE, WHITE, WHITE, WHITE, WHITE, 'rgb(167, 110, 142)', 'rgb(155, 102, 130)', 'rgb(243, 240, 238)',
       chosen[0], CLEAR, ...chosen.slice(1), WHITE,
+      'rgb(77, 71, 85)', WHITE, 'rgb(172, 83, 104)', CLEAR,
     ]);
     expect(dark).toEqual([
       ...kept, panel, panel, panel, panel, panel, 'rgb(240, 234, 241)', 'rgb(240, 234, 241)', 'rgb(21, 26, 39)',
       chosen[0], 'rgb(41, 47, 61)', ...chosen.slice(1), 'rgb(40, 46, 59)',
+      'rgb(232, 227, 235)', 'rgb(41, 47, 61)', 'rgb(172, 83, 104)', 'rgb(41, 47, 61)',
     ]);
   });
 

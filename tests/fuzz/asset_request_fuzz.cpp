@@ -1,7 +1,6 @@
 // Page requests against a small table: every request of the app origin is answered from a row
 // of the table (the fall-backs end at "index.html"), never from anything else; a row whose
 // stream is damaged is never served.
-#include <brotli/encode.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "src/shell/asset_table.hpp"
+#include "src/shell/brotli.hpp"
 #include "src/shell/text_decode.hpp"
 
 using namespace kadrelle::shell;
@@ -18,14 +18,9 @@ using namespace kadrelle::shell;
 namespace {
 
 std::string br(const std::string& bytes) {
-  std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16, '\0');
-  std::size_t size = out.size();
-  if (!BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
-                             reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
-                             reinterpret_cast<std::uint8_t*>(out.data())))
-    std::abort();
-  out.resize(size);
-  return out;
+  auto out = brotli_compress(bytes, 5);
+  if (!out) std::abort();
+  return std::move(*out);
 }
 
 struct Fixture {

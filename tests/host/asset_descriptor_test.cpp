@@ -1,24 +1,17 @@
 // The context's asset handle reaches the table through the descriptor start-up fills.
-#include <brotli/encode.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "context/context.hpp"
 #include "src/shell/asset_descriptor.hpp"
+#include "src/shell/brotli.hpp"
 
 namespace {
 
 using namespace kadrelle;
 
-std::string brotli(const std::string& text) {
-  std::string out(BrotliEncoderMaxCompressedSize(text.size()), '\0');
-  std::size_t size = out.size();
-  BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, text.size(),
-                        reinterpret_cast<const uint8_t*>(text.data()), &size, reinterpret_cast<uint8_t*>(out.data()));
-  out.resize(size);
-  return out;
-}
+std::string brotli(const std::string& text) { return shell::brotli_compress(text, 11).value(); }
 
 TEST(AssetHandle, OperatesOnTheDescribedTable) {
   const std::string page = brotli("<!DOCTYPE html><p>page</p>"), script = brotli("console.log(1)");

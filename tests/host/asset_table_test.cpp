@@ -1,6 +1,6 @@
 #include "src/shell/asset_table.hpp"
+#include "src/shell/brotli.hpp"
 
-#include <brotli/encode.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -15,15 +15,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string br(const std::string& bytes) {
-  std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16, '\0');
-  std::size_t size = out.size();
-  EXPECT_TRUE(BrotliEncoderCompress(9, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
-                                    reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
-                                    reinterpret_cast<std::uint8_t*>(out.data())));
-  out.resize(size);
-  return out;
-}
+std::string br(const std::string& bytes) { return brotli_compress(bytes, 9).value(); }
 
 const std::string kIndex =
     "<!doctype html>\n<html lang=\"fr\">\n  <head>\n    <meta charset=\"UTF-8\" />\n"

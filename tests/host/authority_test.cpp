@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "context/capability.hpp"
+#include "src/shell/builtin_modules.hpp"
+#include "src/shell/plugin.hpp"
 
 namespace kadrelle::context {
 namespace {
@@ -26,14 +28,15 @@ const CommandAuthority& authority() {
   return built;
 }
 
-// The modules registered at start-up (no tray module), each with the commands it implements here.
+// The modules the application registers (no tray module), each with the commands it implements,
+// read from the modules themselves as the bridge's gate reads them.
 ModuleRegistry registered_modules() {
+  std::vector<std::shared_ptr<shell::Module>> all = shell::make_builtin_modules({});
+  all.push_back(shell::make_channel_module());
+  all.push_back(shell::make_dialog_plugin());
+  all.push_back(shell::make_fs_plugin());
   ModuleRegistry modules;
-  for (const char* name : {"path", "event", "window", "webview", "resources", "image", "menu"}) modules.add(name, {});
-  modules.add("app", {"version", "name", "identifier"});
-  modules.add("channel", {"fetch"});
-  modules.add("dialog", {"save", "open"});
-  modules.add("fs", {"write_file", "read_file"});
+  for (const auto& m : all) modules.add(std::string(m->name()), m->commands());
   return modules;
 }
 

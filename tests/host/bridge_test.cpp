@@ -9,7 +9,9 @@
 
 #include "src/shell/bridge.hpp"
 #include "src/shell/builtin_modules.hpp"
+#include "src/plugins/dialog_plugin.hpp"
 #include "src/plugins/file_access_scope.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/plugin.hpp"
 
 using namespace kadrelle::shell;
@@ -57,11 +59,11 @@ struct SeenCall {
 
 // Admits a fixed list for local callers, like the real authority does for its keys.
 Gate test_gate(std::vector<SeenCall>& seen) {
-  return [&seen](const CallSite& site, const Bridge&) {
-    seen.push_back({std::string(site.command), site.caller->remote, site.caller->url});
+  return [&seen](const kadrelle::context::CallSite& site, const Bridge&) {
+    seen.push_back({std::string(site.command), site.origin.remote, site.origin.url});
     GateAnswer a;
     const std::string cmd(site.command);
-    if (!site.caller->remote && (cmd == "plugin:app|version" || cmd == "plugin:tray|new" || cmd == "plugin:probe|run")) {
+    if (!site.origin.remote && (cmd == "plugin:app|version" || cmd == "plugin:tray|new" || cmd == "plugin:probe|run")) {
       a.admitted = true;
       const auto bar = cmd.find('|');
       a.module = cmd.substr(7, bar - 7);
@@ -71,6 +73,14 @@ Gate test_gate(std::vector<SeenCall>& seen) {
     }
     return a;
   };
+}
+
+// A built-in module by its name, as the application registers it.
+std::shared_ptr<Module> builtin_module(std::string_view name) {
+  for (auto& m : make_builtin_modules({}))
+    if (m->name() == name) return m;
+  ADD_FAILURE() << "no built-in module " << name;
+  return nullptr;
 }
 
 // Records where and with what it ran.
@@ -172,7 +182,7 @@ TEST(Bridge, ACallerOutsideTheAppOriginIsRemote) {
     call.view_uri = c.view;
     call.window_label = call.webview_label = "main";
     std::optional<CommandResult> answer;
-    bridge.add_module(make_builtin_modules({})[4]);
+    bridge.add_module(builtin_module("app"));
     const auto fate = bridge.receive(std::move(call), [] { return InvokeBody{}; },
                                      [&](const CommandResult& r) { answer = r; });
     ASSERT_EQ(seen.size(), 1u);
@@ -235,26 +245,43 @@ TEST(Bridge, RefusalsAreAnsweredAtOnceAndAdmittedCallsRunOnAWorker) {
   EXPECT_EQ(*probe->headers.find("path"), "%2Ftmp%2Fx");
 }
 
-TEST(Bridge, ModulesInTheirRegistrationOrder) {
+// A module known by its name, answering with a tag of its own.
+class NamedModule final : public Module {
+ public:
+  NamedModule(std::string name, std::string tag) : name_(std::move(name)), tag_(std::move(tag)) {}
+  std::string_view name() const override { return name_; }
+  std::set<std::string, std::less<>> commands() const override { return {"run"}; }
+  CommandResult run(CommandCall&) override { return CommandResult::success(tag_); }
+
+ private:
+  std::string name_, tag_;
+};
+
+TEST(Bridge, KeepsTheRegistrationOrderAndReplacesByName) {
   std::ostringstream err;
   MainQueue main;
   std::vector<SeenCall> seen;
   Bridge bridge(kKey, test_gate(seen), main.poster(), err);
-  for (auto& m : make_builtin_modules({})) bridge.add_module(m);
-  bridge.add_module(make_channel_module());
-  bridge.add_module(std::shared_ptr<Module>(make_dialog_plugin()));
-  bridge.add_module(std::shared_ptr<Module>(make_fs_plugin()));
+  for (const char* name : {"b", "a", "c"}) bridge.add_module(std::make_shared<NamedModule>(name, name));
+  bridge.add_module(std::make_shared<NamedModule>("a", "second a"));
   std::vector<std::string> names;
   for (const auto& m : bridge.modules()) names.emplace_back(m->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image",
-                                             "menu", "channel", "dialog", "fs"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"b", "a", "c"}));  // replaced where it stood
+  CommandCall call;
+  call.command = "run";
+  ASSERT_NE(bridge.find_module("a"), nullptr);
+  EXPECT_EQ(bridge.find_module("a")->run(call).value, "second a");
   EXPECT_EQ(bridge.find_module("tray"), nullptr);
+}
 
+TEST(Bridge, AppModuleAnswersFromItsInformation) {
+  const auto app = builtin_module("app");
+  ASSERT_NE(app, nullptr);
   CommandCall call;
   for (const auto& [command, answer] : std::vector<std::pair<std::string, std::string>>{
            {"version", "1.7.3"}, {"name", "KADRELLE"}, {"identifier", "com.zelmoran.lumivetimage"}}) {
     call.command = command;
-    EXPECT_EQ(bridge.find_module("app")->run(call).value, answer);
+    EXPECT_EQ(app->run(call).value, answer);
   }
 }
 
@@ -274,17 +301,24 @@ TEST(Bridge, BodiesByContentType) {
 
 TEST(BridgeScript, CarriesTheKeyOnlyInsideItsClosure) {
   const std::string script = bridge_init_script(kKey);
-  // The key's bytes stand exactly once, bound to a constant inside the closure that the
-  // script runs: no global, no second copy a page could read.
+  // The script file's function called at once with this start's values: the key's bytes stand
+  // exactly once, in that call's argument, so no global and no second copy a page could read.
+  ASSERT_EQ(script.rfind("(// @ts-check\n", 0), 0u);
+  const size_t call = script.rfind("\n)({");
+  ASSERT_NE(call, std::string::npos);
   const size_t at = script.find(kKey);
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(script.find(kKey, at + 1), std::string::npos);
-  const std::string binding = std::string("\n  const key = \"") + kKey + "\";\n";
-  EXPECT_EQ(script.find(binding), at - (binding.find(kKey)));
-  EXPECT_EQ(script.rfind("(() => {", 0), 0u);
+  EXPECT_GT(at, call);
+  const Json settings = Json::parse(script.substr(call + 3, script.size() - call - 3 - 3));
+  EXPECT_EQ(script.substr(script.size() - 3), ");\n");
+  EXPECT_EQ(settings["key"], kKey);
+  EXPECT_EQ(settings["keyHeader"], "kadrelle-invoke-key");
+  EXPECT_EQ(settings["base"], "kadrelle-ipc://localhost/");
+  EXPECT_EQ(settings["commitIndex"], "commit");
+  EXPECT_EQ(settings["partHeaders"].size(), 4u);
   EXPECT_NE(script.find("__KADRELLE_HOST__"), std::string::npos);
   EXPECT_NE(script.find("__KADRELLE_BRIDGE__"), std::string::npos);
-  EXPECT_NE(script.find("kadrelle-ipc://localhost/"), std::string::npos);
 }
 
 // The real authority in front of the real modules: every answer text of the dispatch.
@@ -297,10 +331,11 @@ TEST(Bridge, AnswersThroughTheCommandAuthority) {
   Bridge bridge(kKey, make_authority_gate(authority), main.poster(), err);
   for (auto& m : make_builtin_modules({})) bridge.add_module(m);
   bridge.add_module(make_channel_module());
-  std::shared_ptr<Plugin> dialog = make_dialog_plugin(), fs = make_fs_plugin();
   auto scope = std::make_shared<kadrelle::plugins::FileAccessScope>();
-  dialog->initialise({scope, nullptr});
-  fs->initialise({scope, nullptr});
+  std::shared_ptr<Plugin> dialog = kadrelle::plugins::make_dialog_plugin(scope),
+                          fs = kadrelle::plugins::make_fs_plugin(scope);
+  dialog->initialise({nullptr});
+  fs->initialise({nullptr});
   bridge.add_module(dialog);
   bridge.add_module(fs);
 
@@ -548,7 +583,7 @@ TEST(Bridge, ACommandAnsweredLaterHoldsNoWorker) {
   Bridge bridge(kKey, test_gate(seen), main.poster(), err);
   auto waiting = std::make_shared<Waiting>();
   bridge.add_module(waiting);
-  bridge.add_module(make_builtin_modules({})[4]);
+  bridge.add_module(builtin_module("app"));
   std::vector<CommandResult> answers;
   for (int i = 0; i < 32; ++i)  // far more than there are workers
     bridge.receive(incoming("plugin:probe|run"), [] { return InvokeBody{}; },

@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "src/plugins/dialog_plugin.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/plugin.hpp"
 
 using kadrelle::plugins::FileAccessScope;
 using kadrelle::shell::CommandCall;
-using kadrelle::shell::FileDialogSpec;
+using kadrelle::platform::FileDialogSpec;
 using kadrelle::shell::InvokeBody;
 using kadrelle::shell::Json;
 
@@ -27,12 +28,12 @@ CommandCall save_call(const Json& args) {
 
 FileDialogSpec spec_of(const Json& args) {
   auto read = kadrelle::plugins::read_dialog_options(save_call(args), FileDialogSpec::Kind::Save);
-  EXPECT_TRUE(std::holds_alternative<FileDialogSpec>(read)) << std::get<std::string>(read);
-  return std::get<FileDialogSpec>(read);
+  EXPECT_TRUE(read.ok()) << read.error();
+  return read.value();
 }
 
 // Answers at once, or holds the dialog open until answer() when made with `hold`.
-class ScriptedDialogs final : public kadrelle::shell::NativeDialogs {
+class ScriptedDialogs final : public kadrelle::platform::NativeDialogs {
  public:
   explicit ScriptedDialogs(std::optional<std::string> answer, bool hold = false)
       : answer_(std::move(answer)), hold_(hold) {}
@@ -57,7 +58,7 @@ class ScriptedDialogs final : public kadrelle::shell::NativeDialogs {
 struct DialogRun {
   kadrelle::plugins::DialogGate gate;
   std::optional<kadrelle::shell::CommandResult> answer;
-  void operator()(CommandCall call, kadrelle::shell::NativeDialogs* dialogs, FileAccessScope& scope,
+  void operator()(CommandCall call, kadrelle::platform::NativeDialogs* dialogs, FileAccessScope& scope,
                   FileDialogSpec::Kind kind = FileDialogSpec::Kind::Save) {
     answer.reset();
     call.answer_later = [this](kadrelle::shell::CommandResult r) { answer = std::move(r); };
@@ -240,17 +241,18 @@ TEST(SaveDialog, CancelAddsNothingAndAChoiceIsAllowedAsReturned) {
 }
 
 TEST(DialogPlugin, IsRegisteredWithItsTwoCommands) {
-  auto dialog = kadrelle::shell::make_dialog_plugin();
-  auto fs = kadrelle::shell::make_fs_plugin();
+  // The dialog's choice is what fs may write: both share one scope.
+  auto scope = std::make_shared<FileAccessScope>();
+  auto dialog = kadrelle::plugins::make_dialog_plugin(scope);
+  auto fs = kadrelle::plugins::make_fs_plugin(scope);
   EXPECT_EQ(dialog->name(), "dialog");
   EXPECT_EQ(fs->name(), "fs");
   EXPECT_EQ(dialog->commands(), (std::set<std::string, std::less<>>{"open", "save"}));
   EXPECT_EQ(fs->commands(), (std::set<std::string, std::less<>>{"read_file", "write_file"}));
-  // The dialog's choice is what fs may write: both share one scope.
-  auto scope = std::make_shared<FileAccessScope>();
-  auto dialogs = std::make_shared<ScriptedDialogs>("/tmp/kadrelle-shared-scope.bin");
-  dialog->initialise({scope, dialogs});
-  fs->initialise({scope, dialogs});
+  const std::string chosen = (std::filesystem::temp_directory_path() / "kadrelle-shared-scope.bin").string();
+  auto dialogs = std::make_shared<ScriptedDialogs>(chosen);
+  dialog->initialise({dialogs});
+  fs->initialise({dialogs});
   CommandCall save = save_call(Json::parse(R"({"options": {}})"));
   std::optional<kadrelle::shell::CommandResult> saved;
   save.answer_later = [&](kadrelle::shell::CommandResult r) { saved = std::move(r); };
@@ -258,10 +260,10 @@ TEST(DialogPlugin, IsRegisteredWithItsTwoCommands) {
   ASSERT_TRUE(saved && saved->ok);
   CommandCall write;
   write.command = "write_file";
-  write.headers.add("path", "/tmp/kadrelle-shared-scope.bin");
+  write.headers.add("path", chosen);
   write.body = InvokeBody::of_raw({1, 2, 3});
   const auto r = fs->run(write);
   EXPECT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(std::filesystem::file_size("/tmp/kadrelle-shared-scope.bin"), 3u);
-  std::filesystem::remove("/tmp/kadrelle-shared-scope.bin");
+  EXPECT_EQ(std::filesystem::file_size(chosen), 3u);
+  std::filesystem::remove(chosen);
 }

@@ -33,8 +33,8 @@ namespace {
 class TempDir {
  public:
   TempDir() {
-    char templ[] = "/tmp/kadrelle-fs-XXXXXX";
-    path_ = mkdtemp(templ);
+    std::string templ = (fs::temp_directory_path() / "kadrelle-fs-XXXXXX").string();  // TMPDIR honoured
+    path_ = mkdtemp(templ.data());
   }
   ~TempDir() {
     std::error_code ec;
@@ -124,6 +124,26 @@ TEST(FsWrite, WritesTheChosenFileWithTheDefaults) {
   r = kadrelle::plugins::write_file(write_call("file://" + chosen, raw("")), scope);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(content(chosen), "");
+}
+
+// Large bodies go past the page cache in whole blocks and the rest through it: every length
+// around the block and the switch-over must come out byte for byte, whatever the buffer's
+// alignment (a body read into a plain buffer is not aligned).
+TEST(FsWrite, LargeBodiesArriveWholeWhateverTheirLengthAndAlignment) {
+  TempDir dir;
+  FileAccessScope scope;
+  const std::string chosen = dir.file("large.png");
+  scope.allow(chosen);
+  Bytes backing(std::size_t(2) << 20);  // a large buffer: page-aligned, as a body read by the bridge is
+  for (std::size_t i = 0; i < backing.size(); ++i) backing[i] = static_cast<std::uint8_t>(i * 131 + (i >> 12));
+  for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) - 1, (std::size_t(1) << 20) + 4095}) {
+    for (const std::size_t skew : {0, 1}) {
+      SCOPED_TRACE(std::to_string(size) + " bytes, skew " + std::to_string(skew));
+      const std::string expected(reinterpret_cast<const char*>(backing.data()) + skew, size);
+      ASSERT_FALSE(kadrelle::plugins::write_chosen_file(chosen, scope, backing.data() + skew, size, {}));
+      EXPECT_TRUE(content(chosen) == expected);
+    }
+  }
 }
 
 TEST(FsWrite, OptionsHeaderChoosesAppendAndCreate) {
@@ -404,11 +424,11 @@ TEST(FsRead, ReadsOnlyChosenFiles) {
 
   // No more than the stated limit is read or answered.
   auto read = kadrelle::plugins::read_chosen_file(chosen, scope, 2);
-  ASSERT_TRUE(std::holds_alternative<kadrelle::plugins::FileFailure>(read));
-  EXPECT_EQ(std::get<kadrelle::plugins::FileFailure>(read).description, "the file is larger than the limit of 2 bytes");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().description, "the file is larger than the limit of 2 bytes");
   read = kadrelle::plugins::read_chosen_file(chosen, scope, 3);
-  ASSERT_TRUE(std::holds_alternative<Bytes>(read));
-  EXPECT_EQ(std::get<Bytes>(read).size(), 3u);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.value().size(), 3u);
 }
 
 // A file URL's segments are decoded before ".." is looked for: "%2e%2e" is resolved like "..",
@@ -427,8 +447,8 @@ TEST(FsWrite, FileUrlsAreDecodedBeforeTheTraversalCheck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto got = kadrelle::plugins::read_page_path(c.text);
-    EXPECT_EQ(got.path, c.path);
-    EXPECT_EQ(got.error, c.error);
+    EXPECT_EQ(got.ok() ? got.value() : std::string(), c.path);
+    EXPECT_EQ(got.ok() ? std::string() : got.error(), c.error);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "src/plugins/dialog_plugin.hpp"
+#include "src/plugins/fs_plugin.hpp"
 #include "src/shell/bridge.hpp"
 #include "src/shell/startup.hpp"
 
@@ -45,14 +47,22 @@ class FakeRuntime final : public platform::Runtime {
 shell::ApplicationBuilder app_with_window_error(std::optional<std::string> error) {
   return [error](shell::Builder&& b, context::ApplicationContext&& c) {
     return shell::build_application(std::move(b), std::move(c), [error] {
-      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(
+      return context::Outcome<std::unique_ptr<platform::Runtime>>(
           std::make_unique<FakeRuntime>(error));
     });
   };
 }
 
+// The program's two plugins, sharing one scope, as its entry registers them.
+void register_program_plugins(shell::Builder& builder) {
+  auto scope = std::make_shared<plugins::FileAccessScope>();
+  plugins::register_dialog_plugin(builder, scope);
+  plugins::register_fs_plugin(builder, scope);
+}
+
 shell::StartupPieces pieces() {
   shell::StartupPieces p;
+  p.register_plugins = {register_program_plugins};
   p.build_application = app_with_window_error(std::nullopt);
   return p;
 }
@@ -71,7 +81,7 @@ class StartupDeath : public ::testing::Test {
 TEST_F(StartupDeath, ThreadThatCannotStartIsFailureOne) {
   auto p = pieces();
   p.start_thread = [](std::size_t, const std::string&, std::function<void()>)
-      -> std::variant<std::unique_ptr<shell::JoinHandle>, shell::OsError> { return shell::OsError{EAGAIN}; };
+      -> shell::ThreadStart { return shell::OsError{EAGAIN}; };
   EXPECT_EXIT(run_as_main(std::move(p)), ExitedWithCode(101),
               "^thread 'main' failed at src/shell/startup\\.cpp:[0-9]+: unable to create thread with 8MiB stack: "
               "Resource temporarily unavailable \\(os error 11\\)\n$");
@@ -91,7 +101,7 @@ TEST_F(StartupDeath, ApplicationBuildErrorIsFailureThree) {
   auto p = pieces();
   p.build_application = [](shell::Builder&& b, context::ApplicationContext&& c) {
     return shell::build_application(std::move(b), std::move(c), [] {
-      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(
+      return context::Outcome<std::unique_ptr<platform::Runtime>>(
           shell::BuildError{"cannot open a graphical display"});
     });
   };
@@ -163,8 +173,7 @@ class NamedPlugin final : public shell::Plugin {
 
 TEST(Startup, BuilderRegistersDialogThenFsAndReplacesSameNamedPlugins) {
   auto builder = shell::create_builder();
-  shell::register_dialog_plugin(builder);
-  shell::register_fs_plugin(builder);
+  register_program_plugins(builder);
   ASSERT_EQ(builder.plugins().size(), 2u);
   EXPECT_EQ(builder.plugins()[0]->name(), "dialog");
   EXPECT_EQ(builder.plugins()[1]->name(), "fs");
@@ -182,15 +191,14 @@ namespace {
 
 TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   auto builder = shell::create_builder();
-  shell::register_dialog_plugin(builder);
-  shell::register_fs_plugin(builder);
+  register_program_plugins(builder);
   builder.add_page_script("window.__probe = 1;");
   const std::string key = builder.invoke_key();
   auto built = shell::build_application(std::move(builder), context::build_generated_context({}), [] {
-    return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(std::make_unique<FakeRuntime>(std::nullopt));
+    return context::Outcome<std::unique_ptr<platform::Runtime>>(std::make_unique<FakeRuntime>(std::nullopt));
   });
-  ASSERT_TRUE(std::holds_alternative<shell::Application>(built));
-  const auto& app = std::get<shell::Application>(built);
+  ASSERT_TRUE(built.ok());
+  const auto& app = built.value();
   EXPECT_EQ(app.state.config, context::build_application_config());
   EXPECT_EQ(app.state.package.name, "KADRELLE");
   EXPECT_EQ(app.state.invokeKey, key);
@@ -210,7 +218,6 @@ TEST(Startup, ApplicationTakesTheContextPluginsKeyAndArguments) {
   EXPECT_FALSE(app.bridge->workers_started());  // made on the first command
   ASSERT_FALSE(app.state.arguments.empty());
   EXPECT_THAT(app.state.arguments[0], ::testing::EndsWith("host_tests"));
-  EXPECT_TRUE(app.state.scopes.allowed.empty() && app.state.ipcQueue.pending.empty());
   EXPECT_EQ(app.mainThread, std::this_thread::get_id());
 }
 
@@ -235,10 +242,10 @@ class DraggedOnRuntime final : public platform::Runtime {
 TEST_F(StartupDeath, WindowDropEventsGoOutUnderTheirFixedNames) {
   auto run_loop = [] {
     auto built = shell::build_application(shell::create_builder(), context::build_generated_context({}), [] {
-      return std::variant<std::unique_ptr<platform::Runtime>, shell::BuildError>(std::make_unique<DraggedOnRuntime>());
+      return context::Outcome<std::unique_ptr<platform::Runtime>>(std::make_unique<DraggedOnRuntime>());
     });
-    auto& app = std::get<shell::Application>(built);
-    app.state.windowEvents = [](std::string_view name, const platform::DragDropEvent& e) {
+    auto& app = built.value();
+    app.window_events = [](std::string_view name, const platform::DragDropEvent& e) {
       std::fprintf(stderr, "%.*s %zu\n", static_cast<int>(name.size()), name.data(), e.paths.size());
     };
     shell::run_event_loop(std::move(app));

@@ -1,6 +1,7 @@
 import { chromium, type Browser } from 'playwright-core';
+import { onPath } from './programs';
 
-export const CHROMIUM_PATH = process.env.CHROMIUM_PATH ?? '/usr/bin/chromium';
+export const CHROMIUM_PATH = process.env.CHROMIUM_PATH || onPath('chromium');
 
 // Root, no network: these flags keep Chromium from reaching out at start. Playwright gives
 // every launch a fresh, empty profile of its own.

@@ -2,9 +2,15 @@
 // pages, or our own program's test build. Needs a display (scripts/with-display.sh).
 import { spawn, type ChildProcess } from 'node:child_process';
 import { createServer } from 'node:net';
+import { join } from 'node:path';
+import { onPath, pkgConfigVariable } from './programs';
 
-export const WEBKIT_DRIVER = '/usr/bin/WebKitWebDriver';
-export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// KADRELLE_WEBKIT_DRIVER and KADRELLE_MINIBROWSER override; else the driver on PATH, and
+// MiniBrowser in the folder of the WebKitGTK libraries that pkg-config names.
+export const WEBKIT_DRIVER = process.env.KADRELLE_WEBKIT_DRIVER || onPath('WebKitWebDriver');
+const webkitLibraries = pkgConfigVariable('webkit2gtk-4.1', 'libdir');
+export const MINIBROWSER =
+  process.env.KADRELLE_MINIBROWSER || (webkitLibraries ? join(webkitLibraries, 'webkit2gtk-4.1', 'MiniBrowser') : 'MiniBrowser');
 
 async function freePort(): Promise<number> {
   return new Promise((ok, fail) => {

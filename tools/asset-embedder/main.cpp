@@ -8,8 +8,6 @@
 // Each output is rewritten only when its content changes, so an unchanged folder relinks
 // nothing. Compressed streams are kept in CACHE_DIR under the content hash of their file, so
 // only new or changed files are compressed again.
-#include <brotli/decode.h>
-#include <brotli/encode.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 
@@ -28,6 +26,7 @@
 #include <vector>
 
 #include "src/shell/asset_table_data.hpp"
+#include "src/shell/brotli.hpp"
 #include "src/shell/content_type.hpp"
 #include "src/shell/script_hash.hpp"
 
@@ -112,22 +111,13 @@ struct Asset {
 };
 
 std::string compress(const std::string& bytes, int quality) {
-  std::string out(std::max<std::size_t>(BrotliEncoderMaxCompressedSize(bytes.size()), 64), '\0');
-  std::size_t size = out.size();
-  if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
-                             reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
-                             reinterpret_cast<std::uint8_t*>(out.data())))
-    fail("Brotli compression failed");
-  out.resize(size);
-  return out;
+  auto out = kadrelle::shell::brotli_compress(bytes, quality);
+  if (!out) fail("Brotli compression failed");
+  return std::move(*out);
 }
 
 bool decodes_to(const std::string& brotli, const std::string& bytes) {
-  std::string out(bytes.size(), '\0');
-  std::size_t size = out.size();
-  const auto result = BrotliDecoderDecompress(brotli.size(), reinterpret_cast<const std::uint8_t*>(brotli.data()),
-                                              &size, reinterpret_cast<std::uint8_t*>(out.data()));
-  return result == BROTLI_DECODER_RESULT_SUCCESS && size == bytes.size() && out == bytes;
+  return kadrelle::shell::brotli_decompress(brotli, bytes.size()) == bytes;
 }
 
 std::vector<Asset> collect(const fs::path& dist) {

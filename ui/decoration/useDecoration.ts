@@ -42,6 +42,7 @@ import {
   type Orientation,
 } from './model';
 import type { FrameLayer } from '../frames/types';
+import { isTruncatedImage } from './model/truncatedImage';
 import { startState, type DecorationState, type Edit } from './state';
 import { errorMessages } from './texts';
 
@@ -65,6 +66,7 @@ function naturalSize(image: DecodedImage): { width: number; height: number } {
 }
 
 async function decodeImage(source: string): Promise<Decoded> {
+  if (isTruncatedImage(source)) throw new Error('decoding failed');
   const image = await decodeWithImageElement(source);
   const size = naturalSize(image);
   if (!(size.width > 0 && size.height > 0)) throw new Error('decoding failed');
@@ -95,12 +97,27 @@ const browserDialogs = {
 export function useDecoration(active: boolean) {
   const history = useMemo(() => new History<DecorationProject>(firstScreenDocument()), []);
   const images = useMemo(() => new ImageCache(), []);
+  const editor = useEditor<DecorationProject>(history);
+  // While a pointer drag runs only the canvas follows the document (the stage draws it at each
+  // move); the rest of the screen catches up when the drag records its step or ends.
+  const shownVersion = useRef(history.version);
+  const storeListener = useRef<() => void>(() => {});
   useSyncExternalStore(
-    useCallback((listener) => history.subscribe(listener), [history]),
-    () => history.version,
+    useCallback(
+      (listener: () => void) => {
+        storeListener.current = listener;
+        return history.subscribe(listener);
+      },
+      [history],
+    ),
+    () => {
+      if (!editor.dragRef.current) shownVersion.current = history.version;
+      return shownVersion.current;
+    },
   );
   const doc = history.current;
-  const editor = useEditor<DecorationProject>(history);
+  /** After a drag: the screen shows the document as the drag left it, step or none. */
+  const dragEnded = useCallback(() => storeListener.current(), []);
   // The editor record is new at every render; its parts are stable.
   const { select, selectedRef } = editor;
 
@@ -274,6 +291,7 @@ export function useDecoration(active: boolean) {
     editor,
     renderTick,
     redraw,
+    dragEnded,
     canUndo: history.canUndo,
     canRedo: history.canRedo,
     actions,

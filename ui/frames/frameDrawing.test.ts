@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { drawFrameImage, drawSolidBorder } from './framePrimitives';
 import { drawFrameLayers, frameLayerSource, frameLayersOf, type ImageSupply } from './frameLayers';
+import { A4_H, A4_W, frameImageGeometry, layerInset, layerInsets, ringClip, SOLID_3MM } from './testing/a4Geometry';
 import { recordingContext } from './testing/recordingContext';
 import type { FrameLayer, FramedProject } from './types';
 
-const A4_H = 1414.2857142857142;
 const image = { width: 10, height: 10 } as unknown as CanvasImageSource;
 const allReady: ImageSupply = { cachedImage: () => image };
 
@@ -22,18 +22,16 @@ const solidLayer = (id: string, strokeMm: number): FrameLayer => ({
 });
 
 describe('drawFrameImage', () => {
-  it.each([
+  it.each(
     // thickness, copies [x, y, w, h], ring clip [x, y, w, h] or null
-    [1, [[0, 0, 1000, A4_H]], null],
-    [0.5, [[0, 0, 1000, A4_H]], [160, 198, 680, A4_H - 396]],
-    [0.1, [[0, 0, 1000, A4_H]], [96, A4_H * 0.084, 808, A4_H * (1 - 0.168)]],
-    [1.25, [[0, 0, 1000, A4_H], [20, A4_H * 0.02, 960, A4_H * 0.96]], null],
-    [1.7, [[0, 0, 1000, A4_H], [56, 79.2, 888, 1255.886]], null],
-    [2.4, [[0, 0, 1000, A4_H], [56, 79.2, 888, 1255.886]], null],
-    [undefined, [[0, 0, 1000, A4_H]], null],
-  ])('thickness %s', (thickness, copies, clip) => {
+    frameImageGeometry.map(({ thickness, ring, copy }) => [
+      thickness,
+      copy ? [[0, 0, A4_W, A4_H], copy] : [[0, 0, A4_W, A4_H]],
+      ring && ringClip(ring),
+    ]),
+  )('thickness %s', (thickness, copies, clip) => {
     const { ctx, calls } = recordingContext();
-    drawFrameImage(ctx, image, 1000, A4_H, thickness);
+    drawFrameImage(ctx, image, A4_W, A4_H, thickness);
     expect(calls).toHaveLength(copies.length);
     calls.forEach((call, i) => {
       if (call.op !== 'image') throw new Error('expected an image');
@@ -53,8 +51,8 @@ describe('drawSolidBorder', () => {
     const [three, thin] = calls;
     expect(three).toMatchObject({ op: 'strokeRect', color: '#ff0000' });
     if (three.op !== 'strokeRect' || thin.op !== 'strokeRect') throw new Error();
-    expect(three.lineWidth).toBeCloseTo(14.2857, 4);
-    expect(three.x).toBeCloseTo(7.142857, 5);
+    expect(three.lineWidth).toBeCloseTo(SOLID_3MM, 4);
+    expect(three.x).toBeCloseTo(SOLID_3MM / 2, 5);
     expect(three.w).toBeCloseTo(985.714, 3);
     expect(three.h).toBeCloseTo(1400, 4);
     expect(thin.lineWidth).toBeCloseTo(0.47619, 5);
@@ -71,11 +69,12 @@ describe('drawFrameLayers', () => {
     expect(calls).toHaveLength(2);
     const [deep, outer] = calls;
     if (deep.op !== 'strokeRect' || outer.op !== 'strokeRect') throw new Error();
-    expect(outer.lineWidth).toBeCloseTo(14.2857, 4);
-    expect(outer.x).toBeCloseTo(7.142857, 5);
-    expect(deep.lineWidth).toBeCloseTo(14.2857, 4);
-    expect(deep.x - deep.lineWidth / 2).toBeCloseTo(66, 6);
-    expect(deep.y - deep.lineWidth / 2).toBeCloseTo(93.343, 3);
+    expect(outer.lineWidth).toBeCloseTo(SOLID_3MM, 4);
+    expect(outer.x).toBeCloseTo(SOLID_3MM / 2, 5);
+    expect(deep.lineWidth).toBeCloseTo(SOLID_3MM, 4);
+    const [x, y] = layerInset(3);
+    expect(deep.x - deep.lineWidth / 2).toBeCloseTo(x, 6);
+    expect(deep.y - deep.lineWidth / 2).toBeCloseTo(y, 3);
   });
 
   it('insets each position by 0.022 of the page up to 0.23, outermost drawn last', () => {
@@ -86,12 +85,9 @@ describe('drawFrameLayers', () => {
     const byIndex = calls.slice().reverse();
     const insets = byIndex.map((c) => (c.op === 'image' ? [c.x, c.y] : []));
     expect(insets[0]).toEqual([0, 0]);
-    expect(insets[1][0]).toBeCloseTo(22, 9);
-    expect(insets[10][0]).toBeCloseTo(220, 9);
-    expect(insets[10][1]).toBeCloseTo(311.143, 3);
-    for (const i of [11, 12, 13]) {
-      expect(insets[i][0]).toBeCloseTo(230, 9);
-      expect(insets[i][1]).toBeCloseTo(325.286, 3);
+    for (const [i, x, y] of layerInsets) {
+      expect(insets[i][0], `layer ${i}`).toBeCloseTo(x, 9);
+      expect(insets[i][1], `layer ${i}`).toBeCloseTo(y, 3);
     }
   });
 
@@ -99,10 +95,10 @@ describe('drawFrameLayers', () => {
     const { ctx, calls } = recordingContext();
     drawFrameLayers(ctx, project([imageLayer('a'), imageLayer('b'), imageLayer('c')]), allReady, undefined, 'b');
     expect(calls).toHaveLength(1);
-    expect(calls[0]).toMatchObject({ x: 22 });
+    expect(calls[0]).toMatchObject({ x: layerInset(1)[0] });
     const removed = recordingContext();
     drawFrameLayers(removed.ctx, project([imageLayer('a'), imageLayer('c')]), allReady, undefined, 'c');
-    expect(removed.calls[0]).toMatchObject({ x: 22 });
+    expect(removed.calls[0]).toMatchObject({ x: layerInset(1)[0] });
   });
 
   it('turns images a quarter on landscape pages only, never on square ones', () => {

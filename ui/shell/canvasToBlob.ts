@@ -1,6 +1,6 @@
 import { encodePool, type EncodePool } from './encodePool';
 import type { EncodeAnswer } from './encodeWorker';
-import { assemblePng, type PngBand, type PngChannels } from './pngBands';
+import type { PngBand, PngChannels } from './pngBands';
 
 /** Quality of `canvasToBlob` when the caller gives none (the engines' own default is 1.0 for JPEG). */
 export const defaultImageQuality = 0.94;
@@ -57,7 +57,7 @@ async function forEachStrip(canvas: HTMLCanvasElement, use: (y: number, height: 
  * PNG: every strip is a band that a worker filters and deflates while the page reads the next
  * ones; the bands go together into one file here. An opaque canvas is written without alpha.
  */
-async function pngInBands(pool: EncodePool, canvas: HTMLCanvasElement): Promise<Uint8Array> {
+async function pngInBands(pool: EncodePool, canvas: HTMLCanvasElement, printDpi: boolean): Promise<Uint8Array> {
   const attributes = canvas.getContext('2d')?.getContextAttributes?.();
   const channels: PngChannels = attributes?.alpha === false ? 3 : 4;
   const bands: Promise<PngBand>[] = [];
@@ -76,7 +76,16 @@ async function pngInBands(pool: EncodePool, canvas: HTMLCanvasElement): Promise<
     for (const band of bands) band.catch(() => undefined);
     throw error;
   });
-  return assemblePng(width, height, channels, await Promise.all(bands));
+  const done = await Promise.all(bands);
+  // Put together (and stamped) in a worker: a fresh buffer of megabytes filled here held
+  // WebKitGTK's main thread for a third of a second.
+  const { job, slot } = pool.open();
+  const answer = pool.answer(slot, job);
+  const chunks = done.map((b) => ({ chunk: b.chunk.buffer as ArrayBuffer, adler: b.adler, length: b.length }));
+  pool.post(slot, job, { kind: 'assemble', width, height, channels, bands: chunks, printDpi }, chunks.map((c) => c.chunk));
+  const file = await answer;
+  if (file?.ok && file.kind === 'file') return new Uint8Array(file.buffer);
+  throw thrownBy(file);
 }
 
 let writesWebp: Promise<boolean> | undefined;
@@ -94,7 +103,7 @@ function engineWritesWebp(): Promise<boolean> {
  * JPEG, WebP or a PDF page in one worker, handed over as an ImageBitmap: no pixel copy on the page,
  * and the page is free at once. Null where the worker cannot take one.
  */
-async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }): Promise<EncodedBytes | null> {
+async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, printDpi: boolean): Promise<EncodedBytes | null> {
   if (typeof createImageBitmap !== 'function') return null;
   let bitmap: ImageBitmap;
   try {
@@ -105,7 +114,7 @@ async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type:
   const { job, slot } = pool.open();
   const answer = pool.answer(slot, job);
   try {
-    pool.post(slot, job, { kind: 'bitmap', bitmap, type, quality, pdfPage }, [bitmap]);
+    pool.post(slot, job, { kind: 'bitmap', bitmap, type, quality, pdfPage, printDpi }, [bitmap]);
   } catch {
     bitmap.close();
     return null;
@@ -118,14 +127,14 @@ async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type:
 }
 
 /** JPEG, WebP or a PDF page from strips put together in one worker, which needs the pixels themselves. */
-async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage?: { mmW: number; mmH: number }, ownWebp = false): Promise<EncodedBytes> {
+async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, ownWebp: boolean, printDpi: boolean): Promise<EncodedBytes> {
   const { job, slot } = pool.open();
   const { width, height } = canvas;
   const answer = pool.answer(slot, job);
   try {
     await forEachStrip(canvas, (y, rows, pixels) => {
       if (y === 0) {
-        pool.post(slot, job, ownWebp ? { kind: 'beginWebp', width, height, quality } : { kind: 'begin', width, height, type, quality, pdfPage });
+        pool.post(slot, job, ownWebp ? { kind: 'beginWebp', width, height, quality } : { kind: 'begin', width, height, type, quality, pdfPage, printDpi });
       }
       pool.post(slot, job, { kind: 'strip', y, width, height: rows, pixels }, [pixels]);
     });
@@ -139,6 +148,16 @@ async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: 
 }
 
 /**
+ * Whether handing the canvas over as an ImageBitmap would hold the page: WebKit copies the whole
+ * canvas on its main thread for one (0.7 s for A4 on a loaded machine, 2–3 s seen), where reading
+ * it in strips keeps every step short. Chromium makes the bitmap without holding the page.
+ */
+function bitmapHoldsPage(): boolean {
+  const agent = typeof navigator === 'object' ? navigator.userAgent : '';
+  return /AppleWebKit/.test(agent) && !/Chrome\/|Chromium\//.test(agent);
+}
+
+/**
  * Encodes the canvas in the page's workers, so a print-size encode (seconds in WebKitGTK) leaves
  * the page live. Null when the engine cannot do this here; then the caller takes the main thread.
  */
@@ -147,16 +166,17 @@ export async function encodeOffMainThread(
   type: string,
   quality: number,
   pdfPage?: { mmW: number; mmH: number },
+  printDpi = false,
 ): Promise<EncodedBytes | null> {
   // An empty canvas goes the engine's way, which gives no blob: "Export impossible".
   if (canvas.width === 0 || canvas.height === 0) return null;
   try {
     const pool = encodePool();
     if (!pool) return null;
-    if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas) };
+    if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas, printDpi) };
     const needsPixels = type === 'image/webp' && !(await engineWritesWebp());
-    const handed = needsPixels ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage);
-    return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage, needsPixels));
+    const handed = needsPixels || bitmapHoldsPage() ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage, printDpi);
+    return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage, needsPixels, printDpi));
   } catch (error) {
     if (error instanceof Unsupported) return null;
     throw error;
@@ -184,8 +204,9 @@ export async function encodeOnMainThread(canvas: HTMLCanvasElement, type: string
 }
 
 /** The canvas's bytes in the type asked for; never bytes of another type passed off as that one. */
-export async function encodeCanvas(canvas: HTMLCanvasElement, type: string, quality: number = defaultImageQuality): Promise<Uint8Array> {
-  const off = await encodeOffMainThread(canvas, type, quality);
+export async function encodeCanvas(canvas: HTMLCanvasElement, type: string, quality: number = defaultImageQuality, printDpi = false): Promise<Uint8Array> {
+  // printDpi: the workers may stamp the file already (`stampPrintDpi` then leaves it as it is).
+  const off = await encodeOffMainThread(canvas, type, quality, undefined, printDpi);
   if (off) {
     if (off.type !== type) throw exportImpossible();
     return off.bytes;

@@ -4,13 +4,18 @@
 // - a PNG band: RGBA rows filtered and deflated here, answered as one IDAT chunk;
 // - a whole image, encoded with the engine's own encoder (libwebp where the engine cannot write
 //   WebP), the JPEG wrapped in a PDF page when asked. It arrives as an ImageBitmap, handed to an
-//   OffscreenCanvas without a copy, or, where its pixels are needed here, in strips put together on one.
-import { encodeBand as encodePngBand, type PngChannels } from './pngBands';
+//   OffscreenCanvas without a copy, or, where its pixels are needed here, in strips put together on one;
+// - a PNG put together from its bands.
+// Files are stamped 300 DPI here when asked: a print-size file is a fresh buffer of megabytes,
+// and filling fresh memory held WebKitGTK's main thread for hundreds of milliseconds.
+import { assemblePng, encodeBand as encodePngBand, type PngChannels } from './pngBands';
+import { stampPrintDpi } from './printDpi';
 
 export type EncodeMessage =
   | { job: number; kind: 'band'; width: number; rows: number; channels: PngChannels; first: boolean; pixels: ArrayBuffer }
-  | { job: number; kind: 'bitmap'; bitmap: ImageBitmap; type: string; quality: number; pdfPage?: { mmW: number; mmH: number } }
-  | { job: number; kind: 'begin'; width: number; height: number; type: string; quality: number; pdfPage?: { mmW: number; mmH: number } }
+  | { job: number; kind: 'bitmap'; bitmap: ImageBitmap; type: string; quality: number; pdfPage?: { mmW: number; mmH: number }; printDpi?: boolean }
+  | { job: number; kind: 'begin'; width: number; height: number; type: string; quality: number; pdfPage?: { mmW: number; mmH: number }; printDpi?: boolean }
+  | { job: number; kind: 'assemble'; width: number; height: number; channels: PngChannels; bands: { chunk: ArrayBuffer; adler: number; length: number }[]; printDpi: boolean }
   // WebP where the engine has no encoder: the strips go straight into one buffer for libwebp.
   | { job: number; kind: 'beginWebp'; width: number; height: number; quality: number }
   | { job: number; kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
@@ -61,19 +66,25 @@ async function encodeImage(canvas: OffscreenCanvas, ctx: OffscreenCanvasRenderin
   return { type: blob.type, buffer: await blob.arrayBuffer() };
 }
 
-async function asFile(job: number, image: { type: string; buffer: ArrayBuffer }, pdfPage?: { mmW: number; mmH: number }): Promise<EncodeAnswer> {
-  if (!pdfPage || image.type !== 'image/jpeg') return { job, ok: true, kind: 'file', ...image };
+function stamped(image: { type: string; buffer: ArrayBuffer }, printDpi: boolean | undefined) {
+  if (!printDpi) return image;
+  const bytes = stampPrintDpi(new Uint8Array(image.buffer), image.type);
+  return { type: image.type, buffer: bytes.byteLength === bytes.buffer.byteLength ? (bytes.buffer as ArrayBuffer) : bytes.slice().buffer };
+}
+
+async function asFile(job: number, image: { type: string; buffer: ArrayBuffer }, pdfPage?: { mmW: number; mmH: number }, printDpi?: boolean): Promise<EncodeAnswer> {
+  if (!pdfPage || image.type !== 'image/jpeg') return { job, ok: true, kind: 'file', ...stamped(image, printDpi) };
   const { buildPdf } = await import('./pdfDocument');
   const pdf = buildPdf(new Uint8Array(image.buffer), pdfPage.mmW, pdfPage.mmH);
   return { job, ok: true, kind: 'file', type: 'application/pdf', buffer: pdf.buffer as ArrayBuffer };
 }
 
-async function finish(job: number, { begin: { type, quality, pdfPage }, target }: ImageJob): Promise<EncodeAnswer> {
+async function finish(job: number, { begin: { type, quality, pdfPage, printDpi }, target }: ImageJob): Promise<EncodeAnswer> {
   if (!target || typeof target.canvas.convertToBlob !== 'function') return { job, ok: false, unsupported: true };
-  return asFile(job, await encodeImage(target.canvas, target.ctx, type, quality), pdfPage);
+  return asFile(job, await encodeImage(target.canvas, target.ctx, type, quality), pdfPage, printDpi);
 }
 
-async function encodeBitmap({ job, bitmap, type, quality, pdfPage }: Extract<EncodeMessage, { kind: 'bitmap' }>): Promise<EncodeAnswer> {
+async function encodeBitmap({ job, bitmap, type, quality, pdfPage, printDpi }: Extract<EncodeMessage, { kind: 'bitmap' }>): Promise<EncodeAnswer> {
   const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
   const ctx = canvas.getContext('bitmaprenderer');
   if (!ctx || typeof canvas.convertToBlob !== 'function') {
@@ -82,7 +93,12 @@ async function encodeBitmap({ job, bitmap, type, quality, pdfPage }: Extract<Enc
   }
   ctx.transferFromImageBitmap(bitmap);
   const blob = await canvas.convertToBlob({ type, quality });
-  return asFile(job, { type: blob.type, buffer: await blob.arrayBuffer() }, pdfPage);
+  return asFile(job, { type: blob.type, buffer: await blob.arrayBuffer() }, pdfPage, printDpi);
+}
+
+async function assemble({ job, width, height, channels, bands, printDpi }: Extract<EncodeMessage, { kind: 'assemble' }>): Promise<EncodeAnswer> {
+  const png = assemblePng(width, height, channels, bands.map((b) => ({ chunk: new Uint8Array(b.chunk), adler: b.adler, length: b.length })));
+  return { job, ok: true, kind: 'file', ...stamped({ type: 'image/png', buffer: png.buffer as ArrayBuffer }, printDpi) };
 }
 
 function failed(job: number, error: unknown): EncodeAnswer {
@@ -105,6 +121,8 @@ function answer(work: Promise<EncodeAnswer>, job: number): void {
 scope.onmessage = ({ data }) => {
   if (data.kind === 'band') {
     answer(encodeBand(data), data.job);
+  } else if (data.kind === 'assemble') {
+    answer(assemble(data), data.job);
   } else if (data.kind === 'bitmap') {
     answer(encodeBitmap(data), data.job);
   } else if (data.kind === 'begin') {

@@ -36,6 +36,6 @@ export async function exportCanvas(request: ExportRequest): Promise<boolean> {
   const { canvas, format, baseName } = request;
   if (format === 'pdf') return saveBytes(await pdfBytes(request), `${baseName}.pdf`, 'application/pdf');
   const type = `image/${format}`;
-  const bytes = stampPrintDpi(await encodeCanvas(canvas, type, request.imageQuality), type);
+  const bytes = stampPrintDpi(await encodeCanvas(canvas, type, request.imageQuality, true), type);
   return saveBytes(bytes, `${baseName}.${exportExtension(format)}`, type);
 }

@@ -47,6 +47,24 @@ describe('stampPrintDpi on PNG', () => {
   });
 });
 
+describe('stampPrintDpi on a file stamped already (by the encoding worker)', () => {
+  it.each([
+    ['PNG', stampPrintDpi(PNG, 'image/png'), 'image/png'],
+    ['JPEG', stampPrintDpi(jpeg(segment(0xe0, JFIF)), 'image/jpeg'), 'image/jpeg'],
+  ])('%s comes back as it was, not stamped twice', (_name, once, type) => {
+    expect(stampPrintDpi(once, type)).toBe(once);
+  });
+
+  it('a PNG stating another density after IHDR still gets the 300-DPI chunk', () => {
+    const other = Uint8Array.from(PHYS);
+    other[11] = 0x10; // another density: its CRC no longer matters here, only that it differs
+    const input = Uint8Array.from([...PNG.subarray(0, 33), ...other, ...PNG.subarray(33)]);
+    const out = stampPrintDpi(input, 'image/png');
+    expect(out.length).toBe(input.length + 21);
+    expect([...out.subarray(33, 54)]).toEqual(PHYS);
+  });
+});
+
 describe('stampPrintDpi on JPEG', () => {
   it.each([
     ['JFIF first', jpeg(segment(0xe0, JFIF)), 6],

@@ -17,6 +17,13 @@ function physChunk(): Uint8Array {
 
 export const PNG_PHYS_CHUNK = physChunk();
 
+/** Whether this very chunk already follows IHDR (the encoding worker stamps the files it makes). */
+function hasPrintPhys(bytes: Uint8Array): boolean {
+  if (bytes.length < IHDR_END + PNG_PHYS_CHUNK.length) return false;
+  for (let i = 0; i < PNG_PHYS_CHUNK.length; i++) if (bytes[IHDR_END + i] !== PNG_PHYS_CHUNK[i]) return false;
+  return true;
+}
+
 function isJfifApp0(bytes: Uint8Array, p: number): boolean {
   return (
     bytes[p + 1] === 0xe0 &&
@@ -33,6 +40,8 @@ function stampJpeg(bytes: Uint8Array): Uint8Array {
   // p + 16 < length keeps every byte read or patched below inside the file.
   while (p + 16 < bytes.length && bytes[p] === 0xff) {
     if (isJfifApp0(bytes, p)) {
+      const density = (at: number) => (bytes[at] << 8) | bytes[at + 1];
+      if (bytes[p + 11] === 1 && density(p + 12) === printDpi && density(p + 14) === printDpi) return bytes; // stamped already
       const out = bytes.slice();
       out[p + 11] = 1; // dots per inch
       out[p + 12] = printDpi >> 8;
@@ -50,10 +59,12 @@ function stampJpeg(bytes: Uint8Array): Uint8Array {
 
 /**
  * Marks an encoded file as 300 DPI where its type allows: a pHYs chunk right after IHDR for PNG
- * (the encoders write none), the JFIF density for JPEG. Anything else comes back as it was.
+ * (the encoders write none), the JFIF density for JPEG. Anything else, and a file that states
+ * 300 DPI there already, comes back as it was.
  */
 export function stampPrintDpi(bytes: Uint8Array, type: string): Uint8Array {
   if (type === 'image/png') {
+    if (hasPrintPhys(bytes)) return bytes;
     const head = bytes.subarray(0, IHDR_END);
     const out = new Uint8Array(bytes.length + PNG_PHYS_CHUNK.length);
     out.set(head, 0);

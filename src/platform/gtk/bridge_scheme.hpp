@@ -5,15 +5,14 @@
 #include <memory>
 #include <string>
 
-#include <webkit2/webkit2.h>
-
-#include "src/shell/bridge.hpp"
+#include "src/platform/gtk/compat.hpp"
+#include "src/platform/scheme_handlers.hpp"
 
 namespace kadrelle::platform::gtk {
 
 // The label of the window that shows a view ("main"), or "" for a view that is not ours.
 using WindowLabelOf = std::function<std::string(WebKitWebView*)>;
 
-void install_bridge_scheme(WebKitWebContext* context, std::shared_ptr<shell::Bridge> bridge, WindowLabelOf label_of);
+void install_bridge_scheme(WebKitWebContext* context, BridgeRequestHandler handler, WindowLabelOf label_of);
 
 }  // namespace kadrelle::platform::gtk

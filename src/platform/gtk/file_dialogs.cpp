@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/plugins/dialog_plugin.hpp"
+#include "src/platform/native_dialogs.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
 
-using shell::FileDialogSpec;
-using Done = shell::NativeDialogs::Done;
+using platform::FileDialogSpec;
+using Done = platform::NativeDialogs::Done;
 
 struct Pending {
   FileDialogSpec spec;
@@ -42,6 +42,13 @@ void add_filters(GtkFileChooser* chooser, const FileDialogSpec& spec) {
 
 void show(std::unique_ptr<Pending> pending);
 
+// GTK's chooser has no title of its own; without the caller's, the dialog takes the words a
+// French desktop puts on its save and open dialogs, like the rest of the program's text.
+std::string shown_title(const FileDialogSpec& spec) {
+  if (spec.title) return *spec.title;
+  return spec.kind == FileDialogSpec::Kind::Save ? "Enregistrer sous" : "Ouvrir";
+}
+
 // The name GTK returned gets the default extension; when that names an existing file which GTK
 // did not see, the same replacement question GTK asks for a typed full name is asked here
 // (GTK's own words). Cancel goes back to the save dialog, as it does in GTK's.
@@ -51,18 +58,18 @@ void confirm_replacement(std::unique_ptr<Pending> pending, const std::string& ty
   gchar* folder = g_path_get_basename(folder_path);
   GtkWidget* question = gtk_message_dialog_new(
       pending->parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, g_dgettext("gtk30", "A file named “%s” already exists.  Do you want to replace it?"),
+      GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, g_dgettext(compat::kGtkTextDomain, "A file named “%s” already exists.  Do you want to replace it?"),
       base);
   gtk_message_dialog_format_secondary_text(
-      GTK_MESSAGE_DIALOG(question), g_dgettext("gtk30", "The file already exists in “%s”.  Replacing it will overwrite its contents."),
+      GTK_MESSAGE_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "The file already exists in “%s”.  Replacing it will overwrite its contents."),
       folder);
   g_free(base);
   g_free(folder);
   g_free(folder_path);
-  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL);
-  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext("gtk30", "_Replace"), GTK_RESPONSE_ACCEPT);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "_Cancel"), GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(question), g_dgettext(compat::kGtkTextDomain, "_Replace"), GTK_RESPONSE_ACCEPT);
   gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
-  if (pending->spec.title) gtk_window_set_title(GTK_WINDOW(question), pending->spec.title->c_str());
+  gtk_window_set_title(GTK_WINDOW(question), shown_title(pending->spec).c_str());
   struct Asked {
     std::unique_ptr<Pending> pending;
     std::string typed, completed;
@@ -104,7 +111,7 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   g_object_unref(showing->dialog);
   std::unique_ptr<Pending> pending = std::move(showing->pending);
   if (chosen && pending->spec.kind == FileDialogSpec::Kind::Save) {
-    const std::string completed = plugins::with_default_extension(*chosen, pending->spec.default_extension);
+    const std::string completed = platform::with_default_extension(*chosen, pending->spec.default_extension);
     struct stat st{};
     if (completed != *chosen && ::lstat(completed.c_str(), &st) == 0) {
       confirm_replacement(std::move(pending), *chosen, completed);
@@ -119,7 +126,7 @@ void show(std::unique_ptr<Pending> pending) {
   const FileDialogSpec& spec = pending->spec;
   const bool save = spec.kind == FileDialogSpec::Kind::Save;
   GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-      spec.title ? spec.title->c_str() : nullptr, pending->parent,
+      shown_title(spec).c_str(), pending->parent,
       save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
@@ -151,7 +158,7 @@ std::optional<std::optional<std::string>> scripted_answer(const FileDialogSpec& 
   nlohmann::json asked = {{"kind", spec.kind == FileDialogSpec::Kind::Save ? "save" : "open"},
                           {"window", spec.window_label},
                           {"defaultExtension", spec.default_extension}};
-  asked["title"] = spec.title ? nlohmann::json(*spec.title) : nlohmann::json();
+  asked["title"] = shown_title(spec);
   asked["folder"] = spec.folder ? nlohmann::json(*spec.folder) : nlohmann::json();
   asked["fileName"] = spec.file_name ? nlohmann::json(*spec.file_name) : nlohmann::json();
   for (const auto& f : spec.filters) asked["filters"].push_back({{"name", f.name}, {"pattern", f.pattern}});
@@ -160,7 +167,7 @@ std::optional<std::optional<std::string>> scripted_answer(const FileDialogSpec& 
   return std::optional<std::string>(text);
 }
 
-class GtkFileDialogs final : public shell::NativeDialogs {
+class GtkFileDialogs final : public platform::NativeDialogs {
  public:
   explicit GtkFileDialogs(FileDialogHooks hooks) : hooks_(std::move(hooks)) {}
 
@@ -184,7 +191,7 @@ class GtkFileDialogs final : public shell::NativeDialogs {
 
 }  // namespace
 
-std::shared_ptr<shell::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks) {
+std::shared_ptr<platform::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks) {
   return std::make_shared<GtkFileDialogs>(std::move(hooks));
 }
 

@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <gtk/gtk.h>
-
-#include "src/shell/native_dialogs.hpp"
+#include "src/platform/gtk/compat.hpp"
+#include "src/platform/native_dialogs.hpp"
 
 namespace kadrelle::platform::gtk {
 
@@ -19,6 +18,6 @@ struct FileDialogHooks {
   bool scripted_answers = false;
 };
 
-std::shared_ptr<shell::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks);
+std::shared_ptr<platform::NativeDialogs> make_gtk_file_dialogs(FileDialogHooks hooks);
 
 }  // namespace kadrelle::platform::gtk

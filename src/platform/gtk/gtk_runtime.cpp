@@ -1,79 +1,54 @@
 #include "src/platform/gtk/gtk_runtime.hpp"
 
 #include <dlfcn.h>
-#include <gtk/gtk.h>
-#include <libsoup/soup.h>
 #include <unistd.h>
-#include <webkit2/webkit2.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "context/origin.hpp"
 #include "src/platform/gtk/bridge_scheme.hpp"
+#include "src/platform/gtk/compat.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
-#include "src/shell/asset_table.hpp"
-#include "src/shell/failure.hpp"
+#include "src/platform/gtk/scheme_response.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
 
-constexpr const char* kAppScheme = "kadrelle";
-constexpr const char* kAppPages = "kadrelle://localhost/*";
 constexpr const char* kProgramFolder = "kadrelle";
 constexpr const char* kAutomationName = "kadrelle";
 constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
 
-// A failure inside a handler of the loop ends the process with its report and 101; it never
-// unwinds through GTK's C frames.
+// Set once, when the runtime is made: the process has one loop.
+std::function<void(const char*, int, std::string_view)> on_failure;
+
+// A failure inside a handler of the loop ends the process with its report; it never unwinds
+// through GTK's C frames.
 template <class F>
 void guarded(const F& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    shell::write_failure_report(shell::current_thread_name(), __FILE__, __LINE__, error.what());
-    shell::end_process(shell::kStartupFailureCode);
+    if (on_failure) on_failure(__FILE__, __LINE__, error.what());
+    std::abort();
   }
 }
 
-std::string app_origin() { return std::string(shell::kAppOrigin); }
-
-// A page of the app origin: the origin followed by a path. The bare origin ("kadrelle://localhost",
-// maybe with a query or fragment) is the origin too, but has no path for the bridge's page
-// pattern to match.
-bool is_app_uri(std::string_view uri) { return uri.rfind(app_origin() + "/", 0) == 0; }
-bool is_bare_origin(std::string_view uri) {
-  const std::string origin = app_origin();
-  return uri.rfind(origin, 0) == 0 && (uri.size() == origin.size() || uri[origin.size()] == '?' || uri[origin.size()] == '#');
-}
-
-// Answers every request of the app origin from the embedded table, on the main thread; a
+// Answers every request of the app origin through the handler it was given, on the main thread; a
 // request to any other host of the scheme is not the app's and gets an error.
-void answer_app_scheme(WebKitURISchemeRequest* request, gpointer) {
+void answer_app_scheme(WebKitURISchemeRequest* request, gpointer serve) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  if (!uri || (!is_app_uri(uri) && !is_bare_origin(uri))) {
+  const auto* answer = static_cast<const AppRequestHandler*>(serve);
+  if (!uri || !context::is_app_origin(uri) || !*answer) {
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not an address of the app");
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
     return;
   }
-  const shell::AppResponse answer = shell::answer_app_request(shell::embedded_asset_table(), uri);
-  GBytes* body = g_bytes_new(answer.body.data(), answer.body.size());
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size()));
-  webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status),
-                                        answer.status == 200 ? "OK" : "Internal Server Error");
-  webkit_uri_scheme_response_set_content_type(response, answer.content_type.c_str());
-  // The page reads the content type from the headers, not from the response's own field.
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_replace(headers, "Content-Type", answer.content_type.c_str());
-  for (const auto& [name, value] : answer.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
-  g_bytes_unref(body);
+  finish_request(request, (*answer)(uri));
 }
 
 // Keeps the view on pages of the app origin, which have the bridge: foreign pages and
@@ -88,12 +63,11 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebK
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string_view text = uri ? uri : "";
-    if (is_app_uri(text)) return FALSE;
+    // The bare origin has no path for the bridge's page pattern to match: it is shown as its "/".
+    const std::optional<std::string> page = context::app_page_for(text);
+    if (page && *page == text) return FALSE;
     webkit_policy_decision_ignore(decision);
-    if (is_bare_origin(text)) {
-      const std::string page = app_origin() + "/" + std::string(text.substr(app_origin().size()));
-      webkit_web_view_load_uri(view, page.c_str());
-    }
+    if (page) webkit_web_view_load_uri(view, page->c_str());
     return TRUE;
   }
   return FALSE;
@@ -194,7 +168,15 @@ class GtkRuntime final : public Runtime {
       g_signal_handlers_disconnect_by_data(view_, this);
       g_signal_handlers_disconnect_by_data(view_, &drop_target_);
     }
-    if (context_) g_object_unref(context_);
+    if (window_) g_signal_handlers_disconnect_by_data(window_, this);
+    for (GObject* session : sessions_) {
+      g_signal_handlers_disconnect_by_data(session, this);
+      g_object_unref(session);
+    }
+    if (context_) {
+      g_signal_handlers_disconnect_by_data(context_, this);
+      g_object_unref(context_);
+    }
   }
 
  protected:
@@ -246,13 +228,14 @@ class GtkRuntime final : public Runtime {
                      this);
 
     context_ = make_web_context();
-    if (request.bridge) {
-      install_bridge_scheme(context_, request.bridge, [this, label = s.label](WebKitWebView* view) {
+    if (request.on_bridge_request) {
+      install_bridge_scheme(context_, request.on_bridge_request, [this, label = s.label](WebKitWebView* view) {
         return GTK_WIDGET(view) == view_ ? label : std::string();
       });
     }
     WebKitUserContentManager* scripts = webkit_user_content_manager_new();
-    const char* allow[] = {kAppPages, nullptr};
+    const std::string pages(context::kAppPagesPattern);
+    const char* allow[] = {pages.c_str(), nullptr};
     for (const auto& source : request.page_scripts) {
       WebKitUserScript* script =
           webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
@@ -288,7 +271,7 @@ class GtkRuntime final : public Runtime {
     }
     gtk_container_add(GTK_CONTAINER(window), view_);
 
-    const std::string page = app_origin() + "/" + s.url;
+    const std::string page = std::string(context::kAppOrigin) + "/" + s.url;
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), page.c_str());
     if (s.maximized) gtk_window_maximize(GTK_WINDOW(window));
     if (s.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
@@ -316,7 +299,7 @@ class GtkRuntime final : public Runtime {
     if (gtk_main_level() > 0) gtk_main_quit();
   }
 
-  std::shared_ptr<shell::NativeDialogs> do_native_dialogs() override {
+  std::shared_ptr<platform::NativeDialogs> do_native_dialogs() override {
     FileDialogHooks hooks;
     hooks.post_to_main = [this](std::function<void()> task) { do_post(std::move(task)); };
     hooks.parent_of = [this](const std::string&) { return window_ ? GTK_WINDOW(window_) : nullptr; };
@@ -351,7 +334,8 @@ class GtkRuntime final : public Runtime {
     g_free(cache);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
     g_object_unref(manager);
-    webkit_web_context_register_uri_scheme(context, kAppScheme, answer_app_scheme, nullptr, nullptr);
+    webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kAppScheme).c_str(), answer_app_scheme,
+                                           &options_.serve_app, nullptr);
     if (options_.automation) {
       webkit_web_context_set_automation_allowed(context, TRUE);
       g_signal_connect(context, "automation-started",
@@ -361,6 +345,7 @@ class GtkRuntime final : public Runtime {
                          webkit_application_info_set_version(info, 1, 7, 3);
                          webkit_automation_session_set_application_info(session, info);
                          webkit_application_info_unref(info);
+                         static_cast<GtkRuntime*>(self)->sessions_.push_back(G_OBJECT(g_object_ref(session)));
                          g_signal_connect(session, "create-web-view",
                                           G_CALLBACK(+[](WebKitAutomationSession*, gpointer rt) -> WebKitWebView* {
                                             return WEBKIT_WEB_VIEW(static_cast<GtkRuntime*>(rt)->view_);
@@ -382,6 +367,7 @@ class GtkRuntime final : public Runtime {
   DropTarget drop_target_;
   std::function<void()> on_ready_;
   WebKitWebContext* context_ = nullptr;
+  std::vector<GObject*> sessions_;  // automation sessions, each holding a handler of ours
   GtkWidget* window_ = nullptr;
   GtkWidget* view_ = nullptr;
   int exit_code_ = 0;
@@ -394,16 +380,17 @@ std::string webkit_helper_dir() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&webkit_web_view_new), &info) && info.dli_fname) {
     gchar* lib_dir = g_path_get_dirname(info.dli_fname);
-    std::string dir = std::string(lib_dir) + "/webkit2gtk-4.1";
+    std::string dir = std::string(lib_dir) + "/" + compat::kHelperFolder;
     g_free(lib_dir);
     return dir;
   }
-  return "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1";
+  return compat::kConfiguredHelperDir;
 }
 
-std::variant<std::unique_ptr<Runtime>, std::string> make_gtk_runtime(const GtkOptions& options) {
+context::Outcome<std::unique_ptr<Runtime>> make_gtk_runtime(const GtkOptions& options) {
+  on_failure = options.on_failure;
   if (!gtk_init_check(nullptr, nullptr))
-    return std::string("cannot open a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    return context::fail("cannot open a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)");
   return std::unique_ptr<Runtime>(std::make_unique<GtkRuntime>(options));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The GTK3 + WebKitGTK backend of the windowing runtime. This header is GTK-free.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
+#include "context/outcome.hpp"
 #include "src/platform/runtime.hpp"
 
 namespace kadrelle::platform::gtk {
@@ -15,10 +18,15 @@ struct GtkOptions {
   // Where the web view's helper processes are looked for (tests only); by default the folder
   // of the linked WebKitGTK.
   std::optional<std::string> helper_dir;
+  // Answers the app origin's requests, on the main thread.
+  AppRequestHandler serve_app;
+  // Reports a failure inside a handler of the loop and ends the process; it never returns
+  // (without one, the process aborts). A failure never unwinds through GTK's C frames.
+  std::function<void(const char* file, int line, std::string_view message)> on_failure;
 };
 
-// Opens the display; the error says why it could not.
-std::variant<std::unique_ptr<Runtime>, std::string> make_gtk_runtime(const GtkOptions& options);
+// Opens the display; the failure says why it could not.
+context::Outcome<std::unique_ptr<Runtime>> make_gtk_runtime(const GtkOptions& options);
 
 // The folder holding WebKitWebProcess and WebKitNetworkProcess of the linked WebKitGTK.
 std::string webkit_helper_dir();

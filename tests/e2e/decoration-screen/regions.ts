@@ -62,7 +62,8 @@ export class TopBar {
     const { name, bytes } = await readDownload(download);
     return { name, bytes };
   }
-  async open(file: ChosenFile): Promise<void> {
+  /** A file's contents, or the path of a file too large to hand over in one message. */
+  async open(file: ChosenFile | string): Promise<void> {
     await this.page.locator('input[data-picker="project"]').setInputFiles(file);
   }
 }

@@ -8,16 +8,9 @@ import { blankDocument } from '../../../ui/decoration/model/project';
 import { drawScreenCanvas, renderPage } from '../../../ui/decoration/render/renderPage';
 import { RedrawCache } from '../../../ui/decoration/render/redrawCache';
 import { drawExportPage } from '../../../ui/decoration/exportSteps';
+import { syntheticImages } from '../pages/canvas-fixtures';
 
-function canvas(w: number, h: number): HTMLCanvasElement {
-  const c = document.createElement('canvas');
-  c.width = w;
-  c.height = h;
-  return c;
-}
-
-const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) => void]> = {
-  solidA: [10, 10, (ctx) => ((ctx.fillStyle = '#ff0000'), ctx.fillRect(0, 0, 10, 10))],
+const { imageUrl, swap } = syntheticImages({
   solidC: [10, 10, (ctx) => ((ctx.fillStyle = '#00ff00'), ctx.fillRect(0, 0, 10, 10))],
   // Left half A, right half B: shows which way the picture is mirrored.
   halves: [100, 50, (ctx) => {
@@ -25,15 +18,6 @@ const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) 
     ctx.fillRect(0, 0, 50, 50);
     ctx.fillStyle = '#0000ff';
     ctx.fillRect(50, 0, 50, 50);
-  }],
-  // A frame: outer 5 % band A, next 5 % band B, transparent middle.
-  bands: [100, 100, (ctx) => {
-    ctx.fillStyle = '#ff0000';
-    ctx.fillRect(0, 0, 100, 100);
-    ctx.clearRect(5, 5, 90, 90);
-    ctx.fillStyle = '#0000ff';
-    ctx.fillRect(5, 5, 90, 90);
-    ctx.clearRect(10, 10, 80, 80);
   }],
   // Smooth, like a photo: resampling it changes little.
   photo: [300, 200, (ctx) => {
@@ -43,25 +27,10 @@ const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) 
     ctx.fillStyle = g;
     ctx.fillRect(0, 0, 300, 200);
   }],
-};
-
-const urls = new Map<string, string>();
-function imageUrl(name: string): string {
-  if (name === 'broken') return `data:image/png;base64,iVBORw0KGgo${'A'.repeat(120)}`;
-  let url = urls.get(name);
-  if (!url) {
-    const [w, h, paint] = painters[name];
-    const c = canvas(w, h);
-    paint(c.getContext('2d')!);
-    url = c.toDataURL('image/png');
-    urls.set(name, url);
-  }
-  return url;
-}
+});
 
 /** Items and layers may name synthetic images as "@name". */
 export function resolve(partial: Partial<DecorationProject>): DecorationProject {
-  const swap = (s?: string) => (s && s.startsWith('@') ? imageUrl(s.slice(1)) : s);
   const doc = { ...blankDocument(), ...partial } as DecorationProject;
   return {
     ...doc,
@@ -227,8 +196,8 @@ function difference(a: Uint8ClampedArray, b: Uint8ClampedArray) {
  * Applies the edits one after another to a page, redrawing with one cache kept across them; after
  * each, compares with a fresh cache (must be equal) and with no cache at all (the direct drawing).
  */
-export async function cachedAgainstFresh() {
-  const start = resolve({
+function editedPage(): DecorationProject {
+  return resolve({
     background: '#f7f1e9',
     items: [
       { id: 'bg', kind: 'image', src: '@photo', x: 0, y: 0, w: 1000, h: 1414.2857, rotation: 0, opacity: 1 },
@@ -241,9 +210,18 @@ export async function cachedAgainstFresh() {
       { id: 'b', asset: 'solid', thickness: 1, color: '#d5aa58', strokeMm: 3 },
     ],
   });
+}
+
+async function editedPageImages(doc: DecorationProject): Promise<ImageCache> {
   const images = new ImageCache();
-  await images.preloadImages(start);
+  await images.preloadImages(doc);
   await images.preloadSources([imageUrl('halves'), imageUrl('bands')]);
+  return images;
+}
+
+export async function cachedAgainstFresh() {
+  const start = editedPage();
+  const images = await editedPageImages(start);
   const cache = new RedrawCache();
   const screen = document.createElement('canvas');
   let doc = start;
@@ -269,6 +247,60 @@ export async function cachedAgainstFresh() {
         cuts: cache.builds.erasedCuts - before.erasedCuts,
       },
     };
+  }
+  return results;
+}
+
+/**
+ * Streams of edits as the screen sees them, one cache across each: a photo moved, turned and
+ * resized under a drag, an eraser stroke under a drag (each then the drawing after the drag), the
+ * same discs added without a drag, a frame layer's thickness stepped. For each drawing: what was rebuilt, how many leading steps came from
+ * the kept copy of the page, and the difference to a fresh drawing.
+ */
+export async function editStreams() {
+  const start = editedPage();
+  const images = await editedPageImages(start);
+  const streams: Record<string, { edit: Edit; dragging?: string }[]> = {
+    drag: [
+      ...[1, 2, 3, 4, 5].map((k) => ({
+        dragging: 'p',
+        edit: (d: DecorationProject) => Object.assign(d.items[1], { x: d.items[1].x + 7.3, rotation: d.items[1].rotation + 3, w: d.items[1].w * (k > 3 ? 1.05 : 1) }),
+      })),
+      { edit: () => {} },
+    ],
+    stroke: [
+      ...[1, 2, 3].map((k) => ({
+        dragging: 'e',
+        edit: (d: DecorationProject) => (d.items[2] as { erasures: { x: number; y: number; r: number }[] }).erasures.push({ x: 0.2 * k, y: 0.6, r: 0.05 }),
+      })),
+      { edit: () => {} },
+    ],
+    erase: [1, 2, 3, 4].map((k) => ({
+      edit: (d: DecorationProject) => {
+        const item = d.items[2] as { erasures: { x: number; y: number; r: number }[] };
+        item.erasures.push({ x: 0.1 + k * 0.15, y: 0.4, r: 0.05 });
+      },
+    })),
+    slider: [1, 2, 3, 4].map((k) => ({ edit: (d: DecorationProject) => (d.frameLayers[0].thickness = 1 + k / 100) })),
+  };
+  const results: Record<string, unknown[]> = {};
+  for (const [name, steps] of Object.entries(streams)) {
+    const cache = new RedrawCache();
+    const screen = document.createElement('canvas');
+    let doc = start;
+    // Drawn twice, as the screen settles: the second drawing keeps the whole page.
+    drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
+    drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
+    results[name] = steps.map(({ edit, dragging }) => {
+      doc = structuredClone(doc);
+      edit(doc);
+      const before = { ...cache.builds };
+      drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache, dragging });
+      const fresh = document.createElement('canvas');
+      drawScreenCanvas(fresh, doc, 'p', () => {}, { images, redraw: new RedrawCache() });
+      const rebuilt = Object.fromEntries(Object.entries(cache.builds).map(([k, v]) => [k, v - before[k as keyof typeof before]]).filter(([, v]) => v !== 0));
+      return { rebuilt, kept: cache.keptSteps, fresh: difference(pixelsOf(screen), pixelsOf(fresh)) };
+    });
   }
   return results;
 }

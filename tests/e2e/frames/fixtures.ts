@@ -1,7 +1,7 @@
 import type { FrameLayer, FramedProject } from '../../../ui/frames/types';
 import type { Run } from './harness';
 
-export const A4_H = (1000 * 297) / 210;
+export { A4_H } from '../../../ui/frames/testing/a4Geometry';
 export const A4_LANDSCAPE_H = (1000 * 210) / 297;
 export const harness = '/tests/e2e/frames/harness.ts';
 

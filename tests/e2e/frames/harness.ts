@@ -6,77 +6,24 @@ import { ImageCache } from '../../../ui/frames/imageCache';
 import { splitFrame, wholeFramePiece } from '../../../ui/frames/frameCutting';
 import { pageGeometry } from '../../../ui/frames/pageGeometry';
 import type { FramedProject, FramePiece } from '../../../ui/frames/types';
+import { canvas, decoded, scan as scanWith, syntheticImages, type Probe, type Run } from '../pages/canvas-fixtures';
 
-export type Run = [string, number, number];
-export interface Probe {
-  row?: number;
-  col?: number;
-}
+export type { Probe, Run };
 
-const A = '#ff0000';
-const B = '#0000ff';
-
-function canvas(w: number, h: number): HTMLCanvasElement {
-  const c = document.createElement('canvas');
-  c.width = w;
-  c.height = h;
-  return c;
-}
-
-// Synthetic frame images, drawn once per page.
-const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) => void]> = {
-  // Fully opaque A.
-  solidA: [10, 10, (ctx) => ((ctx.fillStyle = A), ctx.fillRect(0, 0, 10, 10))],
-  solidB: [10, 10, (ctx) => ((ctx.fillStyle = B), ctx.fillRect(0, 0, 10, 10))],
-  // A frame: outer 5 % band A, next 5 % band B, transparent middle.
-  bands: [100, 100, (ctx) => {
-    ctx.fillStyle = A;
-    ctx.fillRect(0, 0, 100, 100);
-    ctx.clearRect(5, 5, 90, 90);
-    ctx.fillStyle = B;
-    ctx.fillRect(5, 5, 90, 90);
-    ctx.clearRect(10, 10, 80, 80);
-  }],
-  // Portrait artwork with a marked top edge: B with its top tenth A.
-  crown: [70, 100, (ctx) => {
-    ctx.fillStyle = B;
-    ctx.fillRect(0, 0, 70, 100);
-    ctx.fillStyle = A;
-    ctx.fillRect(0, 0, 70, 10);
-  }],
+const { imageUrl, swap } = syntheticImages({
+  solidB: [10, 10, (ctx) => ((ctx.fillStyle = '#0000ff'), ctx.fillRect(0, 0, 10, 10))],
   // Paints only its top-left fifth.
-  corner: [100, 100, (ctx) => ((ctx.fillStyle = A), ctx.fillRect(0, 0, 20, 20))],
-};
-
-const urls = new Map<string, string>();
-export function imageUrl(name: string): string {
-  if (name === 'broken') return `data:image/png;base64,${'iVBORw0KGgo'}${'A'.repeat(120)}`;
-  let url = urls.get(name);
-  if (!url) {
-    const [w, h, paint] = painters[name];
-    const c = canvas(w, h);
-    paint(c.getContext('2d')!);
-    url = c.toDataURL('image/png');
-    urls.set(name, url);
-  }
-  return url;
-}
+  corner: [100, 100, (ctx) => ((ctx.fillStyle = '#ff0000'), ctx.fillRect(0, 0, 20, 20))],
+});
+export { imageUrl };
 
 /** Layers and items may name synthetic images as "@name"; they become data URLs here. */
 function resolve(project: FramedProject): FramedProject {
-  const swap = (s?: string) => (s && s.startsWith('@') ? imageUrl(s.slice(1)) : s);
   return {
     ...project,
     items: project.items.map((item) => ({ ...item, src: swap(item.src) })),
     frameLayers: project.frameLayers?.map((layer) => ({ ...layer, source: swap(layer.source) })),
   };
-}
-
-async function decoded(name: string): Promise<HTMLImageElement> {
-  const image = new Image();
-  image.src = imageUrl(name);
-  await image.decode();
-  return image;
 }
 
 function classify(d: Uint8ClampedArray, i: number): string {
@@ -89,24 +36,7 @@ function classify(d: Uint8ClampedArray, i: number): string {
   return '?';
 }
 
-function runsOf(classes: string[]): Run[] {
-  const runs: Run[] = [];
-  classes.forEach((cls, i) => {
-    const last = runs[runs.length - 1];
-    if (last && last[0] === cls) last[2] = i + 1;
-    else runs.push([cls, i, i + 1]);
-  });
-  return runs;
-}
-
-function scan(c: HTMLCanvasElement, probe: Probe): Run[] {
-  const ctx = c.getContext('2d')!;
-  const d =
-    probe.row !== undefined ? ctx.getImageData(0, probe.row, c.width, 1).data : ctx.getImageData(probe.col!, 0, 1, c.height).data;
-  const classes: string[] = [];
-  for (let i = 0; i < d.length; i += 4) classes.push(classify(d, i));
-  return runsOf(classes);
-}
+const scan = (c: HTMLCanvasElement, probe: Probe): Run[] => scanWith(c, probe, classify);
 
 export async function frameImageRuns(opts: {
   image: string;
@@ -118,7 +48,7 @@ export async function frameImageRuns(opts: {
   const c = canvas(Math.round(opts.w), Math.round(opts.h));
   const ctx = c.getContext('2d')!;
   ctx.imageSmoothingEnabled = false;
-  const image = await decoded(opts.image);
+  const image = await decoded(imageUrl(opts.image));
   if (opts.thickness === undefined) drawFrameImage(ctx, image, opts.w, opts.h);
   else drawFrameImage(ctx, image, opts.w, opts.h, opts.thickness);
   const runs = opts.probes.map((p) => scan(c, p));
@@ -194,9 +124,7 @@ export async function cacheRules() {
 }
 
 async function pixelsOf(src: string, w: number, h: number): Promise<{ natural: [number, number]; data: Uint8ClampedArray }> {
-  const image = new Image();
-  image.src = src;
-  await image.decode();
+  const image = await decoded(src);
   const c = canvas(w, h);
   const ctx = c.getContext('2d')!;
   ctx.drawImage(image, 0, 0);

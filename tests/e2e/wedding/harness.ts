@@ -6,31 +6,13 @@ import { pageGeometry } from '../../../ui/wedding/model/geometry';
 import type { WeddingItem } from '../../../ui/wedding/model/items';
 import { BackgroundLayers } from '../../../ui/wedding/render/background';
 import { renderExportPage, renderPage } from '../../../ui/wedding/render/renderPage';
+import { canvas, decoded, scan as scanWith, syntheticImages, type Probe, type Run } from '../pages/canvas-fixtures';
 
-export type Run = [string, number, number];
-export interface Probe {
-  row?: number;
-  col?: number;
-}
+export type { Probe, Run };
 /** Class name → colour; a pixel within the tolerance (8 unless told) of one on every channel takes its name, else "?". */
 export type Palette = Record<string, [number, number, number]>;
 
-function canvas(w: number, h: number): HTMLCanvasElement {
-  const c = document.createElement('canvas');
-  c.width = w;
-  c.height = h;
-  return c;
-}
-
-const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) => void]> = {
-  solidA: [10, 10, (ctx) => ((ctx.fillStyle = '#ff0000'), ctx.fillRect(0, 0, 10, 10))],
-  // Portrait artwork with a marked top edge: blue with its top tenth red.
-  crown: [70, 100, (ctx) => {
-    ctx.fillStyle = '#0000ff';
-    ctx.fillRect(0, 0, 70, 100);
-    ctx.fillStyle = '#ff0000';
-    ctx.fillRect(0, 0, 70, 10);
-  }],
+const { imageUrl, swap } = syntheticImages({
   // A photo of four flat quarters.
   quad: [80, 80, (ctx) => {
     const quarters: [string, number, number][] = [['rgb(200,100,50)', 0, 0], ['rgb(20,180,240)', 40, 0], ['rgb(120,120,120)', 0, 40], ['rgb(250,10,170)', 40, 40]];
@@ -39,31 +21,10 @@ const painters: Record<string, [number, number, (ctx: CanvasRenderingContext2D) 
       ctx.fillRect(x, y, 40, 40);
     }
   }],
-};
-
-const urls = new Map<string, string>();
-function imageUrl(name: string): string {
-  let url = urls.get(name);
-  if (!url) {
-    const [w, h, paint] = painters[name];
-    const c = canvas(w, h);
-    paint(c.getContext('2d')!);
-    url = c.toDataURL('image/png');
-    urls.set(name, url);
-  }
-  return url;
-}
-
-async function decoded(source: string): Promise<HTMLImageElement> {
-  const image = new Image();
-  image.src = source;
-  await image.decode();
-  return image;
-}
+});
 
 /** A card: a new one without items and border, changed by `over`; "@name" sources become images. */
 function card(over: Partial<WeddingDocument>): WeddingDocument {
-  const swap = (s: unknown) => (typeof s === 'string' && s.startsWith('@') ? imageUrl(s.slice(1)) : s);
   const doc = { ...newInvitation(), items: [], border: 'none', ...over } as WeddingDocument;
   doc.backgroundImage = swap(doc.backgroundImage) as string | null;
   doc.customBorder = swap(doc.customBorder) as string | null;
@@ -81,16 +42,6 @@ function classify(palette: Palette, d: Uint8ClampedArray, i: number, tolerance: 
     if (rgb.every((v, k) => Math.abs(d[i + k] - v) <= tolerance)) return name;
   }
   return '?';
-}
-
-function runsOf(classes: string[]): Run[] {
-  const runs: Run[] = [];
-  classes.forEach((cls, i) => {
-    const last = runs[runs.length - 1];
-    if (last && last[0] === cls) last[2] = i + 1;
-    else runs.push([cls, i, i + 1]);
-  });
-  return runs;
 }
 
 export interface DrawOptions {
@@ -130,11 +81,7 @@ async function draw(opts: DrawOptions, backgrounds = new BackgroundLayers()) {
 }
 
 function scan(c: HTMLCanvasElement, palette: Palette, probe: Probe, tolerance: number): Run[] {
-  const ctx = c.getContext('2d')!;
-  const d = probe.row !== undefined ? ctx.getImageData(0, probe.row, c.width, 1).data : ctx.getImageData(probe.col!, 0, 1, c.height).data;
-  const classes: string[] = [];
-  for (let i = 0; i < d.length; i += 4) classes.push(classify(palette, d, i, tolerance));
-  return runsOf(classes);
+  return scanWith(c, probe, (d, i) => classify(palette, d, i, tolerance));
 }
 
 export async function cardRuns(

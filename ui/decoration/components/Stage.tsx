@@ -18,7 +18,7 @@ interface Props {
 }
 
 export function Stage({ decoration, onAddPhoto }: Props) {
-  const { state, editor, images, renderTick, redraw, actions, history } = decoration;
+  const { state, editor, images, renderTick, redraw, dragEnded, actions, history } = decoration;
   const { doc } = state;
   const geometry = pageGeometry(doc);
   const canvasRef = useRef<HTMLCanvasElement>(null);
@@ -38,18 +38,26 @@ export function Stage({ decoration, onAddPhoto }: Props) {
   // that changed it, so the move shows in the next frame; the rest of the screen follows React.
   const tickRef = useRef(renderTick);
   tickRef.current = renderTick;
-  const drawn = useRef<{ doc: unknown; selected: string | null; tick: number } | null>(null);
+  const drawn = useRef<{ doc: unknown; selected: string | null; tick: number; dragging: string | null } | null>(null);
   const draw = useCallback(() => {
     const canvas = canvasRef.current;
     if (!canvas) return;
-    const now = { doc: history.current, selected: editor.selectedRef.current, tick: tickRef.current };
+    // The item under a drag is drawn from its scaled (or erased) copy until the drag ends.
+    const dragging = editor.dragRef.current?.id ?? null;
+    const now = { doc: history.current, selected: editor.selectedRef.current, tick: tickRef.current, dragging };
     const last = drawn.current;
-    if (last && last.doc === now.doc && last.selected === now.selected && last.tick === now.tick) return;
+    if (last && last.doc === now.doc && last.selected === now.selected && last.tick === now.tick && last.dragging === now.dragging) return;
     drawn.current = now;
-    drawScreenCanvas(canvas, now.doc, now.selected, redraw, { images, redraw: cache });
-  }, [history, editor.selectedRef, redraw, images, cache]);
+    drawScreenCanvas(canvas, now.doc, now.selected, redraw, { images, redraw: cache, dragging });
+  }, [history, editor.selectedRef, editor.dragRef, redraw, images, cache]);
   useEffect(() => history.subscribe(draw), [history, draw]);
   useLayoutEffect(draw, [draw, doc, state.selectedItemId, renderTick]);
+  // A drag that recorded no step still ends with the exact drawing.
+  const afterDrag = <E,>(handler: (event: E) => void) => (event: E) => {
+    handler(event);
+    draw();
+    dragEnded();
+  };
 
   const onDrop = (event: DragEvent<HTMLCanvasElement>) => {
     event.preventDefault();
@@ -85,6 +93,9 @@ export function Stage({ decoration, onAddPhoto }: Props) {
             className={state.eraserOn ? 'artboard erasing' : 'artboard'}
             aria-label="Éditeur d’image : déplacer et redimensionner les éléments directement sur la page"
             {...pointer}
+            onPointerUp={afterDrag(pointer.onPointerUp)}
+            onPointerCancel={afterDrag(pointer.onPointerCancel)}
+            onLostPointerCapture={afterDrag(pointer.onLostPointerCapture)}
             onDoubleClick={() => actions.run('editText')}
             onDragOver={(e) => e.preventDefault()}
             onDrop={onDrop}

@@ -1,43 +1,45 @@
 // What the screen canvas keeps between redraws, at the canvas's own pixel size, so that a redraw
-// copies each picture instead of stretching it again: the frame stack composited from a copy of
-// each layer (one layer's change redraws that layer only); each item rendered once with its
-// transform into a copy of the canvas pixels it covers (erased images from an erased copy kept per erasure list). Every
-// entry is checked against the document at each drawing and rebuilt when anything it shows has
-// changed, so a drawing always shows the document as it is; only the edited item costs more.
-import { cutErasures, enterItemTransform, erasureScale } from '../../editing/render/imageItem';
-import { createSurface, horizontalScale, type Surface, type SurfaceContext } from '../../editing/render/surface';
+// is mostly copies: each item rendered once with its transform into a copy of the canvas pixels it
+// covers (erased images from an erased copy kept per erasure list); each frame layer alone at its
+// place in the stack, composited into the stack's copy; and the page drawn up to the first thing
+// that changed, so an edit redraws from the edited item or layer onwards only. Every entry is
+// checked against the document at each drawing and rebuilt when anything it shows has changed, and
+// a drawing makes the same calls on the canvas whatever was kept, so it shows exactly what a first
+// drawing would. Only the item under a pointer drag is drawn otherwise while the drag lasts: from a
+// copy already scaled to its box, placed with its transform, between the page below it and one copy
+// of everything above it (the drawing after the drag is exact again).
+import { cutErasures, drawImageItem as drawImageDirect, enterItemTransform, erasureScale } from '../../editing/render/imageItem';
+import { horizontalScale, type SurfaceContext } from '../../editing/render/surface';
+import { fillTextLines, textInkBounds } from '../../editing/render/textItem';
 import type { Erasure } from '../../editing/items';
 import { drawFrameLayers, frameLayerSource, frameLayersOf, type ImageSupply } from '../../frames/frameLayers';
 import { pageGeometry } from '../../frames/pageGeometry';
-import type { DecorationImageItem, DecorationProject } from '../model/project';
+import type { DecorationImageItem, DecorationProject, DecorationTextItem } from '../model/project';
+import { copyOnto, KeptPrefix, sameKey, surfaceOf, type Key, type Made, type Step } from './keptPrefix';
+import { drawTextDirect, textDrawing } from './text';
 
-interface FrameEntry {
-  key: unknown[];
-  surface: Surface;
-  ctx: SurfaceContext;
+interface FrameEntry extends Made {
+  key: Key;
   version: number;
 }
 
-/** An image item's picture at c pixels per unit with its erasures cut. */
-interface ErasedEntry {
+/** An image item's picture at c pixels per unit with its erasures cut (or none). */
+interface ScaledEntry extends Made {
   src: string;
   image: CanvasImageSource;
   width: number;
   height: number;
   erasures: Float64Array;
-  surface: Surface;
-  ctx: SurfaceContext;
   /** Grows at every change of the copy, so the placed copy drawn from it is redone. */
   version: number;
 }
 
 /** An item rendered into the canvas pixels it covers, at alpha 1. */
-interface PlacedEntry {
-  key: unknown[];
+interface PlacedEntry extends Made {
+  key: Key;
   x: number;
   y: number;
-  surface: Surface;
-  ctx: SurfaceContext;
+  version: number;
 }
 
 /** Corners of a box in the item's own axes (origin at the box centre). */
@@ -48,11 +50,7 @@ export interface LocalRect {
   bottom: number;
 }
 
-function sameKey(a: readonly unknown[], b: readonly unknown[]): boolean {
-  if (a.length !== b.length) return false;
-  for (let i = 0; i < a.length; i += 1) if (!Object.is(a[i], b[i])) return false;
-  return true;
-}
+type PlacedItem = { x: number; y: number; w: number; h: number; rotation: number; opacity: number; flipped?: boolean };
 
 function flatErasures(erasures: readonly Erasure[]): Float64Array {
   const flat = new Float64Array(erasures.length * 3);
@@ -72,32 +70,55 @@ function commonPrefix(a: Float64Array, b: Float64Array): number {
   return i;
 }
 
+export interface DrawOptions {
+  /** The item under a pointer drag, drawn from its scaled or erased copy while it lasts. */
+  dragging?: string | null;
+}
+
 export class RedrawCache {
   private frames?: FrameEntry;
   /** Each layer alone at its place in the stack, so a change of one layer redraws that one only. */
   private layerCopies: FrameEntry[] = [];
-  private erased = new Map<string, ErasedEntry>();
+  private layerPrefix = new KeptPrefix();
+  private pagePrefix = new KeptPrefix();
+  private above?: Made & { keys: Key[] };
+  private erased = new Map<string, ScaledEntry>();
+  /** Scaled copies of pictures under a drag; only those used in the last drawing are kept. */
+  private scaled = new Map<string, ScaledEntry>();
+  private scaledUsed = new Set<string>();
   private placed = new Map<string, PlacedEntry>();
   private seen = new Map<string, number>();
   private versions = 0;
   /** How often each kind of entry was rebuilt (for the benchmark and the tests). */
-  readonly builds = { frames: 0, layers: 0, erased: 0, erasedCuts: 0, placed: 0 };
+  readonly builds = { frames: 0, layers: 0, erased: 0, erasedCuts: 0, placed: 0, scaled: 0 };
 
   clear(): void {
     this.frames = undefined;
     this.layerCopies = [];
+    this.layerPrefix.clear();
+    this.pagePrefix.clear();
+    this.above = undefined;
     this.erased.clear();
+    this.scaled.clear();
     this.placed.clear();
+  }
+
+  /** How many steps of the last drawing (page colour, items, frame stack) came from the kept copy. */
+  get keptSteps(): number {
+    return this.pagePrefix.covered;
   }
 
   beginDrawing(): void {
     this.seen.clear();
+    this.scaledUsed.clear();
   }
 
   /** Forgets the copies of items that were not drawn this time (removed, or not ready). */
   endDrawing(): void {
-    for (const key of this.placed.keys()) if (!this.seen.has(key)) this.placed.delete(key);
-    for (const key of this.erased.keys()) if (!this.seen.has(key)) this.erased.delete(key);
+    for (const map of [this.placed, this.erased, this.scaled] as Map<string, unknown>[]) {
+      for (const key of map.keys()) if (!this.seen.has(key)) map.delete(key);
+    }
+    for (const key of this.scaled.keys()) if (!this.scaledUsed.has(key)) this.scaled.delete(key);
   }
 
   /** A key per item drawn; a repeated id (possible in older files) gets one of its own. */
@@ -110,16 +131,93 @@ export class RedrawCache {
   }
 
   /**
-   * Draws the frame stack from its composited copy, rebuilt when anything it shows changed.
-   * False when no copy can be had: the caller draws the stack itself.
+   * The whole page but the selection: the page colour, the items in list order, the frame stack.
+   * The context maps page units to its pixels and is empty.
    */
-  drawFrames(ctx: CanvasRenderingContext2D, project: DecorationProject, images: ImageSupply, onLoad?: () => void): boolean {
+  drawPage(ctx: CanvasRenderingContext2D, project: DecorationProject, images: ImageSupply, onImageReady: (() => void) | undefined, options: DrawOptions = {}): void {
     const canvas = ctx.canvas as HTMLCanvasElement | undefined;
-    if (!canvas) return false;
+    const { w: W, h: H } = pageGeometry(project);
+    const m = ctx.getTransform();
+    ctx.clearRect(0, 0, W, H);
+    this.beginDrawing();
+    const steps: Step[] = [];
+    const inPage = (target: SurfaceContext, paint: (c: CanvasRenderingContext2D) => void) => {
+      target.save();
+      target.setTransform(m);
+      paint(target as CanvasRenderingContext2D);
+      target.restore();
+    };
+    const background = project.background;
+    steps.push({
+      key: ['page', background, W, H, m.a, m.b, m.c, m.d, m.e, m.f],
+      draw: (t) =>
+        inPage(t, (c) => {
+          c.fillStyle = background;
+          c.fillRect(0, 0, W, H);
+        }),
+    });
+    for (const item of project.items) {
+      if (item.kind === 'image') {
+        if (typeof item.src !== 'string' || item.src === '') continue;
+        const image = images.cachedImage(item.src, onImageReady);
+        if (!image) continue;
+        const step = canvas
+          ? item.id === options.dragging
+            ? this.draggedImageStep(ctx, item, image, m)
+            : this.imageStep(ctx, item, image)
+          : null;
+        if (step !== 'none') steps.push(step ?? { key: null, draw: (t) => inPage(t, (c) => drawImageDirect(c, image, item)) });
+      } else if (item.kind === 'text') {
+        const step = canvas ? this.textStep(ctx, item) : null;
+        if (step !== 'none') steps.push(step ?? { key: null, draw: (t) => inPage(t, (c) => drawTextDirect(c, item)) });
+      }
+    }
+    const frames = canvas ? this.framesStep(ctx, project, images, onImageReady) : null;
+    if (frames !== 'none') steps.push(frames ?? { key: null, draw: (t) => inPage(t, (c) => drawFrameLayers(c, project, images, onImageReady)) });
+    this.endDrawing();
+    if (!canvas) {
+      for (const s of steps) s.draw(ctx);
+      return;
+    }
+    const dragged = steps.findIndex((s) => s.dragged);
+    if (dragged < 0) {
+      this.above = undefined;
+    } else {
+      const above = this.aboveStep(steps.slice(dragged + 1), canvas.width, canvas.height);
+      if (above) steps.splice(dragged + 1, steps.length, above);
+    }
+    this.pagePrefix.draw(ctx, steps, canvas.width, canvas.height);
+  }
+
+  /**
+   * While a drag lasts, everything above the dragged item in one copy, made when the drag
+   * starts: a drag frame is then the page below, the item and that copy.
+   */
+  private aboveStep(steps: readonly Step[], width: number, height: number): Step | null {
+    if (steps.length < 2 || steps.some((s) => !s.key)) return null;
+    const keys = steps.map((s) => s.key!);
+    const kept = this.above;
+    const fits = kept && kept.surface.width === width && kept.surface.height === height;
+    if (!fits || kept.keys.length !== keys.length || keys.some((k, i) => !sameKey(k, kept.keys[i]))) {
+      const made = surfaceOf(kept, width, height);
+      if (!made) return null;
+      for (const s of steps) s.draw(made.ctx);
+      this.above = { ...made, keys };
+    }
+    const surface = this.above!.surface;
+    return { key: null, draw: (t) => copyOnto(t, surface) };
+  }
+
+  /**
+   * The frame stack's step, from its composited copy, rebuilt when anything it shows changed;
+   * null when no copy can be had (the stack is drawn directly), 'none' without layers.
+   */
+  private framesStep(ctx: CanvasRenderingContext2D, project: DecorationProject, images: ImageSupply, onLoad?: () => void): Step | 'none' | null {
+    const canvas = ctx.canvas as HTMLCanvasElement;
     const layers = frameLayersOf(project);
     if (layers.length === 0) {
       this.layerCopies = [];
-      return true;
+      return 'none';
     }
     const m = ctx.getTransform();
     const g = pageGeometry(project);
@@ -139,12 +237,8 @@ export class RedrawCache {
       for (let i = 0; i < layers.length; i += 1) {
         let copy = this.layerCopies[i];
         if (!copy || !sameKey(copy.key, layerKeys[i])) {
-          const made = copy && copy.surface.width === canvas.width && copy.surface.height === canvas.height
-            ? { surface: copy.surface, ctx: copy.ctx }
-            : createSurface(canvas.width, canvas.height);
-          if (!made) return false;
-          made.ctx.setTransform(1, 0, 0, 1, 0, 0);
-          made.ctx.clearRect(0, 0, canvas.width, canvas.height);
+          const made = surfaceOf(copy, canvas.width, canvas.height);
+          if (!made) return null;
           made.ctx.setTransform(m);
           drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad, layers[i].id);
           copy = { key: layerKeys[i], ...made, version: ++this.versions };
@@ -155,17 +249,20 @@ export class RedrawCache {
       }
     } else {
       this.layerCopies = [];
+      this.layerPrefix.clear();
       key = layerKeys.flat();
     }
     if (!this.frames || !sameKey(this.frames.key, key)) {
-      const reuse = this.frames && this.frames.surface.width === canvas.width && this.frames.surface.height === canvas.height;
-      const made = reuse ? { surface: this.frames!.surface, ctx: this.frames!.ctx } : createSurface(canvas.width, canvas.height);
-      if (!made) return false;
-      made.ctx.setTransform(1, 0, 0, 1, 0, 0);
-      made.ctx.clearRect(0, 0, canvas.width, canvas.height);
+      const made = surfaceOf(this.frames, canvas.width, canvas.height);
+      if (!made) return null;
       if (separate) {
         // The first layer, the outermost, last and on top.
-        for (let i = layers.length - 1; i >= 0; i -= 1) made.ctx.drawImage(this.layerCopies[i].surface, 0, 0);
+        const steps: Step[] = [];
+        for (let i = layers.length - 1; i >= 0; i -= 1) {
+          const copy = this.layerCopies[i];
+          steps.push({ key: [copy.surface, copy.version], draw: (t) => copyOnto(t, copy.surface) });
+        }
+        this.layerPrefix.draw(made.ctx, steps, canvas.width, canvas.height);
       } else {
         made.ctx.setTransform(m);
         drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad);
@@ -173,63 +270,57 @@ export class RedrawCache {
       this.frames = { key, ...made, version: ++this.versions };
       this.builds.frames += 1;
     }
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.globalCompositeOperation = 'source-over';
-    ctx.drawImage(this.frames.surface, 0, 0);
-    ctx.restore();
-    return true;
+    const frames = this.frames;
+    return { key: ['frames', frames.surface, frames.version], draw: (t) => copyOnto(t, frames.surface) };
   }
 
-  /** The item's erased copy at c pixels per unit, kept while its picture, size and discs stay. */
-  private erasedCopy(key: string, item: DecorationImageItem, image: CanvasImageSource, c: number): ErasedEntry | null {
-    const erasures = item.erasures!;
-    const width = Math.max(1, Math.round(item.w * c));
-    const height = Math.max(1, Math.round(item.h * c));
+  /**
+   * The item's picture at c pixels per unit with its erasures cut, kept while its picture, size
+   * and discs stay; a stroke that goes on cuts only its new discs. With `anySize`, a copy of
+   * another size is taken as it is (it is stretched into the box while a drag lasts).
+   */
+  private scaledCopy(map: Map<string, ScaledEntry>, key: string, item: DecorationImageItem, image: CanvasImageSource, c: number, anySize = false): ScaledEntry | null {
+    const erasures = item.erasures ?? [];
+    let width = Math.max(1, Math.round(item.w * c));
+    let height = Math.max(1, Math.round(item.h * c));
     const flat = flatErasures(erasures);
-    const entry = this.erased.get(key);
-    if (entry && entry.src === item.src && entry.image === image && entry.width === width && entry.height === height) {
-      const common = commonPrefix(entry.erasures, flat);
-      if (common === flat.length && flat.length === entry.erasures.length) return entry;
-      // A stroke goes on: only the new discs are cut.
-      if (common === entry.erasures.length) {
-        cutErasures(entry.ctx, width, height, erasures, entry.erasures.length / 3);
-        entry.erasures = flat;
-        entry.version = ++this.versions;
-        this.builds.erasedCuts += 1;
-        return entry;
+    const entry = map.get(key);
+    if (entry && entry.src === item.src && entry.image === image) {
+      if (anySize) {
+        width = entry.width;
+        height = entry.height;
+      }
+      if (entry.width === width && entry.height === height) {
+        const common = commonPrefix(entry.erasures, flat);
+        if (common === flat.length && flat.length === entry.erasures.length) return entry;
+        if (common === entry.erasures.length) {
+          cutErasures(entry.ctx, width, height, erasures, entry.erasures.length / 3);
+          entry.erasures = flat;
+          entry.version = ++this.versions;
+          this.builds.erasedCuts += 1;
+          return entry;
+        }
       }
     }
-    const reuse = entry && entry.width === width && entry.height === height;
-    const made = reuse ? { surface: entry.surface, ctx: entry.ctx } : createSurface(width, height);
+    const made = surfaceOf(entry, width, height);
     if (!made) return null;
-    made.ctx.clearRect(0, 0, width, height);
     made.ctx.drawImage(image, 0, 0, width, height);
-    cutErasures(made.ctx, width, height, erasures);
-    const fresh: ErasedEntry = { src: item.src, image, width, height, erasures: flat, ...made, version: ++this.versions };
-    this.erased.set(key, fresh);
-    this.builds.erased += 1;
+    if (erasures.length > 0) cutErasures(made.ctx, width, height, erasures);
+    const fresh: ScaledEntry = { src: item.src, image, width, height, erasures: flat, ...made, version: ++this.versions };
+    map.set(key, fresh);
+    if (map === this.erased) this.builds.erased += 1;
+    else this.builds.scaled += 1;
     return fresh;
   }
 
   /**
-   * Draws an item from its placed copy: rendered once with the item's transform into the canvas
+   * An item's step from its placed copy: rendered once with the item's transform into the canvas
    * pixels its `rect` covers, at alpha 1, and copied without scaling at the item's opacity.
    * `paint` draws the item in its own axes; `content` is everything else the drawing depends on.
-   * False when no copy can be had: the caller draws the item itself.
+   * 'none' when nothing of it lies on the canvas; null when no copy can be had.
    */
-  drawPlaced(
-    ctx: CanvasRenderingContext2D,
-    key: string,
-    item: { x: number; y: number; w: number; h: number; rotation: number; opacity: number; flipped?: boolean },
-    mirror: boolean,
-    rect: LocalRect,
-    content: readonly unknown[],
-    paint: (target: CanvasRenderingContext2D) => void,
-  ): boolean {
-    const canvas = ctx.canvas as HTMLCanvasElement | undefined;
-    if (!canvas) return false;
+  private placedStep(ctx: CanvasRenderingContext2D, key: string, item: PlacedItem, mirror: boolean, rect: LocalRect, content: Key, paint: (target: CanvasRenderingContext2D) => void): Step | 'none' | null {
+    const canvas = ctx.canvas as HTMLCanvasElement;
     ctx.save();
     enterItemTransform(ctx, { ...item, opacity: 1 }, mirror);
     const t = ctx.getTransform();
@@ -251,47 +342,65 @@ export class RedrawCache {
     const y0 = Math.max(0, Math.floor(minY));
     const x1 = Math.min(canvas.width, Math.ceil(maxX));
     const y1 = Math.min(canvas.height, Math.ceil(maxY));
-    if (!(x1 > x0 && y1 > y0)) return true;
+    if (!(x1 > x0 && y1 > y0)) return 'none';
     const fullKey = [...content, t.a, t.b, t.c, t.d, t.e, t.f, x0, y0, x1, y1];
     let entry = this.placed.get(key);
     if (!entry || !sameKey(entry.key, fullKey)) {
-      const w = x1 - x0;
-      const h = y1 - y0;
-      const reuse = entry && entry.surface.width === w && entry.surface.height === h;
-      const made = reuse ? { surface: entry!.surface, ctx: entry!.ctx } : createSurface(w, h);
-      if (!made) return false;
-      made.ctx.setTransform(1, 0, 0, 1, 0, 0);
-      made.ctx.clearRect(0, 0, w, h);
+      const made = surfaceOf(entry, x1 - x0, y1 - y0);
+      if (!made) return null;
       made.ctx.setTransform(t.a, t.b, t.c, t.d, t.e - x0, t.f - y0);
       made.ctx.save();
       paint(made.ctx as CanvasRenderingContext2D);
       made.ctx.restore();
-      entry = { key: fullKey, x: x0, y: y0, ...made };
+      entry = { key: fullKey, x: x0, y: y0, ...made, version: ++this.versions };
       this.placed.set(key, entry);
       this.builds.placed += 1;
     }
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = item.opacity;
-    ctx.drawImage(entry.surface, entry.x, entry.y);
-    ctx.restore();
-    return true;
+    const placed = entry;
+    const alpha = item.opacity;
+    return { key: ['item', placed.surface, placed.version, alpha], draw: (target) => copyOnto(target, placed.surface, alpha, placed.x, placed.y) };
   }
 
-  /** An image item through its placed copy (and erased copy); false when it must be drawn directly. */
-  drawImageItem(ctx: CanvasRenderingContext2D, item: DecorationImageItem, image: CanvasImageSource): boolean {
+  private imageStep(ctx: CanvasRenderingContext2D, item: DecorationImageItem, image: CanvasImageSource): Step | 'none' | null {
     const key = this.itemKey(item.id);
     const { w, h } = item;
     const rect = { left: -w / 2, top: -h / 2, right: w / 2, bottom: h / 2 };
     if (item.erasures && item.erasures.length > 0) {
-      const copy = this.erasedCopy(key, item, image, erasureScale(horizontalScale(ctx)));
-      if (!copy) return false;
-      return this.drawPlaced(ctx, key, item, true, rect, ['erased', copy.surface, copy.version, w, h], (target) =>
+      const copy = this.scaledCopy(this.erased, key, item, image, erasureScale(horizontalScale(ctx)));
+      if (!copy) return null;
+      return this.placedStep(ctx, key, item, true, rect, ['erased', copy.surface, copy.version, w, h], (target) =>
         target.drawImage(copy.surface, -w / 2, -h / 2, w, h),
       );
     }
-    return this.drawPlaced(ctx, key, item, true, rect, ['image', item.src, image, w, h], (target) =>
-      target.drawImage(image, -w / 2, -h / 2, w, h),
-    );
+    return this.placedStep(ctx, key, item, true, rect, ['image', item.src, image, w, h], (target) => target.drawImage(image, -w / 2, -h / 2, w, h));
+  }
+
+  /** The dragged image, drawn with its transform from a copy already at its box's scale. */
+  private draggedImageStep(ctx: CanvasRenderingContext2D, item: DecorationImageItem, image: CanvasImageSource, m: DOMMatrix): Step | null {
+    const key = this.itemKey(item.id);
+    this.scaledUsed.add(key);
+    const c = erasureScale(horizontalScale(ctx));
+    const erased = item.erasures && item.erasures.length > 0;
+    const copy = erased ? this.scaledCopy(this.erased, key, item, image, c, true) : this.scaledCopy(this.scaled, key, item, image, c, true);
+    if (!copy) return null;
+    const { w, h } = item;
+    return {
+      key: null,
+      dragged: true,
+      draw: (target) => {
+        target.save();
+        target.setTransform(m);
+        enterItemTransform(target as CanvasRenderingContext2D, item, true);
+        target.drawImage(copy.surface, -w / 2, -h / 2, w, h);
+        target.restore();
+      },
+    };
+  }
+
+  private textStep(ctx: CanvasRenderingContext2D, item: DecorationTextItem): Step | 'none' | null {
+    const text = textDrawing(item);
+    const rect = textInkBounds(item.w, text.lines.length, text.lineHeight, text.size);
+    const content = ['text', ...text.lines, text.font, text.fill, text.lineHeight, item.w, item.h];
+    return this.placedStep(ctx, this.itemKey(item.id), item, false, rect, content, (target) => fillTextLines(target, item.w, text));
   }
 }

@@ -2,41 +2,23 @@
 // frame stack over all of them, and last the selection above the frames.
 import { drawImageItem } from '../../editing/render/imageItem';
 import { drawSelection } from '../../editing/render/selection';
-import { drawTextLines, fillTextLines, textInkBounds, type TextDrawing } from '../../editing/render/textItem';
 import { drawFrameLayers, type ImageSupply } from '../../frames/frameLayers';
 import { pageGeometry } from '../../frames/pageGeometry';
-import type { DecorationProject, DecorationTextItem } from '../model/project';
-import { decorationSelectionStyle, textDefaults } from './constants';
+import type { DecorationProject } from '../model/project';
+import { decorationSelectionStyle } from './constants';
 import type { RedrawCache } from './redrawCache';
+import { drawTextDirect } from './text';
 
 export interface PageResources {
   /** The workspace's image cache. */
   images: ImageSupply;
   /** The screen canvas's cache; exports draw without one. */
   redraw?: RedrawCache;
+  /** The item under a pointer drag on the screen, if any. */
+  dragging?: string | null;
 }
 
-function textDrawing(item: DecorationTextItem): TextDrawing & { size: number } {
-  const size = item.size || textDefaults.size;
-  return {
-    size,
-    lines: (item.text ?? '').split('\n'),
-    font: `${size}px ${item.font || textDefaults.font}`,
-    fill: item.color || textDefaults.color,
-    lineHeight: size * textDefaults.lineHeight,
-    margin: textDefaults.margin,
-  };
-}
-
-export function drawTextItem(ctx: CanvasRenderingContext2D, item: DecorationTextItem, redraw?: RedrawCache): void {
-  const text = textDrawing(item);
-  if (redraw) {
-    const rect = textInkBounds(item.w, text.lines.length, text.lineHeight, text.size);
-    const content = ['text', ...text.lines, text.font, text.fill, text.lineHeight, item.w, item.h];
-    if (redraw.drawPlaced(ctx, redraw.itemKey(item.id), item, false, rect, content, (target) => fillTextLines(target, item.w, text))) return;
-  }
-  drawTextLines(ctx, item, text);
-}
+export { drawTextDirect as drawTextItem };
 
 /**
  * Paints the whole page. The context already maps page units to its pixels. Images not decoded
@@ -50,23 +32,24 @@ export function renderPage(
   resources: PageResources,
 ): void {
   const { images, redraw } = resources;
-  const { w: W, h: H } = pageGeometry(project);
-  ctx.clearRect(0, 0, W, H);
-  ctx.fillStyle = project.background;
-  ctx.fillRect(0, 0, W, H);
-  redraw?.beginDrawing();
-  for (const item of project.items) {
-    if (item.kind === 'image') {
-      if (typeof item.src !== 'string' || item.src === '') continue;
-      const image = images.cachedImage(item.src, onImageReady);
-      if (!image) continue;
-      if (!redraw?.drawImageItem(ctx, item, image)) drawImageItem(ctx, image, item);
-    } else if (item.kind === 'text') {
-      drawTextItem(ctx, item, redraw);
+  if (redraw) {
+    redraw.drawPage(ctx, project, images, onImageReady, { dragging: resources.dragging });
+  } else {
+    const { w: W, h: H } = pageGeometry(project);
+    ctx.clearRect(0, 0, W, H);
+    ctx.fillStyle = project.background;
+    ctx.fillRect(0, 0, W, H);
+    for (const item of project.items) {
+      if (item.kind === 'image') {
+        if (typeof item.src !== 'string' || item.src === '') continue;
+        const image = images.cachedImage(item.src, onImageReady);
+        if (image) drawImageItem(ctx, image, item);
+      } else if (item.kind === 'text') {
+        drawTextDirect(ctx, item);
+      }
     }
+    drawFrameLayers(ctx, project, images, onImageReady);
   }
-  if (!redraw?.drawFrames(ctx, project, images, onImageReady)) drawFrameLayers(ctx, project, images, onImageReady);
-  redraw?.endDrawing();
   if (selectedId) {
     const selected = project.items.find((item) => item.id === selectedId);
     if (selected) drawSelection(ctx, selected, decorationSelectionStyle);

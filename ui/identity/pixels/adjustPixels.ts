@@ -1,6 +1,7 @@
 // The photo improvements computed on RGBA bytes, so that every engine gives the same bytes
 // (WebKitGTK's canvas has no `filter`). Stores go through Uint8ClampedArray, which clamps and
 // rounds halves to the even neighbour.
+import { brightnessLevels } from '../../shell/brightnessLevels';
 import type { PhotoAdjustments } from '../model/adjustments';
 
 export type PixelAdjustments = Pick<PhotoAdjustments, 'brightness' | 'contrast' | 'saturation' | 'warmth' | 'sharpness'>;
@@ -20,11 +21,8 @@ export function applyFilterChain(data: Uint8ClampedArray, brightness: number, co
   // Worked on the 0..255 scale with the percentages as given, so that exact halves stay exact
   // (contrast 160 % on 100 is 83.5) and reach the even rounding of the store.
   // Brightness and contrast act on each channel alone: one table of the 256 inputs.
-  const channel = new Float64Array(256);
-  for (let v = 0; v < 256; v++) {
-    const bright = byteRange((v * brightness) / 100);
-    channel[v] = byteRange(((bright - 127.5) * contrast) / 100 + 127.5);
-  }
+  const channel = brightnessLevels(brightness);
+  for (let v = 0; v < 256; v++) channel[v] = byteRange(((channel[v] - 127.5) * contrast) / 100 + 127.5);
 
   if (saturation === 100) {
     const bytes = new Uint8ClampedArray(channel);

@@ -7,6 +7,7 @@ import { selectedItem } from '../state';
 import type { Wedding } from '../useWedding';
 import { CommandButton } from './CommandButton';
 import { EraserBox } from './EraserBox';
+import { Slider } from './Slider';
 import { TextControls } from './TextControls';
 
 const actionIds = ['rotate', 'duplicate', 'forward', 'backward'] as const;
@@ -32,16 +33,8 @@ export function Properties({ wedding }: { wedding: Wedding }) {
           ) : (
             <EraserBox item={item as WeddingImageItem} wedding={wedding} />
           )}
-          <label>
-            Opacité
-            <input
-              type="range"
-              min={20}
-              max={100}
-              value={percent(item.opacity, 1)}
-              onChange={(e) => actions.updateItem(item.id, { opacity: Number(e.target.value) / 100 })}
-            />
-          </label>
+          <Slider caption="Opacité" min={20} max={100} value={percent(item.opacity, 1)}
+            onValue={(v) => actions.updateItem(item.id, { opacity: v / 100 })} />
           <div className="wedding-actions">
             {actionIds.map((id) => (
               <CommandButton key={id} id={id} state={state} run={actions.run} />

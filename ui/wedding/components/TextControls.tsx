@@ -2,6 +2,7 @@
 import type { TextAlign, WeddingTextItem } from '../model/items';
 import { weddingFonts } from '../texts';
 import type { WeddingActions } from '../useWedding';
+import { Slider } from './Slider';
 
 const aligns: readonly { value: TextAlign; label: string }[] = [
   { value: 'left', label: 'Gauche' },
@@ -27,12 +28,8 @@ export function TextControls({ item, actions }: { item: WeddingTextItem; actions
           ))}
         </select>
       </label>
-      <label>
-        <span>
-          Taille <b>{item.fontSize}</b>
-        </span>
-        <input type="range" min={16} max={110} step={1} value={item.fontSize} onChange={(e) => update({ fontSize: Number(e.target.value) })} />
-      </label>
+      <Slider caption={<>Taille <b>{item.fontSize}</b></>} min={16} max={110} step={1} value={item.fontSize}
+        onValue={(fontSize) => update({ fontSize })} />
       <label>
         Couleur
         <input type="color" className="wedding-color" value={item.color} onChange={(e) => update({ color: e.target.value })} />

@@ -1,11 +1,13 @@
 // Brightness on pixels (the host's canvas has no `filter`): each colour value v becomes
 // a × v with a = per cent / 100, kept within 0..255; alpha is untouched.
+import { brightnessLevels } from '../../shell/brightnessLevels';
 
-/** The new value of each of the 256 colour values. */
+/** The new value of each of the 256 colour values; a half rounds up. An unreadable per cent
+ *  (from a project file, which nothing checks) leaves the photo as it is. */
 export function brightnessTable(percent: number): Uint8ClampedArray {
-  const a = Number.isFinite(percent) ? Math.max(0, percent) / 100 : 1;
+  const levels = brightnessLevels(Number.isFinite(percent) ? percent : 100);
   const table = new Uint8ClampedArray(256);
-  for (let v = 0; v < 256; v += 1) table[v] = Math.min(255, Math.round(v * a));
+  for (let v = 0; v < 256; v += 1) table[v] = Math.round(levels[v]);
   return table;
 }
 

@@ -3,9 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace kadrelle::shell {
+namespace kadrelle::platform {
 
 struct DialogFilter {
   std::string name;
@@ -34,4 +35,10 @@ class NativeDialogs {
   virtual void show(const FileDialogSpec& spec, Done done) = 0;
 };
 
-}  // namespace kadrelle::shell
+// An extension the dialog may add to a typed name: letters, digits, "-", "_" and "+" only.
+bool is_plain_extension(std::string_view extension);
+
+// A typed name without an extension gets the default one (a plain extension only).
+std::string with_default_extension(const std::string& path, const std::string& extension);
+
+}  // namespace kadrelle::platform

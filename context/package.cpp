@@ -1,1 +1,0 @@
-#include "context/package.hpp"

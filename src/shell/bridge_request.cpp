@@ -1,0 +1,69 @@
+#include "src/shell/bridge_request.hpp"
+
+#include "context/origin.hpp"
+#include "src/shell/bridge.hpp"
+#include "src/shell/text_decode.hpp"
+
+namespace kadrelle::shell {
+
+std::string command_of(std::string_view uri) {
+  std::string_view rest = uri;
+  const std::string prefix = std::string(kIpcOrigin) + "/";
+  if (rest.substr(0, prefix.size()) == prefix) rest.remove_prefix(prefix.size());
+  const auto end = rest.find_first_of("?#");
+  if (end != std::string_view::npos) rest = rest.substr(0, end);
+  return percent_decode(rest);
+}
+
+std::optional<std::size_t> announced_length(const Headers& headers) {
+  const std::string* text = headers.find(kBodyLengthHeader);
+  if (!text || text->empty() || text->size() > 15) return std::nullopt;
+  std::size_t n = 0;
+  for (char c : *text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return n;
+}
+
+platform::SchemeResponse bridge_response(const CommandResult& result) {
+  platform::SchemeResponse response;
+  if (!result.ok) {
+    response.status = 400;
+    response.body = result.error;
+    response.content_type = "text/plain; charset=utf-8";
+  } else if (result.bytes) {
+    response.body.assign(result.bytes->begin(), result.bytes->end());
+    response.content_type = "application/octet-stream";
+  } else {
+    response.body = result.value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    response.content_type = "application/json";
+  }
+  response.headers.emplace_back("Access-Control-Allow-Origin", std::string(context::kAppOrigin));
+  return response;
+}
+
+platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> bridge) {
+  return [bridge = std::move(bridge)](platform::BridgeRequest request, platform::BodyOpener open,
+                                      platform::Respond respond) {
+    IncomingCall call;
+    call.command = command_of(request.uri);
+    for (auto& [name, value] : request.headers) call.headers.add(std::move(name), std::move(value));
+    call.view_uri = std::move(request.view_uri);
+    call.window_label = request.window_label;
+    call.webview_label = std::move(request.window_label);
+    const std::string* type = call.headers.find("Content-Type");
+    auto open_body = [open = std::move(open), content_type = type ? *type : std::string()](std::size_t announced) {
+      return Bridge::BodySource([read = open(announced), content_type]() {
+        auto bytes = read();
+        if (!bytes) return InvokeBody::malformed();
+        return decode_body(&content_type, std::move(*bytes));
+      });
+    };
+    auto answer = [respond = std::move(respond)](const CommandResult& result) { respond(bridge_response(result)); };
+    const auto fate = bridge->receive_request(std::move(call), std::move(open_body), std::move(answer));
+    return fate == Bridge::Fate::Dropped ? platform::BridgeFate::Dropped : platform::BridgeFate::Taken;
+  };
+}
+
+}  // namespace kadrelle::shell
