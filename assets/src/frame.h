@@ -46,6 +46,10 @@ struct Layout {
 Layout layoutFor(const std::string& variant, int w, int h);
 bool isKnownVariant(const std::string& variant);
 
+// Where a wedding invitation sets its text on a border image, as fractions of its width
+// and height: left, top, right, bottom. The borders' motifs stay out of it.
+constexpr double kTextColumn[4] = {0.2, 0.12, 0.8, 0.92};
+
 struct FrameCtx {
   cairo_t* cr;
   int W, H;

@@ -300,6 +300,24 @@ TEST(Frames, EveryFrameHasItsSizeAlphaAndAnEmptyMiddle) {
   }
 }
 
+// The invitation sets its lines over the middle of a wedding border: no motif may reach in,
+// only the faint tail of a drop shadow.
+TEST(Frames, WeddingBordersLeaveTheTextColumnClear) {
+  for (auto n : {"ravinala-orchidees", "raphia-jasmin"}) {
+    Decoded d = decode(at(std::string("assets/wedding/") + n + ".webp"));
+    ASSERT_GT(d.w, 0) << n;
+    int x0 = int(d.w * kTextColumn[0]), x1 = int(d.w * kTextColumn[2]);
+    int y0 = int(d.h * kTextColumn[1]), y1 = int(d.h * kTextColumn[3]);
+    int worst = 0, wx = -1, wy = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        int a = d.rgba[(size_t(y) * d.w + x) * 4 + 3];
+        if (a > worst) worst = a, wx = x, wy = y;
+      }
+    EXPECT_LE(worst, 16) << n << " paints alpha " << worst << " at " << wx << "," << wy << " in the text column";
+  }
+}
+
 TEST(Formats, PngsAreCompleteRgbaImagesOfTheirSizes) {
   const std::vector<std::tuple<std::string, int, int>> pngs = {
       {"roses.png", 905, 1280},           {"aquarelle.png", 740, 740},        {"foret.png", 1024, 1536},
@@ -500,7 +518,8 @@ TEST(Variants, LayoutsFollowTheirNames) {
 
 TEST(Determinism, SameBytesOnEveryRunAndThread) {
   loadEmoji(KADRELLE_EMOJI_ICONS);
-  const std::set<std::string> sample = {"roses-01", "vitrail-04", "savane-07", "etoiles-10", "lavande", "ornaments", "raphia-jasmin"};
+  const std::set<std::string> sample = {"roses-01", "vitrail-04", "savane-07", "etoiles-10", "lavande", "ornaments", "raphia-jasmin",
+                                          "ravinala-orchidees"};
   auto runInto = [&](const fs::path& dir, int threads) {
     std::vector<Job> jobs;
     for (auto& j : planJobs(catalog()))

@@ -3,6 +3,74 @@
 
 namespace art::table {
 
+namespace {
+
+// The column of text on a wedding invitation, kept clear of motifs (with room for the
+// drop shadow).
+struct KeepOut {
+  double x0, y0, x1, y1;
+  bool hits(Pt p, double r) const { return p.x + r > x0 && p.x - r < x1 && p.y + r > y0 && p.y - r < y1; }
+};
+
+KeepOut textColumn(const FrameCtx& F) {
+  double pad = F.W * 0.016;
+  return {F.W * kTextColumn[0] - pad, F.H * kTextColumn[1] - pad, F.W * kTextColumn[2] + pad, F.H * kTextColumn[3] + pad};
+}
+
+// Does a leaf from `p` along `a`, `len` long and `width` wide, touch the column?
+bool leafHits(const KeepOut& k, Pt p, double a, double len, double width) {
+  for (int i = 0; i <= 20; ++i) {
+    double t = i / 20.0;
+    if (k.hits(p + polar(len * t, a), len * width * 0.8 * std::sin(kPi * t) + 1)) return true;
+  }
+  return false;
+}
+
+// A wedding border's corner: the cluster's fronds and orchids shortened and drawn in until
+// they clear the text column; the lower corners add a traveller's palm standing in the
+// side margin, its fan narrowed to fit.
+void borderCorner(FrameCtx& F, const Anchor& a, Rng& rng, const Botanical& b) {
+  const KeepOut k = textColumn(F);
+  const Pt at{a.x, a.y};
+  const double S = a.size;
+  Rng lr = rng.sub("leaves");
+  for (int i = 0; i < 11; ++i) {
+    double ang = a.a0 - 0.1 + (a.a1 - a.a0 + 0.2) * i / 10.0 + lr.range(-0.08, 0.08);
+    double len = S * lr.range(0.45, 0.7);
+    while (len > 1 && leafHits(k, at, ang, len * 1.6, 0.22)) len *= 0.94;
+    b.leafFn(F.cr, lr, at.x, at.y, len, ang, F.pal);
+  }
+  if (a.y > F.H / 2) {
+    // Standing up out of the fronds, in front of them: a palm this small would be lost behind.
+    bool left = a.x < F.W / 2;
+    double xa = left ? F.W * 0.012 : k.x1, xb = left ? k.x0 : F.W * 0.988;
+    const double spread = 1.5;
+    double h = std::min(S * 1.5, (xb - xa) / 2 / (0.64 * std::sin(spread / 2) + 0.08));
+    travellersPalm(F.cr, rng, (xa + xb) / 2, a.y - S * 0.3, h, hex("#4f9a52"), spread);
+  }
+  Rng br = rng.sub("blooms");
+  double bis = (a.a0 + a.a1) / 2;
+  struct Spot {
+    double dist, ang, rad;
+  };
+  const Spot spots[] = {{0.86, a.a0 + 0.1, 0.09},
+                        {0.86, a.a1 - 0.1, 0.09},
+                        {0.6, a.a0 + 0.2, 0.15},
+                        {0.6, a.a1 - 0.2, 0.15},
+                        {0.5, bis + br.range(-0.15, 0.15), 0.13},
+                        {0.24, bis, 0.25}};
+  int i = 0;
+  for (auto sp : spots) {
+    double d = S * sp.dist, rad = S * sp.rad;
+    // An orchid's sepals reach about 1.4 radii from its heart.
+    while (rad > 1 && k.hits(at + polar(d, sp.ang), rad * 1.4)) d *= 0.94, rad *= 0.94;
+    Pt p = at + polar(d, sp.ang);
+    b.bloom(F.cr, br, p.x, p.y, rad, F.pal, i++);
+  }
+}
+
+}  // namespace
+
 std::vector<Family> celebrationFamilies() {
   std::vector<Family> T;
 
@@ -284,9 +352,28 @@ std::vector<Family> celebrationFamilies() {
                   leaf(cr, x, y, len * 1.6, a, mix(p.leaf, hex("#4f9a5a"), r.uni()), 0.22, true);
                 },
                 nullptr, 1.0, 0.3};
-    Family f = botanical("ravinala", pal({"#e9a6d1", "#c86fb0", "#fbe3f2"}, "#2f7a45", "#d8b45a", "#1e3a22"), b);
+    // A band a little shallower than the catalogue's keeps the bottom garland under the text.
+    Family f = botanical("ravinala", pal({"#e9a6d1", "#c86fb0", "#fbe3f2"}, "#2f7a45", "#d8b45a", "#1e3a22"), b, 0.12);
+    auto runs = f.seg;
+    f.seg = [runs](FrameCtx& F, const Seg& s, Rng& r) {
+      // Now and then a garland leaf tips over the band's edge: never into the text.
+      cairo_save(F.cr);
+      cairo_set_fill_rule(F.cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_rectangle(F.cr, 0, 0, F.W, F.H);
+      cairo_rectangle(F.cr, F.W * kTextColumn[0], F.H * kTextColumn[1], F.W * (kTextColumn[2] - kTextColumn[0]),
+                      F.H * (kTextColumn[3] - kTextColumn[1]));
+      cairo_clip(F.cr);
+      runs(F, s, r);
+      cairo_restore(F.cr);
+    };
     auto flowers = f.anchor;
-    f.anchor = [flowers](FrameCtx& F, const Anchor& a, Rng& r) {
+    f.anchor = [flowers, b](FrameCtx& F, const Anchor& a, Rng& r) {
+      // A piece on its own has no runs; a whole border frames the invitation's text, and its
+      // corners grow only into the margins around that column.
+      if (!F.L->segs.empty() && a.role == Role::Corner) {
+        borderCorner(F, a, r, b);
+        return;
+      }
       // A traveller's palm stands beside each lower cluster, its fan open towards the photo.
       if (a.y > F.H / 2 && a.role == Role::Corner) {
         // Small enough that the whole fan stays inside the piece.
@@ -339,7 +426,8 @@ std::vector<Family> celebrationFamilies() {
           }
           ribbonBow(cr, o.x, o.y, S * 0.26, 0, F.pal.at(0));
         },
-        0.12, 0.5);
+        // Shallow enough that the bottom weave and its trim end under the invitation's text.
+        0.115, 0.5);
     T.push_back(f);
   }
   return T;

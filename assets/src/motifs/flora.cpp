@@ -808,7 +808,7 @@ void mushroom(cairo_t* cr, double x, double y, double r, Col cap) {
   }
 }
 
-void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC) {
+void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC, double spread) {
   double top = base - h * 0.42;
   cairo_move_to(cr, x - h * 0.035, base);
   cairo_line_to(cr, x - h * 0.025, top);
@@ -828,7 +828,7 @@ void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col 
   // frayed into strips by the wind.
   int n = 11;
   for (int i = 0; i < n; ++i) {
-    double a = -kPi + 0.25 + (kPi - 0.5) * i / (n - 1) + rng.range(-0.04, 0.04);
+    double a = -kPi + (kPi - spread) / 2 + spread * i / (n - 1) + rng.range(-0.04, 0.04);
     double stalk = h * (0.22 + 0.06 * std::sin(kPi * i / (n - 1)));
     Pt s0{x, top}, s1 = s0 + polar(stalk, a);
     cairo_move_to(cr, s0.x, s0.y);

@@ -73,7 +73,8 @@ void pineTree(cairo_t* cr, Rng& rng, double x, double base, double h, Col c, boo
 void acacia(cairo_t* cr, Rng& rng, double x, double base, double h, Col c);
 void mushroom(cairo_t* cr, double x, double y, double r, Col cap);
 // The traveller's palm (ravinala): a flat fan of paddle leaves on long stalks over a trunk.
-void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC);
+// `spread` is the fan's opening angle, centred on the vertical.
+void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC, double spread = kPi - 0.5);
 
 // A smooth curve through points; `visit` is called at even spacing with position and tangent.
 void vinePath(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c);
