@@ -44,10 +44,10 @@ struct Host {
   std::ostringstream errors;
   std::string gate_saw;
   Bridge bridge{kKey,
-                [this](const CallSite& site, const Bridge&) {
+                [this](const kadrelle::context::CallSite& site, const Bridge&) {
                   gate_saw = std::string(site.command);
                   GateAnswer a;
-                  if (!site.caller->remote && site.command == "plugin:probe|run") {
+                  if (!site.origin.remote && site.command == "plugin:probe|run") {
                     a.admitted = true;
                     a.module = "probe";
                     a.command = "run";

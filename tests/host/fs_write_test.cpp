@@ -140,7 +140,7 @@ TEST(FsWrite, LargeBodiesArriveWholeWhateverTheirLengthAndAlignment) {
     for (const std::size_t skew : {0, 1}) {
       SCOPED_TRACE(std::to_string(size) + " bytes, skew " + std::to_string(skew));
       const std::string expected(reinterpret_cast<const char*>(backing.data()) + skew, size);
-      ASSERT_FALSE(kadrelle::plugins::write_chosen_file(chosen, scope, backing.data() + skew, size, {}));
+      ASSERT_TRUE(kadrelle::plugins::write_chosen_file(chosen, scope, backing.data() + skew, size, {}).ok());
       EXPECT_TRUE(content(chosen) == expected);
     }
   }
