@@ -26,6 +26,67 @@ std::vector<Family> flowerFamilies() {
     Family f = botanical("aquarelle", pal({"#e48a9c", "#9b8ccf", "#f2a65a", "#6fb1c8"}, "#6e9c7a", "#c8a96a", "#3b3150"), b);
     f.watercolour = true;
     f.shadow = 0.0;
+    // À contre-jour: a luminous wash of pale pigments along the band, lightest towards the
+    // photo, its inner edge ragged and rimmed like dried paint, behind the blooms turned to
+    // darker pigment.
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto outer = F.sideLine(s, 0, r, 0);
+      auto inner = F.sideLine(s, F.D * 0.95, r, F.D * 0.07);
+      auto wash = [&]() {
+        cairo_move_to(cr, outer[0].x, outer[0].y);
+        for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
+        for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+        cairo_close_path(cr);
+      };
+      double x, y, w, h;
+      F.segRect(s, F.D * 1.05, x, y, w, h);
+      cairo_pattern_t* g;
+      switch (s.side) {
+        case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
+        case Bottom: g = cairo_pattern_create_linear(0, y + h, 0, y); break;
+        case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
+        default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
+      }
+      Col a = hex("#f4c9cf"), b = hex("#fbe6d6"), c = hex("#fffaf0");
+      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+      cairo_pattern_add_color_stop_rgb(g, 0.45, b.r, b.g, b.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
+      wash();
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+      // Blooms of wet colour inside the wash.
+      cairo_save(cr);
+      wash();
+      cairo_clip(cr);
+      static const char* tints[] = {"#f2a2b6", "#c3b2ec", "#f9c48e", "#a9d6e6"};
+      for (int i = 0; i < int((w + h) / (F.D * 0.6)); ++i) {
+        double cx = x + r.uni() * w, cy = y + r.uni() * h * 0.8, rr = F.D * r.range(0.3, 0.6);
+        if (s.side == Bottom) cy = y + h - (cy - y);
+        if (s.side == Left || s.side == Right) {
+          cx = x + r.uni() * w * 0.8;
+          cy = y + r.uni() * h;
+          if (s.side == Right) cx = x + w - (cx - x);
+        }
+        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
+        Col nc = hex(tints[i % 4]);
+        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.75);
+        cairo_pattern_add_color_stop_rgba(n, 0.7, nc.r, nc.g, nc.b, 0.45);
+        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
+        cairo_set_source(cr, n);
+        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(n);
+      }
+      // Pigment pooled along the dried edge.
+      cairo_move_to(cr, inner[0].x, inner[0].y);
+      for (auto& q : inner) cairo_line_to(cr, q.x, q.y);
+      setCol(cr, hex("#e7b9c4"), 0.8);
+      cairo_set_line_width(cr, std::max(2.0, F.D * 0.05));
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    };
     T.push_back(f);
   }
 

@@ -16,39 +16,44 @@ std::vector<Family> patternFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D * 0.62, x, y, w, h);
-      // An old map on kraft paper: the strip, its fibres, a graticule and a coastline.
-      cairo_rectangle(cr, x, y, w, h);
-      fillLinear(cr, lighten(F.pal.at(0), 0.12), darken(F.pal.at(0), 0.08), x, y, x + w, y + h);
-      cairo_fill(cr);
-      cairo_save(cr);
-      cairo_rectangle(cr, x, y, w, h);
-      cairo_clip(cr);
-      for (int i = 0; i < int(w * h / (90 * F.u * F.u)); ++i) {
-        double fx = x + r.uni() * w, fy = y + r.uni() * h, fa = r.range(0, kPi);
-        cairo_move_to(cr, fx, fy);
-        cairo_line_to(cr, fx + std::cos(fa) * 4 * F.u, fy + std::sin(fa) * 4 * F.u);
+      // Backlit, the map gives way to a dusk sky (see backlight): only the route and the
+      // stamps stand in front of it.
+      const bool lit = F.L->silhouette;
+      if (!lit) {
+        // An old map on kraft paper: the strip, its fibres, a graticule and a coastline.
+        cairo_rectangle(cr, x, y, w, h);
+        fillLinear(cr, lighten(F.pal.at(0), 0.12), darken(F.pal.at(0), 0.08), x, y, x + w, y + h);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        for (int i = 0; i < int(w * h / (90 * F.u * F.u)); ++i) {
+          double fx = x + r.uni() * w, fy = y + r.uni() * h, fa = r.range(0, kPi);
+          cairo_move_to(cr, fx, fy);
+          cairo_line_to(cr, fx + std::cos(fa) * 4 * F.u, fy + std::sin(fa) * 4 * F.u);
+        }
+        setCol(cr, darken(F.pal.at(0), 0.25), 0.35);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        double cell = F.D * 0.45;
+        for (double gx = x - std::fmod(x, cell); gx < x + w; gx += cell) { cairo_move_to(cr, gx, y); cairo_line_to(cr, gx, y + h); }
+        for (double gy = y - std::fmod(y, cell); gy < y + h; gy += cell) { cairo_move_to(cr, x, gy); cairo_line_to(cr, x + w, gy); }
+        setCol(cr, F.pal.at(2), 0.22);
+        cairo_set_line_width(cr, std::max(0.8, F.D * 0.008));
+        cairo_stroke(cr);
+        bool horiz = s.side == Top || s.side == Bottom;
+        double L = horiz ? w : h;
+        cairo_move_to(cr, horiz ? x : x + w * 0.5, horiz ? y + h * 0.5 : y);
+        for (double t = 0; t <= L; t += F.D * 0.12) {
+          double off = (std::sin(t / (F.D * 0.7)) * 0.25 + r.range(-0.08, 0.08)) * (horiz ? h : w);
+          if (horiz) cairo_line_to(cr, x + t, y + h * 0.5 + off);
+          else cairo_line_to(cr, x + w * 0.5 + off, y + t);
+        }
+        setCol(cr, F.pal.at(1), 0.7);
+        cairo_set_line_width(cr, std::max(1.0, F.D * 0.018));
+        cairo_stroke(cr);
+        cairo_restore(cr);
       }
-      setCol(cr, darken(F.pal.at(0), 0.25), 0.35);
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
-      double cell = F.D * 0.45;
-      for (double gx = x - std::fmod(x, cell); gx < x + w; gx += cell) { cairo_move_to(cr, gx, y); cairo_line_to(cr, gx, y + h); }
-      for (double gy = y - std::fmod(y, cell); gy < y + h; gy += cell) { cairo_move_to(cr, x, gy); cairo_line_to(cr, x + w, gy); }
-      setCol(cr, F.pal.at(2), 0.22);
-      cairo_set_line_width(cr, std::max(0.8, F.D * 0.008));
-      cairo_stroke(cr);
-      bool horiz = s.side == Top || s.side == Bottom;
-      double L = horiz ? w : h;
-      cairo_move_to(cr, horiz ? x : x + w * 0.5, horiz ? y + h * 0.5 : y);
-      for (double t = 0; t <= L; t += F.D * 0.12) {
-        double off = (std::sin(t / (F.D * 0.7)) * 0.25 + r.range(-0.08, 0.08)) * (horiz ? h : w);
-        if (horiz) cairo_line_to(cr, x + t, y + h * 0.5 + off);
-        else cairo_line_to(cr, x + w * 0.5 + off, y + t);
-      }
-      setCol(cr, F.pal.at(1), 0.7);
-      cairo_set_line_width(cr, std::max(1.0, F.D * 0.018));
-      cairo_stroke(cr);
-      cairo_restore(cr);
       trimLine(F, x, y, w, h, s.side, F.pal.at(2), std::max(1.5, F.D * 0.025));
       // Dashed route with little planes between the stamps.
       auto pts = F.sideLine(s, F.D * 0.8, r, F.D * 0.08);
@@ -65,7 +70,47 @@ std::vector<Family> patternFamilies() {
       alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.72, F.D * 0.3, [&](Pt q, double, int i) {
         double sw = F.D * st.range(0.42, 0.52), sh = sw * st.range(1.15, 1.3);
         Col pc = i % 3 == 0 ? F.pal.at(1) : i % 3 == 1 ? F.pal.at(3) : F.pal.leaf;
-        stamp(cr, st, q.x, q.y, sw, sh, st.range(-0.3, 0.3), pc, F.pal.at(2));
+        double ang = st.range(-0.3, 0.3);
+        if (lit) {
+          // Against the light a stamp is its perforated frame with the sky in its window
+          // and the little hills of its picture standing in it, not a dark square.
+          cairo_save(cr);
+          cairo_push_group(cr);
+          cairo_translate(cr, q.x, q.y);
+          cairo_rotate(cr, ang);
+          cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+          cairo_rectangle(cr, -sw / 2, -sh / 2, sw, sh);
+          cairo_rectangle(cr, -sw * 0.36, -sh * 0.38, sw * 0.72, sh * 0.76);
+          setCol(cr, pc);
+          cairo_fill(cr);
+          cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+          double pp = sw / 12;
+          for (double t = -sw / 2; t <= sw / 2 + 0.1; t += pp) {
+            cairo_arc(cr, t, -sh / 2, pp * 0.3, 0, 2 * kPi);
+            cairo_arc(cr, t, sh / 2, pp * 0.3, 0, 2 * kPi);
+            cairo_fill(cr);
+          }
+          for (double t = -sh / 2; t <= sh / 2 + 0.1; t += pp) {
+            cairo_arc(cr, -sw / 2, t, pp * 0.3, 0, 2 * kPi);
+            cairo_arc(cr, sw / 2, t, pp * 0.3, 0, 2 * kPi);
+            cairo_fill(cr);
+          }
+          cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+          cairo_move_to(cr, -sw * 0.37, sh * 0.39);
+          cairo_line_to(cr, -sw * 0.37, sh * 0.28);
+          cairo_line_to(cr, -sw * 0.12, sh * 0.1);
+          cairo_line_to(cr, sw * 0.04, sh * 0.22);
+          cairo_line_to(cr, sw * 0.18, sh * 0.14);
+          cairo_line_to(cr, sw * 0.37, sh * 0.28);
+          cairo_line_to(cr, sw * 0.37, sh * 0.39);
+          cairo_close_path(cr);
+          cairo_fill(cr);
+          cairo_pop_group_to_source(cr);
+          cairo_paint(cr);
+          cairo_restore(cr);
+        } else {
+          stamp(cr, st, q.x, q.y, sw, sh, ang, pc, F.pal.at(2));
+        }
         if (i % 3 == 1) {
           Pt pm = q + Pt{st.range(-0.3, 0.3) * sw, st.range(-0.3, 0.3) * sh};
           cairo_arc(cr, pm.x, pm.y, sw * 0.32, 0, 2 * kPi);
@@ -81,6 +126,43 @@ std::vector<Family> patternFamilies() {
       });
     };
     f.clipRuns = true;
+    // À contre-jour: a warm dusk sky over the strip, rose at the edge and gold towards
+    // the photo, with a few lit clouds, behind the stamps, the compass and the plane.
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      double x, y, w, h;
+      F.segRect(s, F.D * 0.62, x, y, w, h);
+      cairo_pattern_t* g;
+      switch (s.side) {
+        case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
+        case Bottom: g = cairo_pattern_create_linear(0, y + h, 0, y); break;
+        case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
+        default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
+      }
+      Col a = hex("#c8687a"), b = hex("#f29a6a"), c = hex("#ffe3a6");
+      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+      cairo_pattern_add_color_stop_rgb(g, 0.5, b.r, b.g, b.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      for (int i = 0; i < int((w + h) / (F.D * 0.9)); ++i) {
+        double cx = x + r.uni() * w, cy = y + r.uni() * h, rr = F.D * r.range(0.25, 0.55);
+        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
+        Col nc = i % 3 == 0 ? hex("#fff1c9") : i % 3 == 1 ? hex("#ffc49a") : hex("#f7a8b0");
+        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.5);
+        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
+        cairo_set_source(cr, n);
+        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(n);
+      }
+      cairo_restore(cr);
+    };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
       Pt c = medalCentre(F, a, S * 0.3);
