@@ -149,6 +149,15 @@ Family botanical(const std::string& prefix, Palette p, Botanical b, double depth
 
 // ---------------------------------------------------------------- generic panel family
 
+cairo_pattern_t* outerToInner(double x, double y, double w, double h, Side side) {
+  switch (side) {
+    case Top: return cairo_pattern_create_linear(0, y, 0, y + h);
+    case Bottom: return cairo_pattern_create_linear(0, y + h, 0, y);
+    case Left: return cairo_pattern_create_linear(x, 0, x + w, 0);
+    default: return cairo_pattern_create_linear(x + w, 0, x, 0);
+  }
+}
+
 void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width) {
   cairo_t* cr = F.cr;
   setCol(cr, c);

@@ -41,13 +41,7 @@ std::vector<Family> flowerFamilies() {
       };
       double x, y, w, h;
       F.segRect(s, F.D * 1.05, x, y, w, h);
-      cairo_pattern_t* g;
-      switch (s.side) {
-        case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
-        case Bottom: g = cairo_pattern_create_linear(0, y + h, 0, y); break;
-        case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
-        default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
-      }
+      cairo_pattern_t* g = outerToInner(x, y, w, h, s.side);
       Col a = hex("#f4c9cf"), b = hex("#fbe6d6"), c = hex("#fffaf0");
       cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
       cairo_pattern_add_color_stop_rgb(g, 0.45, b.r, b.g, b.b);

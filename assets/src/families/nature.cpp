@@ -54,13 +54,7 @@ std::vector<Family> natureFamilies() {
         return;
       }
       // Deep space, opaque to a crisp inner edge: darkest at the outer edge.
-      cairo_pattern_t* g;
-      switch (s.side) {
-        case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
-        case Bottom: g = cairo_pattern_create_linear(0, y + h, 0, y); break;
-        case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
-        default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
-      }
+      cairo_pattern_t* g = outerToInner(x, y, w, h, s.side);
       Col a = F.pal.dark, b = F.pal.at(0), c = F.pal.at(1);
       cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
       cairo_pattern_add_color_stop_rgb(g, 0.55, b.r, b.g, b.b);
@@ -97,13 +91,7 @@ std::vector<Family> natureFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
-      cairo_pattern_t* g;
-      switch (s.side) {
-        case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
-        case Bottom: g = cairo_pattern_create_linear(0, y + h, 0, y); break;
-        case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
-        default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
-      }
+      cairo_pattern_t* g = outerToInner(x, y, w, h, s.side);
       Col a = hex("#34337e"), b = hex("#7f74c8"), c = hex("#e4cdee");
       cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
       cairo_pattern_add_color_stop_rgb(g, 0.5, b.r, b.g, b.b);
