@@ -149,13 +149,28 @@ Family botanical(const std::string& prefix, Palette p, Botanical b, double depth
 
 // ---------------------------------------------------------------- generic panel family
 
-cairo_pattern_t* outerToInner(double x, double y, double w, double h, Side side) {
+cairo_pattern_t* skyGradient(double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
+                             Col inner) {
+  cairo_pattern_t* g;
   switch (side) {
-    case Top: return cairo_pattern_create_linear(0, y, 0, y + h);
-    case Bottom: return cairo_pattern_create_linear(0, y + h, 0, y);
-    case Left: return cairo_pattern_create_linear(x, 0, x + w, 0);
-    default: return cairo_pattern_create_linear(x + w, 0, x, 0);
+    case Top: g = cairo_pattern_create_linear(0, y, 0, y + h); break;
+    case Bottom: g = cairo_pattern_create_linear(0, y + h, 0, y); break;
+    case Left: g = cairo_pattern_create_linear(x, 0, x + w, 0); break;
+    default: g = cairo_pattern_create_linear(x + w, 0, x, 0); break;
   }
+  cairo_pattern_add_color_stop_rgb(g, 0, outer.r, outer.g, outer.b);
+  cairo_pattern_add_color_stop_rgb(g, midAt, middle.r, middle.g, middle.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, inner.r, inner.g, inner.b);
+  return g;
+}
+
+void fillSky(cairo_t* cr, double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
+             Col inner) {
+  cairo_pattern_t* g = skyGradient(x, y, w, h, side, outer, midAt, middle, inner);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
 }
 
 void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width) {

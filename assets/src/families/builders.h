@@ -35,8 +35,12 @@ Family botanical(const std::string& prefix, Palette p, Botanical b, double depth
 // A strip family: `strip` fills each run's rectangle (clipped), `medal` draws the anchors.
 Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal, double depth = 0.12,
              double trim = 1.0);
-// A linear gradient across a strip, from its outer edge (offset 0) to the photo (offset 1).
-cairo_pattern_t* outerToInner(double x, double y, double w, double h, Side side);
+// A backlit sky across a strip: `outer` at its outer edge, `middle` at `midAt`, `inner` at the photo.
+cairo_pattern_t* skyGradient(double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
+                             Col inner);
+// The strip's rectangle filled with that sky.
+void fillSky(cairo_t* cr, double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
+             Col inner);
 // The line along a strip's inner edge.
 void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width);
 // The line along a run's inner edge, stopping where it meets the inner edge of the run

@@ -41,11 +41,7 @@ std::vector<Family> flowerFamilies() {
       };
       double x, y, w, h;
       F.segRect(s, F.D * 1.05, x, y, w, h);
-      cairo_pattern_t* g = outerToInner(x, y, w, h, s.side);
-      Col a = hex("#f4c9cf"), b = hex("#fbe6d6"), c = hex("#fffaf0");
-      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-      cairo_pattern_add_color_stop_rgb(g, 0.45, b.r, b.g, b.b);
-      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
+      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f4c9cf"), 0.45, hex("#fbe6d6"), hex("#fffaf0"));
       wash();
       cairo_set_source(cr, g);
       cairo_fill(cr);

@@ -54,15 +54,7 @@ std::vector<Family> natureFamilies() {
         return;
       }
       // Deep space, opaque to a crisp inner edge: darkest at the outer edge.
-      cairo_pattern_t* g = outerToInner(x, y, w, h, s.side);
-      Col a = F.pal.dark, b = F.pal.at(0), c = F.pal.at(1);
-      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-      cairo_pattern_add_color_stop_rgb(g, 0.55, b.r, b.g, b.b);
-      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
-      cairo_rectangle(cr, x, y, w, h);
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
+      fillSky(cr, x, y, w, h, s.side, F.pal.dark, 0.55, F.pal.at(0), F.pal.at(1));
       // Nebula clouds inside the band only.
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
@@ -91,15 +83,7 @@ std::vector<Family> natureFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
-      cairo_pattern_t* g = outerToInner(x, y, w, h, s.side);
-      Col a = hex("#34337e"), b = hex("#7f74c8"), c = hex("#e4cdee");
-      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-      cairo_pattern_add_color_stop_rgb(g, 0.5, b.r, b.g, b.b);
-      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
-      cairo_rectangle(cr, x, y, w, h);
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
+      fillSky(cr, x, y, w, h, s.side, hex("#34337e"), 0.5, hex("#7f74c8"), hex("#e4cdee"));
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);

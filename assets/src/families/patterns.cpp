@@ -132,15 +132,7 @@ std::vector<Family> patternFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D * 0.62, x, y, w, h);
-      cairo_pattern_t* g = outerToInner(x, y, w, h, s.side);
-      Col a = hex("#c8687a"), b = hex("#f29a6a"), c = hex("#ffe3a6");
-      cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-      cairo_pattern_add_color_stop_rgb(g, 0.5, b.r, b.g, b.b);
-      cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
-      cairo_rectangle(cr, x, y, w, h);
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
+      fillSky(cr, x, y, w, h, s.side, hex("#c8687a"), 0.5, hex("#f29a6a"), hex("#ffe3a6"));
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
