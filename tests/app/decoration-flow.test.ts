@@ -45,28 +45,11 @@ function canvasPoint(px: number, py: number): Promise<[number, number]> {
 
 /** A real press, a few moves and a release, through the web view's own input. */
 async function drag(from: [number, number], to: [number, number]) {
-  const moves = [1, 2, 3, 4, 5, 6].map((k) => ({
-    type: 'pointerMove',
-    duration: 30,
-    origin: 'viewport',
-    x: Math.round(from[0] + ((to[0] - from[0]) * k) / 6),
-    y: Math.round(from[1] + ((to[1] - from[1]) * k) / 6),
-  }));
-  await session.command('POST', '/actions', {
-    actions: [
-      {
-        type: 'pointer',
-        id: 'souris',
-        parameters: { pointerType: 'mouse' },
-        actions: [
-          { type: 'pointerMove', duration: 0, origin: 'viewport', x: from[0], y: from[1] },
-          { type: 'pointerDown', button: 0 },
-          ...moves,
-          { type: 'pointerUp', button: 0 },
-        ],
-      },
-    ],
-  });
+  const moves = [1, 2, 3, 4, 5, 6].map((k) => [
+    Math.round(from[0] + ((to[0] - from[0]) * k) / 6),
+    Math.round(from[1] + ((to[1] - from[1]) * k) / 6),
+  ]);
+  await session.pointerDrag([from, ...moves], 30);
   await session.command('DELETE', '/actions');
 }
 

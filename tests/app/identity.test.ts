@@ -71,13 +71,7 @@ describe('an ID sheet made in the program', () => {
     // The first of 20 photos of 35 × 45 mm lies at (30.5, 30); the strip on its left is free.
     const from = [Math.round(box.left + 45 * k), Math.round(box.top + 50 * k)];
     const dx = Math.max(1, Math.round(12 * k));
-    const at = (x: number, y: number) => ({ type: 'pointerMove', duration: 0, x, y, origin: 'viewport' });
-    await host.session.command('POST', '/actions', {
-      actions: [{
-        type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
-        actions: [at(from[0], from[1]), { type: 'pointerDown', button: 0 }, at(from[0] - dx, from[1]), { type: 'pointerUp', button: 0 }],
-      }],
-    });
+    await host.session.pointerDrag([from, [from[0] - dx, from[1]]]);
     await host.session.command('DELETE', '/actions');
     const left = 30.5 - dx / k;
     // After the render that the release scheduled.

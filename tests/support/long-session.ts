@@ -167,24 +167,9 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
     `const r = document.querySelector(${JSON.stringify(CANVAS)}).getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height };`,
   );
   const at = (fx: number, fy: number) => [Math.round(rect.left + fx * rect.width), Math.round(rect.top + fy * rect.height)];
-  const drag = async (from: number[], to: number[]) => {
-    await s.command('POST', '/actions', {
-      actions: [
-        {
-          type: 'pointer',
-          id: 'souris',
-          parameters: { pointerType: 'mouse' },
-          actions: [
-            { type: 'pointerMove', duration: 0, origin: 'viewport', x: from[0], y: from[1] },
-            { type: 'pointerDown', button: 0 },
-            { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round((from[0] + to[0]) / 2), y: Math.round((from[1] + to[1]) / 2) },
-            { type: 'pointerMove', duration: 0, origin: 'viewport', x: to[0], y: to[1] },
-            { type: 'pointerUp', button: 0 },
-          ],
-        },
-      ],
-    });
-  };
+  const drag = (from: number[], to: number[]) =>
+    s.pointerDrag([from, [Math.round((from[0] + to[0]) / 2), Math.round((from[1] + to[1]) / 2)], to]);
+
 
   await s.execute('window.__session.phase = "edits"; return 1');
   const during: MemoryFigures['during'] = [];

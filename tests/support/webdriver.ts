@@ -95,6 +95,22 @@ export class WebDriverSession {
     return body.value;
   }
 
+  /** A real mouse press at the first point, moves through the others (each taking `stepMs`), and a release. */
+  pointerDrag(points: readonly (readonly number[])[], stepMs = 0) {
+    const [first, ...rest] = points;
+    const move = (p: readonly number[], duration: number) => ({ type: 'pointerMove', duration, origin: 'viewport', x: p[0], y: p[1] });
+    return this.command('POST', '/actions', {
+      actions: [
+        {
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: [move(first, 0), { type: 'pointerDown', button: 0 }, ...rest.map((p) => move(p, stepMs)), { type: 'pointerUp', button: 0 }],
+        },
+      ],
+    });
+  }
+
   navigate(url: string) {
     return this.command('POST', '/url', { url });
   }
