@@ -108,6 +108,11 @@ export class RedrawCache {
     return this.pagePrefix.covered;
   }
 
+  /** How many layers of the last composite of the frame stack came from its kept copy. */
+  get keptLayers(): number {
+    return this.layerPrefix.covered;
+  }
+
   beginDrawing(): void {
     this.seen.clear();
     this.scaledUsed.clear();
@@ -391,7 +396,15 @@ export class RedrawCache {
         target.save();
         target.setTransform(m);
         enterItemTransform(target as CanvasRenderingContext2D, item, true);
-        target.drawImage(copy.surface, -w / 2, -h / 2, w, h);
+        const t = target.getTransform();
+        if (t.b === 0 && t.c === 0 && t.a > 0 && t.d > 0 && Math.abs(w * t.a - copy.width) < 1 && Math.abs(h * t.d - copy.height) < 1) {
+          // Upright, unmirrored and at the copy's size: copied onto whole pixels, several times
+          // faster than resampling it by a hair; the drawing after the drag puts it exactly.
+          target.setTransform(1, 0, 0, 1, 0, 0);
+          target.drawImage(copy.surface, Math.round(t.e - (w / 2) * t.a), Math.round(t.f - (h / 2) * t.d));
+        } else {
+          target.drawImage(copy.surface, -w / 2, -h / 2, w, h);
+        }
         target.restore();
       },
     };
