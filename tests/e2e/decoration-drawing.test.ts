@@ -161,7 +161,9 @@ describe.each(engineNames)('decoration page in %s', (name) => {
     for (const d of r.erase) expect(d).toMatchObject({ rebuilt: { erasedCuts: 1, placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
     // The outermost layer lies on top of the stack: the rest of the stack is kept under it, in
     // the page's copy and, from the first step on, in the stack's own.
-    for (const d of r.slider) expect(d).toEqual({ rebuilt: { frames: 1, layers: 1 }, kept: 5, keptLayers: 1, fresh: { sizes: true, pixels: 0, max: 0 } });
+    // Above 1 the layer's plain picture is drawn once and copied at every further step.
+    expect(r.slider.map((d) => d.rebuilt)).toEqual([{ frames: 1, layers: 1, plainLayers: 1 }, ...Array(3).fill({ frames: 1, layers: 1 })]);
+    for (const d of r.slider) expect(d).toMatchObject({ kept: 5, keptLayers: 1, fresh: { sizes: true, pixels: 0, max: 0 } });
     // Nudged by part of a pixel, the item is shown on the nearest whole pixels, and exactly where
     // it is once the drag ends.
     const nudge = r.nudge.slice(0, -1);
