@@ -69,19 +69,20 @@ void on_reply(GObject* source, GAsyncResult* result, gpointer data) {
 // stage(bytes, done): done(token, null) once the host holds a copy, done(null, why) if not.
 void stage(JSCValue* bytes, JSCValue* done, gpointer page_id) {
   if (!jsc_value_is_function(done)) return;
-  gsize size = 0;
-  const void* data = nullptr;
-  if (jsc_value_is_typed_array(bytes)) {
-    data = jsc_value_typed_array_get_data(bytes, nullptr);
-    size = jsc_value_typed_array_get_size(bytes);
-  } else if (jsc_value_is_array_buffer(bytes)) {
-    data = jsc_value_array_buffer_get_data(bytes, &size);
-  }
-  if (!data || size == 0) return answer(done, nullptr, "no bytes");
   WebKitWebPage* page = webkit_web_extension_get_page(extension, *static_cast<guint64*>(page_id));
   if (!page) return answer(done, nullptr, "the page is gone");
-  const int fd = sealed_copy(static_cast<const std::uint8_t*>(data), size);
-  if (fd < 0) return answer(done, nullptr, "no memory file");
+  // The data pointer may move with any later call into the engine: it is read right away.
+  int fd = -1;
+  if (jsc_value_is_typed_array(bytes)) {
+    const gsize size = jsc_value_typed_array_get_size(bytes);
+    const void* data = size ? jsc_value_typed_array_get_data(bytes, nullptr) : nullptr;
+    if (data) fd = sealed_copy(static_cast<const std::uint8_t*>(data), size);
+  } else if (jsc_value_is_array_buffer(bytes)) {
+    gsize size = 0;
+    const void* data = jsc_value_array_buffer_get_data(bytes, &size);
+    if (data && size) fd = sealed_copy(static_cast<const std::uint8_t*>(data), size);
+  }
+  if (fd < 0) return answer(done, nullptr, "no bytes staged");
   GUnixFDList* fds = g_unix_fd_list_new_from_array(&fd, 1);  // owns fd from here
   WebKitUserMessage* message = webkit_user_message_new_with_fd_list(kStageMessage, nullptr, fds);
   g_object_unref(fds);
