@@ -114,6 +114,16 @@ describe.each(engines)('export through the host bridge in %s', (_engine, harness
     expect(wide.mean).toBeLessThan(4);
   });
 
+  it.each([
+    ['opaque, last band shorter', 1203, 2500, false],
+    ['with alpha, width not a whole MCU', 1001, 2400, true],
+  ])('JPEG in bands (%s) decodes to the same pixels as one encode of the whole', async (_name, width, height, alpha) => {
+    const r = await harness('jpegBandsAgainstWhole', width, height, alpha);
+    expect(r).toMatchObject({ joined: true, width, height, worst: 0 });
+    // The shared tables fit the whole as one encode's do: the restart markers add next to nothing.
+    expect(r.sizes[0] / r.sizes[1]).toBeLessThan(1.01);
+  });
+
   it('WebP on the main-thread route is WebP too', async () => {
     const r = await harness('encodeOnMain', 'image/webp', 64, 48);
     expect(r.type).toBe('image/webp');

@@ -1,6 +1,7 @@
 import { encodePool, type EncodePool } from './encodePool';
 import type { EncodeAnswer } from './encodeWorker';
 import type { PngBand, PngChannels } from './pngBands';
+import { joinable, optimalTable, readJpegParts, restartInterval } from './jpegBands';
 
 /** Quality of `canvasToBlob` when the caller gives none (the engines' own default is 1.0 for JPEG). */
 export const defaultImageQuality = 0.94;
@@ -147,6 +148,87 @@ async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: 
   throw thrownBy(done);
 }
 
+/** Band heights are a multiple of this, the tallest MCU the engines write (4:2:0 sampling). */
+const JPEG_BAND_ROWS_STEP = 16;
+/** Below this many rows per band, a band's fixed costs outweigh what it shares. */
+const JPEG_MIN_BAND_ROWS = 256;
+
+/** The bands' first rows and heights: one per worker, equal but the last, within a restart interval. */
+export function jpegBandRows(width: number, height: number, workers: number): [number, number][] {
+  const mcuRowLimit = Math.floor(0xffff / Math.ceil(width / JPEG_BAND_ROWS_STEP));
+  const perBand = Math.ceil(height / workers / JPEG_BAND_ROWS_STEP) * JPEG_BAND_ROWS_STEP;
+  const rows = Math.min(perBand, mcuRowLimit * JPEG_BAND_ROWS_STEP);
+  if (rows < JPEG_MIN_BAND_ROWS || rows >= height) return [];
+  const bands: [number, number][] = [];
+  for (let y = 0; y < height; y += rows) bands.push([y, Math.min(rows, height - y)]);
+  return bands;
+}
+
+/**
+ * JPEG (alone or for a PDF page) encoded in horizontal bands by several workers at once, then
+ * joined into one file with restart markers. Null where the bands cannot be joined here: the
+ * caller then encodes the whole at once.
+ */
+async function jpegInBands(pool: EncodePool, canvas: HTMLCanvasElement, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, printDpi: boolean): Promise<EncodedBytes | null> {
+  const { width, height } = canvas;
+  const ranges = jpegBandRows(width, height, pool.size);
+  if (ranges.length < 2 || typeof createImageBitmap !== 'function') return null;
+  // WebKit crops without holding the page but copies the whole canvas for every uncropped bitmap;
+  // Chromium snapshots the whole for nothing and copies on the page to crop.
+  const crop = bitmapHoldsPage();
+  const made = await Promise.allSettled(ranges.map(([y, rows]) => (crop ? createImageBitmap(canvas, 0, y, width, rows) : createImageBitmap(canvas))));
+  const bitmaps = made.flatMap((m) => (m.status === 'fulfilled' ? [m.value] : []));
+  if (bitmaps.length < made.length) {
+    bitmaps.forEach((b) => b.close());
+    return null;
+  }
+  const jobs = ranges.map(() => pool.open());
+  const drop = () => jobs.forEach(({ job, slot }) => pool.post(slot, job, { kind: 'jpegDrop' }));
+  const bands = await Promise.all(
+    ranges.map(([y, rows], i) => {
+      const { job, slot } = jobs[i];
+      const answer = pool.answer(slot, job);
+      pool.post(slot, job, { kind: 'jpegBand', bitmap: bitmaps[i], top: crop ? 0 : y, rows, quality }, [bitmaps[i]]);
+      return answer;
+    }),
+  );
+  const heads: ReturnType<typeof readJpegParts>[] = [];
+  const counts = [0, 1, 2, 3].map(() => new Uint32Array(256));
+  try {
+    for (const band of bands) {
+      if (!band?.ok || band.kind !== 'jpegBand') return (drop(), null);
+      heads.push(readJpegParts(new Uint8Array(band.head)));
+      const c = new Uint32Array(band.counts);
+      counts.forEach((sum, t) => {
+        for (let i = 0; i < 256; i++) sum[i] += c[t * 256 + i];
+      });
+    }
+  } catch {
+    return (drop(), null);
+  }
+  if (!joinable(heads) || restartInterval(heads[0]) > 0xffff) return (drop(), null);
+  const tables = counts.map(optimalTable);
+  const scans = await Promise.all(
+    jobs.map(({ job, slot }) => {
+      const answer = pool.answer(slot, job);
+      pool.post(slot, job, { kind: 'jpegRecode', tables });
+      return answer;
+    }),
+  );
+  const buffers: ArrayBuffer[] = [];
+  for (const scan of scans) {
+    if (!scan?.ok || scan.kind !== 'scan') return null;
+    buffers.push(scan.scan);
+  }
+  const { job, slot } = pool.open();
+  const answer = pool.answer(slot, job);
+  const head = (bands[0] as Extract<EncodeAnswer, { kind: 'jpegBand' }>).head;
+  pool.post(slot, job, { kind: 'jpegJoin', head, height, tables, scans: buffers, pdfPage, printDpi }, buffers);
+  const done = await answer;
+  if (done?.ok && done.kind === 'file') return { type: done.type, bytes: new Uint8Array(done.buffer) };
+  throw thrownBy(done);
+}
+
 /**
  * Whether handing the canvas over as an ImageBitmap would hold the page: WebKit copies the whole
  * canvas on its main thread for one (0.7 s for A4 on a loaded machine, 2–3 s seen), where reading
@@ -174,6 +256,10 @@ export async function encodeOffMainThread(
     const pool = encodePool();
     if (!pool) return null;
     if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas, printDpi) };
+    if (type === 'image/jpeg') {
+      const banded = await jpegInBands(pool, canvas, quality, pdfPage, printDpi);
+      if (banded) return banded;
+    }
     const needsPixels = type === 'image/webp' && !(await engineWritesWebp());
     const handed = needsPixels || bitmapHoldsPage() ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage, printDpi);
     return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage, needsPixels, printDpi));
