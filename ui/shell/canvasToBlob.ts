@@ -54,6 +54,25 @@ async function forEachStrip(canvas: HTMLCanvasElement, use: (y: number, height: 
   }
 }
 
+/** Gives the page a turn of its event loop once work has held it for YIELD_AFTER_MS. */
+function pageTurns(): () => Promise<void> {
+  let turn = performance.now();
+  return async () => {
+    if (performance.now() - turn > YIELD_AFTER_MS) {
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      turn = performance.now();
+    }
+  };
+}
+
+/** The rows y..y + rows as bitmaps of at most a strip each, made between turns of the page. */
+async function forEachBitmapStrip(canvas: HTMLCanvasElement, y: number, rows: number, turn: () => Promise<void>, use: (at: number, bitmap: ImageBitmap) => void): Promise<void> {
+  for (let at = 0; at < rows; at += STRIP_ROWS) {
+    await turn();
+    use(at, await createImageBitmap(canvas, 0, y + at, canvas.width, Math.min(STRIP_ROWS, rows - at)));
+  }
+}
+
 /**
  * PNG: every strip is a band that a worker filters and deflates while the page reads the next
  * ones; the bands go together into one file here. An opaque canvas is written without alpha.
@@ -112,7 +131,7 @@ async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type:
   } catch {
     return null;
   }
-  const { job, slot } = pool.open();
+  const { job, slot } = pool.open(pdfPage !== undefined);
   const answer = pool.answer(slot, job);
   try {
     pool.post(slot, job, { kind: 'bitmap', bitmap, type, quality, pdfPage, printDpi }, [bitmap]);
@@ -129,7 +148,7 @@ async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type:
 
 /** JPEG, WebP or a PDF page from strips put together in one worker, which needs the pixels themselves. */
 async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, ownWebp: boolean, printDpi: boolean): Promise<EncodedBytes> {
-  const { job, slot } = pool.open();
+  const { job, slot } = pool.open(ownWebp || pdfPage !== undefined);
   const { width, height } = canvas;
   const answer = pool.answer(slot, job);
   try {
@@ -176,22 +195,36 @@ async function jpegInBands(pool: EncodePool, canvas: HTMLCanvasElement, quality:
   // WebKit crops without holding the page but copies the whole canvas for every uncropped bitmap;
   // Chromium snapshots the whole for nothing and copies on the page to crop.
   const crop = bitmapHoldsPage();
-  const made = await Promise.allSettled(ranges.map(([y, rows]) => (crop ? createImageBitmap(canvas, 0, y, width, rows) : createImageBitmap(canvas))));
-  const bitmaps = made.flatMap((m) => (m.status === 'fulfilled' ? [m.value] : []));
-  if (bitmaps.length < made.length) {
-    bitmaps.forEach((b) => b.close());
-    return null;
-  }
   const jobs = ranges.map(() => pool.open());
   const drop = () => jobs.forEach(({ job, slot }) => pool.post(slot, job, { kind: 'jpegDrop' }));
-  const bands = await Promise.all(
-    ranges.map(([y, rows], i) => {
+  // Each job's answer is asked for once its first message is posted: a job never posted has none.
+  const answers: Promise<EncodeAnswer | null>[] = [];
+  const turn = pageTurns();
+  try {
+    for (const [i, [y, rows]] of ranges.entries()) {
       const { job, slot } = jobs[i];
-      const answer = pool.answer(slot, job);
-      pool.post(slot, job, { kind: 'jpegBand', bitmap: bitmaps[i], top: crop ? 0 : y, rows, quality }, [bitmaps[i]]);
-      return answer;
-    }),
-  );
+      if (!crop) {
+        const bitmap = await createImageBitmap(canvas);
+        pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, bitmap, top: y }, [bitmap]);
+        answers.push(pool.answer(slot, job));
+        continue;
+      }
+      // Handing a bitmap over copies it on the page: in strips, a few between turns.
+      pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, top: y });
+      answers.push(pool.answer(slot, job));
+      try {
+        await forEachBitmapStrip(canvas, y, rows, turn, (at, bitmap) => pool.post(slot, job, { kind: 'jpegStrip', bitmap, at }, [bitmap]));
+      } finally {
+        pool.post(slot, job, { kind: 'jpegBandEnd' });
+      }
+    }
+  } catch {
+    // Dropped once answered, so that no band is kept after its drop.
+    await Promise.all(answers);
+    drop();
+    return null;
+  }
+  const bands = await Promise.all(answers);
   const heads: ReturnType<typeof readJpegParts>[] = [];
   const counts = [0, 1, 2, 3].map(() => new Uint32Array(256));
   try {
@@ -220,7 +253,7 @@ async function jpegInBands(pool: EncodePool, canvas: HTMLCanvasElement, quality:
     if (!scan?.ok || scan.kind !== 'scan') return null;
     buffers.push(scan.scan);
   }
-  const { job, slot } = pool.open();
+  const { job, slot } = pool.open(pdfPage !== undefined);
   const answer = pool.answer(slot, job);
   const head = (bands[0] as Extract<EncodeAnswer, { kind: 'jpegBand' }>).head;
   pool.post(slot, job, { kind: 'jpegJoin', head, height, tables, scans: buffers, pdfPage, printDpi }, buffers);

@@ -23,8 +23,11 @@ export type EncodeMessage =
   | { job: number; kind: 'beginWebp'; width: number; height: number; quality: number }
   | { job: number; kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
   | { job: number; kind: 'end' }
-  // A JPEG band: `top` is the band's first row in the bitmap (0 when the bitmap is the band).
-  | { job: number; kind: 'jpegBand'; bitmap: ImageBitmap; top: number; rows: number; quality: number }
+  // A JPEG band: the bitmap with the band from row `top`, or, without one, strips (bitmaps drawn
+  // `at` rows into the band) and then its end.
+  | { job: number; kind: 'jpegBand'; width: number; rows: number; quality: number; bitmap?: ImageBitmap; top: number }
+  | { job: number; kind: 'jpegStrip'; bitmap: ImageBitmap; at: number }
+  | { job: number; kind: 'jpegBandEnd' }
   | { job: number; kind: 'jpegRecode'; tables: (HuffmanSpec | null)[] }
   | { job: number; kind: 'jpegDrop' }
   | { job: number; kind: 'jpegJoin'; head: ArrayBuffer; height: number; tables: (HuffmanSpec | null)[]; scans: ArrayBuffer[]; pdfPage?: { mmW: number; mmH: number }; printDpi?: boolean };
@@ -115,26 +118,54 @@ async function encodeBitmap({ job, bitmap, type, quality, pdfPage, printDpi }: E
 }
 
 /** A band encoded by the engine (never scaled: drawn at its own size), then read back to symbols. */
-async function encodeJpegBand({ job, bitmap, top, rows, quality }: Extract<EncodeMessage, { kind: 'jpegBand' }>): Promise<EncodeAnswer> {
+/**
+ * Bands that arrive in strips, drawn here until their end comes. The strips are closed only once
+ * the band is encoded: WebKit draws later than asked, and drew freed memory for strips closed at once.
+ */
+const jpegStrips = new Map<number, { canvas: OffscreenCanvas; ctx: OffscreenCanvasRenderingContext2D; quality: number; drawn: ImageBitmap[] }>();
+
+/** The band of rows `top`..`top + rows` of the bitmap, on a canvas of its own size. */
+function bandCanvas(bitmap: ImageBitmap, top: number, rows: number): OffscreenCanvas {
   const canvas = new OffscreenCanvas(bitmap.width, rows);
-  if (top === 0 && bitmap.height === rows) {
-    const ctx = canvas.getContext('bitmaprenderer');
-    if (!ctx) throw new Error('no bitmap renderer');
-    ctx.transferFromImageBitmap(bitmap);
-  } else {
-    const ctx = canvas.getContext('2d');
-    if (!ctx) throw new Error('no 2d context');
-    ctx.drawImage(bitmap, 0, -top);
-    bitmap.close();
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Error('no 2d context');
+  ctx.drawImage(bitmap, 0, top, bitmap.width, rows, 0, 0, bitmap.width, rows);
+  return canvas;
+}
+
+/** A band encoded by the engine, then read back to its symbols, which stay here. */
+async function encodeJpegBand(job: number, canvas: OffscreenCanvas, quality: number, drawn: ImageBitmap[]): Promise<EncodeAnswer> {
+  let blob: Blob;
+  try {
+    blob = await canvas.convertToBlob({ type: 'image/jpeg', quality });
+  } finally {
+    for (const bitmap of drawn) bitmap.close();
   }
-  const blob = await canvas.convertToBlob({ type: 'image/jpeg', quality });
   if (blob.type !== 'image/jpeg') return { job, ok: false, unsupported: true };
   const jpeg = new Uint8Array(await bytesOf(blob));
   const parts = readJpegParts(jpeg);
   const counts = new Uint32Array(4 * 256);
-  const tables = [0, 1, 2, 3].map((t) => counts.subarray(t * 256, t * 256 + 256));
-  jpegBands.set(job, decodeSymbols(jpeg, parts, tables));
+  jpegBands.set(job, decodeSymbols(jpeg, parts, counts));
   return { job, ok: true, kind: 'jpegBand', head: jpeg.slice(0, parts.scanStart).buffer, counts: counts.buffer };
+}
+
+function beginJpegBand({ job, width, rows, quality, bitmap, top }: Extract<EncodeMessage, { kind: 'jpegBand' }>): void {
+  if (bitmap) {
+    answer(
+      Promise.resolve().then(() => encodeJpegBand(job, bandCanvas(bitmap, top, rows), quality, [bitmap])),
+      job,
+    );
+    return;
+  }
+  const canvas = new OffscreenCanvas(width, rows);
+  const ctx = canvas.getContext('2d');
+  if (ctx) jpegStrips.set(job, { canvas, ctx, quality, drawn: [] });
+}
+
+function endJpegBand(job: number): void {
+  const band = jpegStrips.get(job);
+  jpegStrips.delete(job);
+  answer(band ? encodeJpegBand(job, band.canvas, band.quality, band.drawn) : Promise.resolve({ job, ok: false, unsupported: true }), job);
 }
 
 async function recodeJpegBand(job: number, tables: (HuffmanSpec | null)[]): Promise<EncodeAnswer> {
@@ -188,11 +219,20 @@ scope.onmessage = ({ data }) => {
   } else if (data.kind === 'assemble') {
     answer(assemble(data), data.job);
   } else if (data.kind === 'jpegBand') {
-    answer(encodeJpegBand(data), data.job);
+    beginJpegBand(data);
+  } else if (data.kind === 'jpegStrip') {
+    const band = jpegStrips.get(data.job);
+    band?.ctx.drawImage(data.bitmap, 0, data.at);
+    if (band) band.drawn.push(data.bitmap);
+    else data.bitmap.close();
+  } else if (data.kind === 'jpegBandEnd') {
+    endJpegBand(data.job);
   } else if (data.kind === 'jpegRecode') {
     answer(recodeJpegBand(data.job, data.tables), data.job);
   } else if (data.kind === 'jpegDrop') {
     jpegBands.delete(data.job);
+    jpegStrips.get(data.job)?.drawn.forEach((b) => b.close());
+    jpegStrips.delete(data.job);
   } else if (data.kind === 'jpegJoin') {
     answer(joinJpeg(data), data.job);
   } else if (data.kind === 'bitmap') {

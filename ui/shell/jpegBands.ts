@@ -186,73 +186,98 @@ export interface BandSymbols {
   length: number;
 }
 
-/** Decodes a band's entropy-coded data to symbols, counting them per table. */
-export function decodeSymbols(jpeg: Uint8Array, parts: JpegParts, counts: Uint32Array[]): BandSymbols {
-  const lookups = parts.tables.map((t) => (t ? lookupOf(t) : null));
-  const mcus = parts.mcusPerRow * Math.ceil(parts.height / parts.mcuHeight);
-  let out = new Uint32Array(Math.max(1024, (jpeg.length - parts.scanStart) * 2));
+const FAST_BITS = 10;
+
+/** The entropy-coded data without its stuffed zero bytes, followed by zeros to read ahead into. */
+function unstuffed(jpeg: Uint8Array, from: number, to: number): Uint8Array {
+  const out = new Uint8Array(to - from + 8);
   let n = 0;
-  let pos = parts.scanStart;
+  for (let p = from; p < to; p++) {
+    const byte = jpeg[p];
+    out[n++] = byte;
+    if (byte === 0xff) {
+      if (jpeg[p + 1] !== 0) throw new NotJoinable('marker in scan');
+      p++;
+    }
+  }
+  return out.subarray(0, n + 8);
+}
+
+/** Decodes a band's entropy-coded data to symbols, counting them per table (4 × 256 counts). */
+export function decodeSymbols(jpeg: Uint8Array, parts: JpegParts, counts: Uint32Array): BandSymbols {
   const end = jpeg.length - 2;
   if (jpeg[end] !== 0xff || jpeg[end + 1] !== EOI) throw new NotJoinable('no end');
-  let buffer = 0;
-  let bits = 0;
-  const fill = () => {
-    while (bits <= 16) {
-      let byte = 0;
-      if (pos < end) {
-        byte = jpeg[pos++];
-        if (byte === 0xff) {
-          if (jpeg[pos] !== 0) throw new NotJoinable('marker in scan');
-          pos++;
-        }
-      } else if (pos++ > end + 4) {
-        throw new NotJoinable('scan overrun');
-      }
-      buffer = ((buffer << 8) | byte) & 0xffffff;
-      bits += 8;
-    }
-  };
-  const decode = (lookup: Uint16Array): number => {
-    fill();
-    const entry = lookup[(buffer >>> (bits - 16)) & 0xffff];
-    if (entry === 0) throw new NotJoinable('bad code');
-    bits -= entry >> 8;
-    return entry & 0xff;
-  };
-  const receive = (size: number): number => {
-    fill();
-    bits -= size;
-    return (buffer >>> bits) & ((1 << size) - 1);
-  };
-  const blocks = parts.blockTables;
+  const lookups = parts.tables.map((t) => (t ? lookupOf(t) : new Uint16Array(1 << 16)));
+  // Most codes are short: a first look in a table small enough to stay in the cache.
+  const fasts = lookups.map((lookup) => Uint16Array.from({ length: 1 << FAST_BITS }, (_, j) => {
+    const entry = lookup[j << (16 - FAST_BITS)];
+    return entry >> 8 <= FAST_BITS ? entry : 0;
+  }));
+  const data = unstuffed(jpeg, parts.scanStart, end);
+  const dataBits = (data.length - 8) * 8;
+  const mcus = parts.mcusPerRow * Math.ceil(parts.height / parts.mcuHeight);
+  const blocks = parts.blockTables.length;
+  const dcOf = Int32Array.from(parts.blockTables, (b) => b.dc);
+  const acOf = Int32Array.from(parts.blockTables, (b) => b.ac);
+  let out = new Uint32Array(Math.max(4096, data.length * 2));
+  let n = 0;
+  // Reading position in bits; every read takes the three bytes from there (16 + 7 bits fit in them).
+  let at = 0;
   for (let m = 0; m < mcus; m++) {
-    if (n + 64 * 6 * blocks.length > out.length) {
+    if (n + 64 * blocks > out.length) {
       const grown = new Uint32Array(out.length * 2);
       grown.set(out);
       out = grown;
     }
-    for (const { dc, ac } of blocks) {
-      const dcLookup = lookups[dc]!;
-      const acLookup = lookups[ac]!;
-      const size = decode(dcLookup);
+    if (at > dataBits) throw new NotJoinable('scan overrun');
+    for (let b = 0; b < blocks; b++) {
+      const dc = dcOf[b];
+      const acLookup = lookups[acOf[b]];
+      const acFast = fasts[acOf[b]];
+      const acBase = acOf[b] << 24;
+      let i = at >>> 3;
+      let window = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      let peek = (window >>> (8 - (at & 7))) & 0xffff;
+      let entry = fasts[dc][peek >>> (16 - FAST_BITS)] || lookups[dc][peek];
+      if (entry === 0) throw new NotJoinable('bad code');
+      at += entry >> 8;
+      const size = entry & 0xff;
       if (size > 11) throw new NotJoinable('bad DC');
-      counts[dc][size]++;
-      out[n++] = (dc << 24) | (size << 16) | (size ? receive(size) : 0);
+      counts[(dc << 8) | size]++;
+      let extra = 0;
+      if (size) {
+        i = at >>> 3;
+        window = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+        extra = (window >>> (24 - (at & 7) - size)) & ((1 << size) - 1);
+        at += size;
+      }
+      out[n++] = (dc << 24) | (size << 16) | extra;
       for (let k = 1; k < 64; ) {
-        const rs = decode(acLookup);
-        counts[ac][rs]++;
+        i = at >>> 3;
+        window = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+        peek = (window >>> (8 - (at & 7))) & 0xffff;
+        entry = acFast[peek >>> (16 - FAST_BITS)] || acLookup[peek];
+        if (entry === 0) throw new NotJoinable('bad code');
+        at += entry >> 8;
+        const rs = entry & 0xff;
+        counts[acBase >>> 16 | rs]++;
         const s = rs & 15;
-        out[n++] = (ac << 24) | (rs << 16) | (s ? receive(s) : 0);
-        if (s) k += (rs >> 4) + 1;
-        else if (rs === 0xf0) k += 16;
-        else break;
+        if (s) {
+          i = at >>> 3;
+          window = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+          out[n++] = acBase | (rs << 16) | ((window >>> (24 - (at & 7) - s)) & ((1 << s) - 1));
+          at += s;
+          k += (rs >> 4) + 1;
+        } else {
+          out[n++] = acBase | (rs << 16);
+          if (rs !== 0xf0) break;
+          k += 16;
+        }
         if (k > 64) throw new NotJoinable('bad run');
       }
     }
   }
-  // Bytes read past the data were only looked at, never used.
-  if (pos > end && bits < 8 * (pos - end)) throw new NotJoinable('scan overrun');
+  if (at > dataBits) throw new NotJoinable('scan overrun');
   return { symbols: out, length: n };
 }
 
@@ -325,24 +350,16 @@ export function optimalTable(countsIn: Uint32Array): HuffmanSpec | null {
 
 /** The symbols coded again with the given tables: byte-stuffed, the last byte filled with ones. */
 export function encodeSymbols({ symbols, length }: BandSymbols, tables: (HuffmanSpec | null)[]): Uint8Array {
-  const codes = tables.map((t) => (t ? codesOf(t) : new Uint32Array(256)));
-  let out = new Uint8Array(Math.max(1024, length * 2));
+  // code << 8 | length by table << 8 | symbol.
+  const codes = new Uint32Array(4 * 256);
+  tables.forEach((t, i) => t && codes.set(codesOf(t), i * 256));
+  let out = new Uint8Array(Math.max(4096, length * 2));
   let n = 0;
-  let buffer = 0;
+  // Bits not yet written, at the bottom of acc; never more than 7 between symbols.
+  let acc = 0;
   let bits = 0;
-  const put = (value: number, size: number) => {
-    buffer = (buffer << size) | value;
-    bits += size;
-    while (bits >= 8) {
-      bits -= 8;
-      const byte = (buffer >>> bits) & 0xff;
-      out[n++] = byte;
-      if (byte === 0xff) out[n++] = 0;
-    }
-    buffer &= (1 << bits) - 1;
-  };
   for (let i = 0; i < length; i++) {
-    if (n + 16 > out.length) {
+    if (n + 8 > out.length) {
       const grown = new Uint8Array(out.length * 2);
       grown.set(out);
       out = grown;
@@ -350,13 +367,36 @@ export function encodeSymbols({ symbols, length }: BandSymbols, tables: (Huffman
     const s = symbols[i];
     const table = s >>> 24;
     const symbol = (s >>> 16) & 0xff;
-    const code = codes[table][symbol];
+    const code = codes[(table << 8) | symbol];
     if (code === 0) throw new NotJoinable('symbol without a code');
-    put(code >>> 8, code & 0xff);
     const size = table < 2 ? symbol : symbol & 15;
-    if (size) put(s & 0xffff & ((1 << size) - 1), size);
+    const codeLength = code & 0xff;
+    // At most 7 + 16 + 11 bits: the code goes first, then the extra bits, in two steps.
+    acc = (acc << codeLength) | (code >>> 8);
+    bits += codeLength;
+    while (bits >= 8) {
+      bits -= 8;
+      const byte = (acc >>> bits) & 0xff;
+      out[n++] = byte;
+      if (byte === 0xff) out[n++] = 0;
+    }
+    if (size) {
+      acc = (acc << size) | (s & ((1 << size) - 1));
+      bits += size;
+      while (bits >= 8) {
+        bits -= 8;
+        const byte = (acc >>> bits) & 0xff;
+        out[n++] = byte;
+        if (byte === 0xff) out[n++] = 0;
+      }
+    }
+    acc &= (1 << bits) - 1;
   }
-  if (bits > 0) put((1 << (8 - bits)) - 1, 8 - bits);
+  if (bits > 0) {
+    const byte = ((acc << (8 - bits)) | ((1 << (8 - bits)) - 1)) & 0xff;
+    out[n++] = byte;
+    if (byte === 0xff) out[n++] = 0;
+  }
   return out.subarray(0, n);
 }
 
