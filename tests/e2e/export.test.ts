@@ -105,13 +105,15 @@ describe.each(engines)('export through the host bridge in %s', (_engine, harness
 
   it('exports running side by side, while the page draws, each write their own picture', async () => {
     const files = await harness('concurrentExports');
-    expect(files.map((f: { file: string }) => f.file)).toEqual(['/tmp/tall.png', '/tmp/wide.jpg', '/tmp/small.png']);
-    const [tall, wide, small] = files;
+    expect(files.map((f: { file: string }) => f.file)).toEqual(['/tmp/tall.png', '/tmp/wide.jpg', '/tmp/small.png', '/tmp/banded.jpg']);
+    const [tall, wide, small, banded] = files;
     expect(tall).toMatchObject({ width: 301, height: 1203, worst: 0 });
     expect(small).toMatchObject({ width: 97, height: 71, worst: 0 });
     // JPEG: close on average; another picture's pixels would be tens of levels off.
     expect(wide.width).toBe(1400);
     expect(wide.mean).toBeLessThan(4);
+    expect(banded).toMatchObject({ width: 900, height: 2100 });
+    expect(banded.mean).toBeLessThan(4);
   });
 
   it.each([

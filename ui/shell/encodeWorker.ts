@@ -117,7 +117,6 @@ async function encodeBitmap({ job, bitmap, type, quality, pdfPage, printDpi }: E
   return asFile(job, { type: blob.type, buffer: await bytesOf(blob) }, pdfPage, printDpi);
 }
 
-/** A band encoded by the engine (never scaled: drawn at its own size), then read back to symbols. */
 /**
  * Bands that arrive in strips, drawn here until their end comes. The strips are closed only once
  * the band is encoded: WebKit draws later than asked, and drew freed memory for strips closed at once.

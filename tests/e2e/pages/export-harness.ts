@@ -201,7 +201,7 @@ function difference(a: Uint8ClampedArray, b: Uint8ClampedArray): { worst: number
 }
 
 /**
- * Three exports at once (two PNGs, one JPEG) while a timer keeps drawing on a screen canvas: each
+ * Four exports at once (two PNGs, two JPEGs) while a timer keeps drawing on a screen canvas: each
  * written file, found by the name its save dialog offered, against its own canvas's pixels.
  */
 export async function concurrentExports(): Promise<{ file: string; width: number; height: number; worst: number; mean: number }[]> {
@@ -229,11 +229,13 @@ export async function concurrentExports(): Promise<{ file: string; width: number
     ['tall', 'png', photoCanvas(301, 1203, true)],
     ['wide', 'jpeg', photoCanvas(1400, 333, false)],
     ['small', 'png', photoCanvas(97, 71, true)],
+    // Tall enough to be encoded in bands by every worker at once.
+    ['banded', 'jpeg', photoCanvas(900, 2100, false)],
   ];
   // A different picture in each canvas, so that a swapped or mixed band shows.
   jobs.forEach(([, , canvas], i) => {
     const ctx = canvas.getContext('2d')!;
-    ctx.fillStyle = ['#c03', '#0a4', '#24f'][i];
+    ctx.fillStyle = ['#c03', '#0a4', '#24f', '#fc0'][i];
     ctx.fillRect(i * 10, i * 10, 40, canvas.height / 2);
   });
   try {
