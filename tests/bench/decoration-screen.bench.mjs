@@ -169,7 +169,7 @@ async function framesTab(withPictures) {
     const s = app.session;
     if (!withPictures) {
       // Bench only: frame pictures are never fetched, so the grid is the same without images.
-      await s.execute(`const frames = (v) => String(v).includes('/frames/');
+      await s.execute(`const frames = (v) => /\\/assets\\/frame(s|-thumbs)\\//.test(String(v));
         const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
         Object.defineProperty(HTMLImageElement.prototype, 'src', { set(v) { if (!frames(v)) d.set.call(this, v); }, get() { return d.get.call(this); } });
         const setAttribute = Element.prototype.setAttribute;
