@@ -30,6 +30,9 @@ struct WindowRequest {
   std::vector<std::string> page_scripts;
   // Where the page's calls to the host go (none: the bridge's scheme is not served).
   BridgeRequestHandler on_bridge_request;
+  // Where a view's staged bytes go, and word that it is gone (none: nothing is staged).
+  StageHandler on_stage_body;
+  ViewGone on_view_gone;
   // Where the window's drag-and-drop events go (they never reach the page's own drop targets).
   std::function<void(const DragDropEvent&)> on_drag_drop;
 };

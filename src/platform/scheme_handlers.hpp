@@ -2,6 +2,7 @@
 // What the web view's two schemes are answered with: the app's files, and the bridge's page
 // calls. The backend only carries requests and answers; what they mean is the caller's.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct BridgeRequest {
   std::vector<std::pair<std::string, std::string>> headers;  // in arrival order
   std::string view_uri;      // the page of the calling view
   std::string window_label;  // the window that shows the view ("main"), "" for a view that is not ours
+  std::uint64_t view_id = 0; // the calling view, unique in this process
 };
 
 // Runs on a worker: exactly the announced bytes of the body, or nothing when the body ends
@@ -38,5 +40,16 @@ enum class BridgeFate {
   Dropped,  // never answered: the page's call stays pending
 };
 using BridgeRequestHandler = std::function<BridgeFate(BridgeRequest, BodyOpener, Respond)>;
+
+// Main thread: bytes a view hands over for one of its next bridge calls, as a memory file (the
+// descriptor is the handler's to close). The answer is the token that call names them by, or
+// the refusal's text.
+struct StageAnswer {
+  bool ok = false;
+  std::string text;
+};
+using StageHandler = std::function<StageAnswer(std::uint64_t view_id, std::string_view view_uri, int fd)>;
+// Main thread: a view is gone, with whatever it staged.
+using ViewGone = std::function<void(std::uint64_t view_id)>;
 
 }  // namespace kadrelle::platform

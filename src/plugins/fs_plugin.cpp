@@ -98,17 +98,20 @@ CommandResult write_file(const CommandCall& call, const FileAccessScope& scope) 
   // The body is taken before the file is touched: a refused body leaves the file as it was.
   const shell::InvokeBody& body = shell::take_body(call);
   shell::Bytes from_json;
-  const shell::Bytes* bytes = nullptr;
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
   if (body.kind == shell::InvokeBody::Kind::Raw || body.kind == shell::InvokeBody::Kind::JsonBytes) {
-    bytes = &body.raw;
+    data = body.bytes();
+    size = body.size();
   } else if (body.kind == shell::InvokeBody::Kind::Json && body.json.is_array()) {
     from_json = bytes_of_array(body.json);
-    bytes = &from_json;
+    data = from_json.data();
+    size = from_json.size();
   } else {
     return CommandResult::failure("unexpected invoke body");
   }
 
-  if (const auto written = write_chosen_file(path, scope, bytes->data(), bytes->size(), options.settings); !written)
+  if (const auto written = write_chosen_file(path, scope, data, size, options.settings); !written)
     return failed(path, written.error());
   return CommandResult::success(nullptr);
 }

@@ -89,6 +89,8 @@ void run_event_loop(Application&& app) {
       request.icon = app.state.defaultWindowIcon;
       request.page_scripts = app.state.pageScripts;
       request.on_bridge_request = bridge_request_handler(app.bridge);
+      request.on_stage_body = bridge_stage_handler(app.bridge);
+      request.on_view_gone = bridge_view_gone(app.bridge);
       request.on_drag_drop = [&app](const platform::DragDropEvent& event) {
         if (app.window_events) app.window_events(drag_drop_event_name(event.kind), event);
       };

@@ -66,12 +66,13 @@ InvokeBody decode_body(const std::string* content_type, Bytes bytes) {
 }
 
 Bridge::Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream,
-               PartStore::Limits part_limits)
+               PartStore::Limits part_limits, StagedBodies::Limits staged_limits)
     : invoke_key_(std::move(invoke_key)),
       gate_(std::move(gate)),
       post_to_main_(std::move(post_to_main)),
       error_stream_(error_stream),
-      parts_(part_limits) {}
+      parts_(part_limits),
+      staged_(staged_limits) {}
 
 Bridge::~Bridge() = default;
 
@@ -109,18 +110,22 @@ Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, An
   };
   const context::CallSite site{call.command, call.window_label, call.webview_label,
                                context::classify_caller(call.view_uri, header("Origin"), header("Referer"), kAppOrigin)};
+  // Staged bytes named by a call that is refused are let go unread.
+  const std::string* staged_token = call.headers.find(kStagedBodyHeader);
+  const auto refuse = [&](std::string text) {
+    if (staged_token) staged_.release(call.view_id, *staged_token);
+    answer(CommandResult::failure(std::move(text)));
+    return Fate::Refused;
+  };
   const GateAnswer decision = gate_(site, *this);
   Module* module = decision.admitted ? find_module(decision.module) : nullptr;
-  if (!decision.admitted || !module) {
-    answer(CommandResult::failure(decision.admitted ? "plugin " + decision.module + " not found" : decision.refusal));
-    return Fate::Refused;
-  }
+  if (!decision.admitted || !module)
+    return refuse(decision.admitted ? "plugin " + decision.module + " not found" : decision.refusal);
 
   auto label = read_part_label(call.headers);
-  if (auto* refusal = std::get_if<std::string>(&label)) {
-    answer(CommandResult::failure(*refusal));
-    return Fate::Refused;
-  }
+  if (auto* refusal = std::get_if<std::string>(&label)) return refuse(*refusal);
+  if (staged_token && !std::holds_alternative<std::monostate>(label))
+    return refuse("invalid body: staged bytes and parts in one call");
   // The body's length and kind, from the headers the page script sends, before it is read: the
   // web view ends the host on some bodies (a Blob) as soon as they are opened.
   const std::optional<std::size_t> announced = announced_length(call.headers);
@@ -132,14 +137,24 @@ Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, An
     bad_body = "body too large for the bridge: " + std::to_string(*announced) + " bytes";
   else if (!is_type(type, "application/json") && !is_type(type, "application/octet-stream"))
     bad_body = "invalid body: unexpected content type";
+  else if (staged_token && !is_type(type, "application/octet-stream"))
+    bad_body = "invalid body: staged bytes are raw bytes";
   if (bad_body) {
     if (auto* part = std::get_if<PartLabel>(&label)) parts_.fail_call(*part, call.command, *bad_body);
-    answer(CommandResult::failure(*bad_body));
-    return Fate::Refused;
+    return refuse(*bad_body);
   }
-  BodySource body = open_body(*announced);
+  BodySource body;
+  if (staged_token) {
+    // The request's own body is left unread: the staged bytes, of the announced length, are it.
+    auto staged = staged_.take(call.view_id, *staged_token);
+    if (!staged) return refuse(staged.error());
+    if (staged.value()->size() != *announced) return refuse("invalid body: the staged bytes differ from the announced length");
+    body = [bytes = std::move(staged).value()] { return InvokeBody::of_staged(bytes); };
+  } else {
+    body = open_body(*announced);
+  }
 
-  Headers headers = call.headers.without(kInvokeKeyHeader).without(kBodyLengthHeader);
+  Headers headers = call.headers.without(kInvokeKeyHeader).without(kBodyLengthHeader).without(kStagedBodyHeader);
   std::optional<PartLabel> commit;
   if (auto* part = std::get_if<PartLabel>(&label)) {
     headers = headers.without(kPartCallHeader).without(kPartIndexHeader).without(kPartCountHeader).without(kPartTotalHeader);

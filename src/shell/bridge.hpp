@@ -15,6 +15,7 @@
 #include "src/shell/body_parts.hpp"
 #include "src/shell/call.hpp"
 #include "src/shell/module.hpp"
+#include "src/shell/staged_bodies.hpp"
 #include "src/shell/worker_pool.hpp"
 
 namespace kadrelle::shell {
@@ -45,6 +46,7 @@ struct IncomingCall {
   std::string view_uri;
   std::string window_label;
   std::string webview_label;
+  std::uint64_t view_id = 0;  // the calling view, 0 for none of ours: the owner of staged bytes
 };
 
 // The JSON or raw body from its content type; JSON that does not parse is Malformed. A JSON
@@ -61,7 +63,7 @@ class Bridge {
   using PostToMain = std::function<void(std::function<void()>)>;
 
   Bridge(std::string invoke_key, Gate gate, PostToMain post_to_main, std::ostream& error_stream,
-         PartStore::Limits part_limits = {});
+         PartStore::Limits part_limits = {}, StagedBodies::Limits staged_limits = {});
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
@@ -82,6 +84,13 @@ class Bridge {
 
   bool workers_started() const { return pool_ && pool_->started(); }
 
+  // Bytes a view hands over for one of its next calls (any thread): the token its call names
+  // them by, or why they are not kept (the page then sends them as an ordinary body).
+  context::Outcome<std::string> stage_body(std::uint64_t view, StagedBodies::Staged bytes) {
+    return staged_.stage(view, std::move(bytes));
+  }
+  void view_gone(std::uint64_t view) { staged_.view_gone(view); }
+
  private:
   bool key_matches(const std::string* key) const;
 
@@ -93,6 +102,7 @@ class Bridge {
   std::once_flag pool_once_;
   std::unique_ptr<WorkerPool> pool_;
   PartStore parts_;
+  StagedBodies staged_;
 };
 
 // The command authority's decision as the bridge's gate; the registry of modules is taken from

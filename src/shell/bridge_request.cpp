@@ -1,5 +1,7 @@
 #include "src/shell/bridge_request.hpp"
 
+#include <unistd.h>
+
 #include "context/origin.hpp"
 #include "src/shell/bridge.hpp"
 #include "src/shell/text_decode.hpp"
@@ -52,6 +54,7 @@ platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> br
     call.view_uri = std::move(request.view_uri);
     call.window_label = request.window_label;
     call.webview_label = std::move(request.window_label);
+    call.view_id = request.view_id;
     const std::string* type = call.headers.find("Content-Type");
     auto open_body = [open = std::move(open), content_type = type ? *type : std::string()](std::size_t announced) {
       return Bridge::BodySource([read = open(announced), content_type]() {
@@ -64,6 +67,24 @@ platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> br
     const auto fate = bridge->receive_request(std::move(call), std::move(open_body), std::move(answer));
     return fate == Bridge::Fate::Dropped ? platform::BridgeFate::Dropped : platform::BridgeFate::Taken;
   };
+}
+
+platform::StageHandler bridge_stage_handler(std::shared_ptr<Bridge> bridge) {
+  return [bridge = std::move(bridge)](std::uint64_t view, std::string_view view_uri, int fd) {
+    if (!context::is_app_origin(view_uri)) {
+      if (fd >= 0) ::close(fd);
+      return platform::StageAnswer{false, "not an app page"};
+    }
+    auto mapped = platform::SealedBytes::map(fd, kMaxBodyBytes);
+    if (!mapped) return platform::StageAnswer{false, mapped.error()};
+    auto token = bridge->stage_body(view, std::move(mapped).value());
+    if (!token) return platform::StageAnswer{false, token.error()};
+    return platform::StageAnswer{true, std::move(token).value()};
+  };
+}
+
+platform::ViewGone bridge_view_gone(std::shared_ptr<Bridge> bridge) {
+  return [bridge = std::move(bridge)](std::uint64_t view) { bridge->view_gone(view); };
 }
 
 }  // namespace kadrelle::shell

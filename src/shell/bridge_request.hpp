@@ -31,4 +31,8 @@ class Bridge;
 // decoded by its content type once read, its answer built by bridge_response.
 platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> bridge);
 
+// The bridge as the keeper of staged bytes: only a view showing an app page stages any.
+platform::StageHandler bridge_stage_handler(std::shared_ptr<Bridge> bridge);
+platform::ViewGone bridge_view_gone(std::shared_ptr<Bridge> bridge);
+
 }  // namespace kadrelle::shell

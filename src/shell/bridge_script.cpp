@@ -20,6 +20,9 @@ std::string bridge_init_script(std::string_view invoke_key) {
       {"commitIndex", std::string(kPartCommit)},
       {"partsUpTo", PartStore::Limits{}.max_bytes},
       {"bodyLimit", kMaxBodyBytes},
+      {"stageName", std::string(kStageFunctionName)},
+      {"stagedHeader", std::string(kStagedBodyHeader)},
+      {"stagedFrom", kStagedFrom},
   };
   return "(" + std::string(bridge_script_source()) + ")(" + settings.dump() + ");\n";
 }

@@ -15,12 +15,15 @@
  * @property {string} commitIndex  the index that asks the host to run the parts it has
  * @property {number} partsUpTo    the largest body sent in parts
  * @property {number} bodyLimit    the largest body sent at all
+ * @property {string} stageName    where the host's page process puts its function that stages bytes
+ * @property {string} stagedHeader the header naming a call's staged bytes
+ * @property {number} stagedFrom   raw bodies larger than this are staged where the function is
  */
 
 /** @param {BridgeSettings} settings */
 (settings) => {
   'use strict';
-  const { key, keyHeader, lengthHeader, base, partHeaders, commitIndex, partsUpTo, bodyLimit } = settings;
+  const { key, keyHeader, lengthHeader, base, partHeaders, commitIndex, partsUpTo, bodyLimit, stageName, stagedHeader, stagedFrom } = settings;
   // Every built-in used after this point is taken now, before any page script runs: nothing a
   // page later puts on a prototype (Headers.prototype.set, Object.prototype getters, Response
   // methods ...) is ever called with the key or with the objects that carry it.
@@ -63,6 +66,13 @@
   const allNative = PromiseNative.all.bind(PromiseNative);
   const cryptoNative = window.crypto;
   const randomValues = cryptoNative.getRandomValues.bind(cryptoNative);
+  // The page process's function that hands a body's bytes to the host as they are, without the
+  // copies a request body goes through. Taken away before any page script can see it; an engine
+  // without it sends every body the ordinary way.
+  const staging = describe(window, stageName);
+  /** @type {Function | null} */
+  const stageNative = staging && typeof staging.value === 'function' ? staging.value : null;
+  if (staging) Reflect.deleteProperty(window, stageName);
 
   /** @param {Function | undefined} get @param {unknown} value */
   const is = (get, value) => {
@@ -108,12 +118,27 @@
   }
 
   /**
+   * The token the host names the staged bytes by, or null when they could not be staged.
+   * @param {Uint8Array} payload @returns {Promise<string | null>}
+   */
+  function stage(payload) {
+    return new PromiseNative((resolve) => {
+      try {
+        apply(/** @type {Function} */ (stageNative), undefined, [payload, (/** @type {unknown} */ token) => resolve(typeof token === 'string' && token !== '' ? token : null)]);
+      } catch {
+        resolve(null);
+      }
+    });
+  }
+
+  /**
    * @param {unknown} cmd @param {Uint8Array} payload @param {string} type
    * @param {{ headers?: Record<string, unknown> } | undefined} options
    * @param {unknown[] | null} part
+   * @param {{ token: string, length: number } | null} [staged] bytes the host holds already: the body stays empty
    * @returns {Promise<Response>}
    */
-  async function post(cmd, payload, type, options, part) {
+  async function post(cmd, payload, type, options, part, staged) {
     // Plain records without a prototype: fetch reads them without calling any page code.
     const headers = create(null);
     const extra = options && options.headers;
@@ -122,12 +147,13 @@
       for (let i = 0; i < names.length; i++) headers[names[i]] = StringNative(extra[names[i]]);
     }
     headers['Content-Type'] = type;
-    headers[lengthHeader] = StringNative(lengthOf(payload));
+    headers[lengthHeader] = StringNative(staged ? staged.length : lengthOf(payload));
     if (part) for (let i = 0; i < partHeaders.length; i++) headers[partHeaders[i]] = StringNative(part[i]);
+    if (staged) headers[stagedHeader] = staged.token;
     headers[keyHeader] = key;
     const init = create(null);
     init.method = 'POST';
-    init.body = payload;
+    init.body = staged ? empty : payload;
     init.headers = headers;
     let response;
     try {
@@ -178,8 +204,12 @@
     const { payload, type } = await body(args);
     const length = lengthOf(payload);
     if (length > bodyLimit) throw 'body too large for the bridge: ' + length + ' bytes';
-    const large = type !== 'application/json' && length > partsFrom && length <= partsUpTo;
-    const response = large ? await inParts(cmd, payload, options) : await post(cmd, payload, type, options, null);
+    const raw = type !== 'application/json';
+    // Staged bytes that the host refuses to keep (too many at once, say) go the ordinary way.
+    const token = stageNative && raw && length > stagedFrom ? await stage(payload) : null;
+    const large = raw && length > partsFrom && length <= partsUpTo;
+    const response = token ? await post(cmd, empty, type, options, null, { token, length })
+      : large ? await inParts(cmd, payload, options) : await post(cmd, payload, type, options, null);
     const kind = apply(headerOf, apply(responseHeaders, response, []), ['Content-Type']) || '';
     if (apply(startsWith, kind, ['application/octet-stream'])) return await apply(responseBytes, response, []);
     const text = await apply(responseText, response, []);

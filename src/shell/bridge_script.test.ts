@@ -16,6 +16,9 @@ const settings = {
   commitIndex: 'done',
   partsUpTo: 72 * MiB,
   bodyLimit: 80 * MiB,
+  stageName: '__STAGE__',
+  stagedHeader: 'x-staged',
+  stagedFrom: 1 * MiB,
 };
 
 interface Sent {
@@ -31,8 +34,11 @@ interface Bridge {
 
 const ok = () => new Response('', { status: 200 });
 
-/** A fresh global with the script run in it; `answer` plays the host. */
-function install(answer: Answer = ok) {
+/** The page process's function that stages bytes: gets them and the callback for the token. */
+type Stage = (bytes: unknown, done: (token: string | null, error: string | null) => void) => void;
+
+/** A fresh global with the script run in it; `answer` plays the host, `stage` the page process. */
+function install(answer: Answer = ok, stage?: Stage) {
   const sent: Sent[] = [];
   let inFlight = 0;
   const stats = { mostInFlight: 0 };
@@ -48,6 +54,7 @@ function install(answer: Answer = ok) {
   };
   const context = createContext({ fetch, Response, Headers, TextEncoder, Blob, crypto });
   runInContext('globalThis.window = globalThis;', context);
+  if (stage) runInContext(`(stage) => Object.defineProperty(window, '${settings.stageName}', { value: stage, configurable: true })`, context)(stage);
   runInContext(`(${source})(${JSON.stringify(settings)});\n`, context);
   const page = (code: string) => runInContext(code, context);
   const bridge = page('window.__KADRELLE_BRIDGE__') as Bridge;
@@ -179,6 +186,71 @@ describe('a large raw body', { timeout: LARGE }, () => {
     await expect(bridge.invoke('plugin:fs|write_file', new Uint8Array(70 * MiB))).rejects.toBe('disk full');
     await new Promise((r) => setTimeout(r, 40)); // the lanes under way finish
     expect(sent.map((s) => s.headers['x-index'])).toEqual(['0', '1', '2', '3']);
+  });
+});
+
+describe('a body the page process stages', () => {
+  /** Stages by copying the bytes and answering later, as the page process does. */
+  const staging = (answerWith: (n: number) => [string | null, string | null] = (n) => [`token-${n}`, null]) => {
+    const staged: Uint8Array[] = [];
+    const stage: Stage = (bytes, done) => {
+      const view = bytes as Uint8Array;
+      staged.push(new Uint8Array(view.buffer, view.byteOffset, view.byteLength).slice());
+      const [token, error] = answerWith(staged.length);
+      setTimeout(() => done(token, error), 1);
+    };
+    return { staged, stage };
+  };
+
+  it('goes above 1 MiB as one call with an empty body naming the token, and never as JSON', async () => {
+    const { staged, stage } = staging();
+    const { sent, bridge } = install(ok, stage);
+    const buffer = pattern(6 * MiB + 10).buffer;
+    const bytes = new Uint8Array(buffer, 10, 6 * MiB); // inside a larger buffer
+    await bridge.invoke('plugin:fs|write_file', bytes, { headers: { path: 'p' } });
+    expect(staged).toHaveLength(1);
+    expect(Buffer.from(staged[0]).equals(Buffer.from(buffer, 10, 6 * MiB))).toBe(true);
+    expect(sent).toHaveLength(1);
+    expect(sent[0].headers).toMatchObject({
+      'x-staged': 'token-1', 'x-length': String(6 * MiB), 'x-key': settings.key, 'Content-Type': 'application/octet-stream', path: 'p',
+    });
+    expect(sent[0].body.byteLength).toBe(0);
+    expect(Object.keys(sent[0].headers).filter((h) => h.startsWith('x-call'))).toEqual([]);
+
+    // Up to the threshold, and JSON of any size, go as ordinary bodies.
+    await bridge.invoke('plugin:fs|write_file', new Uint8Array(MiB));
+    await bridge.invoke('x', { text: 'a'.repeat(2 * MiB) });
+    expect(staged).toHaveLength(1);
+    expect(sent.slice(1).map((s) => [s.headers['x-staged'], s.body.byteLength > 0])).toEqual([[undefined, true], [undefined, true]]);
+  });
+
+  it('falls back to the ordinary way when staging fails, and passes on the host’s refusal of a staged call', async () => {
+    const refusing = staging(() => [null, 'too many staged bodies']);
+    const throwing: Stage = () => {
+      throw new Error('gone');
+    };
+    for (const stage of [refusing.stage, throwing]) {
+      const { sent, bridge } = install(ok, stage);
+      await bridge.invoke('plugin:fs|write_file', pattern(5 * MiB));
+      expect(sent.map((s) => s.headers['x-index'])).toEqual(['0', '1', '2', 'done']);
+      expect(sent.every((s) => !('x-staged' in s.headers))).toBe(true);
+    }
+    const { stage } = staging();
+    const { sent, bridge } = install(() => new Response('invalid body: the staged bytes are unknown, used or expired', { status: 400 }), stage);
+    await expect(bridge.invoke('plugin:fs|write_file', new Uint8Array(2 * MiB))).rejects.toBe('invalid body: the staged bytes are unknown, used or expired');
+    expect(sent).toHaveLength(1);
+  });
+
+  it('is out of the page’s reach: the function is taken before any page script runs', async () => {
+    const { staged, stage } = staging();
+    const { sent, page, bridge } = install(ok, stage);
+    expect(page(`'${settings.stageName}' in window`)).toBe(false);
+    // A function the page puts in its place is never called.
+    page(`window.${settings.stageName} = () => { window.pageStaged = true; };`);
+    await bridge.invoke('plugin:fs|write_file', new Uint8Array(2 * MiB));
+    expect(page('window.pageStaged')).toBeUndefined();
+    expect(staged).toHaveLength(1);
+    expect(sent[0].headers['x-staged']).toBe('token-1');
   });
 });
 

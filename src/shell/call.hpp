@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "src/platform/bytes.hpp"
+#include "src/platform/sealed_bytes.hpp"
 
 namespace kadrelle::shell {
 
@@ -34,16 +35,25 @@ class Headers {
 // The call's arguments: a JSON value, or raw bytes, or JSON text that did not parse (or a body
 // that did not arrive as announced). A JSON array is read straight into its bytes (JsonBytes,
 // in `raw`): one byte per whole number of 0 or more, its lowest 8 bits; other elements skipped.
+// A raw body the page staged beside its call is read in place from `staged` instead of `raw`.
 struct InvokeBody {
   enum class Kind { Json, Raw, JsonBytes, Malformed };
   Kind kind = Kind::Json;
   Json json = Json::object();
   Bytes raw;
+  std::shared_ptr<const platform::SealedBytes> staged;
 
-  static InvokeBody of_json(Json value) { return {Kind::Json, std::move(value), {}}; }
-  static InvokeBody of_raw(Bytes bytes) { return {Kind::Raw, Json(), std::move(bytes)}; }
-  static InvokeBody of_json_bytes(Bytes bytes) { return {Kind::JsonBytes, Json(), std::move(bytes)}; }
-  static InvokeBody malformed() { return {Kind::Malformed, Json(), {}}; }
+  // The bytes of a Raw or JsonBytes body.
+  const std::uint8_t* bytes() const { return staged ? staged->data() : raw.data(); }
+  std::size_t size() const { return staged ? staged->size() : raw.size(); }
+
+  static InvokeBody of_json(Json value) { return {Kind::Json, std::move(value), {}, nullptr}; }
+  static InvokeBody of_raw(Bytes bytes) { return {Kind::Raw, Json(), std::move(bytes), nullptr}; }
+  static InvokeBody of_staged(std::shared_ptr<const platform::SealedBytes> bytes) {
+    return {Kind::Raw, Json(), {}, std::move(bytes)};
+  }
+  static InvokeBody of_json_bytes(Bytes bytes) { return {Kind::JsonBytes, Json(), std::move(bytes), nullptr}; }
+  static InvokeBody malformed() { return {Kind::Malformed, Json(), {}, nullptr}; }
 };
 
 struct CommandResult;

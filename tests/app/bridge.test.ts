@@ -102,7 +102,7 @@ describe('saving through the dialog and the file write', () => {
     expect(existsSync(elsewhere)).toBe(false);
   });
 
-  it('a 20 MB body, sent in parts, lands byte for byte; one to a file never chosen writes nothing', async () => {
+  it('a 20 MB body lands byte for byte; one to a file never chosen writes nothing', async () => {
     const chosen = join(host.dir, 'parts.bin');
     const elsewhere = join(host.dir, 'parts-not-chosen.bin');
     host.answerDialogs(chosen);

@@ -1,8 +1,8 @@
 // A page request as the bridge reads it: the command from the request's URI, the headers (the
-// invoke key, the announced length, the content type, the labels of a call sent in parts), the
-// body. A call without this run's key is never answered and its body never opened; any other
-// is answered exactly once; a body is opened only for an admitted call whose length is announced
-// and allowed, and the command sees it only when it arrived as announced.
+// invoke key, the announced length, the content type, the labels of a call sent in parts, the
+// token of staged bytes), the body. A call without this run's key is never answered and its body
+// never opened; any other is answered exactly once; a body is opened only for an admitted call
+// whose length is announced and allowed, and the command sees it only when it arrived as announced.
 //
 // Input: the request URI, a newline, header lines "name: value", an empty line, the body.
 #include <chrono>

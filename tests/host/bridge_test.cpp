@@ -91,7 +91,8 @@ class ProbeModule final : public Module {
   CommandResult run(CommandCall& call) override {
     thread = std::this_thread::get_id();
     headers = call.headers;
-    body = take_body(call).raw;
+    const InvokeBody& b = take_body(call);
+    body.assign(b.bytes(), b.bytes() + b.size());
     return CommandResult::success(Json{{"ran", call.command}});
   }
   std::thread::id thread;

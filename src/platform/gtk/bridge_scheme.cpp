@@ -65,6 +65,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   const char* view_uri = view ? webkit_web_view_get_uri(view) : nullptr;
   call.view_uri = view_uri ? view_uri : "";
   call.window_label = view ? state->label_of(view) : "";
+  call.view_id = view ? webkit_web_view_get_page_id(view) : 0;
 
   g_object_ref(request);
   // The body is opened only for a call the bridge admitted, on the main thread, and read on a

@@ -1,6 +1,7 @@
 #include "src/platform/gtk/gtk_runtime.hpp"
 
 #include <dlfcn.h>
+#include <gio/gunixfdlist.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,6 +22,10 @@ namespace {
 constexpr const char* kProgramFolder = "kadrelle";
 constexpr const char* kAutomationName = "kadrelle";
 constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
+// The web process extension that hands large bodies over as memory files, in this folder beside
+// the program's own file, and the message it sends.
+constexpr const char* kWebExtensionFolder = "kadrelle-web-extensions";
+constexpr const char* kStageMessage = "kadrelle-stage-body";
 
 // Set once, when the runtime is made: the process has one loop.
 std::function<void(const char*, int, std::string_view)> on_failure;
@@ -227,7 +232,7 @@ class GtkRuntime final : public Runtime {
                      }),
                      this);
 
-    context_ = make_web_context();
+    context_ = make_web_context(static_cast<bool>(request.on_stage_body));
     if (request.on_bridge_request) {
       install_bridge_scheme(context_, request.on_bridge_request, [this, label = s.label](WebKitWebView* view) {
         return GTK_WIDGET(view) == view_ ? label : std::string();
@@ -257,6 +262,18 @@ class GtkRuntime final : public Runtime {
     if (s.userAgent) webkit_settings_set_user_agent(settings, s.userAgent->c_str());
 
     g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), this);
+    if (request.on_stage_body) {
+      on_stage_body_ = request.on_stage_body;
+      on_view_gone_ = request.on_view_gone;
+      view_id_ = webkit_web_view_get_page_id(WEBKIT_WEB_VIEW(view_));
+      g_signal_connect(view_, "user-message-received", G_CALLBACK(on_user_message), this);
+      // Bytes staged by a web process that ended are never asked for.
+      g_signal_connect(view_, "web-process-terminated", G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason,
+                                                                       gpointer self) {
+                         static_cast<GtkRuntime*>(self)->view_gone();
+                       }),
+                       this);
+    }
     g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
                        auto* rt = static_cast<GtkRuntime*>(self);
                        if (rt->window_) gtk_widget_destroy(rt->window_);
@@ -325,7 +342,7 @@ class GtkRuntime final : public Runtime {
   }
 
   // Local storage lives in a fixed folder of the program's own, kept between runs.
-  WebKitWebContext* make_web_context() {
+  WebKitWebContext* make_web_context(bool with_extension) {
     gchar* data = g_build_filename(g_get_user_data_dir(), kProgramFolder, nullptr);
     gchar* cache = g_build_filename(g_get_user_cache_dir(), kProgramFolder, nullptr);
     WebKitWebsiteDataManager* manager = webkit_website_data_manager_new("base-data-directory", data,
@@ -334,6 +351,17 @@ class GtkRuntime final : public Runtime {
     g_free(cache);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
     g_object_unref(manager);
+    if (with_extension) {
+      // Only from beside the program itself: never from a folder the environment names.
+      if (gchar* self = g_file_read_link("/proc/self/exe", nullptr)) {
+        gchar* folder = g_path_get_dirname(self);
+        gchar* extensions = g_build_filename(folder, kWebExtensionFolder, nullptr);
+        webkit_web_context_set_web_extensions_directory(context, extensions);
+        g_free(extensions);
+        g_free(folder);
+        g_free(self);
+      }
+    }
     webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kAppScheme).c_str(), answer_app_scheme,
                                            &options_.serve_app, nullptr);
     if (options_.automation) {
@@ -357,7 +385,29 @@ class GtkRuntime final : public Runtime {
     return context;
   }
 
+  // A message from the view's web process extension: a memory file of bytes for a coming call.
+  static gboolean on_user_message(WebKitWebView* view, WebKitUserMessage* message, gpointer self) {
+    const char* name = webkit_user_message_get_name(message);
+    if (!name || std::string_view(name) != kStageMessage) return FALSE;
+    auto* rt = static_cast<GtkRuntime*>(self);
+    StageAnswer answer{false, "no bytes"};
+    guarded([&] {
+      GUnixFDList* fds = webkit_user_message_get_fd_list(message);
+      const int fd = fds && g_unix_fd_list_get_length(fds) == 1 ? g_unix_fd_list_get(fds, 0, nullptr) : -1;
+      const char* uri = webkit_web_view_get_uri(view);
+      if (fd >= 0) answer = rt->on_stage_body_(webkit_web_view_get_page_id(view), uri ? uri : "", fd);
+    });
+    webkit_user_message_send_reply(
+        message, webkit_user_message_new(kStageMessage, g_variant_new("(bs)", answer.ok ? TRUE : FALSE, answer.text.c_str())));
+    return TRUE;
+  }
+
+  void view_gone() {
+    if (on_view_gone_ && view_id_) on_view_gone_(view_id_);
+  }
+
   void window_closed() {
+    view_gone();
     window_ = nullptr;
     view_ = nullptr;
     do_quit(0);  // the last window is gone: the loop ends with 0
@@ -370,6 +420,9 @@ class GtkRuntime final : public Runtime {
   std::vector<GObject*> sessions_;  // automation sessions, each holding a handler of ours
   GtkWidget* window_ = nullptr;
   GtkWidget* view_ = nullptr;
+  StageHandler on_stage_body_;
+  ViewGone on_view_gone_;
+  std::uint64_t view_id_ = 0;
   int exit_code_ = 0;
   bool quit_requested_ = false;
 };
