@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +43,21 @@ void frameSize(const std::string& prefix, int& w, int& h) {
                                               "coeurs",    "points",   "deco",       "musique", "vitrail"};
   if (large.count(prefix)) { w = 1024; h = 1536; }
   else { w = 900; h = 1270; }
+}
+
+void thumbSize(int w, int h, int& tw, int& th) {
+  th = kThumbHeight;
+  tw = int(std::lround(double(w) * kThumbHeight / h));
+}
+
+std::string thumbPath(const std::string& id) { return "assets/frame-thumbs/" + id + ".webp"; }
+
+// The card's picture: the frame shrunk with every source pixel counted (no aliasing of fine
+// lines), in the frames' own encoding.
+static std::vector<uint8_t> thumbBytes(const Image& img) {
+  int tw, th;
+  thumbSize(img.w(), img.h(), tw, th);
+  return encodeWebP(scaled(img, tw, th));
 }
 
 static const Family& family(const std::string& prefix) {
@@ -96,9 +112,13 @@ std::vector<Job> planJobs(const std::vector<CatalogRow>& rows) {
     Job j;
     j.label = r.id;
     j.outputs.push_back(framePath(r.id));
+    j.outputs.push_back(thumbPath(r.id));
     std::vector<const CatalogRow*> extra;
     if (r.variant == "Classique") extra = flips[r.prefix];
-    for (auto* e : extra) j.outputs.push_back(framePath(e->id));
+    for (auto* e : extra) {
+      j.outputs.push_back(framePath(e->id));
+      j.outputs.push_back(thumbPath(e->id));
+    }
     isMaster = r.variant == "Classique" && std::count(kMasters.begin(), kMasters.end(), r.prefix);
     if (isMaster) j.outputs.push_back("assets/frame-masters/" + r.prefix + ".png");
     bool tmp = std::count(kLeftovers.begin(), kLeftovers.end(), r.id) && r.id == "coeurs-06";
@@ -112,12 +132,14 @@ std::vector<Job> planJobs(const std::vector<CatalogRow>& rows) {
       Image img = renderFrame(f, row.variant, w, h);
       auto bytes = encodeWebP(img);
       put(root, framePath(row.id), bytes);
+      put(root, thumbPath(row.id), thumbBytes(img));
       // The one leftover that holds an image is a copy of its frame.
       if (tmp) put(root, "assets/frames/" + row.id + ".webp.tmp", bytes);
       if (isMaster) put(root, "assets/frame-masters/" + row.prefix + ".png", encodePNG(img));
       for (auto* e : extra) {
         Image fl = flipped(img, true, false);
         put(root, framePath(e->id), encodeWebP(fl));
+        put(root, thumbPath(e->id), thumbBytes(fl));
       }
     };
     jobs.push_back(std::move(j));

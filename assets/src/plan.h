@@ -17,6 +17,13 @@ std::vector<CatalogRow> readCatalog(const std::string& path);
 // Pixel size of a catalogue frame: the families of runs 14 to 23 are drawn larger.
 void frameSize(const std::string& prefix, int& w, int& h);
 
+// The card thumbnail of a w × h frame: twice the 115 px height the frames tab shows, so that
+// it stays sharp on screens of two device pixels per pixel, at the frame's aspect ratio.
+constexpr int kThumbHeight = 230;
+void thumbSize(int w, int h, int& tw, int& th);
+// Where a catalogue frame's thumbnail is written (relative to the art folder).
+std::string thumbPath(const std::string& id);
+
 struct Job {
   std::string label;
   std::vector<std::string> outputs;  // paths relative to the art folder (e.g. "assets/frames/x.webp")

@@ -6,6 +6,8 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -214,6 +216,36 @@ double meanAbsDiff(const Decoded& a, const Decoded& b, bool flipH, bool flipV) {
   return t / (4.0 * a.w * a.h);
 }
 
+// An area-average shrink (each target pixel the mean of the source area it covers, in
+// premultiplied colour), written out independently of the generator's own scaling.
+Decoded shrink(const Decoded& src, int w, int h) {
+  Decoded out;
+  out.w = w;
+  out.h = h;
+  out.rgba.resize(size_t(w) * h * 4);
+  const double fx = double(src.w) / w, fy = double(src.h) / h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double acc[4] = {0, 0, 0, 0}, area = 0;
+      const double x0 = x * fx, x1 = (x + 1) * fx, y0 = y * fy, y1 = (y + 1) * fy;
+      for (int sy = int(y0); sy < std::min(src.h, int(std::ceil(y1))); ++sy) {
+        double cy = std::min(y1, sy + 1.0) - std::max(y0, double(sy));
+        for (int sx = int(x0); sx < std::min(src.w, int(std::ceil(x1))); ++sx) {
+          double c = cy * (std::min(x1, sx + 1.0) - std::max(x0, double(sx)));
+          const uint8_t* p = &src.rgba[(size_t(sy) * src.w + sx) * 4];
+          for (int k = 0; k < 3; ++k) acc[k] += c * p[k] * p[3] / 255.0;
+          acc[3] += c * p[3];
+          area += c;
+        }
+      }
+      uint8_t* q = &out.rgba[(size_t(y) * w + x) * 4];
+      double a = acc[3] / area;
+      q[3] = uint8_t(std::lround(a));
+      for (int k = 0; k < 3; ++k) q[k] = a > 0 ? uint8_t(std::lround(std::min(255.0, acc[k] / area * 255.0 / a))) : 0;
+    }
+  return out;
+}
+
 std::vector<uint8_t> head(const std::string& path, size_t n) {
   auto b = readFile(path);
   b.resize(std::min(n, b.size()));
@@ -266,6 +298,9 @@ TEST(Files, NamesAndCountAreExactlyTheAssetTablesImages) {
   want.insert("assets/wedding/arabesque-or.png");
   want.insert("assets/wedding/ruban-rose-realiste.png");
   ASSERT_EQ(want.size(), 469u);  // the asset table's 475 rows less the page's six
+  // Beyond the table: the cards' thumbnails, one per catalogue frame.
+  for (auto& r : catalog()) want.insert(thumbPath(r.id));
+  ASSERT_EQ(want.size(), 469u + 404u);
 
   auto planned = plannedFiles(catalog());
   EXPECT_EQ(std::set<std::string>(planned.begin(), planned.end()), want);
@@ -302,6 +337,56 @@ TEST(Frames, EveryFrameHasItsSizeAlphaAndAnEmptyMiddle) {
 
 // The invitation sets its lines over the middle of a wedding border: no motif may reach in,
 // only the faint tail of a drop shadow.
+// Each card thumbnail is its own frame shrunk: the right size, alpha, and close to an area
+// average of the frame file. Both are lossy (the thumbnail's colour is kept at half
+// resolution), so the difference is measured against the paint of the frame itself: an eighth
+// of it lets the encoding through (at most 0.09 here) but not an empty or other picture
+// (another variant of the same family: 0.2).
+TEST(Frames, EveryFrameHasItsThumbnailOfItsFrame) {
+  struct Result {
+    std::string id;
+    int w = 0, h = 0, wantW = 0, wantH = 0;
+    bool alpha = false;
+    double diff = 1e9, paint = 0;
+  };
+  std::vector<Result> results(catalog().size());
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < 4; ++t)
+    pool.emplace_back([&] {
+      for (size_t i; (i = next.fetch_add(1)) < results.size();) {
+        const CatalogRow& r = catalog()[i];
+        Result& res = results[i];
+        res.id = r.id;
+        int fw, fh;
+        frameSize(r.prefix, fw, fh);
+        thumbSize(fw, fh, res.wantW, res.wantH);
+        auto bytes = readFile(at(thumbPath(r.id)));
+        res.alpha = bytes.size() > 30 && !std::memcmp(bytes.data() + 8, "WEBPVP8X", 8) && (bytes[20] & 0x10);
+        Decoded thumb = decode(at(thumbPath(r.id)));
+        res.w = thumb.w;
+        res.h = thumb.h;
+        if (thumb.w != res.wantW || thumb.h != res.wantH) continue;
+        Decoded want = shrink(decode(at("assets/frames/" + r.id + ".webp")), thumb.w, thumb.h);
+        Decoded empty = want;
+        std::fill(empty.rgba.begin(), empty.rgba.end(), 0);
+        res.diff = meanAbsDiff(thumb, want, false, false);
+        res.paint = meanAbsDiff(empty, want, false, false);
+      }
+    });
+  for (auto& t : pool) t.join();
+  double worst = 0;
+  for (auto& r : results) {
+    EXPECT_EQ(r.w, r.wantW) << r.id;
+    EXPECT_EQ(r.h, r.wantH) << r.id;
+    EXPECT_TRUE(r.alpha) << r.id << "'s thumbnail is not a WebP with alpha";
+    EXPECT_LT(r.diff, 0.12 * r.paint) << r.id << "'s thumbnail is not its frame shrunk";
+    if (r.paint > 0) worst = std::max(worst, r.diff / r.paint);
+  }
+  EXPECT_EQ(results.front().wantH, 230);
+  std::printf("thumbnails against their frames shrunk: at most %.3f of the paint differs\n", worst);
+}
+
 TEST(Frames, WeddingBordersLeaveTheTextColumnClear) {
   for (auto n : {"ravinala-orchidees", "raphia-jasmin"}) {
     Decoded d = decode(at(std::string("assets/wedding/") + n + ".webp"));

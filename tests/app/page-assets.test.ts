@@ -4,7 +4,8 @@ import { describe, expect, it } from 'vitest';
 import { DIST_DIR, REPO_ROOT } from '../support/paths';
 
 // The folder the host embeds (built by `make build`) against the asset table's key list: every
-// key is there, and what the page build adds beyond it is the export's worker and encoder.
+// key is there, and what the build adds beyond it is the export's worker and encoder and the
+// frame cards' thumbnails.
 async function filesUnder(dir: string, prefix = ''): Promise<string[]> {
   const out: string[] = [];
   for (const entry of await readdir(dir, { withFileTypes: true })) {
@@ -51,7 +52,10 @@ describe('the embedded page', () => {
     const fixed = await fixedKeys();
     expect(fixed).toHaveLength(470);
     expect(fixed.filter((k) => !files.includes(k))).toEqual([]);
-    const rest = files.filter((f) => !fixed.includes(f));
+    const catalog: { id: string }[] = JSON.parse(await readFile(join(REPO_ROOT, 'ui/frames/frameCatalog.json'), 'utf8'));
+    const thumbs = catalog.map((f) => `/assets/frame-thumbs/${f.id}.webp`);
+    expect(thumbs.filter((k) => !files.includes(k))).toEqual([]);
+    const rest = files.filter((f) => !fixed.includes(f) && !thumbs.includes(f));
 
     // The page's own script and style sheet, once each, named by index.html.
     const html = await readFile(join(DIST_DIR, 'index.html'), 'utf8');
@@ -68,7 +72,7 @@ describe('the embedded page', () => {
       for (const f of found) expect(html).not.toContain(f);
     }
 
-    // Beyond the table: only the export's own files.
+    // Beyond the table and the thumbnails: only the export's own files.
     const allowed = [hashed('index'), hashed('html2canvas'), hashed('html2canvas\\.esm'), hashed('index\\.es'), hashed('purify\\.es'),
       hashed('pdfDocument'), hashed('encodeWorker'), hashed('webpEncoder'), hashed('webp_enc'), hashed('webp_enc_simd')];
     expect(rest.filter((f) => !allowed.some((re) => re.test(f)))).toEqual([]);

@@ -46,6 +46,8 @@ describe('the page comes from the program itself', () => {
     const opened = readFileSync(log, 'utf8')
       .split('\n')
       .filter((line) => line.includes(BUILD_DIR) && !line.includes(AUTOMATION_BINARY));
-    expect(opened.filter((l) => /\/(dist|page|art)\//.test(l))).toEqual([]);
+    // Only the build's own folders count: the checkout's path may hold such names too.
+    const ofBuild = ['dist', 'page', 'art'].map((d) => `${BUILD_DIR}/${d}/`);
+    expect(opened.filter((l) => ofBuild.some((d) => l.includes(d)))).toEqual([]);
   });
 });

@@ -172,7 +172,7 @@ async function framesTab(withPictures) {
     const s = app.session;
     if (!withPictures) {
       // Bench only: frame pictures are never fetched, so the grid is the same without images.
-      await s.execute(`const frames = (v) => String(v).includes('/frames/');
+      await s.execute(`const frames = (v) => /\\/assets\\/frame(s|-thumbs)\\//.test(String(v));
         const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
         Object.defineProperty(HTMLImageElement.prototype, 'src', { set(v) { if (!frames(v)) d.set.call(this, v); }, get() { return d.get.call(this); } });
         const setAttribute = Element.prototype.setAttribute;
@@ -182,7 +182,12 @@ async function framesTab(withPictures) {
     await s.execute(`const list = document.querySelector('.app .sidebar');
       list.scrollTop = document.querySelector('.app .asset-grid').offsetTop - list.offsetTop;`);
     await app.click('.app .tabs button:nth-child(2)');
+    // Timed from a settled page (the other tab drawn) to the animation frame that paints the row.
     const firstRow = await s.executeAsync(`
+      const frame = () => new Promise((ok) => requestAnimationFrame(() => ok(performance.now())));
+      await frame();
+      await new Promise((ok) => setTimeout(ok, 500));
+      await frame();
       const t0 = performance.now();
       document.querySelector('.app .tabs button').click();
       const list = document.querySelector('.app .sidebar');
@@ -195,7 +200,7 @@ async function framesTab(withPictures) {
         const shown = withPictures
           ? cards.length === 2 && cards.every((c) => { const i = c.querySelector('img'); return i && i.complete && i.naturalWidth > 0; })
           : cards.length === 2;
-        if (shown) return performance.now() - t0;
+        if (shown) return (await frame()) - t0;
       }
       return NaN;`, [withPictures]);
     // Through the whole list a screen at a time, each time until the pictures in view have decoded

@@ -108,6 +108,12 @@ describe('the frame cards', () => {
       const list = s.library.root;
       const held = () => list.locator('.asset-thumb img').count();
       await expect.poll(held).toBeGreaterThan(0);
+      // The card shows the frame's small thumbnail, decoded without holding up the page.
+      const first = s.library.card('roses-01').locator('img');
+      await expect.poll(() => first.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth)).toBe(163);
+      expect(
+        await first.evaluate((img: HTMLImageElement) => [new URL(img.src).pathname, img.alt, img.decoding, img.naturalHeight]),
+      ).toEqual(['/assets/frame-thumbs/roses-01.webp', '', 'async', 230]);
       let most = 0;
       for (let step = 0; step < 300; step += 1) {
         const more = await list.evaluate((el, k) => {

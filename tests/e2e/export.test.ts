@@ -105,13 +105,25 @@ describe.each(engines)('export through the host bridge in %s', (_engine, harness
 
   it('exports running side by side, while the page draws, each write their own picture', async () => {
     const files = await harness('concurrentExports');
-    expect(files.map((f: { file: string }) => f.file)).toEqual(['/tmp/tall.png', '/tmp/wide.jpg', '/tmp/small.png']);
-    const [tall, wide, small] = files;
+    expect(files.map((f: { file: string }) => f.file)).toEqual(['/tmp/tall.png', '/tmp/wide.jpg', '/tmp/small.png', '/tmp/banded.jpg']);
+    const [tall, wide, small, banded] = files;
     expect(tall).toMatchObject({ width: 301, height: 1203, worst: 0 });
     expect(small).toMatchObject({ width: 97, height: 71, worst: 0 });
     // JPEG: close on average; another picture's pixels would be tens of levels off.
     expect(wide.width).toBe(1400);
     expect(wide.mean).toBeLessThan(4);
+    expect(banded).toMatchObject({ width: 900, height: 2100 });
+    expect(banded.mean).toBeLessThan(4);
+  });
+
+  it.each([
+    ['opaque, last band shorter', 1203, 2500, false],
+    ['with alpha, width not a whole MCU', 1001, 2400, true],
+  ])('JPEG in bands (%s) decodes to the same pixels as one encode of the whole', async (_name, width, height, alpha) => {
+    const r = await harness('jpegBandsAgainstWhole', width, height, alpha);
+    expect(r).toMatchObject({ joined: true, width, height, worst: 0 });
+    // The shared tables fit the whole as one encode's do: the restart markers add next to nothing.
+    expect(r.sizes[0] / r.sizes[1]).toBeLessThan(1.01);
   });
 
   it('WebP on the main-thread route is WebP too', async () => {

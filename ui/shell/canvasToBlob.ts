@@ -1,6 +1,7 @@
 import { encodePool, type EncodePool } from './encodePool';
 import type { EncodeAnswer } from './encodeWorker';
 import type { PngBand, PngChannels } from './pngBands';
+import { joinable, optimalTable, readJpegParts, restartInterval } from './jpegBands';
 
 /** Quality of `canvasToBlob` when the caller gives none (the engines' own default is 1.0 for JPEG). */
 export const defaultImageQuality = 0.94;
@@ -50,6 +51,25 @@ async function forEachStrip(canvas: HTMLCanvasElement, use: (y: number, height: 
     // A canvas that cannot be read here (or a worker that cannot start) goes the engine's way,
     // which answers for itself.
     throw new Unsupported();
+  }
+}
+
+/** Gives the page a turn of its event loop once work has held it for YIELD_AFTER_MS. */
+function pageTurns(): () => Promise<void> {
+  let turn = performance.now();
+  return async () => {
+    if (performance.now() - turn > YIELD_AFTER_MS) {
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      turn = performance.now();
+    }
+  };
+}
+
+/** The rows y..y + rows as bitmaps of at most a strip each, made between turns of the page. */
+async function forEachBitmapStrip(canvas: HTMLCanvasElement, y: number, rows: number, turn: () => Promise<void>, use: (at: number, bitmap: ImageBitmap) => void): Promise<void> {
+  for (let at = 0; at < rows; at += STRIP_ROWS) {
+    await turn();
+    use(at, await createImageBitmap(canvas, 0, y + at, canvas.width, Math.min(STRIP_ROWS, rows - at)));
   }
 }
 
@@ -111,7 +131,7 @@ async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type:
   } catch {
     return null;
   }
-  const { job, slot } = pool.open();
+  const { job, slot } = pool.open(pdfPage !== undefined);
   const answer = pool.answer(slot, job);
   try {
     pool.post(slot, job, { kind: 'bitmap', bitmap, type, quality, pdfPage, printDpi }, [bitmap]);
@@ -128,7 +148,7 @@ async function bitmapInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type:
 
 /** JPEG, WebP or a PDF page from strips put together in one worker, which needs the pixels themselves. */
 async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: string, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, ownWebp: boolean, printDpi: boolean): Promise<EncodedBytes> {
-  const { job, slot } = pool.open();
+  const { job, slot } = pool.open(ownWebp || pdfPage !== undefined);
   const { width, height } = canvas;
   const answer = pool.answer(slot, job);
   try {
@@ -142,6 +162,101 @@ async function imageInWorker(pool: EncodePool, canvas: HTMLCanvasElement, type: 
     // Always ended, so the worker lets go of the job's canvas.
     pool.post(slot, job, { kind: 'end' });
   }
+  const done = await answer;
+  if (done?.ok && done.kind === 'file') return { type: done.type, bytes: new Uint8Array(done.buffer) };
+  throw thrownBy(done);
+}
+
+/** Band heights are a multiple of this, the tallest MCU the engines write (4:2:0 sampling). */
+const JPEG_BAND_ROWS_STEP = 16;
+/** Below this many rows per band, a band's fixed costs outweigh what it shares. */
+const JPEG_MIN_BAND_ROWS = 256;
+
+/** The bands' first rows and heights: one per worker, equal but the last, within a restart interval. */
+export function jpegBandRows(width: number, height: number, workers: number): [number, number][] {
+  const mcuRowLimit = Math.floor(0xffff / Math.ceil(width / JPEG_BAND_ROWS_STEP));
+  const perBand = Math.ceil(height / workers / JPEG_BAND_ROWS_STEP) * JPEG_BAND_ROWS_STEP;
+  const rows = Math.min(perBand, mcuRowLimit * JPEG_BAND_ROWS_STEP);
+  if (rows < JPEG_MIN_BAND_ROWS || rows >= height) return [];
+  const bands: [number, number][] = [];
+  for (let y = 0; y < height; y += rows) bands.push([y, Math.min(rows, height - y)]);
+  return bands;
+}
+
+/**
+ * JPEG (alone or for a PDF page) encoded in horizontal bands by several workers at once, then
+ * joined into one file with restart markers. Null where the bands cannot be joined here: the
+ * caller then encodes the whole at once.
+ */
+async function jpegInBands(pool: EncodePool, canvas: HTMLCanvasElement, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, printDpi: boolean): Promise<EncodedBytes | null> {
+  const { width, height } = canvas;
+  const ranges = jpegBandRows(width, height, pool.size);
+  if (ranges.length < 2 || typeof createImageBitmap !== 'function') return null;
+  // WebKit crops without holding the page but copies the whole canvas for every uncropped bitmap;
+  // Chromium snapshots the whole for nothing and copies on the page to crop.
+  const crop = bitmapHoldsPage();
+  const jobs = ranges.map(() => pool.open());
+  const drop = () => jobs.forEach(({ job, slot }) => pool.post(slot, job, { kind: 'jpegDrop' }));
+  // Each job's answer is asked for once its first message is posted: a job never posted has none.
+  const answers: Promise<EncodeAnswer | null>[] = [];
+  const turn = pageTurns();
+  try {
+    for (const [i, [y, rows]] of ranges.entries()) {
+      const { job, slot } = jobs[i];
+      if (!crop) {
+        const bitmap = await createImageBitmap(canvas);
+        pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, bitmap, top: y }, [bitmap]);
+        answers.push(pool.answer(slot, job));
+        continue;
+      }
+      // Handing a bitmap over copies it on the page: in strips, a few between turns.
+      pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, top: y });
+      answers.push(pool.answer(slot, job));
+      try {
+        await forEachBitmapStrip(canvas, y, rows, turn, (at, bitmap) => pool.post(slot, job, { kind: 'jpegStrip', bitmap, at }, [bitmap]));
+      } finally {
+        pool.post(slot, job, { kind: 'jpegBandEnd' });
+      }
+    }
+  } catch {
+    // Dropped once answered, so that no band is kept after its drop.
+    await Promise.all(answers);
+    drop();
+    return null;
+  }
+  const bands = await Promise.all(answers);
+  const heads: ReturnType<typeof readJpegParts>[] = [];
+  const counts = [0, 1, 2, 3].map(() => new Uint32Array(256));
+  try {
+    for (const band of bands) {
+      if (!band?.ok || band.kind !== 'jpegBand') return (drop(), null);
+      heads.push(readJpegParts(new Uint8Array(band.head)));
+      const c = new Uint32Array(band.counts);
+      counts.forEach((sum, t) => {
+        for (let i = 0; i < 256; i++) sum[i] += c[t * 256 + i];
+      });
+    }
+  } catch {
+    return (drop(), null);
+  }
+  if (!joinable(heads) || restartInterval(heads[0]) > 0xffff) return (drop(), null);
+  const tables = counts.map(optimalTable);
+  const scans = await Promise.all(
+    jobs.map(({ job, slot }) => {
+      const answer = pool.answer(slot, job);
+      pool.post(slot, job, { kind: 'jpegRecode', tables });
+      return answer;
+    }),
+  );
+  const buffers: ArrayBuffer[] = [];
+  for (const scan of scans) {
+    if (!scan?.ok || scan.kind !== 'scan') return null;
+    buffers.push(scan.scan);
+  }
+  const { job, slot } = pool.open(pdfPage !== undefined);
+  const answer = pool.answer(slot, job);
+  const head = (bands[0] as Extract<EncodeAnswer, { kind: 'jpegBand' }>).head;
+  pool.post(slot, job, { kind: 'jpegJoin', head, height, tables, scans: buffers, pdfPage, printDpi }, buffers);
   const done = await answer;
   if (done?.ok && done.kind === 'file') return { type: done.type, bytes: new Uint8Array(done.buffer) };
   throw thrownBy(done);
@@ -174,6 +289,10 @@ export async function encodeOffMainThread(
     const pool = encodePool();
     if (!pool) return null;
     if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas, printDpi) };
+    if (type === 'image/jpeg') {
+      const banded = await jpegInBands(pool, canvas, quality, pdfPage, printDpi);
+      if (banded) return banded;
+    }
     const needsPixels = type === 'image/webp' && !(await engineWritesWebp());
     const handed = needsPixels || bitmapHoldsPage() ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage, printDpi);
     return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage, needsPixels, printDpi));

@@ -11,8 +11,12 @@ interface Slot {
 /** The answer null means the worker could not run the job (it failed to start or to read it). */
 export interface EncodePool {
   readonly size: number;
-  /** A job number, and the slot that will run it: every message of one job goes to one worker. */
-  open(): { job: number; slot: number };
+  /**
+   * A job number, and the slot that will run it: every message of one job goes to one worker.
+   * `keeper` jobs load a large module (the PDF writer, libwebp): they all go to one worker, which
+   * keeps it loaded, where each worker in turn would load and compile it again.
+   */
+  open(keeper?: boolean): { job: number; slot: number };
   post(slot: number, job: number, message: JobMessage, transfer?: Transferable[]): void;
   /** The job's one answer; call before the job's last message is posted. */
   answer(slot: number, job: number): Promise<EncodeAnswer | null>;
@@ -71,7 +75,8 @@ export function encodePool(): EncodePool | null {
 
   shared = {
     size: slots.length,
-    open() {
+    open(keeper = false) {
+      if (keeper) return { job: nextJob++, slot: 0 };
       const slot = nextSlot;
       nextSlot = (nextSlot + 1) % slots.length;
       return { job: nextJob++, slot };

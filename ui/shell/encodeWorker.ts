@@ -5,11 +5,14 @@
 // - a whole image, encoded with the engine's own encoder (libwebp where the engine cannot write
 //   WebP), the JPEG wrapped in a PDF page when asked. It arrives as an ImageBitmap, handed to an
 //   OffscreenCanvas without a copy, or, where its pixels are needed here, in strips put together on one;
-// - a PNG put together from its bands.
+// - a PNG put together from its bands;
+// - a JPEG band: encoded, then decoded to its symbols, kept here until it is coded again with the
+//   tables shared by all bands (or dropped); the bands' data then go together into one file.
 // Files are stamped 300 DPI here when asked: a print-size file is a fresh buffer of megabytes,
 // and filling fresh memory held WebKitGTK's main thread for hundreds of milliseconds.
 import { assemblePng, encodeBand as encodePngBand, type PngChannels } from './pngBands';
 import { stampPrintDpi } from './printDpi';
+import { decodeSymbols, encodeSymbols, joinBands, readJpegParts, type BandSymbols, type HuffmanSpec } from './jpegBands';
 
 export type EncodeMessage =
   | { job: number; kind: 'band'; width: number; rows: number; channels: PngChannels; first: boolean; pixels: ArrayBuffer }
@@ -19,11 +22,22 @@ export type EncodeMessage =
   // WebP where the engine has no encoder: the strips go straight into one buffer for libwebp.
   | { job: number; kind: 'beginWebp'; width: number; height: number; quality: number }
   | { job: number; kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
-  | { job: number; kind: 'end' };
+  | { job: number; kind: 'end' }
+  // A JPEG band: the bitmap with the band from row `top`, or, without one, strips (bitmaps drawn
+  // `at` rows into the band) and then its end.
+  | { job: number; kind: 'jpegBand'; width: number; rows: number; quality: number; bitmap?: ImageBitmap; top: number }
+  | { job: number; kind: 'jpegStrip'; bitmap: ImageBitmap; at: number }
+  | { job: number; kind: 'jpegBandEnd' }
+  | { job: number; kind: 'jpegRecode'; tables: (HuffmanSpec | null)[] }
+  | { job: number; kind: 'jpegDrop' }
+  | { job: number; kind: 'jpegJoin'; head: ArrayBuffer; height: number; tables: (HuffmanSpec | null)[]; scans: ArrayBuffer[]; pdfPage?: { mmW: number; mmH: number }; printDpi?: boolean };
 
 export type EncodeAnswer = { job: number } & (
   | { ok: true; kind: 'file'; type: string; buffer: ArrayBuffer }
   | { ok: true; kind: 'band'; chunk: ArrayBuffer; adler: number; length: number }
+  // A JPEG band's bytes up to its scan data, and its symbol counts (4 tables × 256, Uint32).
+  | { ok: true; kind: 'jpegBand'; head: ArrayBuffer; counts: ArrayBuffer }
+  | { ok: true; kind: 'scan'; scan: ArrayBuffer }
   | { ok: false; unsupported: true }
   | { ok: false; unsupported: false; name: string; message: string }
 );
@@ -44,6 +58,7 @@ interface ImageJob {
 
 const images = new Map<number, ImageJob>();
 const webpJobs = new Map<number, { image: ImageData; quality: number }>();
+const jpegBands = new Map<number, BandSymbols>();
 
 let writesWebp: Promise<boolean> | undefined;
 
@@ -56,6 +71,12 @@ function engineWritesWebp(): Promise<boolean> {
   return writesWebp;
 }
 
+/** A blob's bytes; the synchronous reader is the quicker where the engine has it. */
+function bytesOf(blob: Blob): ArrayBuffer | Promise<ArrayBuffer> {
+  const Reader = (self as unknown as { FileReaderSync?: new () => { readAsArrayBuffer(b: Blob): ArrayBuffer } }).FileReaderSync;
+  return Reader ? new Reader().readAsArrayBuffer(blob) : blob.arrayBuffer();
+}
+
 async function encodeImage(canvas: OffscreenCanvas, ctx: OffscreenCanvasRenderingContext2D, type: string, quality: number) {
   if (type === 'image/webp' && !(await engineWritesWebp())) {
     const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height);
@@ -63,7 +84,7 @@ async function encodeImage(canvas: OffscreenCanvas, ctx: OffscreenCanvasRenderin
     return { type, buffer: await encodeWebp(pixels, quality) };
   }
   const blob = await canvas.convertToBlob({ type, quality });
-  return { type: blob.type, buffer: await blob.arrayBuffer() };
+  return { type: blob.type, buffer: await bytesOf(blob) };
 }
 
 function stamped(image: { type: string; buffer: ArrayBuffer }, printDpi: boolean | undefined) {
@@ -93,7 +114,72 @@ async function encodeBitmap({ job, bitmap, type, quality, pdfPage, printDpi }: E
   }
   ctx.transferFromImageBitmap(bitmap);
   const blob = await canvas.convertToBlob({ type, quality });
-  return asFile(job, { type: blob.type, buffer: await blob.arrayBuffer() }, pdfPage, printDpi);
+  return asFile(job, { type: blob.type, buffer: await bytesOf(blob) }, pdfPage, printDpi);
+}
+
+/**
+ * Bands that arrive in strips, drawn here until their end comes. The strips are closed only once
+ * the band is encoded: WebKit draws later than asked, and drew freed memory for strips closed at once.
+ */
+const jpegStrips = new Map<number, { canvas: OffscreenCanvas; ctx: OffscreenCanvasRenderingContext2D; quality: number; drawn: ImageBitmap[] }>();
+
+/** The band of rows `top`..`top + rows` of the bitmap, on a canvas of its own size. */
+function bandCanvas(bitmap: ImageBitmap, top: number, rows: number): OffscreenCanvas {
+  const canvas = new OffscreenCanvas(bitmap.width, rows);
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Error('no 2d context');
+  ctx.drawImage(bitmap, 0, top, bitmap.width, rows, 0, 0, bitmap.width, rows);
+  return canvas;
+}
+
+/** A band encoded by the engine, then read back to its symbols, which stay here. */
+async function encodeJpegBand(job: number, canvas: OffscreenCanvas, quality: number, drawn: ImageBitmap[]): Promise<EncodeAnswer> {
+  let blob: Blob;
+  try {
+    blob = await canvas.convertToBlob({ type: 'image/jpeg', quality });
+  } finally {
+    for (const bitmap of drawn) bitmap.close();
+  }
+  if (blob.type !== 'image/jpeg') return { job, ok: false, unsupported: true };
+  const jpeg = new Uint8Array(await bytesOf(blob));
+  const parts = readJpegParts(jpeg);
+  const counts = new Uint32Array(4 * 256);
+  jpegBands.set(job, decodeSymbols(jpeg, parts, counts));
+  return { job, ok: true, kind: 'jpegBand', head: jpeg.slice(0, parts.scanStart).buffer, counts: counts.buffer };
+}
+
+function beginJpegBand({ job, width, rows, quality, bitmap, top }: Extract<EncodeMessage, { kind: 'jpegBand' }>): void {
+  if (bitmap) {
+    answer(
+      Promise.resolve().then(() => encodeJpegBand(job, bandCanvas(bitmap, top, rows), quality, [bitmap])),
+      job,
+    );
+    return;
+  }
+  const canvas = new OffscreenCanvas(width, rows);
+  const ctx = canvas.getContext('2d');
+  if (ctx) jpegStrips.set(job, { canvas, ctx, quality, drawn: [] });
+}
+
+function endJpegBand(job: number): void {
+  const band = jpegStrips.get(job);
+  jpegStrips.delete(job);
+  answer(band ? encodeJpegBand(job, band.canvas, band.quality, band.drawn) : Promise.resolve({ job, ok: false, unsupported: true }), job);
+}
+
+async function recodeJpegBand(job: number, tables: (HuffmanSpec | null)[]): Promise<EncodeAnswer> {
+  const band = jpegBands.get(job);
+  jpegBands.delete(job);
+  if (!band) return { job, ok: false, unsupported: true };
+  const scan = encodeSymbols(band, tables);
+  return { job, ok: true, kind: 'scan', scan: scan.slice().buffer };
+}
+
+async function joinJpeg({ job, head, height, tables, scans, pdfPage, printDpi }: Extract<EncodeMessage, { kind: 'jpegJoin' }>): Promise<EncodeAnswer> {
+  // The head is a few hundred bytes: stamped before the join, the file is never copied for it.
+  const first = readJpegParts(printDpi ? stampPrintDpi(new Uint8Array(head), 'image/jpeg') : new Uint8Array(head));
+  const jpeg = joinBands(first, height, tables, scans.map((s) => new Uint8Array(s)));
+  return asFile(job, { type: 'image/jpeg', buffer: jpeg.buffer as ArrayBuffer }, pdfPage, false);
 }
 
 async function assemble({ job, width, height, channels, bands, printDpi }: Extract<EncodeMessage, { kind: 'assemble' }>): Promise<EncodeAnswer> {
@@ -111,9 +197,17 @@ async function encodeBand({ job, width, rows, channels, first, pixels }: Extract
   return { job, ok: true, kind: 'band', chunk: band.chunk.buffer as ArrayBuffer, adler: band.adler, length: band.length };
 }
 
+function transferOf(a: EncodeAnswer): Transferable[] {
+  if (!a.ok) return [];
+  if (a.kind === 'band') return [a.chunk];
+  if (a.kind === 'jpegBand') return [a.head, a.counts];
+  if (a.kind === 'scan') return [a.scan];
+  return [a.buffer];
+}
+
 function answer(work: Promise<EncodeAnswer>, job: number): void {
   work.then(
-    (a) => scope.postMessage(a, a.ok ? [a.kind === 'band' ? a.chunk : a.buffer] : []),
+    (a) => scope.postMessage(a, transferOf(a)),
     (error: unknown) => scope.postMessage(failed(job, error)),
   );
 }
@@ -123,6 +217,23 @@ scope.onmessage = ({ data }) => {
     answer(encodeBand(data), data.job);
   } else if (data.kind === 'assemble') {
     answer(assemble(data), data.job);
+  } else if (data.kind === 'jpegBand') {
+    beginJpegBand(data);
+  } else if (data.kind === 'jpegStrip') {
+    const band = jpegStrips.get(data.job);
+    band?.ctx.drawImage(data.bitmap, 0, data.at);
+    if (band) band.drawn.push(data.bitmap);
+    else data.bitmap.close();
+  } else if (data.kind === 'jpegBandEnd') {
+    endJpegBand(data.job);
+  } else if (data.kind === 'jpegRecode') {
+    answer(recodeJpegBand(data.job, data.tables), data.job);
+  } else if (data.kind === 'jpegDrop') {
+    jpegBands.delete(data.job);
+    jpegStrips.get(data.job)?.drawn.forEach((b) => b.close());
+    jpegStrips.delete(data.job);
+  } else if (data.kind === 'jpegJoin') {
+    answer(joinJpeg(data), data.job);
   } else if (data.kind === 'bitmap') {
     answer(encodeBitmap(data), data.job);
   } else if (data.kind === 'begin') {

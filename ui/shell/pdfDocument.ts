@@ -33,18 +33,11 @@ function latin1(text: string, into: Uint8Array, at: number): void {
   for (let i = 0; i < text.length; i++) into[at + i] = text.charCodeAt(i);
 }
 
-/**
- * One page of exactly mmW × mmH holding the JPEG that fills it; the page size fixes the print size.
- * The writer keeps a document as text, and turning a print-size JPEG into text and the document
- * back into bytes costs about as much as encoding the JPEG. So the writer lays out the document
- * around a stand-in of the JPEG's exact length (its real header, which the writer reads, and
- * zeros), and the JPEG's bytes are then copied into their place in the file.
- */
-export function buildPdf(jpeg: Uint8Array, mmW: number, mmH: number): Uint8Array {
-  const scan = scanStart(jpeg);
-  if (scan < MARK_LENGTH || scan > 1 << 16 || jpeg[0] !== 0xff || jpeg[1] !== 0xd8) return plainPdf(jpeg, mmW, mmH);
-  let head = '';
-  for (let i = 0; i < scan; i++) head += String.fromCharCode(jpeg[i]);
+/** Bytes of the stand-in's data after the JPEG's header: enough to look like an image stream. */
+const STAND_IN_DATA = 16;
+
+/** The whole stand-in's way: the writer lays out the document around zeros of the JPEG's length. */
+function fullStandInPdf(jpeg: Uint8Array, head: string, mmW: number, mmH: number): Uint8Array {
   const doc = newDocument(mmW, mmH);
   // A text image is taken as it is; the alias spares the writer a hash over the whole of it.
   doc.addImage(head + '\0'.repeat(jpeg.length - head.length), 'JPEG', 0, 0, mmW, mmH, 'page');
@@ -59,4 +52,67 @@ export function buildPdf(jpeg: Uint8Array, mmW: number, mmH: number): Uint8Array
   out.set(jpeg, at);
   latin1(text.slice(at + jpeg.length), out, at + jpeg.length);
   return out;
+}
+
+/**
+ * The document laid out around a short stand-in (the JPEG's header and a few zeros), then the
+ * JPEG put in its place: its stream length, and the offsets of everything after it in the
+ * cross-reference table and at "startxref", moved by what it adds. Null where the document is not
+ * laid out as expected.
+ */
+function shortStandInPdf(jpeg: Uint8Array, head: string, mmW: number, mmH: number): Uint8Array | null {
+  const standIn = head + '\0'.repeat(STAND_IN_DATA);
+  const doc = newDocument(mmW, mmH);
+  doc.addImage(standIn, 'JPEG', 0, 0, mmW, mmH, 'page');
+  const text = doc.output();
+  const mark = head.slice(0, MARK_LENGTH);
+  const at = text.indexOf(mark);
+  if (at < 0 || text.indexOf(mark, at + 1) >= 0 || !text.startsWith('\nendstream', at + standIn.length)) return null;
+  const oldLength = `\n/Length ${standIn.length}\n`;
+  const lengthAt = text.lastIndexOf(oldLength, at);
+  if (lengthAt < 0 || text.lastIndexOf('endobj', at) > lengthAt || text.lastIndexOf('stream\n', at) < lengthAt) return null;
+  const newLength = `\n/Length ${jpeg.length}\n`;
+  const delta = jpeg.length - standIn.length + newLength.length - oldLength.length;
+  const xrefAt = text.lastIndexOf('\nxref\n');
+  const trailerAt = text.indexOf('\ntrailer\n', xrefAt);
+  const tail = /\nstartxref\n(\d+)\n%%EOF$/.exec(text);
+  if (xrefAt < at || trailerAt < 0 || !tail || Number(tail[1]) !== xrefAt + 1) return null;
+  const entries = text.slice(xrefAt + 1, trailerAt).split('\n');
+  // "xref", "0 n", then fixed-width entries: "0000000015 00000 n ".
+  for (let i = 2; i < entries.length; i++) {
+    const entry = /^(\d{10})( \d{5} [nf] )$/.exec(entries[i]);
+    if (!entry) return null;
+    const offset = Number(entry[1]);
+    if (entry[2].endsWith('n ') && offset > at) entries[i] = String(offset + delta).padStart(10, '0') + entry[2];
+  }
+  const before = text.slice(0, lengthAt) + newLength + text.slice(lengthAt + oldLength.length, at);
+  const after =
+    text.slice(at + standIn.length, xrefAt + 1) +
+    entries.join('\n') +
+    text.slice(trailerAt, tail.index) +
+    `\nstartxref\n${xrefAt + 1 + delta}\n%%EOF`;
+  const out = new Uint8Array(before.length + jpeg.length + after.length);
+  latin1(before, out, 0);
+  out.set(jpeg, before.length);
+  latin1(after, out, before.length + jpeg.length);
+  return out;
+}
+
+/**
+ * One page of exactly mmW × mmH holding the JPEG that fills it; the page size fixes the print size.
+ * The writer keeps a document as text, and turning a print-size JPEG into text and the document
+ * back into bytes costs about as much as encoding the JPEG. So the writer lays out the document
+ * around a stand-in (the JPEG's real header, which it reads), and the JPEG's bytes are then copied
+ * into their place in the file: the same file the writer makes of the whole JPEG.
+ */
+export function buildPdf(jpeg: Uint8Array, mmW: number, mmH: number): Uint8Array {
+  const scan = scanStart(jpeg);
+  if (scan < MARK_LENGTH || scan > 1 << 16 || jpeg[0] !== 0xff || jpeg[1] !== 0xd8) return plainPdf(jpeg, mmW, mmH);
+  let head = '';
+  for (let i = 0; i < scan; i++) head += String.fromCharCode(jpeg[i]);
+  if (jpeg.length > head.length + STAND_IN_DATA) {
+    const pdf = shortStandInPdf(jpeg, head, mmW, mmH);
+    if (pdf) return pdf;
+  }
+  return fullStandInPdf(jpeg, head, mmW, mmH);
 }

@@ -201,7 +201,7 @@ function difference(a: Uint8ClampedArray, b: Uint8ClampedArray): { worst: number
 }
 
 /**
- * Three exports at once (two PNGs, one JPEG) while a timer keeps drawing on a screen canvas: each
+ * Four exports at once (two PNGs, two JPEGs) while a timer keeps drawing on a screen canvas: each
  * written file, found by the name its save dialog offered, against its own canvas's pixels.
  */
 export async function concurrentExports(): Promise<{ file: string; width: number; height: number; worst: number; mean: number }[]> {
@@ -229,11 +229,13 @@ export async function concurrentExports(): Promise<{ file: string; width: number
     ['tall', 'png', photoCanvas(301, 1203, true)],
     ['wide', 'jpeg', photoCanvas(1400, 333, false)],
     ['small', 'png', photoCanvas(97, 71, true)],
+    // Tall enough to be encoded in bands by every worker at once.
+    ['banded', 'jpeg', photoCanvas(900, 2100, false)],
   ];
   // A different picture in each canvas, so that a swapped or mixed band shows.
   jobs.forEach(([, , canvas], i) => {
     const ctx = canvas.getContext('2d')!;
-    ctx.fillStyle = ['#c03', '#0a4', '#24f'][i];
+    ctx.fillStyle = ['#c03', '#0a4', '#24f', '#fc0'][i];
     ctx.fillRect(i * 10, i * 10, 40, canvas.height / 2);
   });
   try {
@@ -255,4 +257,35 @@ export async function concurrentExports(): Promise<{ file: string; width: number
       return { file, width, height, ...difference(await decodedPixels(bytes, `image/${format}`, width, height), expected) };
     }),
   );
+}
+
+/**
+ * A JPEG encoded in bands by the workers against the engine's own encode of the whole canvas:
+ * whether the bands were joined (a restart interval in the file), the largest and mean channel
+ * difference between the two decoded, and their sizes.
+ */
+export async function jpegBandsAgainstWhole(width: number, height: number, alpha: boolean): Promise<{ joined: boolean; width: number; height: number; worst: number; mean: number; sizes: number[] }> {
+  const canvas = photoCanvas(width, height, alpha);
+  const ctx = canvas.getContext('2d')!;
+  // Sharp edges across the band boundaries, where a shifted or mixed band would show.
+  ctx.fillStyle = '#c03';
+  ctx.fillRect(width / 3, 0, 7, height);
+  ctx.fillStyle = '#fff';
+  for (let y = 5; y < height; y += 53) ctx.fillRect(0, y, width, 3);
+  const banded = await encodeOffMainThread(canvas, 'image/jpeg', 0.9);
+  const whole = await new Promise<Blob | null>((done) => canvas.toBlob(done, 'image/jpeg', 0.9));
+  const bytes = banded!.bytes;
+  let joined = false;
+  for (let p = 2; p + 4 <= bytes.length && bytes[p] === 0xff && bytes[p + 1] !== 0xda; p += 2 + ((bytes[p + 2] << 8) | bytes[p + 3])) {
+    if (bytes[p + 1] === 0xdd) joined = true;
+  }
+  const wholeBytes = new Uint8Array(await whole!.arrayBuffer());
+  const decoded = await createImageBitmap(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'image/jpeg' }));
+  return {
+    joined,
+    width: decoded.width,
+    height: decoded.height,
+    ...difference(await decodedPixels(bytes, 'image/jpeg', width, height), await decodedPixels(wholeBytes, 'image/jpeg', width, height)),
+    sizes: [bytes.length, wholeBytes.length],
+  };
 }

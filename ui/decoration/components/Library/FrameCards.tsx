@@ -1,6 +1,8 @@
-// The card grid of the frames tab. 404 cards of full-size frame images: a picture is asked for
-// only while its card is near the visible part of the list, and decoded off the main thread.
+// The card grid of the frames tab. 404 cards, each showing its frame's small thumbnail: a
+// picture is asked for only while its card is near the visible part of the list, and decoded
+// off the main thread.
 import { memo, useEffect, useRef, useState } from 'react';
+import { frameThumbSrc } from '../../../frames/frameThumbs';
 import type { FrameCatalogEntry } from '../../../frames/types';
 
 /** How far beyond the visible part of the list thumbnails are kept. */
@@ -36,7 +38,7 @@ function watch(element: Element, onChange: (near: boolean) => void): () => void 
 
 /**
  * A thumbnail that holds its picture only while its card is near the visible part of the list,
- * so that scrolling through 404 cards never keeps 404 decoded frames.
+ * so that scrolling through 404 cards never keeps 404 decoded pictures.
  */
 export function LazyThumb({ src, alt = '' }: { src: string; alt?: string }) {
   const ref = useRef<HTMLSpanElement>(null);
@@ -88,7 +90,7 @@ const FrameCard = memo(function FrameCard({
       data-frame={frame.id}
       onClick={() => onChoose(frame.id)}
     >
-      <LazyThumb src={frame.src} />
+      <LazyThumb src={frameThumbSrc(frame)} />
       <span>{frame.title}</span>
       <small>{frame.type}</small>
     </button>
