@@ -7,6 +7,7 @@
 //   memory once all 404 cards have been scrolled through, against the same grid with no pictures.
 // Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/decoration-screen.bench.mjs
+// (KADRELLE_BENCH_ONLY=editing leaves out the frames tab.)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -128,9 +129,11 @@ async function editing(app) {
   await s.execute('document.querySelector(".app .frame-stack button").click()');
   const slider = await app.element('.app .frame-style-controls input[type="range"]');
   await s.execute('const r = document.querySelector(".app .frame-style-controls input[type=range]"); r.focus();');
-  // One key per command, as a person holding the key: every step is one change event and one commit.
+  // One key per command, as a person holding the key: every step is one change event and one
+  // commit. From 100 % down to 30 %, up to 170 % and back to 100 %: the whole range, both ways.
+  const keys = [...Array(70).fill('\uE012'), ...Array(140).fill('\uE014'), ...Array(70).fill('\uE012')];
   const slide = await timed(s, 'keydown', async () => {
-    for (let k = 0; k < 140; k += 1) await s.command('POST', `/element/${slider}/value`, { text: k < 70 ? '\uE012' : '\uE014' });
+    for (const key of keys) await s.command('POST', `/element/${slider}/value`, { text: key });
   });
   return { idle, drag, erase, slide };
 }
@@ -142,7 +145,7 @@ function report(label, light, heavy, anchor, workLabel = 'work of that frame') {
   for (const [key, what] of [['latency', 'event to its frame'], ['work', workLabel]]) {
     const a95 = pct(anchor[key], 0.95);
     const figure = (name, v) =>
-      `${name} p50 ${ms(pct(v[key], 0.5))} p95 ${ms(pct(v[key], 0.95))} (${(pct(v[key], 0.95) / target).toFixed(2)}x target, ${(pct(v[key], 0.95) / a95).toFixed(2)}x anchor)`;
+      `${name} p50 ${ms(pct(v[key], 0.5))} p95 ${ms(pct(v[key], 0.95))} max ${ms(Math.max(...v[key]))} (p95 ${(pct(v[key], 0.95) / target).toFixed(2)}x target, ${(pct(v[key], 0.95) / a95).toFixed(2)}x anchor)`;
     console.log(`decoration/${label}, ${what} (${heavy[key].length} events): ${figure('1 photo 1 layer', light)}; ${figure('10 photos 12 layers', heavy)}`);
   }
 }
@@ -259,18 +262,20 @@ try {
     await app.close();
   }
 
-  const bare = await framesTab(false);
-  const full = await framesTab(true);
-  console.log(`decoration/frames tab: first row shown, cards without pictures (anchor) ${ms(bare.firstRow)}; with pictures ${ms(full.firstRow)}  ratio ${(full.firstRow / bare.firstRow).toFixed(2)}x`);
-  const mb = (kb) => `${(kb / 1024).toFixed(0)} MB`;
-  const through = (r) => (r.complete ? 'all 404 cards' : 'the cards reached in 4 minutes');
-  console.log(
-    `decoration/frames tab: web process peak after scrolling ${through(bare)}, without pictures (anchor) ${mb(bare.peakKb)}; ` +
-      `after ${through(full)} with at most ${full.loaded} pictures held at once ${mb(full.peakKb)}  ratio ${(full.peakKb / bare.peakKb).toFixed(2)}x`,
-  );
-  console.log(
-    `decoration/frames tab: web process resident at the end, without pictures (anchor) ${mb(bare.nowKb)}; with pictures ${mb(full.nowKb)}  ratio ${(full.nowKb / bare.nowKb).toFixed(2)}x`,
-  );
+  if (process.env.KADRELLE_BENCH_ONLY !== 'editing') {
+    const bare = await framesTab(false);
+    const full = await framesTab(true);
+    console.log(`decoration/frames tab: first row shown, cards without pictures (anchor) ${ms(bare.firstRow)}; with pictures ${ms(full.firstRow)}  ratio ${(full.firstRow / bare.firstRow).toFixed(2)}x`);
+    const mb = (kb) => `${(kb / 1024).toFixed(0)} MB`;
+    const through = (r) => (r.complete ? 'all 404 cards' : 'the cards reached in 4 minutes');
+    console.log(
+      `decoration/frames tab: web process peak after scrolling ${through(bare)}, without pictures (anchor) ${mb(bare.peakKb)}; ` +
+        `after ${through(full)} with at most ${full.loaded} pictures held at once ${mb(full.peakKb)}  ratio ${(full.peakKb / bare.peakKb).toFixed(2)}x`,
+    );
+    console.log(
+      `decoration/frames tab: web process resident at the end, without pictures (anchor) ${mb(bare.nowKb)}; with pictures ${mb(full.nowKb)}  ratio ${(full.nowKb / bare.nowKb).toFixed(2)}x`,
+    );
+  }
 } catch (error) {
   console.error(`decoration benchmark could not run: ${error?.stack ?? error}`);
   status = 1;

@@ -142,7 +142,7 @@ describe.each(engineNames)('decoration page in %s', (name) => {
   });
 
   it('redraws a drag, a stroke and a slider from kept copies, only the edited item or layer made again', async () => {
-    type Drawing = { rebuilt: Record<string, number>; kept: number; fresh: { sizes: boolean; pixels: number; max: number } };
+    type Drawing = { rebuilt: Record<string, number>; kept: number; keptLayers: number; fresh: { sizes: boolean; pixels: number; max: number } };
     const r = await call<Record<string, Drawing[]>>('editStreams');
     // The page holds the page colour, four items and the frame stack: 6 steps.
     const drag = r.drag.slice(0, -1);
@@ -152,15 +152,23 @@ describe.each(engineNames)('decoration page in %s', (name) => {
     // Resampling a smooth picture twice instead of once: a rounding's worth of difference.
     for (const d of drag) expect(d.fresh.sizes && d.fresh.max <= 3).toBe(true);
     // After the drag the photo is drawn from its picture again, exactly as a fresh drawing.
-    expect(r.drag.at(-1)).toEqual({ rebuilt: { placed: 1 }, kept: 2, fresh: { sizes: true, pixels: 0, max: 0 } });
+    expect(r.drag.at(-1)).toMatchObject({ rebuilt: { placed: 1 }, kept: 2, fresh: { sizes: true, pixels: 0, max: 0 } });
     // A stroke under a drag cuts its new discs into the kept erased copy, and nothing else.
     const stroke = r.stroke.slice(0, -1);
     expect(stroke.map((d) => [d.rebuilt, d.kept])).toEqual(Array(3).fill([{ erasedCuts: 1 }, 3]));
     for (const d of stroke) expect(d.fresh.sizes && d.fresh.max <= 3).toBe(true);
-    expect(r.stroke.at(-1)).toEqual({ rebuilt: { placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
-    for (const d of r.erase) expect(d).toEqual({ rebuilt: { erasedCuts: 1, placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
-    // The outermost layer lies on top of the stack: the rest of the stack is kept under it.
-    for (const d of r.slider) expect(d).toEqual({ rebuilt: { frames: 1, layers: 1 }, kept: 5, fresh: { sizes: true, pixels: 0, max: 0 } });
+    expect(r.stroke.at(-1)).toMatchObject({ rebuilt: { placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
+    for (const d of r.erase) expect(d).toMatchObject({ rebuilt: { erasedCuts: 1, placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
+    // The outermost layer lies on top of the stack: the rest of the stack is kept under it, in
+    // the page's copy and, from the first step on, in the stack's own.
+    // Above 1 the layer's plain picture is drawn once and copied at every further step.
+    expect(r.slider.map((d) => d.rebuilt)).toEqual([{ frames: 1, layers: 1, plainLayers: 1 }, ...Array(3).fill({ frames: 1, layers: 1 })]);
+    for (const d of r.slider) expect(d).toMatchObject({ kept: 5, keptLayers: 1, fresh: { sizes: true, pixels: 0, max: 0 } });
+    // Nudged by part of a pixel, the item is shown on the nearest whole pixels, and exactly where
+    // it is once the drag ends.
+    const nudge = r.nudge.slice(0, -1);
+    for (const d of nudge) expect(d.fresh.sizes && d.fresh.max <= 3, JSON.stringify(d.fresh)).toBe(true);
+    expect(r.nudge.at(-1)).toMatchObject({ rebuilt: { placed: 1 }, fresh: { sizes: true, pixels: 0, max: 0 } });
   });
 
   it('draws an image that arrives later at the next drawing, frames included', async () => {

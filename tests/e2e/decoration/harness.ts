@@ -260,7 +260,8 @@ export async function cachedAgainstFresh() {
 export async function editStreams() {
   const start = editedPage();
   const images = await editedPageImages(start);
-  const streams: Record<string, { edit: Edit; dragging?: string }[]> = {
+  // `shown`: the document the drawing is held against when it is not the edited one.
+  const streams: Record<string, { edit: Edit; dragging?: string; shown?: Edit }[]> = {
     drag: [
       ...[1, 2, 3, 4, 5].map((k) => ({
         dragging: 'p',
@@ -282,6 +283,15 @@ export async function editStreams() {
       },
     })),
     slider: [1, 2, 3, 4].map((k) => ({ edit: (d: DecorationProject) => (d.frameLayers[0].thickness = 1 + k / 100) })),
+    // The upright item dragged by part of a pixel is shown on whole pixels until the drag ends.
+    nudge: [
+      ...[1, 2, 3].map(() => ({
+        dragging: 'e',
+        edit: (d: DecorationProject) => Object.assign(d.items[2], { x: d.items[2].x + 0.3, y: d.items[2].y - 0.3 }),
+        shown: (d: DecorationProject) => Object.assign(d.items[2], { x: Math.round(d.items[2].x), y: Math.round(d.items[2].y) }),
+      })),
+      { edit: () => {} },
+    ],
   };
   const results: Record<string, unknown[]> = {};
   for (const [name, steps] of Object.entries(streams)) {
@@ -291,15 +301,17 @@ export async function editStreams() {
     // Drawn twice, as the screen settles: the second drawing keeps the whole page.
     drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
     drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
-    results[name] = steps.map(({ edit, dragging }) => {
+    results[name] = steps.map(({ edit, dragging, shown }) => {
       doc = structuredClone(doc);
       edit(doc);
       const before = { ...cache.builds };
       drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache, dragging });
+      const held = shown ? structuredClone(doc) : doc;
+      shown?.(held);
       const fresh = document.createElement('canvas');
-      drawScreenCanvas(fresh, doc, 'p', () => {}, { images, redraw: new RedrawCache() });
+      drawScreenCanvas(fresh, held, 'p', () => {}, { images, redraw: new RedrawCache() });
       const rebuilt = Object.fromEntries(Object.entries(cache.builds).map(([k, v]) => [k, v - before[k as keyof typeof before]]).filter(([, v]) => v !== 0));
-      return { rebuilt, kept: cache.keptSteps, fresh: difference(pixelsOf(screen), pixelsOf(fresh)) };
+      return { rebuilt, kept: cache.keptSteps, keptLayers: cache.keptLayers, fresh: difference(pixelsOf(screen), pixelsOf(fresh)) };
     });
   }
   return results;

@@ -48,7 +48,7 @@ export function copyOnto(target: SurfaceContext, surface: Surface, alpha = 1, x 
 /**
  * Steps drawn onto an empty target, the leading ones from a copy of their result: copying that
  * copy onto an empty target gives exactly what drawing them would. The copy ends before the first
- * step that changed since the previous drawing, and takes in every step once nothing changed.
+ * step that changed since the previous drawing and takes in the leading steps that did not.
  */
 export class KeptPrefix {
   private made?: Made;
@@ -70,8 +70,11 @@ export class KeptPrefix {
     const fits = this.made && this.made.surface.width === width && this.made.surface.height === height;
     let valid = 0;
     if (fits) while (valid < this.keys.length && valid < keepable && sameKey(this.keys[valid], steps[valid].key!)) valid += 1;
-    const unchanged = this.last.length === n && steps.every((s, i) => s.key && this.last[i] && sameKey(s.key, this.last[i]!));
-    const wanted = unchanged ? keepable : valid;
+    // The leading steps drawn as last time are likely to stay: the copy grows to take them in,
+    // so that editing one step again and again redraws from that step only.
+    let stable = 0;
+    while (stable < keepable && stable < this.last.length && this.last[stable] && sameKey(steps[stable].key!, this.last[stable]!)) stable += 1;
+    const wanted = Math.max(valid, stable);
     this.last = steps.map((s) => s.key);
     if (!fits || valid < this.keys.length) {
       // Something inside the copy changed: it is made again up to that point.

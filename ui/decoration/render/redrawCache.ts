@@ -12,7 +12,9 @@ import { cutErasures, drawImageItem as drawImageDirect, enterItemTransform, eras
 import { horizontalScale, type SurfaceContext } from '../../editing/render/surface';
 import { fillTextLines, textInkBounds } from '../../editing/render/textItem';
 import type { Erasure } from '../../editing/items';
-import { drawFrameLayers, frameLayerSource, frameLayersOf, type ImageSupply } from '../../frames/frameLayers';
+import { drawFrameLayers, frameLayerSource, frameLayersOf, layerInset, type ImageSupply } from '../../frames/frameLayers';
+import { clampThickness, secondCopyShrink } from '../../frames/framePrimitives';
+import type { FrameLayer } from '../../frames/types';
 import { pageGeometry } from '../../frames/pageGeometry';
 import type { DecorationImageItem, DecorationProject, DecorationTextItem } from '../model/project';
 import { copyOnto, KeptPrefix, sameKey, surfaceOf, type Key, type Made, type Step } from './keptPrefix';
@@ -82,6 +84,7 @@ export class RedrawCache {
   private layerPrefix = new KeptPrefix();
   private pagePrefix = new KeptPrefix();
   private above?: Made & { keys: Key[] };
+  private plainLayer?: FrameEntry;
   private erased = new Map<string, ScaledEntry>();
   /** Scaled copies of pictures under a drag; only those used in the last drawing are kept. */
   private scaled = new Map<string, ScaledEntry>();
@@ -90,7 +93,7 @@ export class RedrawCache {
   private seen = new Map<string, number>();
   private versions = 0;
   /** How often each kind of entry was rebuilt (for the benchmark and the tests). */
-  readonly builds = { frames: 0, layers: 0, erased: 0, erasedCuts: 0, placed: 0, scaled: 0 };
+  readonly builds = { frames: 0, layers: 0, plainLayers: 0, erased: 0, erasedCuts: 0, placed: 0, scaled: 0 };
 
   clear(): void {
     this.frames = undefined;
@@ -98,6 +101,7 @@ export class RedrawCache {
     this.layerPrefix.clear();
     this.pagePrefix.clear();
     this.above = undefined;
+    this.plainLayer = undefined;
     this.erased.clear();
     this.scaled.clear();
     this.placed.clear();
@@ -106,6 +110,11 @@ export class RedrawCache {
   /** How many steps of the last drawing (page colour, items, frame stack) came from the kept copy. */
   get keptSteps(): number {
     return this.pagePrefix.covered;
+  }
+
+  /** How many layers of the last composite of the frame stack came from its kept copy. */
+  get keptLayers(): number {
+    return this.layerPrefix.covered;
   }
 
   beginDrawing(): void {
@@ -239,8 +248,7 @@ export class RedrawCache {
         if (!copy || !sameKey(copy.key, layerKeys[i])) {
           const made = surfaceOf(copy, canvas.width, canvas.height);
           if (!made) return null;
-          made.ctx.setTransform(m);
-          drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad, layers[i].id);
+          this.drawLayer(made.ctx, project, layers, i, images, onLoad, m, page);
           copy = { key: layerKeys[i], ...made, version: ++this.versions };
           this.layerCopies[i] = copy;
           this.builds.layers += 1;
@@ -272,6 +280,61 @@ export class RedrawCache {
     }
     const frames = this.frames;
     return { key: ['frames', frames.surface, frames.version], draw: (t) => copyOnto(t, frames.surface) };
+  }
+
+  /**
+   * One layer alone at its place in the stack, onto an empty surface. Above thickness 1 a picture
+   * layer is its plain drawing (the picture over the layer's box, as at 1) with a smaller second
+   * picture over it: the plain drawing is kept for the last layer so drawn and copied onto the
+   * empty surface, which gives the same pixels, so a thickness step resamples one picture, not two.
+   */
+  private drawLayer(target: SurfaceContext, project: DecorationProject, layers: readonly FrameLayer[], i: number, images: ImageSupply, onLoad: (() => void) | undefined, m: DOMMatrix, page: Key): void {
+    const layer = layers[i];
+    const ctx = target as CanvasRenderingContext2D;
+    const t = clampThickness(layer.thickness);
+    const source = frameLayerSource(layer);
+    const image = layer.asset === 'solid' || !source ? undefined : images.cachedImage(source, onLoad);
+    const { w: W, h: H } = pageGeometry(project);
+    // The same arithmetic as the stack's own drawing, so that the box lands on the same pixels.
+    const inset = layerInset(i);
+    const dx = W * inset;
+    const dy = H * inset;
+    const iw = W - 2 * dx;
+    const ih = H - 2 * dy;
+    const canvas = ctx.canvas;
+    if (!image || t <= 1 || !(iw > 0 && ih > 0)) {
+      ctx.setTransform(m);
+      drawFrameLayers(ctx, project, images, onLoad, layer.id);
+      return;
+    }
+    const plainKey: Key = [...page, i, layer.id, layer.asset, source, image];
+    if (!this.plainLayer || !sameKey(this.plainLayer.key, plainKey)) {
+      const made = surfaceOf(this.plainLayer, canvas.width, canvas.height);
+      if (!made) {
+        ctx.setTransform(m);
+        drawFrameLayers(ctx, project, images, onLoad, layer.id);
+        return;
+      }
+      made.ctx.setTransform(m);
+      const plain = layers.map((l, k) => (k === i ? { ...l, thickness: 1 } : l));
+      drawFrameLayers(made.ctx as CanvasRenderingContext2D, { ...project, frameLayers: plain }, images, onLoad, layer.id);
+      this.plainLayer = { key: plainKey, ...made, version: ++this.versions };
+      this.builds.plainLayers += 1;
+    }
+    // The box as the frame primitives lay it: portrait artwork, turned along a landscape box.
+    ctx.setTransform(m);
+    ctx.translate(dx, dy);
+    let w = iw;
+    let h = ih;
+    if (iw > ih) {
+      ctx.translate(iw, 0);
+      ctx.rotate(Math.PI / 2);
+      w = ih;
+      h = iw;
+    }
+    copyOnto(ctx, this.plainLayer.surface);
+    const k = 1 - (t - 1) * secondCopyShrink;
+    ctx.drawImage(image, (w - w * k) / 2, (h - h * k) / 2, w * k, h * k);
   }
 
   /**
@@ -391,7 +454,15 @@ export class RedrawCache {
         target.save();
         target.setTransform(m);
         enterItemTransform(target as CanvasRenderingContext2D, item, true);
-        target.drawImage(copy.surface, -w / 2, -h / 2, w, h);
+        const t = target.getTransform();
+        if (t.b === 0 && t.c === 0 && t.a > 0 && t.d > 0 && Math.abs(w * t.a - copy.width) < 1 && Math.abs(h * t.d - copy.height) < 1) {
+          // Upright, unmirrored and at the copy's size: copied onto whole pixels, several times
+          // faster than resampling it by a hair; the drawing after the drag puts it exactly.
+          target.setTransform(1, 0, 0, 1, 0, 0);
+          target.drawImage(copy.surface, Math.round(t.e - (w / 2) * t.a), Math.round(t.f - (h / 2) * t.d));
+        } else {
+          target.drawImage(copy.surface, -w / 2, -h / 2, w, h);
+        }
         target.restore();
       },
     };

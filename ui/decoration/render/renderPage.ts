@@ -80,9 +80,18 @@ export function drawScreenCanvas(
   resources: PageResources,
 ): void {
   const { width, height } = screenCanvasSize(project);
-  canvas.width = width;
-  canvas.height = height;
-  const ctx = canvas.getContext('2d', screenContextSettings);
+  const same = canvas.width === width && canvas.height === height;
+  const kept = same ? canvas.getContext('2d', screenContextSettings) : null;
+  let ctx: CanvasRenderingContext2D | null;
+  if (kept && typeof kept.reset === 'function') {
+    // Same size: the context is put back as new without giving up its pixels' memory.
+    kept.reset();
+    ctx = kept;
+  } else {
+    canvas.width = width;
+    canvas.height = height;
+    ctx = canvas.getContext('2d', screenContextSettings);
+  }
   if (!ctx) return;
   renderPage(ctx, project, onImageReady, selectedId, resources);
 }

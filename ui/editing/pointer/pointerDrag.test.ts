@@ -37,27 +37,32 @@ function setup(starts = true) {
 }
 
 describe('pointer drags', () => {
-  it('captures on a press that starts a drag and hands over each frame’s moves', () => {
+  it('captures on a press that starts a drag, hands over the first move of a frame at once and the rest in the frame', () => {
     const { log, drag, ev, runFrame } = setup();
     drag.pointerDown(ev(7, 60, 35));
     drag.pointerMove(ev(7, 61, 35));
     drag.pointerMove(ev(7, 62, 36));
+    drag.pointerMove(ev(7, 63, 36));
+    expect(log).toEqual(['down 100,50', 'capture 7', 'move 102,50']);
+    runFrame();
+    // A frame with nothing waiting hands nothing over; the next move is again handled at once.
     runFrame();
     drag.pointerMove(ev(7, 70, 40));
     runFrame();
-    expect(log).toEqual(['down 100,50', 'capture 7', 'move 102,50 104,52', 'move 120,60']);
+    expect(log).toEqual(['down 100,50', 'capture 7', 'move 102,50', 'move 104,52 106,52', 'move 120,60']);
   });
 
   it('applies moves still waiting for a frame before ending, and ends once', () => {
     const { log, drag, ev, runFrame, pending } = setup();
     drag.pointerDown(ev(1, 60, 35));
     drag.pointerMove(ev(1, 65, 35));
+    drag.pointerMove(ev(1, 70, 35));
     drag.pointerEnd({ pointerId: 1 });
     // The capture is lost after the release: already over.
     drag.pointerEnd({ pointerId: 1 });
     runFrame();
     expect(pending.size).toBe(0);
-    expect(log).toEqual(['down 100,50', 'capture 1', 'move 110,50', 'end']);
+    expect(log).toEqual(['down 100,50', 'capture 1', 'move 110,50', 'move 120,50', 'end']);
   });
 
   it('follows only the pointer that started, and only the main button', () => {

@@ -1,12 +1,13 @@
-// Pointer events of one canvas turned into a drag: down → capture → start; moves gathered and
-// handed over once per animation frame; up, cancel or a lost capture → end. Only the pointer
-// that started the drag is followed. Points are handed over in page units.
+// Pointer events of one canvas turned into a drag: down → capture → start; the first move after a
+// frame handed over at once, in its own event, so that its drawing is ready for the coming frame;
+// further moves before that frame gathered and handed over together in it; up, cancel or a lost
+// capture → end. Only the pointer that started the drag is followed. Points are in page units.
 import { toPagePoint, type PageSize, type Point, type ScreenRect } from '../geometry';
 
 export interface DragHandlers {
   /** A press; true when it started a drag, which then captures the pointer. */
   down(point: Point): boolean;
-  /** The moves since the last frame, oldest first (never empty). */
+  /** The moves not handed over yet, oldest first (never empty). */
   move(points: Point[]): void;
   end(): void;
 }
@@ -52,12 +53,12 @@ export function createPointerDrag(
   let pointerId: number | null = null;
   let element: CapturingElement | null = null;
   let queued: { clientX: number; clientY: number }[] = [];
+  /** The frame after the last handed-over move; until it comes, moves wait for it. */
   let frame: number | null = null;
 
   const flush = () => {
-    frame = null;
     if (!element || queued.length === 0) return;
-    // One layout read per frame; the canvas may have moved (a scroll) since the press.
+    // One layout read per hand-over; the canvas may have moved (a scroll) since the press.
     const rect = element.getBoundingClientRect();
     const page = pageSize();
     const points = queued.map((c) => toPagePoint(c, rect, page));
@@ -84,11 +85,19 @@ export function createPointerDrag(
     pointerMove(event) {
       if (event.pointerId !== pointerId) return;
       queued.push({ clientX: event.clientX, clientY: event.clientY });
-      if (frame === null) frame = frames.request(flush);
+      if (frame !== null) return;
+      // Drawn now, the move shows in the coming frame instead of the one after it; moves that
+      // come before that frame are drawn in it, at most one more drawing per frame.
+      frame = frames.request(() => {
+        frame = null;
+        flush();
+      });
+      flush();
     },
     pointerEnd(event) {
       if (event.pointerId !== pointerId) return;
       if (frame !== null) frames.cancel(frame);
+      frame = null;
       // The last moves still count before the drag ends.
       flush();
       pointerId = null;
