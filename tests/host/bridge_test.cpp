@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "src/shell/bridge.hpp"
+#include "tests/host/main_queue.hpp"
 #include "src/shell/builtin_modules.hpp"
 #include "src/plugins/dialog_plugin.hpp"
 #include "src/plugins/file_access_scope.hpp"
@@ -20,36 +21,7 @@ namespace {
 
 constexpr const char* kKey = "rA)3x=Vk&C9<pZ1^w{Lq";
 
-// The main loop of a test: answers posted from workers wait here until drained.
-class MainQueue {
- public:
-  Bridge::PostToMain poster() {
-    return [this](std::function<void()> f) {
-      std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(f));
-      ready_.notify_all();
-    };
-  }
-  void drain_one() {
-    std::function<void()> f;
-    {
-      std::unique_lock lock(mutex_);
-      ASSERT_TRUE(ready_.wait_for(lock, std::chrono::seconds(10), [this] { return !tasks_.empty(); }));
-      f = std::move(tasks_.front());
-      tasks_.pop_front();
-    }
-    f();
-  }
-  std::size_t pending() {
-    std::lock_guard lock(mutex_);
-    return tasks_.size();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<std::function<void()>> tasks_;
-};
+using kadrelle::shell::test_support::MainQueue;
 
 struct SeenCall {
   std::string command;

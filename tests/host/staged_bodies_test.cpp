@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "src/shell/bridge.hpp"
+#include "tests/host/main_queue.hpp"
 #include "src/shell/bridge_request.hpp"
 #include "src/shell/staged_bodies.hpp"
 
@@ -153,31 +154,7 @@ namespace {
 
 constexpr const char* kKey = "rA)3x=Vk&C9<pZ1^w{Lq";
 
-class MainQueue {
- public:
-  Bridge::PostToMain poster() {
-    return [this](std::function<void()> f) {
-      std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(f));
-      ready_.notify_all();
-    };
-  }
-  void drain_one() {
-    std::function<void()> f;
-    {
-      std::unique_lock lock(mutex_);
-      ASSERT_TRUE(ready_.wait_for(lock, std::chrono::seconds(10), [this] { return !tasks_.empty(); }));
-      f = std::move(tasks_.front());
-      tasks_.pop_front();
-    }
-    f();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<std::function<void()>> tasks_;
-};
+using kadrelle::shell::test_support::MainQueue;
 
 class Recorder final : public Module {
  public:
