@@ -5,13 +5,13 @@ import { spawnSync } from 'node:child_process';
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
 import { startModuleServer } from './module-server.mjs';
+import { median } from './figures.mjs';
 
 const server = await startModuleServer({ listen: false });
 const { startBridgeHost } = await server.load('/tests/support/bridge-host.ts');
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const SIZE = 60 * 1024 * 1024;
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (v) => `${v.toFixed(2).padStart(8)} ms`;
 
 const host = await startBridgeHost();

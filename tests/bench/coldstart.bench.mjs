@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startProgram } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
+import { median } from './figures.mjs';
 
 const vite = await startModuleServer({ listen: false });
 const { WebDriverSession, MINIBROWSER } = await vite.load('/tests/support/webdriver.ts');
@@ -42,7 +43,6 @@ async function once(kind, url) {
   }
 }
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const fmt = (ms) => `${ms.toFixed(0)} ms`;
 
 let status = 0;

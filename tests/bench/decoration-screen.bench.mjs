@@ -14,12 +14,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startProgram } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
+import { percentile as pct } from './figures.mjs';
 
 const vite = await startModuleServer({ listen: false });
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const work = mkdtempSync(join(tmpdir(), 'kadrelle-bench-deco-'));
-const pct = (v, p) => v.slice().sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * p))];
 const ms = (v) => `${v.toFixed(1)} ms`.padStart(9);
 
 function photos(n) {

@@ -4,10 +4,10 @@
 // on timing. Run under a display: scripts/with-display.sh node tests/bench/editing.bench.mjs
 import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
+import { median } from './figures.mjs';
 
 const page = '/tests/bench/editing-bench-page.ts';
 const server = await startModuleServer();
-const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
 const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 const variants = [
   ['shared', 'pixel probe, shared canvas, willReadFrequently'],

@@ -7,6 +7,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { cpus, loadavg } from 'node:os';
 import { startModuleServer } from './module-server.mjs';
+import { median } from './figures.mjs';
 
 const server = await startModuleServer();
 const base = server.url;
@@ -27,7 +28,6 @@ const CASES = [
 ];
 const STALL_MS = 100;
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const f = (ms) => `${ms.toFixed(0).padStart(6)} ms`;
 const mb = (bytes) => `${(bytes / 1e6).toFixed(1).padStart(5)} MB`;
 

@@ -4,6 +4,7 @@
 // Run under a display: scripts/with-display.sh node tests/bench/frames.bench.mjs
 import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
+import { interleavedPasses, median } from './figures.mjs';
 
 const page = '/tests/bench/frames-bench-page.ts';
 const server = await startModuleServer();
@@ -18,7 +19,6 @@ const contexts = [
   ['default canvas', {}],
   ['canvas with willReadFrequently (CPU)', { willReadFrequently: true }],
 ];
-const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
 const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 
 let status = 0;
@@ -26,11 +26,9 @@ try {
   for await (const { name, engine } of eachEngine(server)) {
     await engine.call(page, 'prepare');
     for (const [label, options] of contexts) {
-      // Three interleaved passes, so that drift on a shared machine touches every figure alike.
-      const runs = Object.fromEntries(['floor', ...variants.map((v) => v[0])].map((k) => [k, []]));
-      for (let pass = 0; pass < 3; pass += 1) {
-        for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
-      }
+      const runs = await interleavedPasses(['floor', ...variants.map((v) => v[0])], 3, (key) =>
+        engine.call(page, 'timeVariant', key, options),
+      );
       const floor = median(runs.floor);
       console.log(`frames/${name}, ${label}: 12 images over the page, no clip or inset (anchor) ${ms(floor)}`);
       for (const [key, text, note] of variants) {

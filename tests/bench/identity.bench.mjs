@@ -8,11 +8,11 @@
 // Run under a display: scripts/with-display.sh node tests/bench/identity.bench.mjs
 import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
+import { interleavedPasses, median } from './figures.mjs';
 
 const page = '/tests/bench/identity-bench-page.ts';
 const server = await startModuleServer();
 const ms = (v) => `${v.toFixed(2)} ms`.padStart(11);
-const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
 
 let status = 0;
 try {
@@ -24,12 +24,9 @@ try {
     console.log(`identity/${name}: group move redraw (anchor)               median ${ms(group.median)}  p95 ${ms(group.p95)}`);
     console.log(`identity/${name}: crop move redraw, every improvement on   median ${ms(crop.median)}  p95 ${ms(crop.p95)}  ratio ${(crop.p95 / group.p95).toFixed(2)}x  (target p95 <= 16 ms)`);
     console.log(`identity/${name}: the same, drawn from the full 12 MP photo median ${ms(full.median)}  p95 ${ms(full.p95)}  ratio ${(full.p95 / group.p95).toFixed(2)}x  (what the preview's copies save)`);
-    // Interleaved, so that drift on a shared machine touches both alike.
-    const runs = { export: [], encode: [] };
-    for (let pass = 0; pass < 3; pass++) {
-      runs.encode.push(await engine.call(page, 'timeExport', 'encode-only'));
-      runs.export.push(await engine.call(page, 'timeExport', 'export'));
-    }
+    const runs = await interleavedPasses(['encode', 'export'], 3, (key) =>
+      engine.call(page, 'timeExport', key === 'encode' ? 'encode-only' : 'export'),
+    );
     const enc = median(runs.encode);
     const exp = median(runs.export);
     console.log(`identity/${name}: PDF of an already-drawn A4 canvas (anchor)             ${ms(enc)}`);

@@ -4,6 +4,7 @@
 // growth over the edits, the main thread's longest gaps outside the exports against the longest
 // gap of the idle page, and the exports' times. Run under Xvfb; never fails on timing.
 import { startModuleServer } from './module-server.mjs';
+import { median as medianOf } from './figures.mjs';
 
 const server = await startModuleServer({ listen: false });
 const { startBridgeHost } = await server.load('/tests/support/bridge-host.ts');
@@ -19,7 +20,7 @@ const plan = {
 const mb = (b) => `${(b / 2 ** 20).toFixed(0).padStart(5)} MB`;
 const ms = (v) => `${v.toFixed(0).padStart(6)} ms`;
 const ratio = (a, b) => `${(a / b).toFixed(2)}x`;
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] ?? 0;
+const median = (xs) => medianOf(xs) ?? 0;
 
 const host = await startBridgeHost();
 try {

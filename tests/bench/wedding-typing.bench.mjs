@@ -5,6 +5,7 @@
 // Run under a display: scripts/with-display.sh node tests/bench/wedding-typing.bench.mjs
 import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
+import { interleavedPasses, median } from './figures.mjs';
 
 const page = '/tests/bench/wedding-typing-page.ts';
 const server = await startModuleServer();
@@ -20,7 +21,6 @@ const contexts = [
   ['canvas with willReadFrequently (CPU)', { willReadFrequently: true }],
   ['default canvas', {}],
 ];
-const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
 const ms = (v) => `${v.toFixed(2)} ms`.padStart(10);
 
 let status = 0;
@@ -28,10 +28,9 @@ try {
   for await (const { name, engine } of eachEngine(server)) {
     await engine.call(page, 'prepare');
     for (const [label, options] of contexts) {
-      const runs = Object.fromEntries(['photoStretched', ...variants.map((v) => v[0])].map((k) => [k, []]));
-      for (let pass = 0; pass < 3; pass += 1) {
-        for (const key of Object.keys(runs)) runs[key].push(await engine.call(page, 'timeVariant', key, options));
-      }
+      const runs = await interleavedPasses(['photoStretched', ...variants.map((v) => v[0])], 3, (key) =>
+        engine.call(page, 'timeVariant', key, options),
+      );
       const pick = (key, field) => median(runs[key].map((r) => r[field]));
       const floor = pick('photoStretched', 'median');
       console.log(`wedding-typing/${name}, ${label}: the photo alone drawn over the page (anchor) ${ms(floor)}`);
