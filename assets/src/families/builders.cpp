@@ -173,6 +173,17 @@ void fillSky(cairo_t* cr, double x, double y, double w, double h, Side side, Col
   cairo_pattern_destroy(g);
 }
 
+void bandStripes(cairo_t* cr, double x, double y, double w, double h, Side side, double step,
+                 const std::function<Col(int)>& colour) {
+  const bool vert = side == Left || side == Right;
+  for (int i = 0; i * step < (vert ? h : w); ++i) {
+    if (vert) cairo_rectangle(cr, x, y + i * step, w, step);
+    else cairo_rectangle(cr, x + i * step, y, step, h);
+    setCol(cr, colour(i));
+    cairo_fill(cr);
+  }
+}
+
 void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width) {
   cairo_t* cr = F.cr;
   setCol(cr, c);

@@ -41,6 +41,9 @@ cairo_pattern_t* skyGradient(double x, double y, double w, double h, Side side, 
 // The strip's rectangle filled with that sky.
 void fillSky(cairo_t* cr, double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
              Col inner);
+// Stripes of `step` across the strip, along its length, the i-th in colour(i).
+void bandStripes(cairo_t* cr, double x, double y, double w, double h, Side side, double step,
+                 const std::function<Col(int)>& colour);
 // The line along a strip's inner edge.
 void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Col c, double width);
 // The line along a run's inner edge, stopping where it meets the inner edge of the run

@@ -13,13 +13,8 @@ std::vector<Family> tasteFamilies() {
         [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
           cairo_t* cr = F.cr;
           bool vert = s == Left || s == Right;
-          double step = F.D * 0.18;
-          for (int i = 0; i * step < (vert ? h : w); ++i) {
-            if (vert) cairo_rectangle(cr, x, y + i * step, w, step);
-            else cairo_rectangle(cr, x + i * step, y, step, h);
-            setCol(cr, (i % 2) ? hex("#fff8f2") : lighten(F.pal.at(0), 0.45));
-            cairo_fill(cr);
-          }
+          bandStripes(cr, x, y, w, h, s, F.D * 0.18,
+                      [&](int i) { return (i % 2) ? hex("#fff8f2") : lighten(F.pal.at(0), 0.45); });
           // Macarons in a row along the inner edge.
           double L = vert ? h : w;
           int n = int(L / (F.D * 0.95));
@@ -46,13 +41,7 @@ std::vector<Family> tasteFamilies() {
       [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
         cairo_t* cr = F.cr;
         bool vert = s == Left || s == Right;
-        double step = F.D * 0.4;
-        for (int i = 0; i * step < (vert ? h : w); ++i) {
-          if (vert) cairo_rectangle(cr, x, y + i * step, w, step);
-          else cairo_rectangle(cr, x + i * step, y, step, h);
-          setCol(cr, (i % 2) ? F.pal.at(0) : F.pal.at(1));
-          cairo_fill(cr);
-        }
+        bandStripes(cr, x, y, w, h, s, F.D * 0.4, [&](int i) { return (i % 2) ? F.pal.at(0) : F.pal.at(1); });
         setCol(cr, hex("#ffffff"));
         cairo_set_line_width(cr, F.D * 0.035);
         cairo_rectangle(cr, x + F.D * 0.15, y + F.D * 0.15, w - F.D * 0.3, h - F.D * 0.3);
