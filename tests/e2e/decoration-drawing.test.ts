@@ -135,16 +135,17 @@ describe.each(engineNames)('decoration page in %s', (name) => {
       expect(r.direct.max, edit).toBeLessThanOrEqual(2);
     }
     // What an edit costs: the moved item alone is drawn again; a stroke that goes on cuts only
-    // its new discs; a layer's colour redoes that layer and the stack's composite, nothing else.
+    // its new discs; a layer's colour redoes that layer alone, nothing else.
     expect(results.move.rebuilt).toEqual({ frames: 0, layers: 0, placed: 1, erased: 0, cuts: 0 });
     expect(results['erase more'].rebuilt).toEqual({ frames: 0, layers: 0, placed: 1, erased: 0, cuts: 1 });
-    expect(results['layer colour'].rebuilt).toEqual({ frames: 1, layers: 1, placed: 0, erased: 0, cuts: 0 });
+    expect(results['layer colour'].rebuilt).toEqual({ frames: 0, layers: 1, placed: 0, erased: 0, cuts: 0 });
   });
 
   it('redraws a drag, a stroke and a slider from kept copies, only the edited item or layer made again', async () => {
-    type Drawing = { rebuilt: Record<string, number>; kept: number; keptLayers: number; fresh: { sizes: boolean; pixels: number; max: number } };
+    type Difference = { sizes: boolean; pixels: number; max: number };
+    type Drawing = { rebuilt: Record<string, number>; kept: number; fresh: Difference; whole: Difference; redone: number | 'whole' | null };
     const r = await call<Record<string, Drawing[]>>('editStreams');
-    // The page holds the page colour, four items and the frame stack: 6 steps.
+    // The page holds the page colour, four items and the two frame layers: 7 steps.
     const drag = r.drag.slice(0, -1);
     // The dragged photo (the second item) comes from one scaled copy, never from its picture.
     expect(drag.map((d) => d.rebuilt)).toEqual([{ scaled: 1 }, {}, {}, {}, {}]);
@@ -158,12 +159,24 @@ describe.each(engineNames)('decoration page in %s', (name) => {
     expect(stroke.map((d) => [d.rebuilt, d.kept])).toEqual(Array(3).fill([{ erasedCuts: 1 }, 3]));
     for (const d of stroke) expect(d.fresh.sizes && d.fresh.max <= 3).toBe(true);
     expect(r.stroke.at(-1)).toMatchObject({ rebuilt: { placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
+    // While the stroke goes on, only the pixels around its new discs are drawn again, exactly as a
+    // whole drawing of the same state; the outline is drawn again where a disc reaches it.
+    const canvasArea = 1000 * 1414;
+    for (const s of [r.stroke, r['edge stroke']]) {
+      const during = s.slice(1, -1);
+      for (const d of during) expect(typeof d.redone === 'number' && d.redone < canvasArea / 100, JSON.stringify(d.redone)).toBe(true);
+      for (const d of s) expect(d.whole).toEqual({ sizes: true, pixels: 0, max: 0 });
+    }
+    expect(r.stroke.map((d) => d.redone).at(-1)).toBe('whole');
+    // The same state drawn again redraws nothing; a turned copy is always drawn whole.
+    expect(r['edge stroke'].at(-1)!.redone).toBeNull();
+    expect(r['turned stroke'].map((d) => d.redone)).toEqual(['whole', 'whole', 'whole', null, 'whole']);
+    for (const d of r['turned stroke']) expect(d.whole).toEqual({ sizes: true, pixels: 0, max: 0 });
     for (const d of r.erase) expect(d).toMatchObject({ rebuilt: { erasedCuts: 1, placed: 1 }, kept: 3, fresh: { sizes: true, pixels: 0, max: 0 } });
-    // The outermost layer lies on top of the stack: the rest of the stack is kept under it, in
-    // the page's copy and, from the first step on, in the stack's own.
+    // The outermost layer lies on top of the stack: everything under it is kept in the page's copy.
     // Above 1 the layer's plain picture is drawn once and copied at every further step.
-    expect(r.slider.map((d) => d.rebuilt)).toEqual([{ frames: 1, layers: 1, plainLayers: 1 }, ...Array(3).fill({ frames: 1, layers: 1 })]);
-    for (const d of r.slider) expect(d).toMatchObject({ kept: 5, keptLayers: 1, fresh: { sizes: true, pixels: 0, max: 0 } });
+    expect(r.slider.map((d) => d.rebuilt)).toEqual([{ layers: 1, plainLayers: 1 }, ...Array(3).fill({ layers: 1 })]);
+    for (const d of r.slider) expect(d).toMatchObject({ kept: 6, fresh: { sizes: true, pixels: 0, max: 0 } });
     // Nudged by part of a pixel, the item is shown on the nearest whole pixels, and exactly where
     // it is once the drag ends.
     const nudge = r.nudge.slice(0, -1);

@@ -261,7 +261,7 @@ export async function editStreams() {
   const start = editedPage();
   const images = await editedPageImages(start);
   // `shown`: the document the drawing is held against when it is not the edited one.
-  const streams: Record<string, { edit: Edit; dragging?: string; shown?: Edit }[]> = {
+  const streams: Record<string, { edit: Edit; dragging?: string; shown?: Edit; selected?: string }[]> = {
     drag: [
       ...[1, 2, 3, 4, 5].map((k) => ({
         dragging: 'p',
@@ -274,6 +274,27 @@ export async function editStreams() {
         dragging: 'e',
         edit: (d: DecorationProject) => (d.items[2] as { erasures: { x: number; y: number; r: number }[] }).erasures.push({ x: 0.2 * k, y: 0.6, r: 0.05 }),
       })),
+      { edit: () => {} },
+    ],
+    // The upright item selected: the last disc reaches its outline and a corner handle.
+    'edge stroke': [
+      ...[[0.5, 0.5], [0.9, 0.5], [0.98, 0.98]].map(([x, y]) => ({
+        dragging: 'e',
+        selected: 'e',
+        edit: (d: DecorationProject) => (d.items[2] as { erasures: { x: number; y: number; r: number }[] }).erasures.push({ x, y, r: 0.05 }),
+      })),
+      { dragging: 'e', selected: 'e', edit: () => {} },
+    ],
+    // The turned photo: its copy is resampled onto the canvas.
+    'turned stroke': [
+      ...[[0.3, 0.4], [0.5, 0.5], [0.97, 0.97]].map(([x, y]) => ({
+        dragging: 'p',
+        edit: (d: DecorationProject) => {
+          const item = d.items[1] as { erasures?: { x: number; y: number; r: number }[] };
+          item.erasures = [...(item.erasures ?? []), { x, y, r: 0.04 }];
+        },
+      })),
+      { dragging: 'p', edit: () => {} },
       { edit: () => {} },
     ],
     erase: [1, 2, 3, 4].map((k) => ({
@@ -301,17 +322,27 @@ export async function editStreams() {
     // Drawn twice, as the screen settles: the second drawing keeps the whole page.
     drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
     drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
-    results[name] = steps.map(({ edit, dragging, shown }) => {
+    results[name] = steps.map(({ edit, dragging, shown, selected = 'p' }) => {
       doc = structuredClone(doc);
       edit(doc);
       const before = { ...cache.builds };
-      drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache, dragging });
+      drawScreenCanvas(screen, doc, selected, () => {}, { images, redraw: cache, dragging });
       const held = shown ? structuredClone(doc) : doc;
       shown?.(held);
       const fresh = document.createElement('canvas');
-      drawScreenCanvas(fresh, held, 'p', () => {}, { images, redraw: new RedrawCache() });
+      drawScreenCanvas(fresh, held, selected, () => {}, { images, redraw: new RedrawCache() });
       const rebuilt = Object.fromEntries(Object.entries(cache.builds).map(([k, v]) => [k, v - before[k as keyof typeof before]]).filter(([, v]) => v !== 0));
-      return { rebuilt, kept: cache.keptSteps, keptLayers: cache.keptLayers, fresh: difference(pixelsOf(screen), pixelsOf(fresh)) };
+      // The same state drawn whole by a cache of its own, under the same drag.
+      const whole = document.createElement('canvas');
+      drawScreenCanvas(whole, held, selected, () => {}, { images, redraw: new RedrawCache(), dragging });
+      const area = cache.lastArea;
+      return {
+        rebuilt,
+        kept: cache.keptSteps,
+        fresh: difference(pixelsOf(screen), pixelsOf(fresh)),
+        whole: difference(pixelsOf(screen), pixelsOf(whole)),
+        redone: area === null || area === 'whole' ? area : (area.x1 - area.x0) * (area.y1 - area.y0),
+      };
     });
   }
   return results;

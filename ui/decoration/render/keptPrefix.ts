@@ -1,14 +1,18 @@
 // A drawing as a list of steps, and the copy kept of its leading steps: copying that copy onto an
 // empty target gives exactly what drawing them would, so a redraw starts at the first step that
 // changed and still makes the same pixels.
+import type { PixelArea } from '../../editing/render/selection';
 import { createSurface, type Surface, type SurfaceContext } from '../../editing/render/surface';
 
 export type Key = readonly unknown[];
 
-/** One step of a drawing: `key` says what it draws (null: not kept, always drawn afresh). */
+/**
+ * One step of a drawing: `key` says what it draws (null: not kept, always drawn afresh). With an
+ * area the target is clipped to it, and a step that can limits its drawing to it.
+ */
 export interface Step {
   key: Key | null;
-  draw(target: SurfaceContext): void;
+  draw(target: SurfaceContext, area?: PixelArea): void;
   /** The item under a drag. */
   dragged?: boolean;
 }
@@ -35,13 +39,29 @@ export function surfaceOf(old: Made | undefined, width: number, height: number):
   return { surface: made.surface, ctx: made.ctx };
 }
 
-/** Copies a canvas-sized surface onto the target's pixels. */
-export function copyOnto(target: SurfaceContext, surface: Surface, alpha = 1, x = 0, y = 0): void {
+/**
+ * Draws a surface unscaled with its corner on pixel (x, y) of a target that has no transform;
+ * with an area, only the part inside it (the engine then repaints that part only).
+ */
+export function drawUnscaled(target: SurfaceContext, surface: Surface, x: number, y: number, area?: PixelArea): void {
+  if (!area) {
+    target.drawImage(surface, x, y);
+    return;
+  }
+  const x0 = Math.max(area.x0, x);
+  const y0 = Math.max(area.y0, y);
+  const x1 = Math.min(area.x1, x + surface.width);
+  const y1 = Math.min(area.y1, y + surface.height);
+  if (x1 > x0 && y1 > y0) target.drawImage(surface, x0 - x, y0 - y, x1 - x0, y1 - y0, x0, y0, x1 - x0, y1 - y0);
+}
+
+/** Copies a surface onto the target's pixels, its corner at pixel (x, y). */
+export function copyOnto(target: SurfaceContext, surface: Surface, alpha = 1, x = 0, y = 0, area?: PixelArea): void {
   target.save();
   target.setTransform(1, 0, 0, 1, 0, 0);
   target.globalAlpha = alpha;
   target.globalCompositeOperation = 'source-over';
-  target.drawImage(surface, x, y);
+  drawUnscaled(target, surface, x, y, area);
   target.restore();
 }
 
@@ -63,7 +83,7 @@ export class KeptPrefix {
     this.last = [];
   }
 
-  draw(target: SurfaceContext, steps: readonly Step[], width: number, height: number): void {
+  draw(target: SurfaceContext, steps: readonly Step[], width: number, height: number, area?: PixelArea): void {
     const n = steps.length;
     let keepable = 0;
     while (keepable < n && steps[keepable].key) keepable += 1;
@@ -84,7 +104,7 @@ export class KeptPrefix {
         const made = surfaceOf(this.made, width, height);
         if (!made) {
           this.clear();
-          for (const s of steps) s.draw(target);
+          for (const s of steps) s.draw(target, area);
           this.covered = 0;
           return;
         }
@@ -96,7 +116,7 @@ export class KeptPrefix {
       if (!this.made) {
         const made = surfaceOf(undefined, width, height);
         if (!made) {
-          for (const s of steps) s.draw(target);
+          for (const s of steps) s.draw(target, area);
           this.covered = 0;
           return;
         }
@@ -106,8 +126,8 @@ export class KeptPrefix {
       this.keys = steps.slice(0, wanted).map((s) => s.key!);
     }
     const from = this.keys.length;
-    if (from > 0) copyOnto(target, this.made!.surface);
-    for (let i = from; i < n; i += 1) steps[i].draw(target);
+    if (from > 0) copyOnto(target, this.made!.surface, 1, 0, 0, area);
+    for (let i = from; i < n; i += 1) steps[i].draw(target, area);
     this.covered = from;
   }
 }

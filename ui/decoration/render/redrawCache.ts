@@ -1,15 +1,18 @@
 // What the screen canvas keeps between redraws, at the canvas's own pixel size, so that a redraw
 // is mostly copies: each item rendered once with its transform into a copy of the canvas pixels it
 // covers (erased images from an erased copy kept per erasure list); each frame layer alone at its
-// place in the stack, composited into the stack's copy; and the page drawn up to the first thing
-// that changed, so an edit redraws from the edited item or layer onwards only. Every entry is
+// place in the stack; and the page drawn up to the first thing that changed, so an edit redraws
+// from the edited item or layer onwards only. Every entry is
 // checked against the document at each drawing and rebuilt when anything it shows has changed, and
 // a drawing makes the same calls on the canvas whatever was kept, so it shows exactly what a first
 // drawing would. Only the item under a pointer drag is drawn otherwise while the drag lasts: from a
 // copy already scaled to its box, placed with its transform, between the page below it and one copy
-// of everything above it (the drawing after the drag is exact again).
+// of everything above it (the drawing after the drag is exact again). When the canvas still shows
+// the last drawing and only the dragged item's new eraser discs changed, only the pixels around
+// them are drawn again, with the same calls clipped to them.
 import { cutErasures, drawImageItem as drawImageDirect, enterItemTransform, erasureScale } from '../../editing/render/imageItem';
 import { horizontalScale, type SurfaceContext } from '../../editing/render/surface';
+import type { PixelArea } from '../../editing/render/selection';
 import { fillTextLines, textInkBounds } from '../../editing/render/textItem';
 import type { Erasure } from '../../editing/items';
 import { drawFrameLayers, frameLayerSource, frameLayersOf, layerInset, type ImageSupply } from '../../frames/frameLayers';
@@ -17,7 +20,7 @@ import { clampThickness, secondCopyShrink } from '../../frames/framePrimitives';
 import type { FrameLayer } from '../../frames/types';
 import { pageGeometry } from '../../frames/pageGeometry';
 import type { DecorationImageItem, DecorationProject, DecorationTextItem } from '../model/project';
-import { copyOnto, KeptPrefix, sameKey, surfaceOf, type Key, type Made, type Step } from './keptPrefix';
+import { copyOnto, drawUnscaled, KeptPrefix, sameKey, surfaceOf, type Key, type Made, type Step } from './keptPrefix';
 import { drawTextDirect, textDrawing } from './text';
 
 interface FrameEntry extends Made {
@@ -34,6 +37,8 @@ interface ScaledEntry extends Made {
   erasures: Float64Array;
   /** Grows at every change of the copy, so the placed copy drawn from it is redone. */
   version: number;
+  /** The copy's pixels the last discs cut changed, when that cut made `to` of `from`. */
+  lastCut?: { from: number; to: number; area: PixelArea };
 }
 
 /** An item rendered into the canvas pixels it covers, at alpha 1. */
@@ -64,6 +69,21 @@ function flatErasures(erasures: readonly Erasure[]): Float64Array {
   return flat;
 }
 
+/** The pixels of a width × height copy that the discs from `from` on cut into, with a pixel to spare. */
+function discsArea(erasures: readonly Erasure[], from: number, width: number, height: number): PixelArea {
+  const side = Math.min(width, height);
+  let area: PixelArea | null = null;
+  for (let i = from; i < erasures.length; i += 1) {
+    const e = erasures[i];
+    const r = e.r * side;
+    const x = e.x * width;
+    const y = e.y * height;
+    area = unionArea(area, { x0: Math.floor(x - r) - 1, y0: Math.floor(y - r) - 1, x1: Math.ceil(x + r) + 1, y1: Math.ceil(y + r) + 1 });
+  }
+  if (!area) return { x0: 0, y0: 0, x1: 0, y1: 0 };
+  return { x0: Math.max(0, area.x0), y0: Math.max(0, area.y0), x1: Math.min(width, area.x1), y1: Math.min(height, area.y1) };
+}
+
 /** How many leading values of `a` and `b` agree. */
 function commonPrefix(a: Float64Array, b: Float64Array): number {
   const n = Math.min(a.length, b.length);
@@ -75,13 +95,39 @@ function commonPrefix(a: Float64Array, b: Float64Array): number {
 export interface DrawOptions {
   /** The item under a pointer drag, drawn from its scaled or erased copy while it lasts. */
   dragging?: string | null;
+  /** Drawn over the page (the selection): `key` says what it shows, `touches` where it has ink. */
+  over?: { key: Key; draw(ctx: CanvasRenderingContext2D): void; touches(area: PixelArea): boolean };
+  /**
+   * The canvas still shows this cache's last drawing, untouched: a drawing may then redo only what
+   * changed. Called before a drawing of the whole page (to empty the canvas and its state).
+   */
+  reset?: () => void;
+}
+
+/** Where the dragged item was put on the canvas, and from which state of its copy. */
+interface DraggedPlacement {
+  key: Key;
+  copy: ScaledEntry;
+  version: number;
+  /** The canvas pixel of the copy's corner when it is copied unscaled, else null. */
+  offset: { x: number; y: number } | null;
+}
+
+interface LastDrawing {
+  keys: (Key | null)[];
+  dragged: DraggedPlacement | null;
+  above: Made | undefined;
+  over: Key | null;
+}
+
+function unionArea(a: PixelArea | null, b: PixelArea): PixelArea {
+  return a ? { x0: Math.min(a.x0, b.x0), y0: Math.min(a.y0, b.y0), x1: Math.max(a.x1, b.x1), y1: Math.max(a.y1, b.y1) } : b;
 }
 
 export class RedrawCache {
   private frames?: FrameEntry;
   /** Each layer alone at its place in the stack, so a change of one layer redraws that one only. */
   private layerCopies: FrameEntry[] = [];
-  private layerPrefix = new KeptPrefix();
   private pagePrefix = new KeptPrefix();
   private above?: Made & { keys: Key[] };
   private plainLayer?: FrameEntry;
@@ -92,29 +138,30 @@ export class RedrawCache {
   private placed = new Map<string, PlacedEntry>();
   private seen = new Map<string, number>();
   private versions = 0;
+  private last: LastDrawing | null = null;
+  /** This drawing's placement of the dragged item, and whether the copy above it was made again. */
+  private placement: DraggedPlacement | null = null;
+  private aboveMade = false;
+  /** The pixels the last drawing redid: the whole canvas, part of it, or none (nothing changed). */
+  lastArea: 'whole' | PixelArea | null = 'whole';
   /** How often each kind of entry was rebuilt (for the benchmark and the tests). */
   readonly builds = { frames: 0, layers: 0, plainLayers: 0, erased: 0, erasedCuts: 0, placed: 0, scaled: 0 };
 
   clear(): void {
     this.frames = undefined;
     this.layerCopies = [];
-    this.layerPrefix.clear();
     this.pagePrefix.clear();
     this.above = undefined;
     this.plainLayer = undefined;
     this.erased.clear();
     this.scaled.clear();
     this.placed.clear();
+    this.last = null;
   }
 
   /** How many steps of the last drawing (page colour, items, frame stack) came from the kept copy. */
   get keptSteps(): number {
     return this.pagePrefix.covered;
-  }
-
-  /** How many layers of the last composite of the frame stack came from its kept copy. */
-  get keptLayers(): number {
-    return this.layerPrefix.covered;
   }
 
   beginDrawing(): void {
@@ -147,8 +194,9 @@ export class RedrawCache {
     const canvas = ctx.canvas as HTMLCanvasElement | undefined;
     const { w: W, h: H } = pageGeometry(project);
     const m = ctx.getTransform();
-    ctx.clearRect(0, 0, W, H);
     this.beginDrawing();
+    this.placement = null;
+    this.aboveMade = false;
     const steps: Step[] = [];
     const inPage = (target: SurfaceContext, paint: (c: CanvasRenderingContext2D) => void) => {
       target.save();
@@ -181,21 +229,87 @@ export class RedrawCache {
         if (step !== 'none') steps.push(step ?? { key: null, draw: (t) => inPage(t, (c) => drawTextDirect(c, item)) });
       }
     }
-    const frames = canvas ? this.framesStep(ctx, project, images, onImageReady) : null;
-    if (frames !== 'none') steps.push(frames ?? { key: null, draw: (t) => inPage(t, (c) => drawFrameLayers(c, project, images, onImageReady)) });
+    const frames = canvas ? this.framesSteps(ctx, project, images, onImageReady) : null;
+    if (frames) steps.push(...frames);
+    else if (frameLayersOf(project).length > 0) steps.push({ key: null, draw: (t) => inPage(t, (c) => drawFrameLayers(c, project, images, onImageReady)) });
     this.endDrawing();
+    const over = options.over;
     if (!canvas) {
+      options.reset?.();
+      ctx.clearRect(0, 0, W, H);
       for (const s of steps) s.draw(ctx);
+      over?.draw(ctx);
       return;
     }
     const dragged = steps.findIndex((s) => s.dragged);
+    let aboveIndex = -1;
     if (dragged < 0) {
       this.above = undefined;
     } else {
       const above = this.aboveStep(steps.slice(dragged + 1), canvas.width, canvas.height);
-      if (above) steps.splice(dragged + 1, steps.length, above);
+      if (above) {
+        steps.splice(dragged + 1, steps.length, above);
+        aboveIndex = dragged + 1;
+      }
     }
-    this.pagePrefix.draw(ctx, steps, canvas.width, canvas.height);
+    const drawing: LastDrawing = { keys: steps.map((s) => s.key), dragged: this.placement, above: this.above, over: over?.key ?? null };
+    const area = options.reset ? this.changedArea(drawing, steps, dragged, aboveIndex, canvas.width, canvas.height) : 'whole';
+    this.last = drawing;
+    this.lastArea = area;
+    if (area === null) return;
+    if (area === 'whole') {
+      options.reset?.();
+      ctx.clearRect(0, 0, W, H);
+      this.pagePrefix.draw(ctx, steps, canvas.width, canvas.height);
+      over?.draw(ctx);
+      return;
+    }
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.beginPath();
+    ctx.rect(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    ctx.clip();
+    ctx.clearRect(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    ctx.setTransform(m);
+    this.pagePrefix.draw(ctx, steps, canvas.width, canvas.height, area);
+    if (over?.touches(area)) over.draw(ctx);
+    ctx.restore();
+  }
+
+  /**
+   * What changed on the canvas since the last drawing: null when nothing did, an area when only
+   * the dragged item's copy got new discs in the same place, else the whole canvas.
+   */
+  private changedArea(drawing: LastDrawing, steps: readonly Step[], dragged: number, aboveIndex: number, width: number, height: number): 'whole' | PixelArea | null {
+    const last = this.last;
+    if (!last || last.keys.length !== drawing.keys.length) return 'whole';
+    if ((last.over === null) !== (drawing.over === null) || (last.over && drawing.over && !sameKey(last.over, drawing.over))) return 'whole';
+    for (let i = 0; i < steps.length; i += 1) {
+      const key = drawing.keys[i];
+      const was = last.keys[i];
+      if (key && was) {
+        if (!sameKey(key, was)) return 'whole';
+      } else if (key || was) {
+        return 'whole';
+      } else if (i !== dragged && i !== aboveIndex) {
+        // A step drawn afresh every time (no copy could be had): nothing says what it shows.
+        return 'whole';
+      }
+    }
+    if (aboveIndex >= 0 && (this.aboveMade || last.above !== drawing.above)) return 'whole';
+    if (dragged < 0) return null;
+    const now = drawing.dragged;
+    const was = last.dragged;
+    if (!now || !was || now.copy !== was.copy || !sameKey(now.key, was.key)) return 'whole';
+    if (now.version === was.version) return null;
+    const cut = now.copy.lastCut;
+    // A resampled copy is not redrawn in part: the engines round a clipped resampling differently.
+    if (!now.offset || !cut || cut.from !== was.version || cut.to !== now.version) return 'whole';
+    const { x, y } = now.offset;
+    const area = { x0: Math.max(0, cut.area.x0 + x), y0: Math.max(0, cut.area.y0 + y), x1: Math.min(width, cut.area.x1 + x), y1: Math.min(height, cut.area.y1 + y) };
+    return area.x1 > area.x0 && area.y1 > area.y0 ? area : null;
   }
 
   /**
@@ -212,21 +326,25 @@ export class RedrawCache {
       if (!made) return null;
       for (const s of steps) s.draw(made.ctx);
       this.above = { ...made, keys };
+      this.aboveMade = true;
     }
     const surface = this.above!.surface;
-    return { key: null, draw: (t) => copyOnto(t, surface) };
+    return { key: null, draw: (t, area) => copyOnto(t, surface, 1, 0, 0, area) };
   }
 
   /**
-   * The frame stack's step, from its composited copy, rebuilt when anything it shows changed;
-   * null when no copy can be had (the stack is drawn directly), 'none' without layers.
+   * The frame stack's steps: each layer from its own copy, in the page's own list, so that a
+   * layer's change redraws from that layer on; with a repeated id, the whole stack from one copy.
+   * Copies are rebuilt when anything they show changed; null when none can be had (the stack is
+   * then drawn directly).
    */
-  private framesStep(ctx: CanvasRenderingContext2D, project: DecorationProject, images: ImageSupply, onLoad?: () => void): Step | 'none' | null {
+  private framesSteps(ctx: CanvasRenderingContext2D, project: DecorationProject, images: ImageSupply, onLoad?: () => void): Step[] | null {
     const canvas = ctx.canvas as HTMLCanvasElement;
     const layers = frameLayersOf(project);
     if (layers.length === 0) {
       this.layerCopies = [];
-      return 'none';
+      this.frames = undefined;
+      return [];
     }
     const m = ctx.getTransform();
     const g = pageGeometry(project);
@@ -238,11 +356,10 @@ export class RedrawCache {
       return [...page, i, layer.id, layer.asset, layer.thickness, layer.color, layer.strokeMm, source, image];
     });
     // One layer is drawn alone by its id: with a repeated id the stack is drawn as one piece.
-    const separate = new Set(layers.map((l) => l.id)).size === layers.length;
-    let key: unknown[];
-    if (separate) {
+    if (new Set(layers.map((l) => l.id)).size === layers.length) {
+      this.frames = undefined;
       this.layerCopies.length = layers.length;
-      key = [...page];
+      const steps: Step[] = [];
       for (let i = 0; i < layers.length; i += 1) {
         let copy = this.layerCopies[i];
         if (!copy || !sameKey(copy.key, layerKeys[i])) {
@@ -253,34 +370,26 @@ export class RedrawCache {
           this.layerCopies[i] = copy;
           this.builds.layers += 1;
         }
-        key.push(copy.surface, copy.version);
+        const { surface, version } = copy;
+        // The first layer, the outermost, is drawn last, on top.
+        steps.unshift({ key: ['layer', surface, version], draw: (t, area) => copyOnto(t, surface, 1, 0, 0, area) });
       }
-    } else {
-      this.layerCopies = [];
-      this.layerPrefix.clear();
-      key = layerKeys.flat();
+      return steps;
     }
+    this.layerCopies = [];
+    const key = layerKeys.flat();
     if (!this.frames || !sameKey(this.frames.key, key)) {
       const made = surfaceOf(this.frames, canvas.width, canvas.height);
       if (!made) return null;
-      if (separate) {
-        // The first layer, the outermost, last and on top.
-        const steps: Step[] = [];
-        for (let i = layers.length - 1; i >= 0; i -= 1) {
-          const copy = this.layerCopies[i];
-          steps.push({ key: [copy.surface, copy.version], draw: (t) => copyOnto(t, copy.surface) });
-        }
-        this.layerPrefix.draw(made.ctx, steps, canvas.width, canvas.height);
-      } else {
-        made.ctx.setTransform(m);
-        drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad);
-      }
+      made.ctx.setTransform(m);
+      drawFrameLayers(made.ctx as CanvasRenderingContext2D, project, images, onLoad);
       this.frames = { key, ...made, version: ++this.versions };
       this.builds.frames += 1;
     }
     const frames = this.frames;
-    return { key: ['frames', frames.surface, frames.version], draw: (t) => copyOnto(t, frames.surface) };
+    return [{ key: ['frames', frames.surface, frames.version], draw: (t, area) => copyOnto(t, frames.surface, 1, 0, 0, area) }];
   }
+
 
   /**
    * One layer alone at its place in the stack, onto an empty surface. Above thickness 1 a picture
@@ -357,9 +466,12 @@ export class RedrawCache {
         const common = commonPrefix(entry.erasures, flat);
         if (common === flat.length && flat.length === entry.erasures.length) return entry;
         if (common === entry.erasures.length) {
-          cutErasures(entry.ctx, width, height, erasures, entry.erasures.length / 3);
+          const from = entry.erasures.length / 3;
+          cutErasures(entry.ctx, width, height, erasures, from);
           entry.erasures = flat;
+          const before = entry.version;
           entry.version = ++this.versions;
+          entry.lastCut = { from: before, to: entry.version, area: discsArea(erasures, from, width, height) };
           this.builds.erasedCuts += 1;
           return entry;
         }
@@ -421,7 +533,7 @@ export class RedrawCache {
     }
     const placed = entry;
     const alpha = item.opacity;
-    return { key: ['item', placed.surface, placed.version, alpha], draw: (target) => copyOnto(target, placed.surface, alpha, placed.x, placed.y) };
+    return { key: ['item', placed.surface, placed.version, alpha], draw: (target, area) => copyOnto(target, placed.surface, alpha, placed.x, placed.y, area) };
   }
 
   private imageStep(ctx: CanvasRenderingContext2D, item: DecorationImageItem, image: CanvasImageSource): Step | 'none' | null {
@@ -447,19 +559,31 @@ export class RedrawCache {
     const copy = erased ? this.scaledCopy(this.erased, key, item, image, c, true) : this.scaledCopy(this.scaled, key, item, image, c, true);
     if (!copy) return null;
     const { w, h } = item;
+    ctx.save();
+    ctx.setTransform(m);
+    enterItemTransform(ctx, item, true);
+    const t = ctx.getTransform();
+    ctx.restore();
+    // Upright, unmirrored and at the copy's size: copied onto whole pixels, several times faster
+    // than resampling it by a hair; the drawing after the drag puts it exactly.
+    const upright = t.b === 0 && t.c === 0 && t.a > 0 && t.d > 0 && Math.abs(w * t.a - copy.width) < 1 && Math.abs(h * t.d - copy.height) < 1;
+    const offset = upright ? { x: Math.round(t.e - (w / 2) * t.a), y: Math.round(t.f - (h / 2) * t.d) } : null;
+    this.placement = {
+      key: [copy.surface, copy.width, copy.height, t.a, t.b, t.c, t.d, t.e, t.f, item.opacity, offset?.x, offset?.y],
+      copy,
+      version: copy.version,
+      offset,
+    };
     return {
       key: null,
       dragged: true,
-      draw: (target) => {
+      draw: (target, area) => {
         target.save();
         target.setTransform(m);
         enterItemTransform(target as CanvasRenderingContext2D, item, true);
-        const t = target.getTransform();
-        if (t.b === 0 && t.c === 0 && t.a > 0 && t.d > 0 && Math.abs(w * t.a - copy.width) < 1 && Math.abs(h * t.d - copy.height) < 1) {
-          // Upright, unmirrored and at the copy's size: copied onto whole pixels, several times
-          // faster than resampling it by a hair; the drawing after the drag puts it exactly.
+        if (offset) {
           target.setTransform(1, 0, 0, 1, 0, 0);
-          target.drawImage(copy.surface, Math.round(t.e - (w / 2) * t.a), Math.round(t.f - (h / 2) * t.d));
+          drawUnscaled(target, copy.surface, offset.x, offset.y, area);
         } else {
           target.drawImage(copy.surface, -w / 2, -h / 2, w, h);
         }

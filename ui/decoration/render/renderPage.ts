@@ -1,10 +1,11 @@
 // The decoration page on a 2D canvas in page units: the page colour, the items in list order, the
 // frame stack over all of them, and last the selection above the frames.
 import { drawImageItem } from '../../editing/render/imageItem';
-import { drawSelection } from '../../editing/render/selection';
+import { drawSelection, selectionMayTouch } from '../../editing/render/selection';
 import { drawFrameLayers, type ImageSupply } from '../../frames/frameLayers';
 import { pageGeometry } from '../../frames/pageGeometry';
 import type { DecorationProject } from '../model/project';
+import type { PixelArea } from '../../editing/render/selection';
 import { decorationSelectionStyle } from './constants';
 import type { RedrawCache } from './redrawCache';
 import { drawTextDirect } from './text';
@@ -16,6 +17,11 @@ export interface PageResources {
   redraw?: RedrawCache;
   /** The item under a pointer drag on the screen, if any. */
   dragging?: string | null;
+  /**
+   * The canvas still shows the cache's last drawing: only what changed may be drawn again. Called
+   * first when the whole page is drawn.
+   */
+  reset?: () => void;
 }
 
 export { drawTextDirect as drawTextItem };
@@ -32,28 +38,34 @@ export function renderPage(
   resources: PageResources,
 ): void {
   const { images, redraw } = resources;
+  const selected = selectedId ? project.items.find((item) => item.id === selectedId) : undefined;
   if (redraw) {
-    redraw.drawPage(ctx, project, images, onImageReady, { dragging: resources.dragging });
-  } else {
-    const { w: W, h: H } = pageGeometry(project);
-    ctx.clearRect(0, 0, W, H);
-    ctx.fillStyle = project.background;
-    ctx.fillRect(0, 0, W, H);
-    for (const item of project.items) {
-      if (item.kind === 'image') {
-        if (typeof item.src !== 'string' || item.src === '') continue;
-        const image = images.cachedImage(item.src, onImageReady);
-        if (image) drawImageItem(ctx, image, item);
-      } else if (item.kind === 'text') {
-        drawTextDirect(ctx, item);
-      }
+    const m = ctx.getTransform();
+    const over = selected
+      ? {
+          key: ['selection', selected.x, selected.y, selected.w, selected.h, selected.rotation, m.a, m.b, m.c, m.d, m.e, m.f],
+          draw: (c: CanvasRenderingContext2D) => drawSelection(c, selected, decorationSelectionStyle),
+          touches: (area: PixelArea) => selectionMayTouch(selected, decorationSelectionStyle, m, area),
+        }
+      : undefined;
+    redraw.drawPage(ctx, project, images, onImageReady, { dragging: resources.dragging, over, reset: resources.reset });
+    return;
+  }
+  const { w: W, h: H } = pageGeometry(project);
+  ctx.clearRect(0, 0, W, H);
+  ctx.fillStyle = project.background;
+  ctx.fillRect(0, 0, W, H);
+  for (const item of project.items) {
+    if (item.kind === 'image') {
+      if (typeof item.src !== 'string' || item.src === '') continue;
+      const image = images.cachedImage(item.src, onImageReady);
+      if (image) drawImageItem(ctx, image, item);
+    } else if (item.kind === 'text') {
+      drawTextDirect(ctx, item);
     }
-    drawFrameLayers(ctx, project, images, onImageReady);
   }
-  if (selectedId) {
-    const selected = project.items.find((item) => item.id === selectedId);
-    if (selected) drawSelection(ctx, selected, decorationSelectionStyle);
-  }
+  drawFrameLayers(ctx, project, images, onImageReady);
+  if (selected) drawSelection(ctx, selected, decorationSelectionStyle);
 }
 
 /** The screen canvas: one pixel per page unit, 1000 across for every paper. */
@@ -69,8 +81,9 @@ export function screenCanvasSize(project: DecorationProject): { width: number; h
 export const screenContextSettings: CanvasRenderingContext2DSettings = { willReadFrequently: true };
 
 /**
- * One drawing of the screen canvas: its size set again (which empties it), then the page with the
- * selection. Called whenever the document, the selection, the page or `renderTick` changes.
+ * One drawing of the screen canvas: the page with the selection. At the same size the canvas is
+ * kept, so that the cache may redraw only what changed; at another it is made again (emptied).
+ * Called whenever the document, the selection, the page or `renderTick` changes.
  */
 export function drawScreenCanvas(
   canvas: HTMLCanvasElement,
@@ -82,16 +95,20 @@ export function drawScreenCanvas(
   const { width, height } = screenCanvasSize(project);
   const same = canvas.width === width && canvas.height === height;
   const kept = same ? canvas.getContext('2d', screenContextSettings) : null;
-  let ctx: CanvasRenderingContext2D | null;
   if (kept && typeof kept.reset === 'function') {
-    // Same size: the context is put back as new without giving up its pixels' memory.
-    kept.reset();
-    ctx = kept;
-  } else {
-    canvas.width = width;
-    canvas.height = height;
-    ctx = canvas.getContext('2d', screenContextSettings);
+    // Same size: a whole drawing puts the context back as new without giving up its pixels' memory.
+    if (resources.redraw) {
+      kept.setTransform(1, 0, 0, 1, 0, 0);
+      renderPage(kept, project, onImageReady, selectedId, { ...resources, reset: () => kept.reset() });
+    } else {
+      kept.reset();
+      renderPage(kept, project, onImageReady, selectedId, resources);
+    }
+    return;
   }
+  canvas.width = width;
+  canvas.height = height;
+  const ctx = canvas.getContext('2d', screenContextSettings);
   if (!ctx) return;
   renderPage(ctx, project, onImageReady, selectedId, resources);
 }

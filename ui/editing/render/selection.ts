@@ -51,3 +51,61 @@ export function drawSelection(ctx: CanvasRenderingContext2D, box: SelectionBox, 
   disc(ctx, 0, knobY, style.knobRadius);
   ctx.restore();
 }
+
+/** A 2D transform as a canvas gives it. */
+export interface Affine {
+  a: number;
+  b: number;
+  c: number;
+  d: number;
+  e: number;
+  f: number;
+}
+
+/** Canvas pixels [x0, x1) × [y0, y1). */
+export interface PixelArea {
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+}
+
+/**
+ * Whether the selection drawn with `m` (page units to pixels) may put ink into the area: false
+ * only when the area lies wholly inside the box, clear of the outline and the corner handles.
+ */
+export function selectionMayTouch(box: SelectionBox, style: SelectionStyle, m: Affine, area: PixelArea): boolean {
+  const det = m.a * m.d - m.b * m.c;
+  const turn = (-box.rotation * Math.PI) / 180;
+  const cos = Math.cos(turn);
+  const sin = Math.sin(turn);
+  const cx = box.x + box.w / 2;
+  const cy = box.y + box.h / 2;
+  let left = Infinity;
+  let right = -Infinity;
+  let top = Infinity;
+  let bottom = -Infinity;
+  for (const [px, py] of [[area.x0, area.y0], [area.x1, area.y0], [area.x0, area.y1], [area.x1, area.y1]]) {
+    // Pixels back to page units.
+    const qx = px - m.e;
+    const qy = py - m.f;
+    const dx = (m.d * qx - m.c * qy) / det - cx;
+    const dy = (m.a * qy - m.b * qx) / det - cy;
+    const lx = dx * cos - dy * sin;
+    const ly = dx * sin + dy * cos;
+    left = Math.min(left, lx);
+    right = Math.max(right, lx);
+    top = Math.min(top, ly);
+    bottom = Math.max(bottom, ly);
+  }
+  // Two pixels of slack for antialiasing, in page units.
+  const slack = 2 / Math.max(1e-9, Math.hypot(m.a, m.b));
+  const reach = Math.max(style.cornerRadius, style.knobRadius) + style.lineWidth + slack;
+  const hw = Math.abs(box.w) / 2;
+  const hh = Math.abs(box.h) / 2;
+  const outside = right < -hw - reach || left > hw + reach || bottom < -hh - style.knobOffset - reach || top > hh + reach;
+  if (outside) return false;
+  const inset = style.cornerRadius + style.lineWidth + slack;
+  const inside = left > -hw + inset && right < hw - inset && top > -hh + inset && bottom < hh - inset;
+  return !inside;
+}
