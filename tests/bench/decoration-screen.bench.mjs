@@ -5,6 +5,9 @@
 //   canvas was drawn), and the main-thread work of that frame; p50 and p95;
 // - the frames tab: the time until its first row of thumbnails shows, and the web process's peak
 //   memory once all 404 cards have been scrolled through, against the same grid with no pictures.
+// The gestures are made once untimed first: the engine compiles its compositing shaders at their
+// first use in a process (with no shader cache, as here, 0.3–0.4 s held frames), which a person's
+// later sessions do not pay again.
 // Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/decoration-screen.bench.mjs
 // (KADRELLE_BENCH_ONLY=editing leaves out the frames tab.)
@@ -236,6 +239,7 @@ try {
     const s = app.session;
     await app.addPhotos(files.slice(0, 1));
     await s.waitFor('document.querySelector(".app .start-hint") === null', 60_000);
+    await editing(app);
     const light = await editing(app);
     await app.addPhotos(files.slice(1));
     await s.waitFor('document.querySelector(".app .inspector .selection-title") !== null', 120_000);
