@@ -13,6 +13,7 @@ function setUp(outcome: Outcome, options: { noContext?: boolean; prepareFails?: 
   const log: string[] = [];
   let current: Doc = { title: 'v1' };
   const requests: ExportRequest[] = [];
+  const canvasSettings: unknown[] = [];
   const steps: ExportActionSteps<Doc> = {
     setBusy: (busy) => log.push(`busy ${busy}`),
     takeDocument: () => current,
@@ -32,8 +33,11 @@ function setUp(outcome: Outcome, options: { noContext?: boolean; prepareFails?: 
     setStatus: (text) => log.push(`status ${text}`),
   };
   const env: ExportEnvironment = {
-    createCanvas: (width, height) =>
-      ({ width, height, getContext: (_id: string, settings: unknown) => (options.noContext ? null : { settings }) }) as unknown as HTMLCanvasElement,
+    createCanvas: (width, height, settings) => {
+      canvasSettings.push(settings);
+      return { width, height, getContext: (_id: string, settings: unknown) => (options.noContext ? null : { settings }) } as unknown as HTMLCanvasElement;
+    },
+    releaseCanvas: (canvas) => log.push(`release ${canvas.width}×${canvas.height}`),
     exportCanvas: async (request) => {
       requests.push(request);
       log.push('export');
@@ -43,12 +47,12 @@ function setUp(outcome: Outcome, options: { noContext?: boolean; prepareFails?: 
     alert: (text) => log.push(`alert ${text}`),
     nextPaint: async () => void log.push('paint'),
   };
-  return { steps, env, log, requests };
+  return { steps, env, log, requests, canvasSettings };
 }
 
 describe('export action', () => {
   it('saved: busy, the document taken at the start, a print-size canvas, the status, not busy', async () => {
-    const { steps, env, log, requests } = setUp(true);
+    const { steps, env, log, requests, canvasSettings } = setUp(true);
     await runExportAction(steps, env);
     expect(log).toEqual([
       'busy true',
@@ -57,8 +61,11 @@ describe('export action', () => {
       'draw v1 3508×2480',
       'export',
       'status Export PNG prêt : 3508 × 2480 pixels, 300 DPI.',
+      'release 3508×2480',
       'busy false',
     ]);
+    // The canvas is asked for with the settings its context is made with, so a kept one matches.
+    expect(canvasSettings).toEqual([{ alpha: true }]);
     const { canvas, ...rest } = requests[0];
     expect([canvas.width, canvas.height]).toEqual([3508, 2480]);
     expect(rest).toEqual({ format: 'png', mmW: 297, mmH: 210, baseName: 'lumivet-image-2026-02-28', pdfQuality: 0.92, imageQuality: 0.94 });
@@ -70,7 +77,7 @@ describe('export action', () => {
     ['no 2D context', true, { noContext: true }, 'Error: Canvas indisponible'],
     ['host refusal', 'forbidden path: /home/ny/a.png', {}, 'forbidden path: /home/ny/a.png'],
     ['image that does not load', true, { prepareFails: new TypeError('Image introuvable') }, 'TypeError: Image introuvable'],
-  ])('%s: no status, the alert only on failure, busy cleared', async (_name, outcome, options, alertText) => {
+  ])('%s: no status, the alert only on failure, the canvas given back, busy cleared', async (_name, outcome, options, alertText) => {
     const { steps, env, log } = setUp(outcome, options);
     await runExportAction(steps, env);
     expect(log.filter((l) => l.startsWith('status'))).toEqual([]);
@@ -78,6 +85,7 @@ describe('export action', () => {
       alertText === null ? [] : [`alert MESSAGE IMPORTANT : export impossible. ${alertText}`],
     );
     expect(log.at(-1)).toBe('busy false');
+    expect(log.filter((l) => l.startsWith('release'))).toEqual(options.prepareFails ? [] : ['release 3508×2480']);
     expect(log.filter((l) => l.startsWith('busy'))).toEqual(['busy true', 'busy false']);
   });
 });

@@ -1,5 +1,6 @@
 import { errorText } from './errorText';
 import { exportCanvas as defaultExportCanvas, type ExportFormat, type ExportRequest } from './exportCanvas';
+import { releasePrintCanvas, takePrintCanvas } from './printCanvas';
 import { mmToPrintPixels } from './printSize';
 
 export const exportAlertPrefix = 'MESSAGE IMPORTANT : export impossible. ';
@@ -33,7 +34,10 @@ export interface ExportActionSteps<Doc> {
 }
 
 export interface ExportEnvironment {
-  createCanvas(width: number, height: number): HTMLCanvasElement;
+  /** The print canvas; its context is then made with `settings`. */
+  createCanvas(width: number, height: number, settings?: CanvasRenderingContext2DSettings): HTMLCanvasElement;
+  /** The export is done with the canvas, whatever its outcome. */
+  releaseCanvas?(canvas: HTMLCanvasElement): void;
   exportCanvas(request: ExportRequest): Promise<boolean>;
   alert(text: string): void;
   /** Lets the page paint "Préparation…" before the drawing, which holds the main thread. */
@@ -41,12 +45,8 @@ export interface ExportEnvironment {
 }
 
 export const browserExportEnvironment: ExportEnvironment = {
-  createCanvas(width, height) {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    return canvas;
-  },
+  createCanvas: takePrintCanvas,
+  releaseCanvas: releasePrintCanvas,
   exportCanvas: defaultExportCanvas,
   alert: (text) => window.alert(text),
   // A hidden window gets no animation frames: the timer makes sure the export still goes on.
@@ -67,13 +67,14 @@ export async function runExportAction<Doc>(
   env: ExportEnvironment = browserExportEnvironment,
 ): Promise<void> {
   steps.setBusy(true);
+  let canvas: HTMLCanvasElement | undefined;
   try {
     const doc = steps.takeDocument();
     await steps.prepare?.(doc);
     await env.nextPaint();
     const { mmW, mmH } = steps.paper(doc);
     const size = { width: mmToPrintPixels(mmW), height: mmToPrintPixels(mmH) };
-    const canvas = env.createCanvas(size.width, size.height);
+    canvas = env.createCanvas(size.width, size.height, steps.contextSettings);
     const ctx = canvas.getContext('2d', steps.contextSettings);
     if (!ctx) throw new Error('Canvas indisponible');
     steps.draw(ctx, doc, size);
@@ -90,6 +91,7 @@ export async function runExportAction<Doc>(
   } catch (error) {
     env.alert(exportAlertPrefix + errorText(error));
   } finally {
+    if (canvas) env.releaseCanvas?.(canvas);
     steps.setBusy(false);
   }
 }
