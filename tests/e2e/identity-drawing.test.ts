@@ -126,4 +126,10 @@ describe.each(engineNames)('ID sheet drawing in %s', (name) => {
     expect(right).toBe('255,255,255,255');
     expect(left).not.toBe(right);
   });
+
+  it('exports the same pixels on the print canvas kept from an export before, its rendering kept too', async () => {
+    const r = await engine.call<{ reused: boolean; fresh: number; kept: number; again: number }>(harness, 'keptCanvasSheets');
+    expect(r.reused).toBe(true);
+    expect([r.kept, r.again]).toEqual([r.fresh, r.fresh]);
+  });
 });

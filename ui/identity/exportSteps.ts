@@ -3,8 +3,8 @@ import type { ExportActionSteps, ExportFormat } from '../shell/exportService';
 import { utcDateStamp } from '../shell/exportService';
 import type { PhotoAdjustments, PhotoOutline } from './model/adjustments';
 import type { SheetSlot } from './model/layout';
-import type { SheetPhoto } from './render/adjustedPhoto';
-import { drawIdSheetOn } from './render/sheet';
+import { drawAdjustedPhoto, type SheetPhoto } from './render/adjustedPhoto';
+import { drawIdSheetOn, lastRenderingCache, type RenderPhoto } from './render/sheet';
 
 /** Everything the file shows, taken when the button is pressed. */
 export interface SheetExport {
@@ -29,6 +29,16 @@ export function sheetSavedText(count: number, width: number, height: number): st
   return `Feuille prête : ${count} photo${plural(count)}, ${width} × ${height} pixels. Impression à 100 % sans ajuster à la page.`;
 }
 
+// Each photo's last print-size rendering: exporting again with nothing changed (in another format,
+// say) skips the resampling and the pixel pass. Held no longer than the photo itself.
+const exportRenderings = new WeakMap<SheetPhoto, RenderPhoto>();
+
+const exportRendering: RenderPhoto = (photo, width, height, adjustments) => {
+  let render = exportRenderings.get(photo);
+  if (!render) exportRenderings.set(photo, (render = lastRenderingCache(drawAdjustedPhoto)));
+  return render(photo, width, height, adjustments);
+};
+
 export function sheetExportSteps(
   sheet: SheetExport,
   format: ExportFormat,
@@ -41,7 +51,7 @@ export function sheetExportSteps(
     paper: (s) => ({ mmW: s.pageW, mmH: s.pageH }),
     format,
     draw: (ctx, s, size) =>
-      drawIdSheetOn(ctx, size.width, size.height, s.pageW, s.pageH, s.slots, s.photo, s.adjustments, s.outline),
+      drawIdSheetOn(ctx, size.width, size.height, s.pageW, s.pageH, s.slots, s.photo, s.adjustments, s.outline, exportRendering),
     baseName: (s) => sheetBaseName(s.paperLabel, utcDateStamp()),
     pdfQuality: 0.96,
     imageQuality: 0.96,

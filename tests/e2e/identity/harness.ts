@@ -5,6 +5,11 @@ import type { SheetSlot } from '../../../ui/identity/model/layout';
 import { drawAdjustedPhoto } from '../../../ui/identity/render/adjustedPhoto';
 import { drawIdSheet } from '../../../ui/identity/render/sheet';
 import { previewCopy, sourceForScale } from '../../../ui/identity/render/halvings';
+import { drawIdSheetOn } from '../../../ui/identity/render/sheet';
+import { sheetExportSteps, type SheetExport } from '../../../ui/identity/exportSteps';
+import { layoutIdSheet } from '../../../ui/identity/model/layout';
+import { crc32 } from '../../../ui/shell/crc32';
+import { dropKeptPrintCanvas, releasePrintCanvas, takePrintCanvas } from '../../../ui/shell/printCanvas';
 
 export type Run = [string, number, number];
 
@@ -161,4 +166,48 @@ export async function previewCopySizes(): Promise<{ big: [number, number]; small
   const big = await previewCopy(canvas(4800, 1200));
   const photo = canvas(1000, 800);
   return { big: [big.width, big.height], small: (await previewCopy(photo)) === photo };
+}
+
+/**
+ * One sheet drawn by the export's steps, on the print canvas kept from an export before (which
+ * left its context in a strange state) and once more with its rendering kept too, against the
+ * drawing of before: its own rendering on a new canvas. Pixels as CRC-32s.
+ */
+export function keptCanvasSheets(): { reused: boolean; fresh: number; kept: number; again: number } {
+  const pageW = 60, pageH = 45, width = 709, height = 531;
+  const photo = patternCanvas(300, 220);
+  const adjustments = { brightness: 112, contrast: 91, saturation: 140, warmth: -17, sharpness: 63, zoom: 1.2, panX: 0.3, panY: -0.4 };
+  const outline = { ...defaultOutline, enabled: true, style: 'double' as const };
+  const sheet: SheetExport = { paperLabel: 'x', pageW, pageH, slots: layoutIdSheet(pageW, pageH, 12, 15, 6, 3, 2).slots, photo, adjustments, outline, count: 6 };
+  const steps = sheetExportSteps(sheet, 'pdf', () => undefined, () => undefined);
+  const crc = (c: HTMLCanvasElement) => crc32(new Uint8Array(c.getContext('2d')!.getImageData(0, 0, width, height).data.buffer));
+
+  const fresh = canvas(width, height);
+  drawIdSheetOn(fresh.getContext('2d')!, width, height, pageW, pageH, sheet.slots, photo, adjustments, outline);
+
+  dropKeptPrintCanvas();
+  const before = takePrintCanvas(width, height);
+  const dirty = before.getContext('2d')!;
+  // Another export's leftovers: placeholders, and settings no drawing of the sheet makes.
+  drawIdSheetOn(dirty, width, height, pageW, pageH, sheet.slots, undefined, adjustments, { ...outline, color: '#00ff00' });
+  Object.assign(dirty, { globalAlpha: 0.4, globalCompositeOperation: 'difference', shadowBlur: 6, shadowColor: '#f00', lineDashOffset: 3 });
+  dirty.setLineDash([2, 3]);
+  dirty.save();
+  dirty.translate(13.5, 7.25);
+  dirty.beginPath();
+  dirty.rect(0, 0, 50, 40);
+  dirty.clip();
+  releasePrintCanvas(before);
+
+  const take = () => {
+    const c = takePrintCanvas(width, height);
+    steps.draw(c.getContext('2d')!, sheet, { width, height });
+    releasePrintCanvas(c);
+    return c;
+  };
+  const first = take();
+  const kept = crc(first);
+  const again = crc(take());
+  dropKeptPrintCanvas();
+  return { reused: first === before, fresh: crc(fresh), kept, again };
 }
