@@ -1,6 +1,9 @@
 // Page side of the ID sheet benchmark: a 12-megapixel photo on an A4 sheet of 24 photos with every
 // improvement on; the preview's redraw per pointer move while cropping, and the 300-DPI export.
+import { browserExportEnvironment, runExportAction } from '../../ui/shell/exportAction';
 import { exportCanvas, mmToPrintPixels } from '../../ui/shell/exportService';
+import { dropKeptPrintCanvas } from '../../ui/shell/printCanvas';
+import { sheetExportSteps } from '../../ui/identity/exportSteps';
 import { defaultOutline, type PhotoAdjustments } from '../../ui/identity/model/adjustments';
 import { layoutIdSheet } from '../../ui/identity/model/layout';
 import { drawAdjustedPhoto } from '../../ui/identity/render/adjustedPhoto';
@@ -85,18 +88,44 @@ function printCanvas(): HTMLCanvasElement {
   return canvas;
 }
 
-/** Milliseconds: the whole export (draw at 300 DPI with sharpening, then PDF), or the PDF of an already-drawn canvas. */
-export async function timeExport(kind: 'export' | 'encode-only'): Promise<number> {
+/** The ID workspace's own export action, less the wait for the busy text to paint. */
+async function exportSheet(shown: HTMLImageElement): Promise<void> {
+  const sheet = { paperLabel: 'A4', pageW: 210, pageH: 297, slots, photo: shown, adjustments: everything, outline: defaultOutline, count: slots.length };
+  let failure: string | undefined;
+  await runExportAction(sheetExportSteps(sheet, 'pdf', () => undefined, () => undefined), {
+    ...browserExportEnvironment,
+    nextPaint: () => Promise.resolve(),
+    alert: (text) => (failure = text),
+  });
+  if (failure) throw new Error(failure);
+}
+
+/**
+ * Milliseconds: the whole export (draw at 300 DPI with sharpening, then PDF) as the workspace runs
+ * it, with the canvas and rendering kept from the export before or as a first export; or
+ * the PDF of an already-drawn canvas.
+ */
+export async function timeExport(kind: 'export' | 'first-export' | 'encode-only'): Promise<number> {
   silentHost();
-  const drawn = printCanvas();
-  drawIdSheetOn(drawn.getContext('2d')!, drawn.width, drawn.height, 210, 297, slots, photo, everything, defaultOutline);
-  const t0 = performance.now();
-  if (kind === 'export') {
-    const canvas = printCanvas();
-    drawIdSheetOn(canvas.getContext('2d')!, canvas.width, canvas.height, 210, 297, slots, photo, everything, defaultOutline);
-    await exportCanvas(request(canvas));
-  } else {
+  if (kind === 'encode-only') {
+    const drawn = printCanvas();
+    const ctx = drawn.getContext('2d')!;
+    drawIdSheetOn(ctx, drawn.width, drawn.height, 210, 297, slots, photo, everything, defaultOutline);
+    // The engines put the drawing off until the pixels are read: read one, so that it is done.
+    ctx.getImageData(0, 0, 1, 1);
+    const t0 = performance.now();
     await exportCanvas(request(drawn));
+    return performance.now() - t0;
   }
+  // A first export has neither the print canvas nor the photo's rendering from an export before.
+  let shown = photo!;
+  if (kind === 'first-export') {
+    dropKeptPrintCanvas();
+    shown = new Image();
+    shown.src = photo!.src;
+    await shown.decode();
+  }
+  const t0 = performance.now();
+  await exportSheet(shown);
   return performance.now() - t0;
 }

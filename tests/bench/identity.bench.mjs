@@ -3,7 +3,8 @@
 //   on (target p95 <= 16 ms in WebKitGTK), against the redraw of a group move (the anchor: the
 //   rendering is reused, only the copies are drawn);
 // - the export of that sheet as a PDF at 300 DPI with sharpening, against the PDF of an
-//   already-drawn canvas of the same size (target <= 1.3x).
+//   already-drawn canvas of the same size (target <= 1.3x), through the workspace's export action
+//   (whose print canvas is kept between exports), and once more as a first export.
 // Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/identity.bench.mjs
 import { eachEngine } from './engines.mjs';
@@ -24,13 +25,13 @@ try {
     console.log(`identity/${name}: group move redraw (anchor)               median ${ms(group.median)}  p95 ${ms(group.p95)}`);
     console.log(`identity/${name}: crop move redraw, every improvement on   median ${ms(crop.median)}  p95 ${ms(crop.p95)}  ratio ${(crop.p95 / group.p95).toFixed(2)}x  (target p95 <= 16 ms)`);
     console.log(`identity/${name}: the same, drawn from the full 12 MP photo median ${ms(full.median)}  p95 ${ms(full.p95)}  ratio ${(full.p95 / group.p95).toFixed(2)}x  (what the preview's copies save)`);
-    const runs = await interleavedPasses(['encode', 'export'], 3, (key) =>
-      engine.call(page, 'timeExport', key === 'encode' ? 'encode-only' : 'export'),
-    );
-    const enc = median(runs.encode);
+    const runs = await interleavedPasses(['encode-only', 'first-export', 'export'], 5, (key) => engine.call(page, 'timeExport', key));
+    const enc = median(runs['encode-only']);
     const exp = median(runs.export);
+    const first = median(runs['first-export']);
     console.log(`identity/${name}: PDF of an already-drawn A4 canvas (anchor)             ${ms(enc)}`);
     console.log(`identity/${name}: A4 export of 24 photos with sharpening, draw + PDF     ${ms(exp)}  ratio ${(exp / enc).toFixed(2)}x  (target <= 1.3x)`);
+    console.log(`identity/${name}: the same as a first export (nothing kept from before)  ${ms(first)}  ratio ${(first / enc).toFixed(2)}x  (a fresh 35 MB canvas, the photo rendered)`);
   }
 } catch (error) {
   console.error(`identity benchmark could not run: ${error?.stack ?? error}`);
