@@ -31,7 +31,7 @@ try {
     const first = median(runs['first-export']);
     console.log(`identity/${name}: PDF of an already-drawn A4 canvas (anchor)             ${ms(enc)}`);
     console.log(`identity/${name}: A4 export of 24 photos with sharpening, draw + PDF     ${ms(exp)}  ratio ${(exp / enc).toFixed(2)}x  (target <= 1.3x)`);
-    console.log(`identity/${name}: the same as a first export (nothing kept from before)  ${ms(first)}  ratio ${(first / enc).toFixed(2)}x  (a fresh 35 MB canvas, the photo rendered)`);
+    console.log(`identity/${name}: the same as a first export (nothing kept from before)  ${ms(first)}  ratio ${(first / enc).toFixed(2)}x  (a new print canvas, the photo rendered again)`);
   }
 } catch (error) {
   console.error(`identity benchmark could not run: ${error?.stack ?? error}`);
