@@ -21,6 +21,35 @@ export function layerInset(index: number): number {
   return Math.min(index * layerInsetStep, layerInsetMax);
 }
 
+/** The box of the layer at stack position `index` on a W × H page: its corner and size. */
+export interface LayerBox {
+  dx: number;
+  dy: number;
+  iw: number;
+  ih: number;
+}
+
+export function layerBox(W: number, H: number, index: number): LayerBox | null {
+  const s = layerInset(index);
+  const dx = W * s;
+  const dy = H * s;
+  const iw = W - 2 * dx;
+  const ih = H - 2 * dy;
+  return iw > 0 && ih > 0 ? { dx, dy, iw, ih } : null;
+}
+
+/**
+ * Moves the origin to the box's corner, the portrait artwork laid along a landscape box (its top
+ * edge on the right side); the size the artwork is drawn at there.
+ */
+export function enterArtworkBox(ctx: CanvasRenderingContext2D, { dx, dy, iw, ih }: LayerBox): { w: number; h: number } {
+  ctx.translate(dx, dy);
+  if (iw <= ih) return { w: iw, h: ih };
+  ctx.translate(iw, 0);
+  ctx.rotate(Math.PI / 2);
+  return { w: ih, h: iw };
+}
+
 /** The document's stack; a document older than the stack gets its single frame as one layer. */
 export function frameLayersOf(project: FramedProject): FrameLayer[] {
   if (Array.isArray(project.frameLayers)) return project.frameLayers;
@@ -63,16 +92,12 @@ export function drawFrameLayers(
   for (let i = layers.length - 1; i >= 0; i -= 1) {
     const layer = layers[i];
     if (onlyLayerId !== undefined && layer.id !== onlyLayerId) continue;
-    const s = layerInset(i);
-    const dx = W * s;
-    const dy = H * s;
-    const iw = W - 2 * dx;
-    const ih = H - 2 * dy;
-    if (!(iw > 0 && ih > 0)) continue;
+    const box = layerBox(W, H, i);
+    if (!box) continue;
     if (layer.asset === 'solid') {
       ctx.save();
-      ctx.translate(dx, dy);
-      drawSolidBorder(ctx, iw, ih, (mmW * iw) / W, layer.color, layer.strokeMm);
+      ctx.translate(box.dx, box.dy);
+      drawSolidBorder(ctx, box.iw, box.ih, (mmW * box.iw) / W, layer.color, layer.strokeMm);
       ctx.restore();
       continue;
     }
@@ -80,15 +105,8 @@ export function drawFrameLayers(
     const image = source ? images.cachedImage(source, onLoad) : undefined;
     if (!image) continue;
     ctx.save();
-    ctx.translate(dx, dy);
-    if (iw > ih) {
-      // Landscape: the portrait artwork is laid along the page, its top edge on the right side.
-      ctx.translate(iw, 0);
-      ctx.rotate(Math.PI / 2);
-      drawFrameImage(ctx, image, ih, iw, layer.thickness);
-    } else {
-      drawFrameImage(ctx, image, iw, ih, layer.thickness);
-    }
+    const { w, h } = enterArtworkBox(ctx, box);
+    drawFrameImage(ctx, image, w, h, layer.thickness);
     ctx.restore();
   }
 }

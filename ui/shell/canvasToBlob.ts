@@ -37,13 +37,10 @@ async function forEachStrip(canvas: HTMLCanvasElement, use: (y: number, height: 
   const ctx = canvas.getContext('2d');
   if (!ctx) throw new Unsupported();
   const { width } = canvas;
-  let turn = performance.now();
+  const turn = pageTurns();
   try {
     for (let y = 0; y < canvas.height; y += STRIP_ROWS) {
-      if (performance.now() - turn > YIELD_AFTER_MS) {
-        await new Promise((resolve) => setTimeout(resolve, 0));
-        turn = performance.now();
-      }
+      await turn();
       const height = Math.min(STRIP_ROWS, canvas.height - y);
       use(y, height, ctx.getImageData(0, y, width, height).data.buffer);
     }

@@ -177,10 +177,7 @@ function lookupOf(spec: HuffmanSpec): Uint16Array {
   return lookup;
 }
 
-/**
- * One band's coded data as its symbols: table << 24 | symbol << 16 | the raw extra bits.
- * `counts` (4 × 256) gains how often each table's symbols occur.
- */
+/** One band's coded data as its symbols: table << 24 | symbol << 16 | the raw extra bits. */
 export interface BandSymbols {
   symbols: Uint32Array;
   length: number;
@@ -215,7 +212,7 @@ export function decodeSymbols(jpeg: Uint8Array, parts: JpegParts, counts: Uint32
   }));
   const data = unstuffed(jpeg, parts.scanStart, end);
   const dataBits = (data.length - 8) * 8;
-  const mcus = parts.mcusPerRow * Math.ceil(parts.height / parts.mcuHeight);
+  const mcus = restartInterval(parts);
   const blocks = parts.blockTables.length;
   const dcOf = Int32Array.from(parts.blockTables, (b) => b.dc);
   const acOf = Int32Array.from(parts.blockTables, (b) => b.ac);

@@ -1,8 +1,7 @@
 // A drawing as a list of steps, and the copy kept of its leading steps: copying that copy onto an
 // empty target gives exactly what drawing them would, so a redraw starts at the first step that
 // changed and still makes the same pixels.
-import type { PixelArea } from '../../editing/render/selection';
-import { createSurface, type Surface, type SurfaceContext } from '../../editing/render/surface';
+import { createSurface, type PixelArea, type Surface, type SurfaceContext } from '../../editing/render/surface';
 
 export type Key = readonly unknown[];
 

@@ -11,11 +11,10 @@
 // the last drawing and only the dragged item's new eraser discs changed, only the pixels around
 // them are drawn again, with the same calls clipped to them.
 import { cutErasures, drawImageItem as drawImageDirect, enterItemTransform, erasureScale } from '../../editing/render/imageItem';
-import { horizontalScale, type SurfaceContext } from '../../editing/render/surface';
-import type { PixelArea } from '../../editing/render/selection';
+import { horizontalScale, type PixelArea, type SurfaceContext } from '../../editing/render/surface';
 import { fillTextLines, textInkBounds } from '../../editing/render/textItem';
 import type { Erasure } from '../../editing/items';
-import { drawFrameLayers, frameLayerSource, frameLayersOf, layerInset, type ImageSupply } from '../../frames/frameLayers';
+import { drawFrameLayers, enterArtworkBox, frameLayerSource, frameLayersOf, layerBox, type ImageSupply } from '../../frames/frameLayers';
 import { clampThickness, secondCopyShrink } from '../../frames/framePrimitives';
 import type { FrameLayer } from '../../frames/types';
 import { pageGeometry } from '../../frames/pageGeometry';
@@ -390,7 +389,6 @@ export class RedrawCache {
     return [{ key: ['frames', frames.surface, frames.version], draw: (t, area) => copyOnto(t, frames.surface, 1, 0, 0, area) }];
   }
 
-
   /**
    * One layer alone at its place in the stack, onto an empty surface. Above thickness 1 a picture
    * layer is its plain drawing (the picture over the layer's box, as at 1) with a smaller second
@@ -404,14 +402,10 @@ export class RedrawCache {
     const source = frameLayerSource(layer);
     const image = layer.asset === 'solid' || !source ? undefined : images.cachedImage(source, onLoad);
     const { w: W, h: H } = pageGeometry(project);
-    // The same arithmetic as the stack's own drawing, so that the box lands on the same pixels.
-    const inset = layerInset(i);
-    const dx = W * inset;
-    const dy = H * inset;
-    const iw = W - 2 * dx;
-    const ih = H - 2 * dy;
+    // The stack's own box, so that the layer lands on the same pixels.
+    const box = layerBox(W, H, i);
     const canvas = ctx.canvas;
-    if (!image || t <= 1 || !(iw > 0 && ih > 0)) {
+    if (!image || t <= 1 || !box) {
       ctx.setTransform(m);
       drawFrameLayers(ctx, project, images, onLoad, layer.id);
       return;
@@ -430,17 +424,8 @@ export class RedrawCache {
       this.plainLayer = { key: plainKey, ...made, version: ++this.versions };
       this.builds.plainLayers += 1;
     }
-    // The box as the frame primitives lay it: portrait artwork, turned along a landscape box.
     ctx.setTransform(m);
-    ctx.translate(dx, dy);
-    let w = iw;
-    let h = ih;
-    if (iw > ih) {
-      ctx.translate(iw, 0);
-      ctx.rotate(Math.PI / 2);
-      w = ih;
-      h = iw;
-    }
+    const { w, h } = enterArtworkBox(ctx, box);
     copyOnto(ctx, this.plainLayer.surface);
     const k = 1 - (t - 1) * secondCopyShrink;
     ctx.drawImage(image, (w - w * k) / 2, (h - h * k) / 2, w * k, h * k);

@@ -2,10 +2,10 @@
 // frame stack over all of them, and last the selection above the frames.
 import { drawImageItem } from '../../editing/render/imageItem';
 import { drawSelection, selectionMayTouch } from '../../editing/render/selection';
+import type { PixelArea } from '../../editing/render/surface';
 import { drawFrameLayers, type ImageSupply } from '../../frames/frameLayers';
 import { pageGeometry } from '../../frames/pageGeometry';
 import type { DecorationProject } from '../model/project';
-import type { PixelArea } from '../../editing/render/selection';
 import { decorationSelectionStyle } from './constants';
 import type { RedrawCache } from './redrawCache';
 import { drawTextDirect } from './text';

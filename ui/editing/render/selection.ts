@@ -1,5 +1,6 @@
 // The selected item's outline and handles, drawn in the item's own axes above everything else.
 // Each workspace passes its own style.
+import type { PixelArea } from './surface';
 
 export interface SelectionStyle {
   color: string;
@@ -60,14 +61,6 @@ export interface Affine {
   d: number;
   e: number;
   f: number;
-}
-
-/** Canvas pixels [x0, x1) × [y0, y1). */
-export interface PixelArea {
-  x0: number;
-  y0: number;
-  x1: number;
-  y1: number;
 }
 
 /**

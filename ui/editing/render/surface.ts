@@ -3,6 +3,14 @@
 export type Surface = HTMLCanvasElement | OffscreenCanvas;
 export type SurfaceContext = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
 
+/** Canvas pixels [x0, x1) × [y0, y1). */
+export interface PixelArea {
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+}
+
 /** The engines refuse larger canvases (and a side above 32767 pixels in Chromium). */
 export const maxSurfaceSide = 32767;
 export const maxSurfaceArea = 268_435_456;
