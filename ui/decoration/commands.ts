@@ -15,6 +15,7 @@ import {
   type DecorationProject,
   type DecorationTextItem,
 } from './model';
+import { illustratedBackground } from './model/builtInImages';
 import { selectedItem, selectedLayer, type DecorationState, type Edit } from './state';
 import { promptTexts, statusTexts } from './texts';
 
@@ -57,12 +58,13 @@ export const decorationFonts = [
   { label: 'Classique', value: "'Times New Roman', serif" },
   { label: 'Ludique', value: "'Comic Sans MS', cursive" },
 ] as const;
+export { illustratedBackground };
+
 export const eraserBrushes = [
   { label: 'Petite', size: 0.03 },
   { label: 'Moyenne', size: 0.06 },
   { label: 'Grande', size: 0.11 },
 ] as const;
-export const illustratedBackground = { src: '/assets/lavande.jpg', title: 'Lavande fleurie', alt: 'Fond de fleurs lavande' } as const;
 
 export const textDefaults = { color: '#292335', font: 'Georgia, serif', size: 56, minSize: 16, maxSize: 180, step: 8 } as const;
 export const zoomRange = { min: -2, max: 4 } as const;

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { ImageCache, pageImageSources, type DecodedImage } from './imageCache';
+import { decodeWithImageElement, ImageCache, pageImageSources, type DecodedImage } from './imageCache';
 import type { FramedProject } from './types';
 
 // A decoder whose loads the test settles by hand, counting how often each source is tried.
@@ -136,4 +136,26 @@ describe('ImageCache.preloadImages', () => {
     await failing;
     await expect(cache.preloadImages(doc([]))).resolves.toBeUndefined();
   });
+
+  it('gives up on an image that never settles after its wait, and still shows it if it comes', async () => {
+    const d = manualDecoder();
+    const cache = new ImageCache(d.decode, 20);
+    const notice = vi.fn();
+    cache.cachedImage('/lent.png', notice);
+    await expect(cache.preloadImages(doc(['/lent.png']))).rejects.toThrow(new Error('Image introuvable : /lent.png'));
+    expect(cache.entry('/lent.png')?.state).toBe('loading');
+    await d.settle('/lent.png', 7);
+    expect(notice).toHaveBeenCalledTimes(1);
+    await expect(cache.preloadImages(doc(['/lent.png']))).resolves.toBeUndefined();
+  });
+});
+
+describe('the default decoder', () => {
+  it.each(['http://127.0.0.1:9/x.png', 'kadrelle-ipc://localhost/x', 'file:///etc/passwd', '/assets/../x.png', 'data:text/html,<p>'])(
+    'asks the engine nothing for %s',
+    async (source) => {
+      // Node has no Image: a request would throw a ReferenceError instead of this refusal.
+      await expect(decodeWithImageElement(source)).rejects.toThrow('source refused');
+    },
+  );
 });

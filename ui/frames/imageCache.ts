@@ -2,6 +2,7 @@
 // the whole text being the key) is decoded once and kept for the life of the program, failures
 // included, so a broken image is never tried again.
 import { frameLayerSource, frameLayersOf } from './frameLayers';
+import { mayRequestSource } from './imageSources';
 import type { FramedProject } from './types';
 
 export type ImageState = 'loading' | 'decoded' | 'failed';
@@ -32,6 +33,8 @@ function naturalWidth(image: DecodedImage): number {
 
 /** Decodes fully before answering, so that no drawing has to decode. */
 export function decodeWithImageElement(source: string): Promise<DecodedImage> {
+  // Nothing outside the page's own pictures and the user's data URLs is ever asked for.
+  if (!mayRequestSource(source)) return Promise.reject(new Error('source refused'));
   const image = new Image();
   image.src = source;
   if (typeof image.decode === 'function') return image.decode().then(() => image);
@@ -45,10 +48,20 @@ export function missingImageError(source: string): Error {
   return new Error(`Image introuvable : ${source.slice(0, 80)}`);
 }
 
+/**
+ * How long a preload waits for one image still loading before it fails as for an image that
+ * cannot be decoded: an export, a cut or a detach never waits for ever. Far above the decoding of
+ * the largest photo a file may hold (about 11 s for 100 megapixels on our machines).
+ */
+export const imageWaitMs = 60_000;
+
 export class ImageCache {
   private readonly entries = new Map<string, Entry>();
 
-  constructor(private readonly decode: ImageDecoder = decodeWithImageElement) {}
+  constructor(
+    private readonly decode: ImageDecoder = decodeWithImageElement,
+    private readonly waitMs: number = imageWaitMs,
+  ) {}
 
   /** The entry of a source as it stands, without starting a load (hit tests). */
   entry(source: string): ImageEntry | undefined {
@@ -93,8 +106,14 @@ export class ImageCache {
     const entry = this.entries.get(source) ?? this.load(source);
     if (entry.state === 'decoded') return Promise.resolve();
     if (entry.state === 'failed') return Promise.reject(missingImageError(source));
-    return entry.settled.then(() => {
-      if (entry.state !== 'decoded') throw missingImageError(source);
+    // The entry itself keeps loading: should the image arrive later, the screen still shows it.
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(missingImageError(source)), this.waitMs);
+      void entry.settled.then(() => {
+        clearTimeout(timer);
+        if (entry.state === 'decoded') resolve();
+        else reject(missingImageError(source));
+      });
     });
   }
 

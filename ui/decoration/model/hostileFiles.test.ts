@@ -6,6 +6,8 @@ import { describe, expect, it } from 'vitest';
 import { History } from '../../editing/history';
 import { byteDamage, chosenFile, damage, fileText, mutate, mutation, nestedText, propertyRuns } from '../../editing/testing/hostileFiles';
 import { stubContext } from '../../editing/testing/stubContext';
+import { pageImageSources } from '../../frames/imageCache';
+import { mayRequestSource } from '../../frames/imageSources';
 import { renderPage, screenCanvasSize } from '../render/renderPage';
 import { firstScreenDocument, type DecorationProject } from './project';
 import { openProject, parseProjectText, projectFileBytes, type ProjectCommandEnv } from './projectFile';
@@ -19,7 +21,7 @@ const imageItem = fc.record(
     id: fc.string({ maxLength: 4 }),
     kind: fc.constant('image'),
     role: fc.constantFrom('photo', 'frame-part'),
-    src: fc.constantFrom('data:image/png;base64,AA', 'photo.png', 'blob:x'),
+    src: fc.constantFrom('data:image/png;base64,AA', 'photo.png', 'blob:x', 'http://127.0.0.1:9/p.png', '/assets/roses-haut-gauche.png', '/assets/../x.png'),
     x: unitNumber, y: unitNumber, w: size, h: size,
     rotation: fc.double({ min: -720, max: 720, noNaN: true }),
     opacity: fc.double({ min: 0, max: 1, noNaN: true }),
@@ -48,7 +50,7 @@ const layer = fc.record(
   {
     id: fc.string({ maxLength: 4 }),
     asset: fc.constantFrom('solid', 'roses-01', 'custom', 'cadre-inconnu'),
-    source: fc.constant('data:image/png;base64,AA'),
+    source: fc.constantFrom('data:image/png;base64,AA', 'kadrelle-ipc://localhost/x'),
     thickness: fc.double({ min: 0, max: 3, noNaN: true }),
     color: fc.constantFrom('#a65d7e', '#000'),
     strokeMm: fc.double({ min: 0.1, max: 20, noNaN: true }),
@@ -65,7 +67,7 @@ const soundProject = fc.record(
     frameThickness: fc.double({ min: 0, max: 3, noNaN: true }),
     frameColor: fc.constantFrom('#a65d7e', ''),
     frameStrokeMm: fc.double({ min: 0.1, max: 20, noNaN: true }),
-    customFrame: fc.constant('data:image/png;base64,AA'),
+    customFrame: fc.constantFrom('data:image/png;base64,AA', 'https://example.org/f.png'),
     background: fc.constantFrom('#ffffff', '#123456'),
     items: fc.array(fc.oneof(imageItem, textItem), { maxLength: 5 }),
     frameLayers: fc.array(layer, { maxLength: 4 }),
@@ -117,6 +119,8 @@ async function openAndCheck(text: string | Uint8Array) {
   }
   expect([state.alerts, state.status, history.undoDepth]).toEqual([[], 'Projet ouvert.', 1]);
   const doc = history.current;
+  // Nothing it draws is fetched from outside the page.
+  expect(pageImageSources(doc).filter((src) => !mayRequestSource(src))).toEqual([]);
   // Whatever opened draws without a fault, at a usable size.
   const { ctx, faults, depth } = stubContext();
   const canvas = screenCanvasSize(doc);

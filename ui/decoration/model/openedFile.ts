@@ -4,7 +4,10 @@
 // drags, relayout, export) meets a value of the wrong type:
 // - page: width and height must be numbers of 1..5000 mm, neither more than 50 times the other;
 //   anything else is refused, since every position on the page depends on them;
-// - items: an entry that is not a record of kind "image" (with a non-empty `src`) or "text",
+// - image sources: an item's `src` or a layer's `source` that is neither an image data URL nor a
+//   built-in picture (`isDrawableSource`) counts as missing, and nothing is ever requested for it:
+//   the item is left out, the layer loses its `source` (a custom layer then draws nothing);
+// - items: an entry that is not a record of kind "image" (with a usable `src`) or "text",
 //   with finite x, y and positive w, h (none beyond a million units), is left out; a missing or
 //   non-finite rotation, or one beyond a million degrees (it overflows in radians), is 0; an
 //   opacity outside 0..1 is clamped (1 when missing); a missing, empty or repeated id gets a new one;
@@ -18,9 +21,11 @@
 // Keys the program does not use are kept as they are; a file nested deeper than any document
 // (`maxNesting`) is refused.
 import { nestedDeeperThan } from '../../editing/nesting';
+import { isDrawableSource } from '../../frames/imageSources';
 import { newId } from '../../frames/newId';
 import { defaultSolidColor, defaultStrokeMm } from '../../frames/frameLayers';
 import type { FrameLayer } from '../../frames/types';
+import { decorationImagePaths } from './builtInImages';
 import { normalizeProject, type DecorationItem, type DecorationProject, type ProjectRecord } from './project';
 
 export const unrecognisedProjectMessage = 'Fichier de projet non reconnu';
@@ -53,7 +58,7 @@ function usableItem(raw: unknown, ids: Set<string>): DecorationItem | null {
   if (!isRecord(raw)) return null;
   const kind = raw.kind;
   if (kind !== 'image' && kind !== 'text') return null;
-  if (kind === 'image' && !(isText(raw.src) && raw.src !== '')) return null;
+  if (kind === 'image' && !isDrawableSource(raw.src, decorationImagePaths)) return null;
   const { x, y, w, h } = raw;
   if (!isFiniteNumber(x) || !isFiniteNumber(y) || !isFiniteNumber(w) || !isFiniteNumber(h)) return null;
   if (!(w > 0 && h > 0) || Math.max(Math.abs(x), Math.abs(y), w, h) > maxItemUnits) return null;
@@ -89,7 +94,7 @@ function usableLayer(raw: unknown, ids: Set<string>): FrameLayer | null {
   if (!isRecord(raw) || !isText(raw.asset) || raw.asset === '') return null;
   if (!isText(raw.id) || raw.id === '' || ids.has(raw.id)) raw.id = newId();
   ids.add(raw.id as string);
-  dropUnless(raw, 'source', isText);
+  dropUnless(raw, 'source', (v) => isDrawableSource(v, decorationImagePaths));
   if (!isFiniteNumber(raw.thickness) || Math.abs(raw.thickness) > maxItemUnits) raw.thickness = 1;
   if (!isText(raw.color) || raw.color === '') raw.color = defaultSolidColor;
   if (!(isFiniteNumber(raw.strokeMm) && raw.strokeMm > 0 && raw.strokeMm <= maxPageMm)) raw.strokeMm = defaultStrokeMm;

@@ -276,3 +276,35 @@ describe('the project file', () => {
     });
   });
 });
+
+describe('image sources of an opened file', () => {
+  const photo = 'data:image/png;base64,iVBORw0KGgo=';
+  const image = (id: string, src: unknown) => ({ id, kind: 'image', src, x: 0, y: 0, w: 100, h: 100, rotation: 0, opacity: 1 });
+  const outside = [
+    'http://127.0.0.1:8123/item.png', 'kadrelle-ipc://localhost/x', 'kadrelle://autre/x.png', 'file:///etc/passwd',
+    'javascript:alert(1)', '/assets/../../etc/passwd', '/assets/absent.png', 'photo.png', 'data:text/plain,x', 'blob:x',
+  ];
+
+  it.each(outside)('leaves out an item of %s and takes the source off a layer', (src) => {
+    const doc = parseProjectText(JSON.stringify({
+      ...base,
+      items: [image('a', src), image('b', photo), { id: 't', kind: 'text', text: src, x: 0, y: 0, w: 9, h: 9 }],
+      frameLayers: [{ id: 'c', asset: 'custom', source: src }, { id: 'r', asset: 'roses-01', source: src }],
+    }));
+    expect(doc.items.map((item) => item.id)).toEqual(['b', 't']);
+    expect(doc.frameLayers.map((layer) => [layer.id, layer.asset, layer.source])).toEqual([['c', 'custom', undefined], ['r', 'roses-01', undefined]]);
+  });
+
+  it('takes an older file’s own frame off the same way', () => {
+    const doc = parseProjectText(JSON.stringify({ ...base, frame: 'custom', customFrame: 'http://127.0.0.1:8123/frame.png' }));
+    expect(doc.frameLayers).toHaveLength(1);
+    expect(doc.frameLayers[0].source).toBeUndefined();
+  });
+
+  it('keeps data URLs of images and the built-in pictures', () => {
+    const srcs = [photo, 'data:image/svg+xml,<svg/>', '/assets/roses-haut-gauche.png', '/assets/lavande.jpg', '/assets/frames/dentelle-01.webp'];
+    const doc = parseProjectText(JSON.stringify({ ...base, items: srcs.map((src, i) => image(`i${i}`, src)), frameLayers: [{ id: 'c', asset: 'custom', source: photo, thickness: 1, color: '#000', strokeMm: 3 }] }));
+    expect(doc.items.map((item) => (item as { src: string }).src)).toEqual(srcs);
+    expect(doc.frameLayers[0].source).toBe(photo);
+  });
+});

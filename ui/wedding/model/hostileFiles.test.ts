@@ -6,6 +6,8 @@ import { History } from '../../editing/history';
 import { byteDamage, chosenFile, damage, fileText, mutate, mutation, nestedText, propertyRuns } from '../../editing/testing/hostileFiles';
 import { stubContext } from '../../editing/testing/stubContext';
 import { BackgroundLayers } from '../render/background';
+import { mayRequestSource } from '../../frames/imageSources';
+import { weddingImageSources } from '../render/images';
 import { renderPage } from '../render/renderPage';
 import { newInvitation, type WeddingDocument } from './document';
 import { encodeWeddingProject, openWeddingProject } from './projectFile';
@@ -23,17 +25,18 @@ const soundCard = fc
     orientation: fc.constantFrom('portrait', 'paysage'),
     texture: fc.constantFrom('aucune', 'lin', 'confettis'),
     border: fc.constantFrom('ravinala', 'none', 'solid', 'custom'),
-    backgroundImage: fc.constantFrom(null, 'data:image/jpeg;base64,AA'),
+    backgroundImage: fc.constantFrom(null, 'data:image/jpeg;base64,AA', 'http://127.0.0.1:9/fond.jpg'),
+    foreign: fc.constantFrom('data:image/png;base64,AA', 'kadrelle-ipc://localhost/x', '/assets/wedding/../x.webp', '/assets/roses-haut-gauche.png'),
     shift: fc.double({ min: -200, max: 200, noNaN: true }),
     ornament: fc.boolean(),
   })
   .map((c) => {
     const doc = newInvitation() as unknown as Record<string, unknown>;
     Object.assign(doc, { paper: c.paper, orientation: c.orientation, texture: c.texture, border: c.border, backgroundImage: c.backgroundImage });
-    if (c.border === 'custom') doc.customBorder = 'data:image/png;base64,AA';
+    if (c.border === 'custom') doc.customBorder = c.foreign;
     const items = doc.items as Record<string, unknown>[];
     items.forEach((item) => (item.x = (item.x as number) + c.shift));
-    if (c.ornament) items.push({ id: 'o', kind: 'image', src: 'data:image/png;base64,AA', x: 10, y: 10, w: 80, h: 80, rotation: 30, opacity: 1 });
+    if (c.ornament) items.push({ id: 'o', kind: 'image', src: c.foreign, x: 10, y: 10, w: 80, h: 80, rotation: 30, opacity: 1 });
     return doc;
   });
 
@@ -70,6 +73,8 @@ async function openAndCheck(content: string | Uint8Array) {
   expect([state.status, history.undoDepth]).toEqual(['Projet de mariage ouvert.', 1]);
   const { ctx, depth } = stubContext();
   const doc = history.current;
+  // Nothing it draws is fetched from outside the page.
+  expect(weddingImageSources(doc).filter((src) => !mayRequestSource(src))).toEqual([]);
   const first = Array.isArray(doc.items) ? (doc.items[0] as { id?: string } | undefined) : undefined;
   renderPage(ctx, doc, { images: anyImage, selectedId: first?.id, drawSelection: () => undefined, backgrounds: noLayers() });
   expect(depth()).toBe(0);

@@ -72,6 +72,35 @@ describe('parseWeddingProject', () => {
   });
 });
 
+describe('image sources of an opened card', () => {
+  const photo = 'data:image/jpeg;base64,/9j/';
+  const ornament = (src: unknown) => ({ id: 'o', kind: 'image', src, x: 1, y: 1, w: 9, h: 9, rotation: 0, opacity: 1 });
+  const outside = ['http://127.0.0.1:8123/x.png', 'kadrelle-ipc://localhost/x', '/assets/../../etc/passwd', '/assets/inconnu.webp', 'data:text/html,<p>'];
+
+  it.each(outside)('sets aside %s wherever it stands', (src) => {
+    const doc = parseWeddingProject(text(minimal({
+      backgroundImage: src, border: 'custom', customBorder: src,
+      items: [ornament(src), { id: 't', kind: 'text', text: src }, ornament(photo)],
+    })));
+    expect([doc.backgroundImage, doc.customBorder, doc.border]).toEqual([null, null, 'none']);
+    expect(doc.items.map((item) => item.id)).toEqual(['t', 'o']);
+    expect((doc.items[1] as { src: string }).src).toBe(photo);
+  });
+
+  it('keeps data URLs of images and the built-in borders and ornaments', () => {
+    const file = minimal({
+      backgroundImage: photo, border: 'custom', customBorder: 'data:image/png;base64,iVBO',
+      items: ['/assets/wedding/ravinala-orchidees-haut-gauche.webp', '/assets/foret-bas-droite.png', '/assets/frames/roses-01.webp'].map(ornament),
+    });
+    expect(parseWeddingProject(text(file))).toMatchObject(file);
+  });
+
+  it('keeps a refused custom border’s choice when the card does not show it', () => {
+    const doc = parseWeddingProject(text(minimal({ border: 'ravinala', customBorder: 'http://127.0.0.1/b.png' })));
+    expect([doc.border, doc.customBorder]).toEqual(['ravinala', null]);
+  });
+});
+
 describe('save and open again', () => {
   it('gives back an equal document, key order and non-ASCII text included', async () => {
     const doc: WeddingDocument = newInvitation();

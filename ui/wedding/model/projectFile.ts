@@ -1,10 +1,13 @@
 // The card's project file: the document written as compact JSON exactly as it stands, and read
 // back after three checks, with the four values that older files lack added behind their keys.
 import { nestedDeeperThan } from '../../editing/nesting';
+import { builtInImagePaths, isDrawableSource } from '../../frames/imageSources';
 import { errorText } from '../../shell/errorText';
 import { saveBytes } from '../../shell/saveBytes';
+import { customBorderId, noBorderId, weddingBorders } from './borders';
 import { documentDefaults, type WeddingDocument } from './document';
 import { isObject } from './items';
+import { weddingOrnaments } from './ornaments';
 import { findWeddingPaper } from './papers';
 
 export const weddingProjectFileName = 'faire-part-mariage.zelmoran.json';
@@ -16,6 +19,31 @@ export const projectOpenedStatus = 'Projet de mariage ouvert.';
 export const saveAlertPrefix = 'MESSAGE IMPORTANT : enregistrement impossible. ';
 export const openAlertPrefix = 'MESSAGE IMPORTANT : ouverture impossible. ';
 export const projectRefused = 'Projet non reconnu';
+
+/** Every "/assets/…" picture a card may name: the borders' and the ornaments'. */
+export const weddingImagePaths = builtInImagePaths([
+  ...weddingBorders.flatMap((entry) => (entry.src ? [entry.src] : [])),
+  ...weddingOrnaments.map((entry) => entry.src),
+]);
+
+/** A source given as text that is neither an image data URL nor a built-in picture. */
+const refusedSource = (v: unknown) => typeof v === 'string' && v !== '' && !isDrawableSource(v, weddingImagePaths);
+
+/**
+ * Sources the card must never ask for count as missing: the background photo and the imported
+ * border become null (a "custom" border then "none"), an image item is left out.
+ */
+function setAsideRefusedSources(data: Record<string, unknown>): void {
+  if (refusedSource(data.backgroundImage)) data.backgroundImage = null;
+  if (refusedSource(data.customBorder)) {
+    data.customBorder = null;
+    if (data.border === customBorderId) data.border = noBorderId;
+  }
+  const items = data.items as Record<string, unknown>[];
+  if (items.some((item) => item.kind === 'image' && refusedSource(item.src))) {
+    data.items = items.filter((item) => !(item.kind === 'image' && refusedSource(item.src)));
+  }
+}
 
 const filledKeys = [
   ['backgroundBrightness', documentDefaults.backgroundBrightness],
@@ -33,7 +61,8 @@ export function encodeWeddingProject(doc: WeddingDocument): Uint8Array {
  * The document a project file's text holds. Fails with "Projet non reconnu" unless `version` is
  * the number 1, `items` a list and `paper` one of the card's papers. List entries that are not
  * records (null, numbers, texts, lists) are dropped: nothing can draw, select or edit them.
- * Records of any shape are kept as they are; the drawing and the editing cope with them. A file
+ * Records of any shape are kept as they are; the drawing and the editing cope with them; only
+ * image sources that are not the user's data URLs or built-in pictures are set aside. A file
  * nested deeper than any card is refused too: every history step copies the whole document.
  */
 export function parseWeddingProject(text: string): WeddingDocument {
@@ -45,6 +74,7 @@ export function parseWeddingProject(text: string): WeddingDocument {
     if (data[key] === undefined || data[key] === null) data[key] = value;
   }
   if (!data.items.every(isObject)) data.items = data.items.filter(isObject);
+  setAsideRefusedSources(data);
   return data as unknown as WeddingDocument;
 }
 
