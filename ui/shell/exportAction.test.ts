@@ -37,7 +37,7 @@ function setUp(outcome: Outcome, options: { noContext?: boolean; prepareFails?: 
       canvasSettings.push(settings);
       return { width, height, getContext: (_id: string, settings: unknown) => (options.noContext ? null : { settings }) } as unknown as HTMLCanvasElement;
     },
-    releaseCanvas: (canvas) => log.push(`release ${canvas.width}×${canvas.height}`),
+    releaseCanvas: (canvas, reusable) => log.push(`release ${canvas.width}×${canvas.height}${reusable ? '' : ' dropped'}`),
     exportCanvas: async (request) => {
       requests.push(request);
       log.push('export');
@@ -85,7 +85,9 @@ describe('export action', () => {
       alertText === null ? [] : [`alert MESSAGE IMPORTANT : export impossible. ${alertText}`],
     );
     expect(log.at(-1)).toBe('busy false');
-    expect(log.filter((l) => l.startsWith('release'))).toEqual(options.prepareFails ? [] : ['release 3508×2480']);
+    // A canvas that met a failure is never handed to the next export: it may be tainted for good.
+    const release = alertText === null ? 'release 3508×2480' : 'release 3508×2480 dropped';
+    expect(log.filter((l) => l.startsWith('release'))).toEqual(options.prepareFails ? [] : [release]);
     expect(log.filter((l) => l.startsWith('busy'))).toEqual(['busy true', 'busy false']);
   });
 });

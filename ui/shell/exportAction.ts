@@ -36,8 +36,11 @@ export interface ExportActionSteps<Doc> {
 export interface ExportEnvironment {
   /** The print canvas; its context is then made with `settings`. */
   createCanvas(width: number, height: number, settings?: CanvasRenderingContext2DSettings): HTMLCanvasElement;
-  /** The export is done with the canvas, whatever its outcome. */
-  releaseCanvas?(canvas: HTMLCanvasElement): void;
+  /**
+   * The export is done with the canvas, whatever its outcome; `reusable` is false after a failure,
+   * when the canvas may hold what cannot be read back (an image of another origin taints it for good).
+   */
+  releaseCanvas?(canvas: HTMLCanvasElement, reusable: boolean): void;
   exportCanvas(request: ExportRequest): Promise<boolean>;
   alert(text: string): void;
   /** Lets the page paint "Préparation…" before the drawing, which holds the main thread. */
@@ -68,6 +71,7 @@ export async function runExportAction<Doc>(
 ): Promise<void> {
   steps.setBusy(true);
   let canvas: HTMLCanvasElement | undefined;
+  let failed = false;
   try {
     const doc = steps.takeDocument();
     await steps.prepare?.(doc);
@@ -89,9 +93,10 @@ export async function runExportAction<Doc>(
     });
     if (saved) steps.setStatus(steps.statusText(size, doc));
   } catch (error) {
+    failed = true;
     env.alert(exportAlertPrefix + errorText(error));
   } finally {
-    if (canvas) env.releaseCanvas?.(canvas);
+    if (canvas) env.releaseCanvas?.(canvas, !failed);
     steps.setBusy(false);
   }
 }

@@ -75,4 +75,13 @@ describe('the kept print canvas', () => {
     expect([a.width, a.height]).toEqual([0, 0]);
     expect(take()).not.toBe(a);
   });
+
+  it('is given back at once after a failed export, and the next export gets a new one', () => {
+    const a = take();
+    releasePrintCanvas(a as unknown as HTMLCanvasElement, false);
+    expect([a.width, a.height]).toEqual([0, 0]);
+    const b = take();
+    expect(b).not.toBe(a);
+    expect([b.width, b.height, b.resets]).toEqual([2480, 3508, 0]);
+  });
 });

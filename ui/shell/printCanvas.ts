@@ -52,10 +52,18 @@ export function takePrintCanvas(width: number, height: number, settings?: Canvas
   return canvas;
 }
 
-/** The export is over with `canvas`: the next one may have it. */
-export function releasePrintCanvas(canvas: HTMLCanvasElement): void {
+/**
+ * The export is over with `canvas`: the next one may have it. After a failed export it is given
+ * back instead: a canvas an image of another origin has touched can never be read again, and
+ * reset() does not clean it, so reusing it would fail every later export of that size.
+ */
+export function releasePrintCanvas(canvas: HTMLCanvasElement, reusable = true): void {
   const at = kept;
   if (!at || at.canvas !== canvas) return;
+  if (!reusable) {
+    drop();
+    return;
+  }
   at.busy = false;
   clearTimeout(at.timer);
   at.timer = setTimeout(() => {
