@@ -71,6 +71,10 @@ describe('the project file', () => {
     ['  Vacances 2026 ', 'Vacances 2026.lumivet.json'],
     ['   ', 'mon-projet.lumivet.json'],
     ['', 'mon-projet.lumivet.json'],
+    ['Mariage 12/06', 'Mariage 12-06.lumivet.json'],
+    ['../../etc/cron.d/x', '..-..-etc-cron.d-x.lumivet.json'],
+    ['C:\\Photos\\été', 'C--Photos-été.lumivet.json'],
+    ['a*b?"c"<d>|e\u0000\nf', 'a-b--c--d--e--f.lumivet.json'],
   ])('saves the project "%s" as "%s"', (name, fileName) => {
     expect(projectFileName(name)).toBe(fileName);
   });

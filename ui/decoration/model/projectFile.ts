@@ -23,9 +23,16 @@ export function projectFileBytes(doc: DecorationProject): Uint8Array {
   return new TextEncoder().encode(JSON.stringify(doc));
 }
 
-/** The project name without surrounding blanks, "mon-projet" when nothing is left, + ".lumivet.json". */
+// Separators of folders and what file systems refuse in a name: "Mariage 12/06" must stay one
+// file name, not a folder "Mariage 12" and a file "06".
+const notInFileNames = /[/\\:*?"<>|\u0000-\u001f\u007f]/g;
+
+/**
+ * The project name without surrounding blanks, "mon-projet" when nothing is left, + ".lumivet.json";
+ * folder separators and the characters file names cannot hold become "-".
+ */
 export function projectFileName(projectName: string): string {
-  return (projectName.trim() || 'mon-projet') + projectFileSuffix;
+  return (projectName.trim() || 'mon-projet').replace(notInFileNames, '-') + projectFileSuffix;
 }
 
 /** The file name without a final ".lumivet.json" (exact case); any other name stays whole. */
