@@ -4,7 +4,7 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { History } from '../../editing/history';
-import { byteDamage, chosenFile, damage, fileText, mutate, mutation, nestedText, propertyRuns } from '../../editing/testing/hostileFiles';
+import { beyondLimits, byteDamage, chosenFile, damage, fileText, hugeFile, mutate, mutation, nestedText, pngHeaderUrl, propertyRuns } from '../../editing/testing/hostileFiles';
 import { stubContext } from '../../editing/testing/stubContext';
 import { pageImageSources } from '../../frames/imageCache';
 import { mayRequestSource } from '../../frames/imageSources';
@@ -196,5 +196,40 @@ describe('hostile decoration project files', { timeout: 120_000 }, () => {
     const { ctx, faults } = stubContext();
     renderPage(ctx, history.current, undefined, null, { images: anyImage });
     expect(faults).toEqual([]);
+  });
+
+  describe('beyond the limits', () => {
+    const build = ({ items = [], photo, layers = 0 }: { items?: unknown[]; photo?: string; layers?: number }) =>
+      JSON.stringify({
+        version: 1, page: { width: 210, height: 297 }, orientation: 'portrait',
+        items: photo ? [...items, { id: 'p', kind: 'image', role: 'photo', src: photo, x: 0, y: 0, w: 500, h: 400, rotation: 0, opacity: 1 }] : items,
+        frameLayers: Array.from({ length: layers }, (_, i) => ({ id: `l${i}`, asset: 'solid', thickness: 1, color: '#000', strokeMm: 3 })),
+      });
+
+    it.each([...beyondLimits(build), ['25 frame layers', build({ layers: 25 }), 'Trop de cadres : 25, au plus 24']])(
+      'refuses %s with the open alert, and nothing changes',
+      async (_name, text, message) => {
+        const { history, state, env } = workspace();
+        const before = history.current;
+        expect(await openProject(chosenFile('grand.lumivet.json', text), env)).toBe(false);
+        expect(state.alerts).toEqual([`MESSAGE IMPORTANT : ouverture impossible. Error: ${message}`]);
+        expect([state.layer, state.item, state.name, state.status]).toEqual(['legacy', 'x', 'Mon image', 'avant']);
+        expect(history.current).toBe(before);
+        expect(history.canUndo).toBe(false);
+      },
+    );
+
+    it('refuses a file of more than 256 MB without reading it', async () => {
+      const { history, state, env } = workspace();
+      expect(await openProject(hugeFile('grand.lumivet.json', 300 * 1024 * 1024), env)).toBe(false);
+      expect(state.alerts).toEqual(['MESSAGE IMPORTANT : ouverture impossible. Error: Fichier trop volumineux : 300 Mo, au plus 256 Mo']);
+      expect(history.canUndo).toBe(false);
+    });
+
+    it('opens a file at every limit', async () => {
+      const items = Array.from({ length: 499 }, (_, i) => ({ id: `t${i}`, kind: 'text', text: 'x'.repeat(5000), x: 0, y: 0, w: 900, h: 60, rotation: 0, opacity: 1 }));
+      const text = build({ items, photo: pngHeaderUrl(10_000, 10_000), layers: 24 });
+      await openAndCheck(text);
+    });
   });
 });

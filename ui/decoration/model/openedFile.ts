@@ -19,7 +19,8 @@
 // - project id: one that is not a text is replaced by a new one (an infinity would be saved as
 //   null, and the project would get another id at each opening).
 // Keys the program does not use are kept as they are; a file nested deeper than any document
-// (`maxNesting`) is refused.
+// (`maxNesting`) is refused, and so is one beyond what a page holds (`limits`), with the limit's text.
+import { contentRefusal } from '../../editing/limits';
 import { nestedDeeperThan } from '../../editing/nesting';
 import { isDrawableSource } from '../../frames/imageSources';
 import { newId } from '../../frames/newId';
@@ -117,6 +118,13 @@ export function projectFromParsed(parsed: unknown): DecorationProject {
   if (!isRecord(page) || Object.keys(page).length === 0) refuse();
   if (record.orientation !== 'portrait' && record.orientation !== 'paysage') refuse();
   if (!pageIsUsable(page)) refuse();
+  const layers = doc.frameLayers as unknown[];
+  const tooMuch = contentRefusal({
+    items: record.items as unknown[],
+    sources: layers.map((layer) => (isRecord(layer) ? layer.source : undefined)),
+    frameLayers: layers.length,
+  });
+  if (tooMuch) throw new Error(tooMuch);
   const itemIds = new Set<string>();
   doc.items = (record.items as unknown[]).map((i) => usableItem(i, itemIds)).filter((i) => i !== null);
   const layerIds = new Set<string>();

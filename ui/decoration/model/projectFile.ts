@@ -1,4 +1,5 @@
 // The three project commands of the top bar, as functions the screen calls with its own state.
+import { fileSizeRefusal } from '../../editing/limits';
 import { errorText } from '../../shell/errorText';
 import { saveBytes as defaultSaveBytes } from '../../shell/saveBytes';
 import { projectFromParsed } from './openedFile';
@@ -52,8 +53,13 @@ export interface OpenedProject {
   projectName: string;
 }
 
+/** What "Ouvrir" reads of the chosen file; `size` is checked before the file is read. */
+export type ChosenFile = Pick<File, 'name' | 'text'> & { size?: number };
+
 /** Reads, parses, normalises and checks a chosen file; rejects with what failed. */
-export async function readProjectFile(file: Pick<File, 'name' | 'text'>): Promise<OpenedProject> {
+export async function readProjectFile(file: ChosenFile): Promise<OpenedProject> {
+  const tooLarge = fileSizeRefusal(file.size ?? 0);
+  if (tooLarge) throw new Error(tooLarge);
   const doc = parseProjectText(await file.text());
   return {
     doc,
@@ -90,7 +96,7 @@ export async function saveProject(
 }
 
 /** "Ouvrir" with the chosen file: the document is replaced only once the whole file passed. */
-export async function openProject(file: Pick<File, 'name' | 'text'>, env: ProjectCommandEnv): Promise<boolean> {
+export async function openProject(file: ChosenFile, env: ProjectCommandEnv): Promise<boolean> {
   let opened: OpenedProject;
   try {
     opened = await readProjectFile(file);

@@ -100,7 +100,39 @@ export function damage(bytes: Uint8Array, edits: readonly { at: number; op: stri
 /** A chosen file whose text is read as the engines read it: UTF-8, bad sequences replaced. */
 export function chosenFile(name: string, content: string | Uint8Array) {
   const bytes = typeof content === 'string' ? new TextEncoder().encode(content) : content;
-  return { name, text: async () => new TextDecoder().decode(bytes) };
+  return { name, size: bytes.length, text: async () => new TextDecoder().decode(bytes) };
+}
+
+/** A chosen file that announces `size` bytes and must not be read at all. */
+export function hugeFile(name: string, size: number) {
+  return {
+    name,
+    size,
+    text: async (): Promise<string> => {
+      throw new Error('read a file that was too large');
+    },
+  };
+}
+
+/** Base64 data URLs of PNG headers announcing `width` × `height` pixels (their data left out). */
+export function pngHeaderUrl(width: number, height: number): string {
+  const b = new Uint8Array(33);
+  b.set([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52]);
+  new DataView(b.buffer).setUint32(16, width);
+  new DataView(b.buffer).setUint32(20, height);
+  b.set([8, 6, 0, 0, 0], 24);
+  return 'data:image/png;base64,' + btoa(String.fromCharCode(...b));
+}
+
+/** What goes beyond the limits, as [case, file text, the refusal's error text]; `build` makes a sound file around it. */
+export function beyondLimits(build: (extra: { items?: unknown[]; photo?: string }) => string): [string, string, string][] {
+  const line = (i: number) => ({ id: `t${i}`, kind: 'text', text: `Ligne ${i}`, x: 10, y: 10, w: 500, h: 40, rotation: 0, opacity: 1 });
+  return [
+    ['100,000 text lines', build({ items: Array.from({ length: 100_000 }, (_, i) => line(i)) }), 'Trop d’éléments : 100000, au plus 500'],
+    ['501 items', build({ items: Array.from({ length: 501 }, (_, i) => line(i)) }), 'Trop d’éléments : 501, au plus 500'],
+    ['a text of 200,000 characters', build({ items: [{ ...line(0), text: 'é'.repeat(200_000) }] }), 'Texte trop long : 200000 caractères, au plus 5000'],
+    ['a photo announcing 20,000 × 20,000 pixels', build({ photo: pngHeaderUrl(20_000, 20_000) }), 'Image trop grande : 20000 × 20000 pixels, au plus 100 mégapixels'],
+  ];
 }
 
 /** How many random files each property opens: 250 in `make test`, more under `make fuzz`. */

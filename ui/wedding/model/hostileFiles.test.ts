@@ -3,7 +3,7 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { History } from '../../editing/history';
-import { byteDamage, chosenFile, damage, fileText, mutate, mutation, nestedText, propertyRuns } from '../../editing/testing/hostileFiles';
+import { beyondLimits, byteDamage, chosenFile, damage, fileText, hugeFile, mutate, mutation, nestedText, pngHeaderUrl, propertyRuns } from '../../editing/testing/hostileFiles';
 import { stubContext } from '../../editing/testing/stubContext';
 import { BackgroundLayers } from '../render/background';
 import { mayRequestSource } from '../../frames/imageSources';
@@ -110,5 +110,33 @@ describe('hostile wedding project files', { timeout: 120_000 }, () => {
   it('answers a card nested 100,000 deep', async () => {
     const text = fileText({ ...newInvitation() }).replace(/}$/, `,"notes":${nestedText(100_000)}}`);
     await openAndCheck(text);
+  });
+
+  describe('beyond the limits', () => {
+    const build = ({ items, photo }: { items?: unknown[]; photo?: string }) =>
+      fileText({ ...newInvitation(), ...(items ? { items } : {}), ...(photo ? { backgroundImage: photo } : {}) });
+
+    it.each(beyondLimits(build))('refuses %s with the open alert, and nothing changes', async (_name, text, message) => {
+      const { history, state, steps, env } = workspace();
+      const before = history.current;
+      await openWeddingProject(chosenFile('faire-part.json', text) as unknown as Blob, steps, env);
+      expect(state.alerts).toEqual([`MESSAGE IMPORTANT : ouverture impossible. Error: ${message}`]);
+      expect(state.status).toBe('avant');
+      expect(history.current).toBe(before);
+      expect(history.canUndo).toBe(false);
+    });
+
+    it('refuses a file of more than 256 MB without reading it', async () => {
+      const { history, state, steps, env } = workspace();
+      await openWeddingProject(hugeFile('faire-part.json', 257 * 1024 * 1024) as unknown as Blob, steps, env);
+      expect(state.alerts).toEqual(['MESSAGE IMPORTANT : ouverture impossible. Error: Fichier trop volumineux : 257 Mo, au plus 256 Mo']);
+      expect(history.canUndo).toBe(false);
+    });
+
+    it('opens a card at every limit', async () => {
+      const line = newInvitation().items[0];
+      const items = Array.from({ length: 500 }, (_, i) => ({ ...line, id: `t${i}`, text: 'x'.repeat(5000) }));
+      await openAndCheck(build({ items, photo: pngHeaderUrl(10_000, 10_000) }));
+    });
   });
 });

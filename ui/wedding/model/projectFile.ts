@@ -1,5 +1,6 @@
 // The card's project file: the document written as compact JSON exactly as it stands, and read
 // back after three checks, with the four values that older files lack added behind their keys.
+import { contentRefusal, fileSizeRefusal } from '../../editing/limits';
 import { nestedDeeperThan } from '../../editing/nesting';
 import { builtInImagePaths, isDrawableSource } from '../../frames/imageSources';
 import { errorText } from '../../shell/errorText';
@@ -59,7 +60,8 @@ export function encodeWeddingProject(doc: WeddingDocument): Uint8Array {
 
 /**
  * The document a project file's text holds. Fails with "Projet non reconnu" unless `version` is
- * the number 1, `items` a list and `paper` one of the card's papers. List entries that are not
+ * the number 1, `items` a list and `paper` one of the card's papers, and with the limit's text when
+ * the card holds more than any card may (`limits`). List entries that are not
  * records (null, numbers, texts, lists) are dropped: nothing can draw, select or edit them.
  * Records of any shape are kept as they are; the drawing and the editing cope with them; only
  * image sources that are not the user's data URLs or built-in pictures are set aside. A file
@@ -70,6 +72,8 @@ export function parseWeddingProject(text: string): WeddingDocument {
   if (!isObject(data) || data.version !== 1 || !Array.isArray(data.items) || !findWeddingPaper(data.paper) || nestedDeeperThan(data)) {
     throw new Error(projectRefused);
   }
+  const tooMuch = contentRefusal({ items: data.items, sources: [data.backgroundImage, data.customBorder] });
+  if (tooMuch) throw new Error(tooMuch);
   for (const [key, value] of filledKeys) {
     if (data[key] === undefined || data[key] === null) data[key] = value;
   }
@@ -123,6 +127,8 @@ export async function openWeddingProject(
   if (!file) return;
   let doc: WeddingDocument;
   try {
+    const tooLarge = fileSizeRefusal(file.size);
+    if (tooLarge) throw new Error(tooLarge);
     doc = parseWeddingProject(await file.text());
   } catch (error) {
     env.alert(openAlertPrefix + errorText(error));

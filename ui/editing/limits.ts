@@ -1,0 +1,77 @@
+// What a decoration page or a wedding card may hold: measured on our 8 GB machines (README,
+// "Limits") so that a document at every limit opens in a few seconds, edits, undoes and exports.
+// A file beyond one is refused before anything is built from it; the screens say no, or take no
+// more, when the user goes beyond one by hand.
+import { announcedPixelSize } from './imageHeader';
+
+export const limits = {
+  /** Bytes of a project file (its photos travel inside it as base64). */
+  fileBytes: 256 * 1024 * 1024,
+  /** Page items: photos, decorations, frame pieces, ornaments, text lines. */
+  items: 500,
+  /** Characters of one text item. */
+  textLength: 5_000,
+  /** Frame layers of a decoration's stack. */
+  frameLayers: 24,
+  /** Pixels of one image, as its header announces them. */
+  imagePixels: 100_000_000,
+  /** Pixels of all the document's images together (a decoded pixel takes 4 bytes). */
+  totalImagePixels: 400_000_000,
+} as const;
+
+const mega = (pixels: number) => Math.round(pixels / 1e6);
+const format = (n: number) => String(n);
+
+export const limitTexts = {
+  fileBytes: (bytes: number) => `Fichier trop volumineux : ${format(Math.ceil(bytes / 1048576))} Mo, au plus ${format(limits.fileBytes / 1048576)} Mo`,
+  items: (count: number) => `Trop d’éléments : ${format(count)}, au plus ${format(limits.items)}`,
+  textLength: (length: number) => `Texte trop long : ${format(length)} caractères, au plus ${format(limits.textLength)}`,
+  frameLayers: (count: number) => `Trop de cadres : ${format(count)}, au plus ${format(limits.frameLayers)}`,
+  imagePixels: (w: number, h: number) => `Image trop grande : ${w} × ${h} pixels, au plus ${mega(limits.imagePixels)} mégapixels`,
+  totalImagePixels: (pixels: number) => `Images trop grandes : ${format(mega(pixels))} mégapixels en tout, au plus ${mega(limits.totalImagePixels)}`,
+} as const;
+
+/** A file's size: the refusal's text, or null when it may be read. */
+export function fileSizeRefusal(bytes: number): string | null {
+  return bytes > limits.fileBytes ? limitTexts.fileBytes(bytes) : null;
+}
+
+/** What a parsed document holds, as the checks read it (values of any type from a file). */
+export interface DocumentContent {
+  items: readonly unknown[];
+  /** Image sources outside the items: a background photo, a custom border or frame. */
+  sources?: readonly unknown[];
+  frameLayers?: number;
+}
+
+const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
+
+/** The first limit a document goes beyond, as the refusal's text; null when it holds within all. */
+export function contentRefusal(content: DocumentContent): string | null {
+  if (content.items.length > limits.items) return limitTexts.items(content.items.length);
+  if ((content.frameLayers ?? 0) > limits.frameLayers) return limitTexts.frameLayers(content.frameLayers ?? 0);
+  const sources: unknown[] = [...(content.sources ?? [])];
+  for (const item of content.items) {
+    if (!isRecord(item)) continue;
+    if (typeof item.text === 'string' && item.text.length > limits.textLength) return limitTexts.textLength(item.text.length);
+    if (item.kind === 'image') sources.push(item.src);
+  }
+  let total = 0;
+  const counted = new Set<string>();
+  for (const source of sources) {
+    if (typeof source !== 'string' || counted.has(source)) continue;
+    // One decoded image serves every item that shows it.
+    counted.add(source);
+    const size = announcedPixelSize(source);
+    if (!size) continue;
+    const refusal = pixelRefusal(size.width, size.height);
+    if (refusal) return refusal;
+    total += size.width * size.height;
+  }
+  return total > limits.totalImagePixels ? limitTexts.totalImagePixels(total) : null;
+}
+
+/** One image's size: the refusal's text, or null. */
+export function pixelRefusal(width: number, height: number): string | null {
+  return width * height > limits.imagePixels ? limitTexts.imagePixels(width, height) : null;
+}
