@@ -1,6 +1,7 @@
 // The workspace's operations. Each builds its new document on a copy of the current one and
 // hands it back as one edit (one undo step); buttons, keys and tests all go through here.
 import { deepCopy } from '../editing/deepCopy';
+import { limits } from '../editing/limits';
 import { decorationProfile } from '../editing/profile';
 import { defaultSolidColor, defaultStrokeMm } from '../frames/frameLayers';
 import { isEdgePart } from '../frames/frameCutting';
@@ -133,8 +134,12 @@ export function setBackground(state: DecorationState, color: string): Edit {
 }
 
 /** "Texte": a cancelled or empty answer does nothing. */
+/** A text typed or pasted into the prompt, kept within what a text item may hold. */
+const withinTextLimit = (answer: string) => answer.slice(0, limits.textLength);
+
 export function addText(state: DecorationState, answer: string | null): Edit | null {
   if (answer === null || answer === '') return null;
+  answer = withinTextLimit(answer);
   const doc = deepCopy(state.doc);
   const { w: W, h: H } = pageGeometry(doc);
   const item: DecorationTextItem = {
@@ -158,7 +163,8 @@ export function addText(state: DecorationState, answer: string | null): Edit | n
 /** "Modifier le texte": any answer but a cancel replaces the text, the empty one included. */
 export function editText(state: DecorationState, answer: string | null): Edit | null {
   if (answer === null || !isText(selectedItem(state))) return null;
-  return withSelected(state, (item) => ((item as DecorationTextItem).text = answer));
+  const text = withinTextLimit(answer);
+  return withSelected(state, (item) => ((item as DecorationTextItem).text = text));
 }
 
 export function setTextStyle(state: DecorationState, style: { font?: string; color?: string }): Edit | null {

@@ -7,6 +7,7 @@ import { armShortcuts } from '../editing/shortcuts';
 import { canvasAlphaProbe } from '../editing/hit';
 import { useEditor } from '../editing/react';
 import { allCategories } from '../frames/frameCatalog';
+import { additionRefusal, additionRefusedPrefix, chosenImageRefusal } from '../editing/limits';
 import { decodeWithImageElement, ImageCache, type DecodedImage } from '../frames/imageCache';
 import type { ExportFormat } from '../shell/exportCanvas';
 import {
@@ -67,10 +68,18 @@ function naturalSize(image: DecodedImage): { width: number; height: number } {
 
 async function decodeImage(source: string): Promise<Decoded> {
   if (isTruncatedImage(source)) throw new Error('decoding failed');
+  // Weighed from its header: a photo beyond the limit is never decoded.
+  const tooLarge = chosenImageRefusal(source);
+  if (tooLarge) throw new Error(tooLarge);
   const image = await decodeWithImageElement(source);
   const size = naturalSize(image);
   if (!(size.width > 0 && size.height > 0)) throw new Error('decoding failed');
   return { image, ...size };
+}
+
+/** What the limits weigh of a page. */
+function pageContent(doc: DecorationProject) {
+  return { items: doc.items, frameLayers: doc.frameLayers.length, sources: doc.frameLayers.map((layer) => layer.source) };
 }
 
 function readAsDataUrl(file: Blob): Promise<string> {
@@ -155,6 +164,11 @@ export function useDecoration(active: boolean) {
 
   const apply = useCallback(
     (edit: Edit) => {
+      const refusal = edit.doc ? additionRefusal(pageContent(history.current), pageContent(edit.doc)) : null;
+      if (refusal) {
+        browserDialogs.alert(additionRefusedPrefix + refusal);
+        return;
+      }
       // The selection first: the canvas redraws when the document changes, with it.
       if (edit.selectedItemId !== undefined) select(edit.selectedItemId);
       const { doc: _doc, selectedItemId: _item, ...rest } = edit;

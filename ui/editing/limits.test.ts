@@ -1,7 +1,7 @@
 import { deflateSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
 import { announcedPixelSize } from './imageHeader';
-import { contentRefusal, fileSizeRefusal, limits } from './limits';
+import { additionRefusal, chosenImageRefusal, contentRefusal, fileSizeRefusal, limits } from './limits';
 
 const dataUrl = (type: string, bytes: Buffer) => `data:${type};base64,${bytes.toString('base64')}`;
 function pngHeader(w: number, h: number): Buffer {
@@ -101,5 +101,30 @@ describe('the limits of a document', () => {
   it('reads a file of 256 MB and no more', () => {
     expect(fileSizeRefusal(limits.fileBytes)).toBeNull();
     expect(fileSizeRefusal(limits.fileBytes + 1)).toBe('Fichier trop volumineux : 257 Mo, au plus 256 Mo');
+  });
+});
+
+describe('additions by hand', () => {
+  const lines = (n: number) => Array.from({ length: n }, () => ({ kind: 'text', text: 'x' }));
+  const photo = (w: number, h: number) => dataUrl('image/png', pngHeader(w, h));
+
+  it.each<[string, Parameters<typeof additionRefusal>[0], Parameters<typeof additionRefusal>[1], string | null]>([
+    ['the 500th item', { items: lines(499) }, { items: lines(500) }, null],
+    ['the 501st item', { items: lines(500) }, { items: lines(501) }, 'Trop d’éléments : 501, au plus 500'],
+    ['eight frame pieces on 495 items', { items: lines(495) }, { items: lines(503) }, 'Trop d’éléments : 503, au plus 500'],
+    ['a removal from a page beyond the limit', { items: lines(600) }, { items: lines(599) }, null],
+    ['a move on a page beyond the limit', { items: lines(600) }, { items: lines(600) }, null],
+    ['the 25th frame layer', { items: [], frameLayers: 24 }, { items: [], frameLayers: 25 }, 'Trop de cadres : 25, au plus 24'],
+    ['a fifth photo of 100 megapixels', { items: [1, 2, 3, 4].map((i) => ({ kind: 'image', src: photo(10_000, 10_000 - i) })) },
+      { items: [1, 2, 3, 4, 5].map((i) => ({ kind: 'image', src: photo(10_000, 10_000 - i) })) }, 'Images trop grandes : 500 mégapixels en tout, au plus 400'],
+    ['a background photo beyond the total', { items: [1, 2, 3, 4].map((i) => ({ kind: 'image', src: photo(10_000, 10_000 - i) })), sources: [null] },
+      { items: [1, 2, 3, 4].map((i) => ({ kind: 'image', src: photo(10_000, 10_000 - i) })), sources: [photo(9000, 9000)] }, 'Images trop grandes : 481 mégapixels en tout, au plus 400'],
+  ])('%s', (_name, before, after, refusal) => {
+    expect(additionRefusal(before, after)).toBe(refusal);
+  });
+
+  it('weighs a chosen image from its header', () => {
+    expect(chosenImageRefusal(photo(20_000, 20_000))).toBe('Image trop grande : 20000 × 20000 pixels, au plus 100 mégapixels');
+    expect(chosenImageRefusal(photo(6000, 4000))).toBeNull();
   });
 });

@@ -75,3 +75,24 @@ export function contentRefusal(content: DocumentContent): string | null {
 export function pixelRefusal(width: number, height: number): string | null {
   return width * height > limits.imagePixels ? limitTexts.imagePixels(width, height) : null;
 }
+
+/** What an addition by hand that goes beyond a limit is told. */
+export const additionRefusedPrefix = 'MESSAGE IMPORTANT : ajout impossible. ';
+
+/** An image the user chose, before it is decoded: the refusal's text when its header says it is too large. */
+export function chosenImageRefusal(dataUrl: string): string | null {
+  const size = announcedPixelSize(dataUrl);
+  return size ? pixelRefusal(size.width, size.height) : null;
+}
+
+/**
+ * An edit made by hand: the refusal's text when it adds beyond a limit, else null. Edits that add
+ * nothing (moves, styles, removals) always pass, so a document stays editable whatever it holds.
+ */
+export function additionRefusal(before: DocumentContent, after: DocumentContent): string | null {
+  const grows =
+    after.items.length > before.items.length ||
+    (after.frameLayers ?? 0) > (before.frameLayers ?? 0) ||
+    (after.sources ?? []).some((source, i) => source !== (before.sources ?? [])[i]);
+  return grows ? contentRefusal(after) : null;
+}

@@ -8,6 +8,7 @@ import { useEditor } from '../editing/react';
 import { armShortcuts } from '../editing/shortcuts';
 import { saveBytes } from '../shell/saveBytes';
 import { createCanvas } from '../frames/frameCutting';
+import { additionRefusal, additionRefusedPrefix, chosenImageRefusal } from '../editing/limits';
 import { decodeWithImageElement, type DecodedImage } from '../frames/imageCache';
 import { detachBorder, importWeddingImage, readAsDataUrl, type AsyncEnv, type DetachMode, type ImportTarget } from './asyncOps';
 import { addOrnament, commands, removeItem, updateItem, type CommandId } from './commands';
@@ -27,9 +28,17 @@ function widthOf(image: DecodedImage): number {
 }
 
 async function decodeImage(source: string): Promise<DecodedImage> {
+  // Weighed from its header: an image beyond the limit is never decoded.
+  const tooLarge = chosenImageRefusal(source);
+  if (tooLarge) throw new Error(tooLarge);
   const image = await decodeWithImageElement(source);
   if (!(widthOf(image) > 0)) throw new Error('decoding failed');
   return image;
+}
+
+/** What the limits weigh of a card. */
+function cardContent(doc: WeddingDocument) {
+  return { items: Array.isArray(doc.items) ? doc.items : [], sources: [doc.backgroundImage, doc.customBorder] };
 }
 
 export interface Dialogs {
@@ -69,12 +78,17 @@ export function useWedding(active: boolean, dialogs: Dialogs = browserDialogs) {
   const apply = useCallback(
     (edit: Edit | null) => {
       if (!edit) return;
+      const refusal = edit.doc ? additionRefusal(cardContent(history.current), cardContent(edit.doc)) : null;
+      if (refusal) {
+        dialogs.alert(additionRefusedPrefix + refusal);
+        return;
+      }
       const { doc, selectedItemId, ...rest } = edit;
       if (doc) history.commit(doc);
       if (selectedItemId !== undefined) editor.select(selectedItemId);
       if (Object.keys(rest).length > 0) setFlags(rest);
     },
-    [history, editor, setFlags],
+    [history, editor, setFlags, dialogs],
   );
 
   const commitDoc = useCallback((doc: WeddingDocument | null) => doc && history.commit(doc), [history]);

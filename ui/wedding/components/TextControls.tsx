@@ -1,4 +1,5 @@
 // A text line's controls: its text, font, size, colour, bold and alignment.
+import { limits } from '../../editing/limits';
 import type { TextAlign, WeddingTextItem } from '../model/items';
 import { weddingFonts } from '../texts';
 import type { WeddingActions } from '../useWedding';
@@ -16,7 +17,7 @@ export function TextControls({ item, actions }: { item: WeddingTextItem; actions
     <>
       <label>
         Texte de cette ligne
-        <textarea rows={3} value={typeof item.text === 'string' ? item.text : ''} onChange={(e) => update({ text: e.target.value })} />
+        <textarea rows={3} maxLength={limits.textLength} value={typeof item.text === 'string' ? item.text : ''} onChange={(e) => update({ text: e.target.value })} />
       </label>
       <label>
         Police

@@ -1,4 +1,5 @@
 // The "Textes" tab: the two templates and one field per text line, numbered among the lines only.
+import { limits } from '../../editing/limits';
 import { Trash2 } from 'lucide-react';
 import type { WeddingTextItem } from '../model/items';
 import type { Wedding } from '../useWedding';
@@ -32,6 +33,7 @@ export function TextsTab({ wedding }: { wedding: Wedding }) {
             <input
               type="text"
               aria-label={`Ligne ${i + 1}`}
+              maxLength={limits.textLength}
               value={inField(line.text)}
               onFocus={() => actions.select(line.id)}
               onChange={(e) => actions.updateItem(line.id, { text: fromField(e.target.value) })}
