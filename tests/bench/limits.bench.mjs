@@ -67,7 +67,8 @@ const workspaces = [
     anchor: ['the template card (9 lines)', card(Array.from({ length: 9 }, (_, i) => line(i, 30)))],
     files: [
       [`${limits.items} lines of 60 characters`, card(Array.from({ length: limits.items }, (_, i) => line(i, 60)))],
-      [`${limits.items} lines of ${limits.textLength} characters`, card(Array.from({ length: limits.items }, (_, i) => line(i, limits.textLength)))],
+      [`${limits.items} lines, ${limits.totalTextLength} characters in all`, card(Array.from({ length: limits.items }, (_, i) => line(i, limits.totalTextLength / limits.items)))],
+      [`20 lines of ${limits.textLength} characters`, card(Array.from({ length: 20 }, (_, i) => line(i, limits.textLength)))],
     ],
     beyond: ['100,000 lines (refused)', card(Array.from({ length: 100_000 }, (_, i) => line(i, 60)))],
   },
@@ -77,7 +78,7 @@ const workspaces = [
     anchor: ['one photo, one layer', page([decoPhoto(0)], 1)],
     files: [
       [`${limits.items} items (20 photos of 24 MP, one picture), ${limits.frameLayers} layers`, page([...Array.from({ length: 20 }, (_, i) => decoPhoto(i)), ...Array.from({ length: limits.items - 20 }, (_, i) => decoText(i, 60))], limits.frameLayers)],
-      [`${limits.items} texts of ${limits.textLength} characters`, page(Array.from({ length: limits.items }, (_, i) => decoText(i, limits.textLength)), 1)],
+      [`${limits.items} texts, ${limits.totalTextLength} characters in all`, page(Array.from({ length: limits.items }, (_, i) => decoText(i, limits.totalTextLength / limits.items)), 1)],
     ],
     beyond: ['100,000 texts (refused)', page(Array.from({ length: 100_000 }, (_, i) => decoText(i, 60)), 1)],
   },

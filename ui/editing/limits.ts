@@ -11,6 +11,8 @@ export const limits = {
   items: 500,
   /** Characters of one text item. */
   textLength: 5_000,
+  /** Characters of all the text items together (the card wraps and measures every word). */
+  totalTextLength: 100_000,
   /** Frame layers of a decoration's stack. */
   frameLayers: 24,
   /** Pixels of one image, as its header announces them. */
@@ -26,6 +28,7 @@ export const limitTexts = {
   fileBytes: (bytes: number) => `Fichier trop volumineux : ${format(Math.ceil(bytes / 1048576))} Mo, au plus ${format(limits.fileBytes / 1048576)} Mo`,
   items: (count: number) => `Trop d’éléments : ${format(count)}, au plus ${format(limits.items)}`,
   textLength: (length: number) => `Texte trop long : ${format(length)} caractères, au plus ${format(limits.textLength)}`,
+  totalTextLength: (length: number) => `Textes trop longs : ${format(length)} caractères en tout, au plus ${format(limits.totalTextLength)}`,
   frameLayers: (count: number) => `Trop de cadres : ${format(count)}, au plus ${format(limits.frameLayers)}`,
   imagePixels: (w: number, h: number) => `Image trop grande : ${w} × ${h} pixels, au plus ${mega(limits.imagePixels)} mégapixels`,
   totalImagePixels: (pixels: number) => `Images trop grandes : ${format(mega(pixels))} mégapixels en tout, au plus ${mega(limits.totalImagePixels)}`,
@@ -51,11 +54,16 @@ export function contentRefusal(content: DocumentContent): string | null {
   if (content.items.length > limits.items) return limitTexts.items(content.items.length);
   if ((content.frameLayers ?? 0) > limits.frameLayers) return limitTexts.frameLayers(content.frameLayers ?? 0);
   const sources: unknown[] = [...(content.sources ?? [])];
+  let text = 0;
   for (const item of content.items) {
     if (!isRecord(item)) continue;
-    if (typeof item.text === 'string' && item.text.length > limits.textLength) return limitTexts.textLength(item.text.length);
+    if (typeof item.text === 'string') {
+      if (item.text.length > limits.textLength) return limitTexts.textLength(item.text.length);
+      text += item.text.length;
+    }
     if (item.kind === 'image') sources.push(item.src);
   }
+  if (text > limits.totalTextLength) return limitTexts.totalTextLength(text);
   let total = 0;
   const counted = new Set<string>();
   for (const source of sources) {
@@ -85,6 +93,12 @@ export function chosenImageRefusal(dataUrl: string): string | null {
   return size ? pixelRefusal(size.width, size.height) : null;
 }
 
+function textLength(items: readonly unknown[]): number {
+  let length = 0;
+  for (const item of items) if (isRecord(item) && typeof item.text === 'string') length += item.text.length;
+  return length;
+}
+
 /**
  * An edit made by hand: the refusal's text when it adds beyond a limit, else null. Edits that add
  * nothing (moves, styles, removals) always pass, so a document stays editable whatever it holds.
@@ -92,6 +106,7 @@ export function chosenImageRefusal(dataUrl: string): string | null {
 export function additionRefusal(before: DocumentContent, after: DocumentContent): string | null {
   const grows =
     after.items.length > before.items.length ||
+    textLength(after.items) > textLength(before.items) ||
     (after.frameLayers ?? 0) > (before.frameLayers ?? 0) ||
     (after.sources ?? []).some((source, i) => source !== (before.sources ?? [])[i]);
   return grows ? contentRefusal(after) : null;

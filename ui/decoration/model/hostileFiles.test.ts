@@ -227,7 +227,7 @@ describe('hostile decoration project files', { timeout: 120_000 }, () => {
     });
 
     it('opens a file at every limit', async () => {
-      const items = Array.from({ length: 499 }, (_, i) => ({ id: `t${i}`, kind: 'text', text: 'x'.repeat(5000), x: 0, y: 0, w: 900, h: 60, rotation: 0, opacity: 1 }));
+      const items = Array.from({ length: 499 }, (_, i) => ({ id: `t${i}`, kind: 'text', text: 'x'.repeat(i < 19 ? 5000 : 10), x: 0, y: 0, w: 900, h: 60, rotation: 0, opacity: 1 }));
       const text = build({ items, photo: pngHeaderUrl(10_000, 10_000), layers: 24 });
       await openAndCheck(text);
     });
