@@ -100,9 +100,9 @@ describe('the limits of a document', () => {
     expect(contentRefusal(content)).toBe(refusal);
   });
 
-  it('reads a file of 256 MB and no more', () => {
+  it('reads a file of 500 MB and no more', () => {
     expect(fileSizeRefusal(limits.fileBytes)).toBeNull();
-    expect(fileSizeRefusal(limits.fileBytes + 1)).toBe('Fichier trop volumineux : 257 Mo, au plus 256 Mo');
+    expect(fileSizeRefusal(limits.fileBytes + 1)).toBe('Fichier trop volumineux : 501 Mo, au plus 500 Mo');
   });
 });
 

@@ -5,8 +5,11 @@
 import { announcedPixelSize } from './imageHeader';
 
 export const limits = {
-  /** Bytes of a project file (its photos travel inside it as base64). */
-  fileBytes: 256 * 1024 * 1024,
+  /**
+   * Bytes of a project file (its photos travel inside it as base64): below the longest text
+   * Chromium's engine can hold (2^29 − 24 characters), under which the file's text is read.
+   */
+  fileBytes: 500 * 1024 * 1024,
   /** Page items: photos, decorations, frame pieces, ornaments, text lines. */
   items: 500,
   /** Characters of one text item. */

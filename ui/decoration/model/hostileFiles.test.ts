@@ -219,10 +219,10 @@ describe('hostile decoration project files', { timeout: 120_000 }, () => {
       },
     );
 
-    it('refuses a file of more than 256 MB without reading it', async () => {
+    it('refuses a file of more than 500 MB without reading it', async () => {
       const { history, state, env } = workspace();
-      expect(await openProject(hugeFile('grand.lumivet.json', 300 * 1024 * 1024), env)).toBe(false);
-      expect(state.alerts).toEqual(['MESSAGE IMPORTANT : ouverture impossible. Error: Fichier trop volumineux : 300 Mo, au plus 256 Mo']);
+      expect(await openProject(hugeFile('grand.lumivet.json', 600 * 1024 * 1024), env)).toBe(false);
+      expect(state.alerts).toEqual(['MESSAGE IMPORTANT : ouverture impossible. Error: Fichier trop volumineux : 600 Mo, au plus 500 Mo']);
       expect(history.canUndo).toBe(false);
     });
 

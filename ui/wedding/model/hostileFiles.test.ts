@@ -126,10 +126,10 @@ describe('hostile wedding project files', { timeout: 120_000 }, () => {
       expect(history.canUndo).toBe(false);
     });
 
-    it('refuses a file of more than 256 MB without reading it', async () => {
+    it('refuses a file of more than 500 MB without reading it', async () => {
       const { history, state, steps, env } = workspace();
-      await openWeddingProject(hugeFile('faire-part.json', 257 * 1024 * 1024) as unknown as Blob, steps, env);
-      expect(state.alerts).toEqual(['MESSAGE IMPORTANT : ouverture impossible. Error: Fichier trop volumineux : 257 Mo, au plus 256 Mo']);
+      await openWeddingProject(hugeFile('faire-part.json', 501 * 1024 * 1024) as unknown as Blob, steps, env);
+      expect(state.alerts).toEqual(['MESSAGE IMPORTANT : ouverture impossible. Error: Fichier trop volumineux : 501 Mo, au plus 500 Mo']);
       expect(history.canUndo).toBe(false);
     });
 
