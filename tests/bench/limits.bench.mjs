@@ -77,7 +77,8 @@ const workspaces = [
     undo: '.toolbar button[title="Annuler (Ctrl+Z)"]', exportButton: '.topbar button.export', exported: 'Export PNG prêt',
     anchor: ['one photo, one layer', page([decoPhoto(0)], 1)],
     files: [
-      [`${limits.items} items (20 photos of 24 MP, one picture), ${limits.frameLayers} layers`, page([...Array.from({ length: 20 }, (_, i) => decoPhoto(i)), ...Array.from({ length: limits.items - 20 }, (_, i) => decoText(i, 60))], limits.frameLayers)],
+      [`${limits.items} items (20 photos of 24 MP, one picture), one layer`, page([...Array.from({ length: 20 }, (_, i) => decoPhoto(i)), ...Array.from({ length: limits.items - 20 }, (_, i) => decoText(i, 60))], 1)],
+      [`${limits.items} texts, ${limits.frameLayers} layers`, page(Array.from({ length: limits.items }, (_, i) => decoText(i, 60)), limits.frameLayers)],
       [`${limits.items} texts, ${limits.totalTextLength} characters in all`, page(Array.from({ length: limits.items }, (_, i) => decoText(i, limits.totalTextLength / limits.items)), 1)],
     ],
     beyond: ['100,000 texts (refused)', page(Array.from({ length: 100_000 }, (_, i) => decoText(i, 60)), 1)],
@@ -157,14 +158,18 @@ const ms = (v) => `${v.toFixed(0)} ms`;
 const ratio = (v, anchor) => (anchor > 0 ? `  ratio ${(v / anchor).toFixed(1)}x` : '');
 const load = () => execSync('uptime').toString().trim().replace(/.*load average: /, 'load ');
 const RUNS = Number(process.env.LIMITS_RUNS ?? 3);
+// LIMITS_ONLY=decoration or wedding, LIMITS_ENGINE=chromium or webkitgtk: one part of the run.
+const only = (value, wanted) => !wanted || value === wanted;
 
 let status = 0;
 const server = await serveFolders([PAGE_DIR, ART_DIR]);
 try {
   for (const [engineName, open] of [['chromium', chromium], ['webkitgtk', webkitgtk]]) {
+    if (!only(engineName, process.env.LIMITS_ENGINE)) continue;
     const d = await open(server.url);
     try {
       for (const ws of workspaces) {
+        if (!only(ws.name, process.env.LIMITS_ONLY)) continue;
         const measure = async (text) => {
           const runs = [];
           for (let i = 0; i < RUNS; i++) {

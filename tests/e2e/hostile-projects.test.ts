@@ -188,6 +188,20 @@ describe.each([
     expect(await d.run(`window.__projects.until(${JSON.stringify(ws.root)}, ${JSON.stringify(ws.exported)})`)).toEqual({ found: true, alerts: [] });
     expect(foreign.requests).toEqual([]);
   });
+
+  it.each(workspaces)('the $name workspace refuses a file of 100,000 lines at once and keeps its screen', async (ws) => {
+    await d.load();
+    await d.run(`window.__projects.open(${JSON.stringify(ws.button)}, ${JSON.stringify(ws.root)})`);
+    const before = await d.run<string>(`document.querySelector(${JSON.stringify(ws.root)}).innerText`);
+    const line = (i: number) => ({ id: `t${i}`, kind: 'text', text: `Ligne ${i}`, x: 10, y: 10, w: 500, h: 40, rotation: 0, opacity: 1 });
+    const file = { ...ws.file(foreign.url), items: Array.from({ length: 100_000 }, (_, i) => line(i)) };
+    await d.run(`window.__projects.choose(${JSON.stringify(ws.input)}, 'enorme.json', ${JSON.stringify(JSON.stringify(file))})`);
+    expect(await d.run(`window.__projects.until(${JSON.stringify(ws.root)}, ${JSON.stringify(ws.opened)})`)).toEqual({
+      found: false,
+      alerts: ['MESSAGE IMPORTANT : ouverture impossible. Error: Trop d’éléments : 100000, au plus 500'],
+    });
+    expect(await d.run<string>(`document.querySelector(${JSON.stringify(ws.root)}).innerText`)).toBe(before);
+  });
 });
 
 describe.each(engineNames)('the print canvas after a tainted export in %s', (name) => {
