@@ -86,7 +86,12 @@
   // side when it is sent as such, so its bytes are read here first.
   /** @param {any} args @returns {Promise<{ payload: Uint8Array, type: string }>} */
   async function body(args) {
-    if (is(blobSize, args)) return { payload: bytesOf(await apply(blobBytes, args, [])), type: 'application/octet-stream' };
+    if (is(blobSize, args)) {
+      // Refused from its size before it is read into memory.
+      const size = apply(blobSize, args, []);
+      if (size > bodyLimit) throw 'body too large for the bridge: ' + size + ' bytes';
+      return { payload: bytesOf(await apply(blobBytes, args, [])), type: 'application/octet-stream' };
+    }
     if (is(bufferLength, args)) return { payload: bytesOf(args), type: 'application/octet-stream' };
     if (isView(args)) {
       if (is(typedLength, args))

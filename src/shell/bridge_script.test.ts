@@ -142,6 +142,28 @@ describe('a large raw body', { timeout: LARGE }, () => {
     }
   });
 
+  it('is refused above the body limit from a Blob’s size, before the Blob is read', async () => {
+    // The script takes the Blob's reader when it is installed: count its calls from then on.
+    const reader = Blob.prototype.arrayBuffer;
+    let reads = 0;
+    Blob.prototype.arrayBuffer = function (this: Blob) {
+      reads++;
+      return reader.call(this);
+    };
+    try {
+      const { sent, bridge } = install();
+      await expect(bridge.invoke('plugin:fs|write_file', new Blob([new Uint8Array(80 * MiB + 1)]))).rejects.toBe(
+        `body too large for the bridge: ${80 * MiB + 1} bytes`,
+      );
+      expect(sent).toEqual([]);
+      expect(reads).toBe(0);
+      await bridge.invoke('plugin:fs|write_file', new Blob([new Uint8Array(3)]));
+      expect(reads).toBe(1);
+    } finally {
+      Blob.prototype.arrayBuffer = reader;
+    }
+  });
+
   it('never goes in parts as JSON', async () => {
     const { sent, bridge } = install();
     await bridge.invoke('x', { text: 'a'.repeat(6 * MiB) });
