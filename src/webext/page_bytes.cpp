@@ -24,6 +24,8 @@ constexpr const char* kStageFunction = "__KADRELLE_STAGE__";
 constexpr const char* kStageMessage = "kadrelle-stage-body";
 
 WebKitWebExtension* extension = nullptr;
+// One more origin the page may load from, when the host's test build names one.
+std::string test_module_origin;
 
 // The bridge refuses larger bodies from their announced length; they are not copied first.
 constexpr std::size_t kMaxStaged = std::size_t(1) << 30;
@@ -119,7 +121,7 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
 // loaded: an image, a style sheet, a font or a fetch to anywhere else never leaves the program.
 bool stays_inside(std::string_view uri) {
   using namespace kadrelle::context;
-  return is_app_origin(uri) || is_of_origin(uri, kIpcOrigin) || uri.rfind("data:", 0) == 0 || uri.rfind("blob:", 0) == 0 ||
+  return is_app_origin(uri) || is_of_origin(uri, kIpcOrigin) || (!test_module_origin.empty() && is_of_origin(uri, test_module_origin)) || uri.rfind("data:", 0) == 0 || uri.rfind("blob:", 0) == 0 ||
          uri.rfind("about:", 0) == 0;
 }
 
@@ -134,7 +136,10 @@ void on_page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
 
 }  // namespace
 
-extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* self) {
+extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize_with_user_data(WebKitWebExtension* self,
+                                                                              const GVariant* data) {
+  if (data && g_variant_is_of_type(const_cast<GVariant*>(data), G_VARIANT_TYPE_STRING))
+    test_module_origin = g_variant_get_string(const_cast<GVariant*>(data), nullptr);
   extension = self;
   g_signal_connect(self, "page-created", G_CALLBACK(on_page_created), nullptr);
   g_signal_connect(webkit_script_world_get_default(), "window-object-cleared", G_CALLBACK(on_window_object_cleared),

@@ -360,6 +360,9 @@ class GtkRuntime final : public Runtime {
         gchar* folder = g_path_get_dirname(self);
         gchar* extensions = g_build_filename(folder, kWebExtensionFolder, nullptr);
         webkit_web_context_set_web_extensions_directory(context, extensions);
+        if (options_.test_module_origin)
+          webkit_web_context_set_web_extensions_initialization_user_data(
+              context, g_variant_new_string(options_.test_module_origin->c_str()));
         gchar* module = g_build_filename(extensions, kWebExtensionModule, nullptr);
         bodies_staged_ = g_file_test(module, G_FILE_TEST_IS_REGULAR);
         g_free(module);
