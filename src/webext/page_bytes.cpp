@@ -121,7 +121,8 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
 // loaded: an image, a style sheet, a font or a fetch to anywhere else never leaves the program.
 bool stays_inside(std::string_view uri) {
   using namespace kadrelle::context;
-  return is_app_origin(uri) || is_of_origin(uri, kIpcOrigin) || (!test_module_origin.empty() && is_of_origin(uri, test_module_origin)) || uri.rfind("data:", 0) == 0 || uri.rfind("blob:", 0) == 0 ||
+  if (!test_module_origin.empty() && is_of_origin(uri, test_module_origin)) return true;
+  return is_app_origin(uri) || is_of_origin(uri, kIpcOrigin) || uri.rfind("data:", 0) == 0 || uri.rfind("blob:", 0) == 0 ||
          uri.rfind("about:", 0) == 0;
 }
 
