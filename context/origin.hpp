@@ -13,6 +13,13 @@ inline constexpr std::string_view kAppPagesPattern = "kadrelle://localhost/*";
 inline constexpr std::string_view kIpcScheme = "kadrelle-ipc";
 inline constexpr std::string_view kIpcOrigin = "kadrelle-ipc://localhost";
 
+// The content policy every file of the app origin is served with: whatever a page does, nothing
+// is loaded from anywhere but the app, the bridge and what the page holds (data:, blob:). It
+// limits where requests go, not what runs, so inline styles, eval and WebAssembly stay allowed.
+inline constexpr std::string_view kAppContentPolicy =
+    "default-src 'self' kadrelle://localhost kadrelle-ipc://localhost data: blob: 'unsafe-inline' 'unsafe-eval' "
+    "'wasm-unsafe-eval'; form-action 'self' kadrelle://localhost";
+
 // Whether `url` is of `origin`: the origin's exact bytes, then the end, "/", "?" or "#". Anything
 // else after them (".evil", "@evil", ":81", "%2F") makes another origin, and so does a copy in
 // other letter case or with escapes: the web view hands out its addresses in one form only.

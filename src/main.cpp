@@ -36,6 +36,16 @@ kadrelle::platform::gtk::GtkOptions platform_options() {
   // The test build only: WebDriver may drive it, and a test may point the runtime check elsewhere.
   options.automation = true;
   if (const char* dir = std::getenv("KADRELLE_TEST_WEBKIT_HELPER_DIR")) options.helper_dir = dir;
+  // And a test may let the page import its modules from one loopback server of its own.
+  if (const char* origin = std::getenv("KADRELLE_TEST_MODULE_ORIGIN"); origin && *origin) {
+    options.test_module_origin = origin;
+    options.serve_app = [origin = std::string(origin)](std::string_view uri) {
+      auto response = shell::answer_app_request(shell::embedded_asset_table(), uri);
+      for (auto& [name, value] : response.headers)
+        if (name == "Content-Security-Policy") value.insert(std::string_view("default-src").size(), " " + origin);
+      return response;
+    };
+  }
 #endif
   return options;
 }

@@ -25,6 +25,9 @@ struct BridgeRequest {
   std::string view_uri;      // the page of the calling view
   std::string window_label;  // the window that shows the view ("main"), "" for a view that is not ours
   std::uint64_t view_id = 0; // the calling view, unique in this process
+  // The view's page process hands every body over itself (staged): the request's own body must
+  // never be opened.
+  bool bodies_staged = false;
 };
 
 // Runs on a worker: exactly the announced bytes of the body, or nothing when the body ends
@@ -39,7 +42,12 @@ enum class BridgeFate {
   Taken,    // answered now or later through Respond
   Dropped,  // never answered: the page's call stays pending
 };
-using BridgeRequestHandler = std::function<BridgeFate(BridgeRequest, BodyOpener, Respond)>;
+struct BridgeVerdict {
+  BridgeFate fate = BridgeFate::Taken;
+  // For a dropped call: the body length it announced, what holding it unanswered may cost.
+  std::size_t held_bytes = 0;
+};
+using BridgeRequestHandler = std::function<BridgeVerdict(BridgeRequest, BodyOpener, Respond)>;
 
 // Main thread: bytes a view hands over for one of its next bridge calls, as a memory file (the
 // descriptor is the handler's to close). The answer is the token that call names them by, or

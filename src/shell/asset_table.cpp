@@ -152,6 +152,7 @@ AppResponse answer_app_request(const AssetTable& table, std::string_view uri) {
 
   AppResponse response;
   response.headers.emplace_back("Access-Control-Allow-Origin", std::string(kAppOrigin));
+  response.headers.emplace_back("Content-Security-Policy", std::string(context::kAppContentPolicy));
   auto resolved = resolve_asset(table, path);
   if (resolved.ok()) {
     response.status = 200;

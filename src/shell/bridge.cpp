@@ -126,6 +126,7 @@ Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, An
   if (auto* refusal = std::get_if<std::string>(&label)) return refuse(*refusal);
   if (staged_token && !std::holds_alternative<std::monostate>(label))
     return refuse("invalid body: staged bytes and parts in one call");
+  if (call.bodies_staged && !std::holds_alternative<std::monostate>(label)) return refuse(std::string(kStagedOnlyRefusal));
   // The body's length and kind, from the headers the page script sends, before it is read: the
   // web view ends the host on some bodies (a Blob) as soon as they are opened.
   const std::optional<std::size_t> announced = announced_length(call.headers);
@@ -137,8 +138,8 @@ Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, An
     bad_body = "body too large for the bridge: " + std::to_string(*announced) + " bytes";
   else if (!is_type(type, "application/json") && !is_type(type, "application/octet-stream"))
     bad_body = "invalid body: unexpected content type";
-  else if (staged_token && !is_type(type, "application/octet-stream"))
-    bad_body = "invalid body: staged bytes are raw bytes";
+  else if (call.bodies_staged && !staged_token && *announced != 0)
+    bad_body = std::string(kStagedOnlyRefusal);
   if (bad_body) {
     if (auto* part = std::get_if<PartLabel>(&label)) parts_.fail_call(*part, call.command, *bad_body);
     return refuse(*bad_body);
@@ -149,7 +150,16 @@ Bridge::Fate Bridge::receive_request(IncomingCall call, BodyOpener open_body, An
     auto staged = staged_.take(call.view_id, *staged_token);
     if (!staged) return refuse(staged.error());
     if (staged.value()->size() != *announced) return refuse("invalid body: the staged bytes differ from the announced length");
-    body = [bytes = std::move(staged).value()] { return InvokeBody::of_staged(bytes); };
+    if (is_type(type, "application/json")) {
+      body = [bytes = std::move(staged).value(), content_type = *type] {
+        return decode_body(&content_type, Bytes(bytes->data(), bytes->data() + bytes->size()));
+      };
+    } else {
+      body = [bytes = std::move(staged).value()] { return InvokeBody::of_staged(bytes); };
+    }
+  } else if (call.bodies_staged) {
+    // No body at all (announced as 0): nothing to open.
+    body = [content_type = *type] { return decode_body(&content_type, Bytes{}); };
   } else {
     body = open_body(*announced);
   }

@@ -47,7 +47,13 @@ struct IncomingCall {
   std::string window_label;
   std::string webview_label;
   std::uint64_t view_id = 0;  // the calling view, 0 for none of ours: the owner of staged bytes
+  // The calling view's page process stages every body: the request's own body is never opened
+  // (the web view ends the host on some bodies, a Blob among them, as soon as they are read), so
+  // a call whose body is not staged, or comes in parts, is refused.
+  bool bodies_staged = false;
 };
+
+inline constexpr std::string_view kStagedOnlyRefusal = "invalid body: the host takes only staged bodies";
 
 // The JSON or raw body from its content type; JSON that does not parse is Malformed. A JSON
 // array is read straight into its bytes (JsonBytes), never held as a JSON value.

@@ -55,6 +55,7 @@ platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> br
     call.window_label = request.window_label;
     call.webview_label = std::move(request.window_label);
     call.view_id = request.view_id;
+    call.bodies_staged = request.bodies_staged;
     const std::string* type = call.headers.find("Content-Type");
     auto open_body = [open = std::move(open), content_type = type ? *type : std::string()](std::size_t announced) {
       return Bridge::BodySource([read = open(announced), content_type]() {
@@ -64,8 +65,12 @@ platform::BridgeRequestHandler bridge_request_handler(std::shared_ptr<Bridge> br
       });
     };
     auto answer = [respond = std::move(respond)](const CommandResult& result) { respond(bridge_response(result)); };
+    // A dropped call is held unanswered with its body: it weighs the length it announces (the web
+    // view tells nothing of a body's size but by reading it).
+    const std::size_t weight = announced_length(call.headers).value_or(0);
     const auto fate = bridge->receive_request(std::move(call), std::move(open_body), std::move(answer));
-    return fate == Bridge::Fate::Dropped ? platform::BridgeFate::Dropped : platform::BridgeFate::Taken;
+    if (fate != Bridge::Fate::Dropped) return platform::BridgeVerdict{platform::BridgeFate::Taken, 0};
+    return platform::BridgeVerdict{platform::BridgeFate::Dropped, weight};
   };
 }
 

@@ -22,7 +22,6 @@ std::string bridge_init_script(std::string_view invoke_key) {
       {"bodyLimit", kMaxBodyBytes},
       {"stageName", std::string(kStageFunctionName)},
       {"stagedHeader", std::string(kStagedBodyHeader)},
-      {"stagedFrom", kStagedFrom},
   };
   return "(" + std::string(bridge_script_source()) + ")(" + settings.dump() + ");\n";
 }

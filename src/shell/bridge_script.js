@@ -17,13 +17,12 @@
  * @property {number} bodyLimit    the largest body sent at all
  * @property {string} stageName    where the host's page process puts its function that stages bytes
  * @property {string} stagedHeader the header naming a call's staged bytes
- * @property {number} stagedFrom   raw bodies larger than this are staged where the function is
  */
 
 /** @param {BridgeSettings} settings */
 (settings) => {
   'use strict';
-  const { key, keyHeader, lengthHeader, base, partHeaders, commitIndex, partsUpTo, bodyLimit, stageName, stagedHeader, stagedFrom } = settings;
+  const { key, keyHeader, lengthHeader, base, partHeaders, commitIndex, partsUpTo, bodyLimit, stageName, stagedHeader } = settings;
   // Every built-in used after this point is taken now, before any page script runs: nothing a
   // page later puts on a prototype (Headers.prototype.set, Object.prototype getters, Response
   // methods ...) is ever called with the key or with the objects that carry it.
@@ -67,8 +66,9 @@
   const cryptoNative = window.crypto;
   const randomValues = cryptoNative.getRandomValues.bind(cryptoNative);
   // The page process's function that hands a body's bytes to the host as they are, without the
-  // copies a request body goes through. Taken away before any page script can see it; an engine
-  // without it sends every body the ordinary way.
+  // copies a request body goes through. Where it is, it carries every body, small ones too: the
+  // host then never opens a request's own body. Taken away before any page script can see it; an
+  // engine without it sends every body the ordinary way.
   const staging = describe(window, stageName);
   /** @type {Function | null} */
   const stageNative = staging && typeof staging.value === 'function' ? staging.value : null;
@@ -86,7 +86,12 @@
   // side when it is sent as such, so its bytes are read here first.
   /** @param {any} args @returns {Promise<{ payload: Uint8Array, type: string }>} */
   async function body(args) {
-    if (is(blobSize, args)) return { payload: bytesOf(await apply(blobBytes, args, [])), type: 'application/octet-stream' };
+    if (is(blobSize, args)) {
+      // Refused from its size before it is read into memory.
+      const size = apply(blobSize, args, []);
+      if (size > bodyLimit) throw 'body too large for the bridge: ' + size + ' bytes';
+      return { payload: bytesOf(await apply(blobBytes, args, [])), type: 'application/octet-stream' };
+    }
     if (is(bufferLength, args)) return { payload: bytesOf(args), type: 'application/octet-stream' };
     if (isView(args)) {
       if (is(typedLength, args))
@@ -118,15 +123,16 @@
   }
 
   /**
-   * The token the host names the staged bytes by, or null when they could not be staged.
-   * @param {Uint8Array} payload @returns {Promise<string | null>}
+   * The token the host names the staged bytes by; rejects with why they could not be staged.
+   * @param {Uint8Array} payload @returns {Promise<string>}
    */
   function stage(payload) {
-    return new PromiseNative((resolve) => {
+    return new PromiseNative((resolve, reject) => {
       try {
-        apply(/** @type {Function} */ (stageNative), undefined, [payload, (/** @type {unknown} */ token) => resolve(typeof token === 'string' && token !== '' ? token : null)]);
+        apply(/** @type {Function} */ (stageNative), undefined, [payload, (/** @type {unknown} */ token, /** @type {unknown} */ why) =>
+          typeof token === 'string' && token !== '' ? resolve(token) : reject(typeof why === 'string' && why !== '' ? why : 'no bytes staged')]);
       } catch {
-        resolve(null);
+        reject('no bytes staged');
       }
     });
   }
@@ -205,9 +211,10 @@
     const length = lengthOf(payload);
     if (length > bodyLimit) throw 'body too large for the bridge: ' + length + ' bytes';
     const raw = type !== 'application/json';
-    // Staged bytes that the host refuses to keep (too many at once, say) go the ordinary way.
-    const token = stageNative && raw && length > stagedFrom ? await stage(payload) : null;
-    const large = raw && length > partsFrom && length <= partsUpTo;
+    // Where bodies are staged, bytes the host refuses to keep (too many at once, say) fail the
+    // call with its reason: the host takes no other body then.
+    const token = stageNative && length > 0 ? await stage(payload) : null;
+    const large = !stageNative && raw && length > partsFrom && length <= partsUpTo;
     const response = token ? await post(cmd, empty, type, options, null, { token, length })
       : large ? await inParts(cmd, payload, options) : await post(cmd, payload, type, options, null);
     const kind = apply(headerOf, apply(responseHeaders, response, []), ['Content-Type']) || '';

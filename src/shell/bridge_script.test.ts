@@ -18,7 +18,6 @@ const settings = {
   bodyLimit: 80 * MiB,
   stageName: '__STAGE__',
   stagedHeader: 'x-staged',
-  stagedFrom: 1 * MiB,
 };
 
 interface Sent {
@@ -143,6 +142,28 @@ describe('a large raw body', { timeout: LARGE }, () => {
     }
   });
 
+  it('is refused above the body limit from a Blob’s size, before the Blob is read', async () => {
+    // The script takes the Blob's reader when it is installed: count its calls from then on.
+    const reader = Blob.prototype.arrayBuffer;
+    let reads = 0;
+    Blob.prototype.arrayBuffer = function (this: Blob) {
+      reads++;
+      return reader.call(this);
+    };
+    try {
+      const { sent, bridge } = install();
+      await expect(bridge.invoke('plugin:fs|write_file', new Blob([new Uint8Array(80 * MiB + 1)]))).rejects.toBe(
+        `body too large for the bridge: ${80 * MiB + 1} bytes`,
+      );
+      expect(sent).toEqual([]);
+      expect(reads).toBe(0);
+      await bridge.invoke('plugin:fs|write_file', new Blob([new Uint8Array(3)]));
+      expect(reads).toBe(1);
+    } finally {
+      Blob.prototype.arrayBuffer = reader;
+    }
+  });
+
   it('never goes in parts as JSON', async () => {
     const { sent, bridge } = install();
     await bridge.invoke('x', { text: 'a'.repeat(6 * MiB) });
@@ -202,38 +223,41 @@ describe('a body the page process stages', () => {
     return { staged, stage };
   };
 
-  it('goes above 1 MiB as one call with an empty body naming the token, and never as JSON', async () => {
+  it('carries every body, JSON and small ones too: each call goes with an empty body naming its token', async () => {
     const { staged, stage } = staging();
     const { sent, bridge } = install(ok, stage);
     const buffer = pattern(6 * MiB + 10).buffer;
-    const bytes = new Uint8Array(buffer, 10, 6 * MiB); // inside a larger buffer
-    await bridge.invoke('plugin:fs|write_file', bytes, { headers: { path: 'p' } });
-    expect(staged).toHaveLength(1);
-    expect(Buffer.from(staged[0]).equals(Buffer.from(buffer, 10, 6 * MiB))).toBe(true);
-    expect(sent).toHaveLength(1);
-    expect(sent[0].headers).toMatchObject({
-      'x-staged': 'token-1', 'x-length': String(6 * MiB), 'x-key': settings.key, 'Content-Type': 'application/octet-stream', path: 'p',
-    });
-    expect(sent[0].body.byteLength).toBe(0);
-    expect(Object.keys(sent[0].headers).filter((h) => h.startsWith('x-call'))).toEqual([]);
-
-    // Up to the threshold, and JSON of any size, go as ordinary bodies.
-    await bridge.invoke('plugin:fs|write_file', new Uint8Array(MiB));
-    await bridge.invoke('x', { text: 'a'.repeat(2 * MiB) });
-    expect(staged).toHaveLength(1);
-    expect(sent.slice(1).map((s) => [s.headers['x-staged'], s.body.byteLength > 0])).toEqual([[undefined, true], [undefined, true]]);
+    const cases: [string, unknown, Uint8Array, string][] = [
+      ['6 MiB inside a larger buffer', new Uint8Array(buffer, 10, 6 * MiB), new Uint8Array(buffer, 10, 6 * MiB), 'application/octet-stream'],
+      ['three bytes', new Uint8Array([1, 2, 3]), new Uint8Array([1, 2, 3]), 'application/octet-stream'],
+      ['JSON', { options: {} }, new TextEncoder().encode('{"options":{}}'), 'application/json'],
+      ['no arguments', undefined, new TextEncoder().encode('{}'), 'application/json'],
+    ];
+    for (const [name, args, bytes, type] of cases) {
+      sent.length = 0;
+      await bridge.invoke('plugin:fs|write_file', args, { headers: { path: 'p' } });
+      expect(Buffer.from(staged[staged.length - 1]).equals(Buffer.from(bytes.buffer, bytes.byteOffset, bytes.byteLength)), name).toBe(true);
+      expect(sent, name).toHaveLength(1);
+      expect(sent[0].headers, name).toEqual({
+        'x-staged': `token-${staged.length}`, 'x-length': String(bytes.byteLength), 'x-key': settings.key, 'Content-Type': type, path: 'p',
+      });
+      expect(sent[0].body.byteLength, name).toBe(0);
+    }
+    // An empty body has nothing to stage.
+    await bridge.invoke('plugin:fs|write_file', new Uint8Array(0));
+    expect(staged).toHaveLength(cases.length);
+    expect(sent[sent.length - 1].headers).not.toHaveProperty('x-staged');
   });
 
-  it('falls back to the ordinary way when staging fails, and passes on the host’s refusal of a staged call', async () => {
+  it('fails the call with the reason when staging fails, never sending the body the ordinary way, and passes on the host’s refusal', async () => {
     const refusing = staging(() => [null, 'too many staged bodies']);
     const throwing: Stage = () => {
       throw new Error('gone');
     };
-    for (const stage of [refusing.stage, throwing]) {
+    for (const [stage, reason] of [[refusing.stage, 'too many staged bodies'], [throwing, 'no bytes staged']] as const) {
       const { sent, bridge } = install(ok, stage);
-      await bridge.invoke('plugin:fs|write_file', pattern(5 * MiB));
-      expect(sent.map((s) => s.headers['x-index'])).toEqual(['0', '1', '2', 'done']);
-      expect(sent.every((s) => !('x-staged' in s.headers))).toBe(true);
+      for (const args of [pattern(5 * MiB), { a: 1 }]) await expect(bridge.invoke('plugin:fs|write_file', args)).rejects.toBe(reason);
+      expect(sent).toEqual([]);
     }
     const { stage } = staging();
     const { sent, bridge } = install(() => new Response('invalid body: the staged bytes are unknown, used or expired', { status: 400 }), stage);

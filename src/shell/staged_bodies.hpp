@@ -1,6 +1,7 @@
 #pragma once
-// Large raw bodies a view hands over beside its call, as sealed memory (the web view copies a
-// request body between processes several times; this way the bytes are copied once). Each is
+// Bodies a view hands over beside its call, as sealed memory (the web view copies a request body
+// between processes several times, and ends the host on some bodies as soon as they are read;
+// this way the bytes are copied once and the request's own body is never opened). Each is
 // named by a random one-use token; the call that names it still passes every check of the
 // bridge, and only then takes the bytes as its body. A body belongs to the view that staged it,
 // is forgotten after a short while or when its view goes, and the store is bounded in bytes and
@@ -26,12 +27,10 @@ namespace kadrelle::shell {
 inline constexpr std::string_view kStagedBodyHeader = "kadrelle-staged-body";
 // Where the page process's extension puts the function that stages bytes, for the page script.
 inline constexpr std::string_view kStageFunctionName = "__KADRELLE_STAGE__";
-// Raw bodies above this are staged; smaller ones cost less as an ordinary request body.
-inline constexpr std::size_t kStagedFrom = std::size_t(1) << 20;
 
 struct StagedLimits {
   std::size_t max_bytes = std::size_t(1) << 30;  // every staged body together
-  std::size_t max_bodies = 8;
+  std::size_t max_bodies = 64;  // every call's body is staged, so a few calls at once stage a few
   std::chrono::steady_clock::duration keep = std::chrono::seconds(30);
   std::chrono::steady_clock::duration sweep_every = std::chrono::seconds(5);
 };

@@ -2,6 +2,8 @@
 // only, one function that copies a body's bytes straight out of the page's buffer into a sealed
 // memory file and hands that to the host, which answers with the token the call then names.
 // Every check of the call itself stays with the host's bridge; this only carries bytes.
+// It also cancels every load of any page that would leave the program (the app's content
+// policy says the same; this holds where a policy does not reach).
 #include <fcntl.h>
 #include <gio/gunixfdlist.h>
 #include <sys/mman.h>
@@ -10,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "context/origin.hpp"
 
@@ -20,6 +24,11 @@ constexpr const char* kStageFunction = "__KADRELLE_STAGE__";
 constexpr const char* kStageMessage = "kadrelle-stage-body";
 
 WebKitWebExtension* extension = nullptr;
+// One more origin the page may load from, when the host's test build names one.
+std::string test_module_origin;
+
+// The bridge refuses larger bodies from their announced length; they are not copied first.
+constexpr std::size_t kMaxStaged = std::size_t(1) << 30;
 
 void answer(JSCValue* done, const char* token, const char* error) {
   JSCValue* result = jsc_value_function_call(done, G_TYPE_STRING, token, G_TYPE_STRING, error, G_TYPE_NONE);
@@ -73,15 +82,19 @@ void stage(JSCValue* bytes, JSCValue* done, gpointer page_id) {
   if (!page) return answer(done, nullptr, "the page is gone");
   // The data pointer may move with any later call into the engine: it is read right away.
   int fd = -1;
+  gsize size = 0;
+  const void* data = nullptr;
   if (jsc_value_is_typed_array(bytes)) {
-    const gsize size = jsc_value_typed_array_get_size(bytes);
-    const void* data = size ? jsc_value_typed_array_get_data(bytes, nullptr) : nullptr;
-    if (data) fd = sealed_copy(static_cast<const std::uint8_t*>(data), size);
+    size = jsc_value_typed_array_get_size(bytes);
+    data = size ? jsc_value_typed_array_get_data(bytes, nullptr) : nullptr;
   } else if (jsc_value_is_array_buffer(bytes)) {
-    gsize size = 0;
-    const void* data = jsc_value_array_buffer_get_data(bytes, &size);
-    if (data && size) fd = sealed_copy(static_cast<const std::uint8_t*>(data), size);
+    data = jsc_value_array_buffer_get_data(bytes, &size);
   }
+  if (size > kMaxStaged) {
+    const std::string why = "body too large for the bridge: " + std::to_string(size) + " bytes";
+    return answer(done, nullptr, why.c_str());
+  }
+  if (data && size) fd = sealed_copy(static_cast<const std::uint8_t*>(data), size);
   if (fd < 0) return answer(done, nullptr, "no bytes staged");
   GUnixFDList* fds = g_unix_fd_list_new_from_array(&fd, 1);  // owns fd from here
   WebKitUserMessage* message = webkit_user_message_new_with_fd_list(kStageMessage, nullptr, fds);
@@ -104,10 +117,32 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
   g_object_unref(js);
 }
 
+// Only the app's own files, the bridge and what the page holds already (data:, blob:) may be
+// loaded: an image, a style sheet, a font or a fetch to anywhere else never leaves the program.
+bool stays_inside(std::string_view uri) {
+  using namespace kadrelle::context;
+  if (!test_module_origin.empty() && is_of_origin(uri, test_module_origin)) return true;
+  return is_app_origin(uri) || is_of_origin(uri, kIpcOrigin) || uri.rfind("data:", 0) == 0 || uri.rfind("blob:", 0) == 0 ||
+         uri.rfind("about:", 0) == 0;
+}
+
+gboolean on_send_request(WebKitWebPage*, WebKitURIRequest* request, WebKitURIResponse*, gpointer) {
+  const char* uri = webkit_uri_request_get_uri(request);
+  return uri && stays_inside(uri) ? FALSE : TRUE;  // TRUE cancels the load
+}
+
+void on_page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
+  g_signal_connect(page, "send-request", G_CALLBACK(on_send_request), nullptr);
+}
+
 }  // namespace
 
-extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* self) {
+extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize_with_user_data(WebKitWebExtension* self,
+                                                                              const GVariant* data) {
+  if (data && g_variant_is_of_type(const_cast<GVariant*>(data), G_VARIANT_TYPE_STRING))
+    test_module_origin = g_variant_get_string(const_cast<GVariant*>(data), nullptr);
   extension = self;
+  g_signal_connect(self, "page-created", G_CALLBACK(on_page_created), nullptr);
   g_signal_connect(webkit_script_world_get_default(), "window-object-cleared", G_CALLBACK(on_window_object_cleared),
                    nullptr);
 }

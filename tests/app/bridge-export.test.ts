@@ -13,7 +13,9 @@ const HARNESS = '/tests/e2e/pages/export-harness.ts';
 
 beforeAll(async () => {
   server = await serveModules(true);
-  host = await startBridgeHost();
+  // The page loads nothing from outside the program; the test build lets it import the
+  // harness from this one server.
+  host = await startBridgeHost(server.url);
   await host.session.command('POST', '/timeouts', { script: 120_000 });
 });
 afterAll(async () => {

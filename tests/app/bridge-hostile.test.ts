@@ -1,6 +1,6 @@
 // A hostile page and a careless user against the real program: each case once broke the host,
 // reached a file nobody chose, or lost the previous file.
-import { chmodSync, existsSync, mkdirSync, readFileSync, readdirSync, renameSync, statSync, symlinkSync, truncateSync, writeFileSync } from 'node:fs';
+import { chmodSync, closeSync, existsSync, openSync, readSync, mkdirSync, readFileSync, readdirSync, renameSync, statSync, symlinkSync, truncateSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -21,6 +21,35 @@ const chosen = async (path: string) => {
 const write = (path: string, body: unknown, headers: Record<string, string> = {}) =>
   host.invoke('plugin:fs|write_file', body, { path: encodeURIComponent(path), ...headers });
 const read = (path: string) => host.invoke('plugin:fs|read_file', { path });
+/**
+ * This run's invoke key, read out of the program's memory as an attacker on the machine could
+ * (the page script's settings hold it): what a page script holding the key would send.
+ */
+function invokeKeyOf(pid: number): string {
+  const marker = Buffer.from('","keyHeader":"kadrelle-invoke-key"');
+  const mem = openSync(`/proc/${pid}/mem`, 'r');
+  try {
+    for (const line of readFileSync(`/proc/${pid}/maps`, 'utf8').split('\n')) {
+      const m = /^([0-9a-f]+)-([0-9a-f]+) rw-p \S+ \S+ \d+\s*(\S*)$/.exec(line);
+      if (!m || (m[3] !== '' && m[3] !== '[heap]')) continue;
+      const start = BigInt(`0x${m[1]}`);
+      const size = Number(BigInt(`0x${m[2]}`) - start);
+      if (size > 1 << 30) continue;
+      const chunk = Buffer.alloc(size);
+      try {
+        readSync(mem, chunk, 0, size, start);
+      } catch {
+        continue;
+      }
+      const at = chunk.indexOf(marker);
+      if (at >= 20 && chunk.toString('latin1', at - 27, at - 20) === '"key":"') return chunk.toString('latin1', at - 20, at);
+    }
+  } finally {
+    closeSync(mem);
+  }
+  throw new Error('no invoke key found in the program');
+}
+
 const alive = async () => expect(await host.invoke('plugin:app|version', {})).toEqual({ ok: true, value: '1.7.3' });
 
 describe('the save dialog', () => {
@@ -168,6 +197,52 @@ describe('requests that once ended the host or held its memory', () => {
        await new Promise((ok) => setTimeout(ok, 500));`,
     );
     await alive();
+  });
+
+  it('never reads a Blob, FormData or stream body, even one that carries the key: the call is refused and the file untouched', async () => {
+    const key = invokeKeyOf(host.pid());
+    const path = join(host.dir, 'never-a-blob.png');
+    writeFileSync(path, 'previous');
+    await chosen(path);
+    const outcomes = await host.session.executeAsync<Record<string, string>>(
+      `const [key, path] = args;
+       const u = 'kadrelle-ipc://localhost/' + encodeURIComponent('plugin:fs|write_file');
+       const form = () => { const f = new FormData(); f.append('file', new Blob(['x'])); return f; };
+       const stream = () => new ReadableStream({ start(c) { c.enqueue(new Uint8Array([120])); c.close(); } });
+       const bodies = { blob: () => new Blob(['x']), 'typed blob': () => new Blob(['x'], { type: 'application/octet-stream' }), form, 'form as bytes': form, stream };
+       const out = {};
+       const calls = [];
+       for (const [name, make] of Object.entries(bodies))
+         for (const withKey of [true, false]) {
+           const headers = { 'kadrelle-body-length': '1', path: encodeURIComponent(path) };
+           if (name !== 'form') headers['Content-Type'] = 'application/octet-stream';
+           if (withKey) headers['kadrelle-invoke-key'] = key;
+           const label = name + (withKey ? ' with the key' : ' without');
+           let call;
+           try { call = fetch(u, { method: 'POST', body: make(), headers, duplex: 'half' }); } catch (e) { call = Promise.reject(e); }
+           calls.push(Promise.race([
+             call.then(async (r) => r.status + ' ' + await r.text(), (e) => 'not sent: ' + e.name),
+             new Promise((ok) => setTimeout(() => ok('pending'), 3000)),
+           ]).then((v) => (out[label] = v)));
+         }
+       await Promise.all(calls);
+       return out;`,
+      [key, path],
+    );
+    const refused = '400 invalid body: the host takes only staged bodies';
+    expect(outcomes).toMatchObject({
+      'blob with the key': refused, 'typed blob with the key': refused, 'form as bytes with the key': refused,
+      'form with the key': '400 invalid body: unexpected content type',
+      'blob without': 'pending', 'typed blob without': 'pending', 'form without': 'pending', 'form as bytes without': 'pending',
+    });
+    // The engine may not send a stream at all; if it does, the host treats it as any other body.
+    expect(outcomes['stream with the key']).toMatch(new RegExp(`^(${refused}|not sent: .*)$`));
+    expect(outcomes['stream without']).toMatch(/^(pending|not sent: .*)$/);
+    expect(readFileSync(path, 'utf8')).toBe('previous');
+    await alive();
+    // The key read out of the host is this run's: the page's own staged calls still go.
+    expect(await write(path, new Uint8Array([1, 2]))).toEqual({ ok: true, value: null });
+    expect([...readFileSync(path)]).toEqual([1, 2]);
   });
 
   it('holds a bounded number of keyless calls: memory returns to its baseline', async () => {

@@ -70,7 +70,8 @@ describe('a large body', () => {
       host.answerDialogs(path);
       expect((await host.invoke('plugin:dialog|save', { options: {} })).value).toBe(path);
       for (const token of ['0123456789abcdef0123456789abcdef', '', 'x'.repeat(5000)]) {
-        const answer = await host.invoke('plugin:fs|write_file', new Uint8Array([1, 2, 3]), {
+        // An empty body, which the page script stages nothing for: the host sees the made-up token.
+        const answer = await host.invoke('plugin:fs|write_file', new Uint8Array(0), {
           path: encodeURIComponent(path),
           'kadrelle-staged-body': token,
         });

@@ -3,6 +3,8 @@
 // token of staged bytes), the body. A call without this run's key is never answered and its body
 // never opened; any other is answered exactly once; a body is opened only for an admitted call
 // whose length is announced and allowed, and the command sees it only when it arrived as announced.
+// Where the page process stages every body (the URI's first byte odd, here), no body is ever
+// opened: only a call announcing none runs, and on an empty body.
 //
 // Input: the request URI, a newline, header lines "name: value", an empty line, the body.
 #include <chrono>
@@ -108,6 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string body(input);
   call.view_uri = std::string(kAppOrigin) + "/index.html";
   call.window_label = call.webview_label = "main";
+  const bool staged_only = size > 0 && (data[0] & 1);
+  call.bodies_staged = staged_only;
 
   const std::string* key = call.headers.find(kInvokeKeyHeader);
   const bool keyed = key && *key == kKey;
@@ -147,6 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!keyed || opened || answered != 1 || answer.ok || answer.error.empty()) std::abort();
       break;
     case Bridge::Fate::Dispatched:
+      if (staged_only) {
+        // No staged bytes can name this call (nothing staged them): it announced none.
+        if (!keyed || opened || in_parts || !length || std::stoull(*length) != 0) std::abort();
+        host->run_until([&] { return answered > 0; });
+        if (answered != 1 || !answer.ok || answer.value != static_cast<int>(decode_body(&type, Bytes{}).kind)) std::abort();
+        break;
+      }
       if (!keyed || opened != 1 || host->gate_saw != "plugin:probe|run") std::abort();
       // Only a length of digits the bridge accepts opens a body, and exactly that much of it.
       if (!length || length->empty() || length->size() > 15 || !digits_only(*length) ||

@@ -53,6 +53,12 @@ AssetTable page_table() {
 
 const std::string kOrigin(kAppOrigin);
 
+// Every answer names the app, the bridge, data: and blob: as the only places anything loads from.
+const std::pair<std::string, std::string> kPolicy{
+    "Content-Security-Policy",
+    "default-src 'self' kadrelle://localhost kadrelle-ipc://localhost data: blob: 'unsafe-inline' 'unsafe-eval' "
+    "'wasm-unsafe-eval'; form-action 'self' kadrelle://localhost"};
+
 struct Case {
   std::string uri;
   std::string body;
@@ -63,9 +69,10 @@ void expect_page_answer(const AppResponse& r, const std::string& body, const std
   EXPECT_EQ(r.status, 200) << uri;
   EXPECT_EQ(r.content_type, type) << uri;
   EXPECT_TRUE(r.body == body) << uri << " gave " << r.body.substr(0, 60);
-  ASSERT_EQ(r.headers.size(), 1u) << uri;
+  ASSERT_EQ(r.headers.size(), 2u) << uri;
   EXPECT_EQ(r.headers[0].first, "Access-Control-Allow-Origin");
   EXPECT_EQ(r.headers[0].second, "kadrelle://localhost");
+  EXPECT_EQ(r.headers[1], kPolicy) << uri;
 }
 
 TEST(AnswerAppRequest, ServesEveryRequestByTheRules) {
@@ -147,8 +154,9 @@ TEST(AnswerAppRequest, WithoutAServablePageAnswers500) {
     EXPECT_EQ(r.status, 500) << c.uri;
     EXPECT_EQ(r.content_type, "text/plain") << c.uri;
     EXPECT_EQ(r.body, c.body) << c.uri;
-    ASSERT_EQ(r.headers.size(), 1u);
+    ASSERT_EQ(r.headers.size(), 2u);
     EXPECT_EQ(r.headers[0], (std::pair<std::string, std::string>{"Access-Control-Allow-Origin", "kadrelle://localhost"}));
+    EXPECT_EQ(r.headers[1], kPolicy) << c.uri;  // an error page loads nothing foreign either
   }
   // The script itself is still served.
   expect_page_answer(answer_app_request(without_page, kOrigin + "/assets/index-C-cDhDdx.js"), kScript, "text/javascript", "script");

@@ -172,6 +172,23 @@ class Recorder final : public Module {
   int runs = 0;
 };
 
+// Records what kind of body the command saw.
+class KindRecorder final : public Module {
+ public:
+  std::string_view name() const override { return "probe"; }
+  std::set<std::string, std::less<>> commands() const override { return {"run"}; }
+  CommandResult run(CommandCall& call) override {
+    const InvokeBody& b = take_body(call);
+    kind = b.kind;
+    json = b.json;
+    body.assign(reinterpret_cast<const char*>(b.bytes()), b.size());
+    return CommandResult::success();
+  }
+  InvokeBody::Kind kind = InvokeBody::Kind::Malformed;
+  Json json;
+  std::string body;
+};
+
 Gate probe_gate() {
   return [](const kadrelle::context::CallSite& site, const Bridge&) {
     GateAnswer a;
@@ -259,7 +276,8 @@ TEST(Bridge, ACallNamingStagedBytesRunsOnThemAfterEveryCheck) {
       {"refused command", {"", "5", kKey, "plugin:window|close"}, "Command plugin:window|close not allowed by ACL", true},
       {"remote caller", {"", "5", kKey, "plugin:probe|run", "application/octet-stream", "https://evil.example"},
        "Command plugin:probe|run not allowed by ACL", true},
-      {"as JSON", {"", "5", kKey, "plugin:probe|run", "application/json"}, "invalid body: staged bytes are raw bytes", true},
+      {"a form", {"", "5", kKey, "plugin:probe|run", "multipart/form-data; boundary=x"}, "invalid body: unexpected content type",
+       true},
       {"with part headers", {"", "5", kKey, "plugin:probe|run", "application/octet-stream", "kadrelle://localhost", 3, true},
        "invalid body: staged bytes and parts in one call", true},
   };
@@ -320,4 +338,74 @@ TEST(Bridge, OnlyAViewShowingAnAppPageStagesBytes) {
   bridge->receive_request(staged_call({staged.text}), {}, [&](const CommandResult& r) { answer = r; });
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->error, kUnknown);
+}
+
+// Where the page process stages every body, the request's own body is never opened, whatever
+// the call says of it: a Blob there would end the host as soon as it was read.
+TEST(Bridge, WhereBodiesAreStagedTheRequestsOwnBodyIsNeverOpened) {
+  std::ostringstream err;
+  MainQueue main;
+  auto bridge = std::make_shared<Bridge>(kKey, probe_gate(), main.poster(), err);
+  auto probe = std::make_shared<KindRecorder>();
+  bridge->add_module(probe);
+  const auto stage = bridge_stage_handler(bridge);
+  bool opened = false;
+  const auto open = [&](std::size_t) {
+    opened = true;
+    return Bridge::BodySource([] { return InvokeBody::of_raw({1, 2, 3}); });
+  };
+  using Kind = InvokeBody::Kind;
+  const struct {
+    const char* what;
+    std::string staged;  // bytes staged for the call, none when empty
+    StagedCall call;
+    std::string refusal;  // empty: runs; "(dropped)": never answered
+    Kind kind = Kind::Malformed;
+    std::string seen;  // the raw bytes, or the JSON value's text
+  } cases[] = {
+      {"raw bytes staged", "hello", {"", "5"}, "", Kind::Raw, "hello"},
+      {"JSON staged", R"({"a":[1]})", {"", "9", kKey, "plugin:probe|run", "application/json"}, "", Kind::Json, R"({"a":[1]})"},
+      {"a JSON array staged", "[1,258]", {"", "7", kKey, "plugin:probe|run", "application/json"}, "", Kind::JsonBytes, "\x01\x02"},
+      {"no body, as JSON", "", {"", "0", kKey, "plugin:probe|run", "application/json"}, "", Kind::Json, "{}"},
+      {"no body, raw", "", {"", "0"}, "", Kind::Raw, ""},
+      {"raw bytes not staged", "", {"", "3"}, std::string(kStagedOnlyRefusal)},
+      {"JSON not staged", "", {"", "2", kKey, "plugin:probe|run", "application/json"}, std::string(kStagedOnlyRefusal)},
+      {"a part", "", {"", "3", kKey, "plugin:probe|run", "application/octet-stream", "kadrelle://localhost", 3, true},
+       std::string(kStagedOnlyRefusal)},
+      {"announced over 1 GiB", "", {"", "1073741825"}, "body too large for the bridge: 1073741825 bytes"},
+      {"no length", "", {"", ""}, "invalid body: its length is not announced"},
+      {"a form", "", {"", "3", kKey, "plugin:probe|run", "multipart/form-data; boundary=x"}, "invalid body: unexpected content type"},
+      {"no key", "", {"", "3", "0000000000000000000x"}, "(dropped)"},
+      {"refused command", "", {"", "3", kKey, "plugin:window|close"}, "Command plugin:window|close not allowed by ACL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StagedCall call = c.call;
+    if (!c.staged.empty()) {
+      const auto staged = stage(3, "kadrelle://localhost/index.html", memory_file(c.staged));
+      ASSERT_TRUE(staged.ok) << staged.text;
+      call.token = staged.text;
+    }
+    IncomingCall incoming = staged_call(call);
+    if (call.token.empty()) incoming.headers = incoming.headers.without(kStagedBodyHeader);
+    if (call.length.empty()) incoming.headers = incoming.headers.without(kBodyLengthHeader);
+    incoming.bodies_staged = true;
+    std::optional<CommandResult> answer;
+    const auto fate = bridge->receive_request(std::move(incoming), open, [&](const CommandResult& r) { answer = r; });
+    EXPECT_FALSE(opened);
+    if (c.refusal == "(dropped)") {
+      EXPECT_EQ(fate, Bridge::Fate::Dropped);
+      EXPECT_FALSE(answer);
+    } else if (!c.refusal.empty()) {
+      EXPECT_EQ(fate, Bridge::Fate::Refused);
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->error, c.refusal);
+    } else {
+      EXPECT_EQ(fate, Bridge::Fate::Dispatched);
+      main.drain_one();
+      ASSERT_TRUE(answer && answer->ok) << (answer ? answer->error : "");
+      EXPECT_EQ(probe->kind, c.kind);
+      EXPECT_EQ(c.kind == Kind::Json ? probe->json.dump() : probe->body, c.seen);
+    }
+  }
 }

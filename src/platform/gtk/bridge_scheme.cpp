@@ -1,10 +1,10 @@
 #include "src/platform/gtk/bridge_scheme.hpp"
 
 
-#include <deque>
 #include <optional>
 
 #include "context/origin.hpp"
+#include "src/platform/held_calls.hpp"
 #include "src/platform/gtk/scheme_response.hpp"
 
 namespace kadrelle::platform::gtk {
@@ -13,12 +13,12 @@ namespace {
 struct SchemeState {
   BridgeRequestHandler handler;
   WindowLabelOf label_of;
+  bool bodies_staged = false;
   // Calls dropped for a wrong key: held unfinished, so the page's call stays pending, but only
-  // so many; the oldest beyond that is ended, which lets the web view free it.
-  std::deque<WebKitURISchemeRequest*> dropped;
+  // so many and so many bytes of bodies; the oldest beyond that are ended, which lets the web
+  // view free them.
+  HeldCalls<WebKitURISchemeRequest*> dropped;
 };
-
-constexpr std::size_t kDroppedHeld = 64;
 
 void end_dropped(WebKitURISchemeRequest* request) {
   GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CANCELLED, "dropped");
@@ -66,11 +66,17 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   call.view_uri = view_uri ? view_uri : "";
   call.window_label = view ? state->label_of(view) : "";
   call.view_id = view ? webkit_web_view_get_page_id(view) : 0;
+  call.bodies_staged = state->bodies_staged;
 
   g_object_ref(request);
   // The body is opened only for a call the bridge admitted, on the main thread, and read on a
-  // worker; a dropped or refused call never has it opened.
-  auto open_body = [request](std::size_t announced) -> BodyReader {
+  // worker; a dropped or refused call never has it opened. Where the page process stages every
+  // body, the request's own is never opened at all: an empty one is all there is.
+  auto open_body = [request, staged = state->bodies_staged](std::size_t announced) -> BodyReader {
+    if (staged) return [announced]() -> std::optional<Bytes> {
+      if (announced == 0) return Bytes{};
+      return std::nullopt;
+    };
     std::shared_ptr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request), [](GInputStream* s) {
       if (s) g_object_unref(s);
     });
@@ -80,24 +86,20 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
     finish_request(request, std::move(response));
     g_object_unref(request);
   };
-  const auto fate = state->handler(std::move(call), std::move(open_body), respond);
-  if (fate == BridgeFate::Dropped) {
-    state->dropped.push_back(request);
-    if (state->dropped.size() > kDroppedHeld) {
-      end_dropped(state->dropped.front());
-      state->dropped.pop_front();
-    }
-  }
+  const auto verdict = state->handler(std::move(call), std::move(open_body), respond);
+  if (verdict.fate == BridgeFate::Dropped)
+    for (auto* ended : state->dropped.hold(request, verdict.held_bytes)) end_dropped(ended);
 }
 
 }  // namespace
 
-void install_bridge_scheme(WebKitWebContext* context, BridgeRequestHandler handler, WindowLabelOf label_of) {
-  auto* state = new SchemeState{std::move(handler), std::move(label_of), {}};
+void install_bridge_scheme(WebKitWebContext* context, BridgeRequestHandler handler, WindowLabelOf label_of,
+                           bool bodies_staged) {
+  auto* state = new SchemeState{std::move(handler), std::move(label_of), bodies_staged, {}};
   webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kIpcScheme).c_str(), on_request, state,
                                          +[](gpointer s) {
                                            auto* st = static_cast<SchemeState*>(s);
-                                           for (auto* r : st->dropped) g_object_unref(r);
+                                           for (auto* r : st->dropped.release_all()) g_object_unref(r);
                                            delete st;
                                          });
 }

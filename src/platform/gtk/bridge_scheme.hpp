@@ -13,6 +13,9 @@ namespace kadrelle::platform::gtk {
 // The label of the window that shows a view ("main"), or "" for a view that is not ours.
 using WindowLabelOf = std::function<std::string(WebKitWebView*)>;
 
-void install_bridge_scheme(WebKitWebContext* context, BridgeRequestHandler handler, WindowLabelOf label_of);
+// `bodies_staged`: the context's page processes run the extension that stages every body, so no
+// request's own body is ever opened.
+void install_bridge_scheme(WebKitWebContext* context, BridgeRequestHandler handler, WindowLabelOf label_of,
+                           bool bodies_staged);
 
 }  // namespace kadrelle::platform::gtk

@@ -26,6 +26,8 @@ constexpr const char* kRuntimeDownload = "https://webkitgtk.org/";
 // the program's own file, and the message it sends.
 constexpr const char* kWebExtensionFolder = "kadrelle-web-extensions";
 constexpr const char* kStageMessage = "kadrelle-stage-body";
+// With it there, every bridge body goes through it and no request body is ever opened.
+constexpr const char* kWebExtensionModule = "libkadrelle_page_bytes.so";
 
 // Set once, when the runtime is made: the process has one loop.
 std::function<void(const char*, int, std::string_view)> on_failure;
@@ -234,9 +236,10 @@ class GtkRuntime final : public Runtime {
 
     context_ = make_web_context(static_cast<bool>(request.on_stage_body));
     if (request.on_bridge_request) {
-      install_bridge_scheme(context_, request.on_bridge_request, [this, label = s.label](WebKitWebView* view) {
-        return GTK_WIDGET(view) == view_ ? label : std::string();
-      });
+      install_bridge_scheme(
+          context_, request.on_bridge_request,
+          [this, label = s.label](WebKitWebView* view) { return GTK_WIDGET(view) == view_ ? label : std::string(); },
+          bodies_staged_);
     }
     WebKitUserContentManager* scripts = webkit_user_content_manager_new();
     const std::string pages(context::kAppPagesPattern);
@@ -357,6 +360,12 @@ class GtkRuntime final : public Runtime {
         gchar* folder = g_path_get_dirname(self);
         gchar* extensions = g_build_filename(folder, kWebExtensionFolder, nullptr);
         webkit_web_context_set_web_extensions_directory(context, extensions);
+        if (options_.test_module_origin)
+          webkit_web_context_set_web_extensions_initialization_user_data(
+              context, g_variant_new_string(options_.test_module_origin->c_str()));
+        gchar* module = g_build_filename(extensions, kWebExtensionModule, nullptr);
+        bodies_staged_ = g_file_test(module, G_FILE_TEST_IS_REGULAR);
+        g_free(module);
         g_free(extensions);
         g_free(folder);
         g_free(self);
@@ -423,6 +432,7 @@ class GtkRuntime final : public Runtime {
   StageHandler on_stage_body_;
   ViewGone on_view_gone_;
   std::uint64_t view_id_ = 0;
+  bool bodies_staged_ = false;  // the page-process extension is there to stage every body
   int exit_code_ = 0;
   bool quit_requested_ = false;
 };

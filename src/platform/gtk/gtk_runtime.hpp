@@ -18,6 +18,9 @@ struct GtkOptions {
   // Where the web view's helper processes are looked for (tests only); by default the folder
   // of the linked WebKitGTK.
   std::optional<std::string> helper_dir;
+  // One more origin the page may load from (test build only: the tests' module server); the
+  // page process's extension is told it, and only it.
+  std::optional<std::string> test_module_origin;
   // Answers the app origin's requests, on the main thread.
   AppRequestHandler serve_app;
   // Reports a failure inside a handler of the loop and ends the process; it never returns
