@@ -25,7 +25,8 @@ export interface BridgeHost {
   close(): Promise<void>;
 }
 
-export async function startBridgeHost(): Promise<BridgeHost> {
+/** `env` adds to the program's environment (the engine's own switches, for the soak). */
+export async function startBridgeHost(env: NodeJS.ProcessEnv = {}): Promise<BridgeHost> {
   const dir = mkdtempSync(join(tmpdir(), 'kadrelle-bridge-'));
   const log = join(dir, 'stderr.log');
   const answer = join(dir, 'dialog-answer');
@@ -34,7 +35,7 @@ export async function startBridgeHost(): Promise<BridgeHost> {
     // The driver appends its own arguments; they reach the program through "$@".
     args: ['-c', `exec "$0" "$@" 2>>"${log}"`, AUTOMATION_BINARY],
     browserName: APP_BROWSER_NAME,
-    env: { ...freshUserDirs(), KADRELLE_TEST_DIALOG_ANSWER: answer },
+    env: { ...env, ...freshUserDirs(), KADRELLE_TEST_DIALOG_ANSWER: answer },
   });
   await session.waitFor('document.readyState === "complete" && window.__KADRELLE_BRIDGE__ !== undefined');
   const pid = programOf(session.driverPid!);
