@@ -1,5 +1,5 @@
 # KADRELLE: `make run` and `make test` set up everything they need on a fresh Debian 12 machine.
-.PHONY: setup build run test bench fuzz install art-sheet clean
+.PHONY: setup build run test bench soak fuzz install art-sheet clean
 
 # The build folder; KADRELLE_BUILD_DIR=/elsewhere builds (and tests) outside the tree.
 BUILD_DIR := $(or $(KADRELLE_BUILD_DIR),build)
@@ -18,6 +18,10 @@ test: build
 
 bench: build
 	@scripts/bench.sh
+
+# Many long sessions of the real program at once, counting the web processes that end (an hour).
+soak: build
+	@scripts/soak.sh
 
 # Each fuzz target for five minutes (FUZZ_SECONDS), the page's property tests with 20,000 cases.
 FUZZ_SECONDS ?= 300

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "context/package.hpp"
+#include "src/platform/gtk/engine_settings.hpp"
 #include "src/platform/gtk/gtk_runtime.hpp"
 #include "src/plugins/dialog_plugin.hpp"
 #include "src/plugins/fs_plugin.hpp"
@@ -73,5 +74,6 @@ int main() {
   // instead of the signal ending the program with the user's work open.
   std::signal(SIGXFSZ, SIG_IGN);
   kadrelle::shell::use_shipped_fonts_config();  // before anything starts fontconfig
+  kadrelle::platform::gtk::choose_engine_drawing();  // before GTK and the web processes start
   launch();
 }

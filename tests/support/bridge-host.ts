@@ -25,8 +25,11 @@ export interface BridgeHost {
   close(): Promise<void>;
 }
 
-/** `moduleOrigin`: the one loopback server of the test's own the page may import modules from. */
-export async function startBridgeHost(moduleOrigin?: string): Promise<BridgeHost> {
+/**
+ * `moduleOrigin`: the one loopback server of the test's own the page may import modules from.
+ * `env` adds to the program's environment (the engine's own switches, for the soak).
+ */
+export async function startBridgeHost(moduleOrigin?: string, env: NodeJS.ProcessEnv = {}): Promise<BridgeHost> {
   const dir = mkdtempSync(join(tmpdir(), 'kadrelle-bridge-'));
   const log = join(dir, 'stderr.log');
   const answer = join(dir, 'dialog-answer');
@@ -35,7 +38,12 @@ export async function startBridgeHost(moduleOrigin?: string): Promise<BridgeHost
     // The driver appends its own arguments; they reach the program through "$@".
     args: ['-c', `exec "$0" "$@" 2>>"${log}"`, AUTOMATION_BINARY],
     browserName: APP_BROWSER_NAME,
-    env: { ...freshUserDirs(), KADRELLE_TEST_DIALOG_ANSWER: answer, ...(moduleOrigin ? { KADRELLE_TEST_MODULE_ORIGIN: moduleOrigin } : {}) },
+    env: {
+      ...env,
+      ...freshUserDirs(),
+      KADRELLE_TEST_DIALOG_ANSWER: answer,
+      ...(moduleOrigin ? { KADRELLE_TEST_MODULE_ORIGIN: moduleOrigin } : {}),
+    },
   });
   await session.waitFor('document.readyState === "complete" && window.__KADRELLE_BRIDGE__ !== undefined');
   const pid = programOf(session.driverPid!);

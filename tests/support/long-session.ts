@@ -1,12 +1,27 @@
 // A long session in the real program's decoration workspace: photos of 12 megapixels added,
 // then pointer drags (each one an undo step), undo and redo by the keyboard, and exports through
-// the export button and the scripted save dialog. Kept apart so that the test (a short session)
-// and the bench (the measured one) run the same steps.
+// the export button and the scripted save dialog; for the soak also eraser strokes, exports in
+// every format and visits to the other workspaces. Kept apart so that the test (a short
+// session), the bench (the measured one) and the soak (many at once) run the same steps.
 import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import type { BridgeHost } from './bridge-host';
 
+export type ExportFormat = 'png' | 'jpeg' | 'webp' | 'pdf';
+
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+const ERASER = '.app .eraser-toggle';
+const EXPORT_FORMAT = 'const l = [...document.querySelectorAll(".app .toolbar-group label")].find((e) => e.textContent.includes("Exporter en")); return l.querySelector("select")';
+const EXTENSION: Record<ExportFormat, string> = { png: 'png', jpeg: 'jpg', webp: 'webp', pdf: 'pdf' };
+
+/** Whether the file starts as a file of its format does. */
+function looksLike(file: Buffer, format: ExportFormat): boolean {
+  const text = (from: number, to: number) => file.subarray(from, to).toString('latin1');
+  if (format === 'png') return text(1, 4) === 'PNG';
+  if (format === 'jpeg') return file[0] === 0xff && file[1] === 0xd8;
+  if (format === 'pdf') return text(0, 5) === '%PDF-';
+  return text(0, 4) === 'RIFF' && text(8, 12) === 'WEBP';
+}
 const CANVAS = '.app canvas.artboard';
 const EXPORT = '.app .topbar button.export';
 const STATUS = '.app .stage-bottom > span:not(.status-dot)';
@@ -17,6 +32,12 @@ export interface SessionPlan {
   /** Undos and redos together, in rounds of undos then as many redos. */
   undoRedo: number;
   exports: number;
+  /** Every this many edits, one is an eraser stroke instead of a drag (none when absent). */
+  eraseEvery?: number;
+  /** The exports' formats, in turn ("png" when absent). */
+  formats?: ExportFormat[];
+  /** Before each export, a visit to the ID-photo and the wedding workspaces. */
+  visitWorkspaces?: boolean;
   /** Called now and then with what has been done. */
   progress?(line: string): void;
 }
@@ -67,7 +88,7 @@ function descendants(pid: number): number[] {
 }
 
 /** The web process drawing the page: the largest WebKitWebProcess below the program. */
-function webProcess(host: BridgeHost): number | undefined {
+export function webProcess(host: BridgeHost): number | undefined {
   let best: number | undefined;
   let bestRss = -1;
   for (const pid of descendants(host.pid())) {
@@ -177,9 +198,16 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
   const centre = at(0.5, 0.5);
   const aside = at(0.5 + 40 / rect.width, 0.5);
   await drag(centre, centre); // selects the photo on top
+  const erase = async (k: number) => {
+    await s.execute(`document.querySelector(${JSON.stringify(ERASER)}).click(); return 1`);
+    const y = 0.35 + (k % 7) * 0.05;
+    await s.pointerDrag([at(0.3, y), at(0.4, y + 0.02), at(0.5, y), at(0.6, y + 0.02), at(0.7, y)]);
+    await s.execute(`document.querySelector(${JSON.stringify(ERASER)}).click(); return 1`);
+  };
   for (let i = 0; i < plan.edits; i++) {
     const t = performance.now();
-    if (i % 2 === 0) await drag(centre, aside);
+    if (plan.eraseEvery && i % plan.eraseEvery === plan.eraseEvery - 1) await erase(i);
+    else if (i % 2 === 0) await drag(centre, aside);
     else await drag(aside, centre);
     editMs.push(performance.now() - t);
     if ((i + 1) % Math.max(1, Math.floor(plan.edits / 10)) === 0) {
@@ -203,9 +231,29 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
 
   const exportMs: number[] = [];
   const failedExports: string[] = [];
+  const formats = plan.formats ?? ['png'];
   for (let i = 0; i < plan.exports; i++) {
+    if (plan.visitWorkspaces) {
+      await s.execute('window.__session.phase = "workspaces"; return 1');
+      // The top bar's entries: the ID sheet, then the wedding card; each workspace's own back to here.
+      await s.execute('document.querySelectorAll(".app .topbar button.identity-entry")[0].click(); return 1');
+      await s.waitFor('document.querySelector(".identity-header").offsetParent !== null');
+      await s.execute('document.querySelectorAll(".identity-header .identity-back")[1].click(); return 1');
+      await s.waitFor('document.querySelector(".wedding-header").offsetParent !== null');
+      await new Promise((ok) => setTimeout(ok, 500));
+      await s.execute('document.querySelector(".wedding-header nav button").click(); return 1');
+      await s.waitFor(`document.querySelector(${JSON.stringify(CANVAS)}).offsetParent !== null`);
+    }
+    const format = formats[i % formats.length];
+    await s.execute(
+      `const select = (() => { ${EXPORT_FORMAT} })();
+       Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(select, arguments[0]);
+       select.dispatchEvent(new Event('change', { bubbles: true }));
+       return 1`,
+      [format],
+    );
     await s.execute('window.__session.phase = "export"; return 1');
-    const path = join(host.dir, `session-${i}.png`);
+    const path = join(host.dir, `session-${i}.${EXTENSION[format]}`);
     host.answerDialogs(path);
     const t = performance.now();
     const found = await s.command<Record<string, string>>('POST', '/element', { using: 'css selector', value: EXPORT });
@@ -213,7 +261,7 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
     await s.waitFor(`document.querySelector(${JSON.stringify(EXPORT)}).disabled`, 10_000).catch(() => undefined);
     await s.waitFor(`!document.querySelector(${JSON.stringify(EXPORT)}).disabled`, 120_000);
     exportMs.push(performance.now() - t);
-    const ok = existsSync(path) && statSync(path).size > 0 && readFileSync(path).subarray(1, 4).toString('latin1') === 'PNG';
+    const ok = existsSync(path) && statSync(path).size > 0 && looksLike(readFileSync(path), format);
     if (!ok) failedExports.push(path);
     // An edit between exports, so that each one draws a changed page.
     await s.execute('window.__session.phase = "edits"; return 1');

@@ -62,11 +62,12 @@ function pageTurns(): () => Promise<void> {
   };
 }
 
-/** The rows y..y + rows as bitmaps of at most a strip each, made between turns of the page. */
-async function forEachBitmapStrip(canvas: HTMLCanvasElement, y: number, rows: number, turn: () => Promise<void>, use: (at: number, bitmap: ImageBitmap) => void): Promise<void> {
+/** The rows y..y + rows as pixels of at most a strip each, read between turns of the page. */
+async function forEachPixelStrip(ctx: CanvasRenderingContext2D, y: number, rows: number, turn: () => Promise<void>, use: (at: number, rows: number, pixels: ArrayBuffer) => void): Promise<void> {
   for (let at = 0; at < rows; at += STRIP_ROWS) {
     await turn();
-    use(at, await createImageBitmap(canvas, 0, y + at, canvas.width, Math.min(STRIP_ROWS, rows - at)));
+    const height = Math.min(STRIP_ROWS, rows - at);
+    use(at, height, ctx.getImageData(0, y + at, ctx.canvas.width, height).data.buffer);
   }
 }
 
@@ -188,10 +189,11 @@ export function jpegBandRows(width: number, height: number, workers: number): [n
 async function jpegInBands(pool: EncodePool, canvas: HTMLCanvasElement, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, printDpi: boolean): Promise<EncodedBytes | null> {
   const { width, height } = canvas;
   const ranges = jpegBandRows(width, height, pool.size);
-  if (ranges.length < 2 || typeof createImageBitmap !== 'function') return null;
-  // WebKit crops without holding the page but copies the whole canvas for every uncropped bitmap;
-  // Chromium snapshots the whole for nothing and copies on the page to crop.
-  const crop = bitmapHoldsPage();
+  // WebKit copies the whole canvas for every bitmap, and its workers crashed on bitmaps handed
+  // over (a release assertion during PDF exports): it gets the pixels, read in strips. Chromium
+  // snapshots the whole for nothing and copies on the page to crop: it gets the bitmap.
+  const strips = bitmapHoldsPage() ? canvas.getContext('2d') : null;
+  if (ranges.length < 2 || (!strips && typeof createImageBitmap !== 'function')) return null;
   const jobs = ranges.map(() => pool.open());
   const drop = () => jobs.forEach(({ job, slot }) => pool.post(slot, job, { kind: 'jpegDrop' }));
   // Each job's answer is asked for once its first message is posted: a job never posted has none.
@@ -200,17 +202,18 @@ async function jpegInBands(pool: EncodePool, canvas: HTMLCanvasElement, quality:
   try {
     for (const [i, [y, rows]] of ranges.entries()) {
       const { job, slot } = jobs[i];
-      if (!crop) {
+      if (!strips) {
         const bitmap = await createImageBitmap(canvas);
         pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, bitmap, top: y }, [bitmap]);
         answers.push(pool.answer(slot, job));
         continue;
       }
-      // Handing a bitmap over copies it on the page: in strips, a few between turns.
       pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, top: y });
       answers.push(pool.answer(slot, job));
       try {
-        await forEachBitmapStrip(canvas, y, rows, turn, (at, bitmap) => pool.post(slot, job, { kind: 'jpegStrip', bitmap, at }, [bitmap]));
+        await forEachPixelStrip(strips, y, rows, turn, (at, stripRows, pixels) =>
+          pool.post(slot, job, { kind: 'jpegStrip', at, width, rows: stripRows, pixels }, [pixels]),
+        );
       } finally {
         pool.post(slot, job, { kind: 'jpegBandEnd' });
       }

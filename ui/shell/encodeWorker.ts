@@ -23,10 +23,10 @@ export type EncodeMessage =
   | { job: number; kind: 'beginWebp'; width: number; height: number; quality: number }
   | { job: number; kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
   | { job: number; kind: 'end' }
-  // A JPEG band: the bitmap with the band from row `top`, or, without one, strips (bitmaps drawn
+  // A JPEG band: the bitmap with the band from row `top`, or, without one, strips (pixels put
   // `at` rows into the band) and then its end.
   | { job: number; kind: 'jpegBand'; width: number; rows: number; quality: number; bitmap?: ImageBitmap; top: number }
-  | { job: number; kind: 'jpegStrip'; bitmap: ImageBitmap; at: number }
+  | { job: number; kind: 'jpegStrip'; at: number; width: number; rows: number; pixels: ArrayBuffer }
   | { job: number; kind: 'jpegBandEnd' }
   | { job: number; kind: 'jpegRecode'; tables: (HuffmanSpec | null)[] }
   | { job: number; kind: 'jpegDrop' }
@@ -117,11 +117,8 @@ async function encodeBitmap({ job, bitmap, type, quality, pdfPage, printDpi }: E
   return asFile(job, { type: blob.type, buffer: await bytesOf(blob) }, pdfPage, printDpi);
 }
 
-/**
- * Bands that arrive in strips, drawn here until their end comes. The strips are closed only once
- * the band is encoded: WebKit draws later than asked, and drew freed memory for strips closed at once.
- */
-const jpegStrips = new Map<number, { canvas: OffscreenCanvas; ctx: OffscreenCanvasRenderingContext2D; quality: number; drawn: ImageBitmap[] }>();
+/** Bands that arrive in strips of pixels, put together here until their end comes. */
+const jpegStrips = new Map<number, { canvas: OffscreenCanvas; ctx: OffscreenCanvasRenderingContext2D; quality: number }>();
 
 /** The band of rows `top`..`top + rows` of the bitmap, on a canvas of its own size. */
 function bandCanvas(bitmap: ImageBitmap, top: number, rows: number): OffscreenCanvas {
@@ -158,13 +155,13 @@ function beginJpegBand({ job, width, rows, quality, bitmap, top }: Extract<Encod
   }
   const canvas = new OffscreenCanvas(width, rows);
   const ctx = canvas.getContext('2d');
-  if (ctx) jpegStrips.set(job, { canvas, ctx, quality, drawn: [] });
+  if (ctx) jpegStrips.set(job, { canvas, ctx, quality });
 }
 
 function endJpegBand(job: number): void {
   const band = jpegStrips.get(job);
   jpegStrips.delete(job);
-  answer(band ? encodeJpegBand(job, band.canvas, band.quality, band.drawn) : Promise.resolve({ job, ok: false, unsupported: true }), job);
+  answer(band ? encodeJpegBand(job, band.canvas, band.quality, []) : Promise.resolve({ job, ok: false, unsupported: true }), job);
 }
 
 async function recodeJpegBand(job: number, tables: (HuffmanSpec | null)[]): Promise<EncodeAnswer> {
@@ -220,17 +217,13 @@ scope.onmessage = ({ data }) => {
   } else if (data.kind === 'jpegBand') {
     beginJpegBand(data);
   } else if (data.kind === 'jpegStrip') {
-    const band = jpegStrips.get(data.job);
-    band?.ctx.drawImage(data.bitmap, 0, data.at);
-    if (band) band.drawn.push(data.bitmap);
-    else data.bitmap.close();
+    jpegStrips.get(data.job)?.ctx.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), data.width, data.rows), 0, data.at);
   } else if (data.kind === 'jpegBandEnd') {
     endJpegBand(data.job);
   } else if (data.kind === 'jpegRecode') {
     answer(recodeJpegBand(data.job, data.tables), data.job);
   } else if (data.kind === 'jpegDrop') {
     jpegBands.delete(data.job);
-    jpegStrips.get(data.job)?.drawn.forEach((b) => b.close());
     jpegStrips.delete(data.job);
   } else if (data.kind === 'jpegJoin') {
     answer(joinJpeg(data), data.job);

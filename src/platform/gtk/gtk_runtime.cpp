@@ -15,6 +15,7 @@
 #include "src/platform/gtk/compat.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
 #include "src/platform/gtk/scheme_response.hpp"
+#include "src/platform/gtk/web_process_watch.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
@@ -265,6 +266,7 @@ class GtkRuntime final : public Runtime {
     if (s.userAgent) webkit_settings_set_user_agent(settings, s.userAgent->c_str());
 
     g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), this);
+    watch_web_process(WEBKIT_WEB_VIEW(view_), GTK_WINDOW(window));
     if (request.on_stage_body) {
       on_stage_body_ = request.on_stage_body;
       on_view_gone_ = request.on_view_gone;
