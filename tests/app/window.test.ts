@@ -109,3 +109,25 @@ describe('the window "main"', () => {
     }
   });
 });
+
+describe('the window before its page has painted', () => {
+  it('shows #F7F4F0 from the moment it maps, never the toolkit theme’s colour', async () => {
+    const starting = startHost(freshUserDirs());
+    const seen: string[] = [];
+    try {
+      // The new window, not the one the tests above still hold open.
+      const id = await until('the new window', async () =>
+        (await x('xdotool', 'search', '--onlyvisible', '--name', '^KADRELLE$')).trim().split('\n').find((w) => w && w !== win),
+      );
+      // Sampled until the page's own colour (the root's #F3F0EC, then the paper) shows there.
+      for (let i = 0; i < 200; i++) {
+        const colour = await pixel(id, 720, 450).catch(() => undefined);
+        if (colour === '#F3F0EC' || colour === '#FFFFFF') break;
+        if (colour) seen.push(colour);
+      }
+    } finally {
+      await (await starting).close();
+    }
+    expect(new Set(seen)).toEqual(new Set(seen.length ? ['#F7F4F0'] : []));
+  });
+});

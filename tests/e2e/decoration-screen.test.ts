@@ -445,6 +445,32 @@ describe('the project file', () => {
     }
   });
 
+  it.each<[string, string, string]>([
+    ['a label that names no format', '"label":"Lettre US"', 'Lettre US'],
+    ['no label', '', ''],
+    ['a label that is a record', '"label":{"x":1}', ''],
+  ])('opens a page with %s, lists its own label and lets every format be chosen', async (_name, label, shown) => {
+    const s = await openScreen();
+    try {
+      const page = `{"width":216,"height":279${label ? `,${label}` : ''}}`;
+      const text = `{"version":1,"page":${page},"orientation":"portrait","items":[],"frameLayers":[]}`;
+      await s.topBar.open({ name: 'lettre.lumivet.json', mimeType: 'application/json', buffer: Buffer.from(text) });
+      await expect.poll(() => s.stage.status.textContent()).toBe('Projet ouvert.');
+      const list = s.toolbar.root.locator('label', { hasText: 'Format' }).locator('select');
+      expect(await list.evaluate((e: HTMLSelectElement) => [e.value, e.options[e.selectedIndex].text, e.options.length])).toEqual([
+        shown, shown, 12,
+      ]);
+      expect(await s.stage.root.locator('.stage-top').textContent()).toBe(`Votre espace de création${shown} · 216 × 279 mm · portrait`);
+      for (const format of ['A3', 'A4']) {
+        await s.toolbar.format(format);
+        expect(await s.stage.root.locator('.stage-top').textContent()).toContain(`${format} · `);
+      }
+      expect(await list.evaluate((e: HTMLSelectElement) => e.options.length)).toBe(11);
+    } finally {
+      await s.page.close();
+    }
+  });
+
   it('exports the page as a 300-DPI PNG download and says so', async () => {
     const s = await openScreen();
     try {

@@ -50,6 +50,26 @@ describe('page shell in Chromium', () => {
     expect(probes).toEqual(['0', '1', '2']);
   });
 
+  it('starts dark with the attribute already set when the first render reaches the page', async () => {
+    const fresh = await browser.newPage();
+    try {
+      // Seen from the moment the root gets its first block, before any later task or paint.
+      await fresh.addInitScript(() => {
+        localStorage.setItem('decoration-theme', 'dark');
+        new MutationObserver((_, observer) => {
+          if (!document.querySelector('#root > div')) return;
+          (window as unknown as { firstTheme: string | null }).firstTheme = document.documentElement.getAttribute('data-theme');
+          observer.disconnect();
+        }).observe(document, { childList: true, subtree: true });
+      });
+      await fresh.goto(server.url);
+      await fresh.waitForSelector('#root > div');
+      expect(await fresh.evaluate(() => (window as unknown as { firstTheme: string | null }).firstTheme)).toBe('dark');
+    } finally {
+      await fresh.close();
+    }
+  });
+
   it('flips the theme with the decoration button and keeps it across a reload', async () => {
     await page.goto(server.url);
     await page.click('button[title="Mode clair ou sombre"]');

@@ -94,7 +94,7 @@ describe.each(engineNames)('style sheet in %s', (name) => {
       ['.identity-placement button.active', 'background-color'],
       ['.action-grid .danger', 'color'],
       ['.frame-search', 'background-color'],
-      // Cards and secondary buttons: recoloured, a destructive one keeping its red text.
+      // Cards and secondary buttons: recoloured, destructive ones too (their red is light only).
       ['.action-grid button:not(.danger)', 'color'],
       ['.action-grid .danger', 'background-color'],
       ['.remove-frame', 'color'],
@@ -115,8 +115,8 @@ describe.each(engineNames)('style sheet in %s', (name) => {
     ]);
     expect(dark).toEqual([
       ...kept, panel, panel, panel, panel, panel, 'rgb(240, 234, 241)', 'rgb(240, 234, 241)', 'rgb(21, 26, 39)',
-      chosen[0], 'rgb(41, 47, 61)', ...chosen.slice(1), 'rgb(40, 46, 59)',
-      'rgb(232, 227, 235)', 'rgb(41, 47, 61)', 'rgb(172, 83, 104)', 'rgb(41, 47, 61)',
+      chosen[0], 'rgb(41, 47, 61)', ...chosen.slice(1, 4), 'rgb(232, 227, 235)', 'rgb(40, 46, 59)',
+      'rgb(232, 227, 235)', 'rgb(41, 47, 61)', 'rgb(232, 227, 235)', 'rgb(41, 47, 61)',
     ]);
   });
 
@@ -130,6 +130,11 @@ describe.each(engineNames)('style sheet in %s', (name) => {
     ]);
     expect(Number(h)).toBeLessThanOrEqual(Number(areaH) - 64);
     expect(Number(w) / Number(h)).toBeCloseTo(210 / 297, 2);
+  });
+
+  it('lays the wedding stage on an ellipse of the radial gradient at 50% 35%', async () => {
+    const [[image]] = await measure([{ width: 1440, theme: 'light', probes: [['.wedding-stage', 'background-image']] }]);
+    expect(image).toBe('radial-gradient(at 50% 35%, rgb(249, 248, 245), rgb(236, 232, 231))');
   });
 
   it('scrolls sideways below 980px and marks states by class', async () => {

@@ -101,6 +101,17 @@ describe('the wedding screen in Chromium', () => {
     expect(await page.locator('.wedding-border-grid button').allTextContents()).toEqual(['Filet doré', 'Filet rose', 'Filet vert']);
   });
 
+  it('shows the catalogue frames in the border grid by their 230-pixel card thumbnails', async () => {
+    await w.tabs.open('Bordures');
+    const sources = await page.$$eval('.wedding-border-grid img', (imgs) => imgs.map((i) => i.getAttribute('src') ?? ''));
+    expect(sources.filter((s) => s.startsWith('/assets/frames/'))).toEqual([]);
+    expect(sources.filter((s) => s.startsWith('/assets/frame-thumbs/'))).toHaveLength(404);
+    expect(sources).toContain('/assets/wedding/ravinala-orchidees.webp');
+    const first = page.locator('.wedding-border-grid img[src^="/assets/frame-thumbs/"]').first();
+    await first.scrollIntoViewIfNeeded();
+    await expect.poll(() => first.evaluate((i: HTMLImageElement) => (i.complete ? i.naturalHeight : 0))).toBe(230);
+  });
+
   it('marks the page colour among the swatches only when it is one of them', async () => {
     await w.tabs.open('Fond');
     expect(await w.background.activeSwatches()).toEqual(['#fffaf4']);

@@ -70,7 +70,9 @@ describe('the decoration export steps', () => {
     const { log, requests } = await run('pdf', doc);
     expect([requests[0].canvas.width, requests[0].canvas.height, requests[0].mmW, requests[0].mmH]).toEqual([4961, 3508, 420, 297]);
     expect(log[0]).toBe(`scale(4.961, ${+(3508 / ((1000 * 297) / 420)).toFixed(4)})`);
-    expect(log.slice(1)).toEqual(['clearRect(0, 0, 1000, 707.1429)', 'fillRect(0, 0, 1000, 707.1429)']);
+    expect(log.slice(1, 3)).toEqual(['clearRect(0, 0, 1000, 707.1429)', 'fillRect(0, 0, 1000, 707.1429)']);
+    // An opaque format: black goes under the page, over the whole canvas.
+    expect(log.slice(3).filter((l) => l.startsWith('fillRect'))).toEqual(['fillRect(0, 0, 4961, 3508)']);
   });
 
   it('fails with the image that cannot be decoded, before drawing anything', async () => {

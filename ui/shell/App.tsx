@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useLayoutEffect, useState } from 'react';
 import DecorationApp from '../decoration/DecorationApp';
 import IdentityApp from '../identity/IdentityApp';
 import WeddingApp from '../wedding/WeddingApp';
@@ -20,7 +20,8 @@ export default function App() {
   const [mode, setMode] = useState<Mode>('decoration');
   const [theme, setTheme] = useState<Theme>(() => readStoredTheme(storage()));
 
-  useEffect(() => {
+  // Before the first paint: a dark start must never show a light frame.
+  useLayoutEffect(() => {
     applyTheme(theme, document.documentElement, storage());
   }, [theme]);
 

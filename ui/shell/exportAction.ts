@@ -82,6 +82,16 @@ export async function runExportAction<Doc>(
     const ctx = canvas.getContext('2d', steps.contextSettings);
     if (!ctx) throw new Error('Canvas indisponible');
     steps.draw(ctx, doc, size);
+    // On an opaque canvas what stays transparent is black. WebKitGTK ignores `alpha: false`
+    // (a WebP of a transparent page came out transparent), so the black goes under the page.
+    if (steps.contextSettings?.alpha === false) {
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalCompositeOperation = 'destination-over';
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, size.width, size.height);
+      ctx.restore();
+    }
     const saved = await env.exportCanvas({
       canvas,
       format: steps.format,

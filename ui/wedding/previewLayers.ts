@@ -5,6 +5,7 @@
 import type { ImageCache } from '../frames/imageCache';
 import type { WeddingDocument } from './model/document';
 import type { WeddingItem } from './model/items';
+import { LayerKeys } from './layerKeys';
 import { drawBorder } from './render/border';
 import { drawItem, type ImageItemPainter } from './render/items';
 import { renderPage, type SelectionPainter } from './render/renderPage';
@@ -38,22 +39,7 @@ export interface LayeredDrawing {
 export class PreviewLayers {
   private below?: Layer;
   private above?: Layer;
-  /** Long texts (data URLs) stand in a key by a number: the same text is hashed once. */
-  private readonly interned = new Map<string, number>();
-
-  private signature(value: unknown): string {
-    return JSON.stringify(value, (_, v) => {
-      if (typeof v !== 'string' || v.length < 256) return v;
-      let n = this.interned.get(v);
-      if (n === undefined) {
-        // Texts of images no longer shown are let go now and then; the layers are made anew.
-        if (this.interned.size >= 256) this.interned.clear();
-        n = this.interned.size;
-        this.interned.set(v, n);
-      }
-      return `#${n}`;
-    });
-  }
+  private readonly keys = new LayerKeys();
 
   private layer(current: Layer | undefined, key: string, width: number, height: number, paint: (ctx: CanvasRenderingContext2D) => void): Layer | undefined {
     if (current && current.key === key && current.surface.width === width && current.surface.height === height) return current;
@@ -77,11 +63,11 @@ export class PreviewLayers {
     const over = items.slice(split + 1);
     const itemDrawing = { images: drawing.images, onLoad: drawing.onLoad, drawImageItem: drawing.painter };
 
-    this.below = this.layer(this.below, this.signature([drawing.version, page, under]), width, height, (c) =>
+    this.below = this.layer(this.below, this.keys.key([drawing.version, page, under]), width, height, (c) =>
       renderPage(c, { ...doc, items: under, border: 'none' }, itemDrawing),
     );
     const borderKeys = [doc.border, doc.customBorder, doc.borderScale, doc.borderOpacity, doc.borderThickness, doc.solidColor, doc.solidBorderMm, doc.paper, doc.orientation];
-    this.above = this.layer(this.above, this.signature([drawing.version, borderKeys, over]), width, height, (c) => {
+    this.above = this.layer(this.above, this.keys.key([drawing.version, borderKeys, over]), width, height, (c) => {
       for (const item of over) drawItem(c, item, itemDrawing);
       drawBorder(c, doc, drawing.images, drawing.onLoad);
     });

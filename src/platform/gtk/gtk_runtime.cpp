@@ -259,6 +259,16 @@ class GtkRuntime final : public Runtime {
       const GdkRGBA color{s.backgroundColor->r / 255.0, s.backgroundColor->g / 255.0, s.backgroundColor->b / 255.0,
                           s.backgroundColor->a / 255.0};
       webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(view_), &color);
+      // The window shows it too: it paints before its view does, in the theme's colour otherwise.
+      gchar* rgba = gdk_rgba_to_string(&color);
+      gchar* css = g_strdup_printf("window { background-color: %s; }", rgba);
+      g_free(rgba);
+      GtkCssProvider* provider = gtk_css_provider_new();
+      gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+      gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(provider),
+                                     GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+      g_object_unref(provider);
+      g_free(css);
     }
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view_));
     webkit_settings_set_enable_javascript(settings, !s.javascriptDisabled);

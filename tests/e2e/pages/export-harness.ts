@@ -45,6 +45,11 @@ export function installFakeHost({ chosen, refused = {} }: FakeHostOptions): void
   };
 }
 
+/** The calls the stand-in bridge has taken since it was installed. */
+export function bridgeCalls(): BridgeCall[] {
+  return [...calls];
+}
+
 export function removeFakeHost(): void {
   const w = window as unknown as Record<string, unknown>;
   delete w.__KADRELLE_HOST__;

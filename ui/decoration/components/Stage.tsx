@@ -5,7 +5,7 @@ import { useCanvasPointer } from '../../editing/react';
 import { decorationProfile } from '../../editing/profile';
 import type { HitImages } from '../../editing/hit';
 import type { ImageCache } from '../../frames/imageCache';
-import { pageGeometry } from '../model';
+import { pageGeometry, pageLabelText } from '../model';
 import { RedrawCache } from '../render/redrawCache';
 import { drawScreenCanvas } from '../render/renderPage';
 import { zoomLabel, zoomScale, type DecorationState } from '../state';
@@ -73,7 +73,7 @@ export function Stage({ decoration, onAddPhoto }: Props) {
           {state.selectedItemId !== null ? 'Objet sélectionné · glisser pour déplacer' : 'Votre espace de création'}
         </span>
         <span>
-          {doc.page.label} · {geometry.mmW} × {geometry.mmH} mm · {doc.orientation}
+          {pageLabelText(doc.page.label)} · {geometry.mmW} × {geometry.mmH} mm · {doc.orientation}
         </span>
       </div>
       <div className="stage-scroll">

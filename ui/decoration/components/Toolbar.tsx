@@ -1,7 +1,7 @@
 import { CircleHelp, ImagePlus, Redo2, Sparkles, Type, Undo2 } from 'lucide-react';
 import type { ExportFormat } from '../../shell/exportCanvas';
 import { decorationExportFormats } from '../exportSteps';
-import { decorationFormats, type DecorationProject, type Orientation } from '../model';
+import { formatListOf, type DecorationProject, type Orientation } from '../model';
 import type { CommandId } from '../commands';
 
 interface Props {
@@ -27,6 +27,7 @@ const orientationButtons: readonly { value: Orientation; label: string }[] = [
 
 export function Toolbar(props: Props) {
   const { doc } = props;
+  const formats = formatListOf(doc.page.label);
   return (
     <div className="toolbar">
       <div className="toolbar-group">
@@ -47,10 +48,10 @@ export function Toolbar(props: Props) {
       <div className="toolbar-group">
         <label>
           Format{' '}
-          <select value={doc.page.label ?? ''} onChange={(e) => props.onFormat(e.target.value)}>
-            {decorationFormats.map((f) => (
-              <option key={f.name} value={f.name}>
-                {f.name}
+          <select value={formats.shown} onChange={(e) => props.onFormat(e.target.value)}>
+            {formats.entries.map((name) => (
+              <option key={name} value={name}>
+                {name}
               </option>
             ))}
           </select>

@@ -25,6 +25,23 @@ export const decorationFormats: readonly DecorationFormat[] = [
   { name: 'Carré 10 × 10', w: 100, h: 100 },
 ];
 
+/** The page's label as text: a file may carry none, or a value of another type. */
+export function pageLabelText(label: unknown): string {
+  if (typeof label === 'string') return label;
+  return typeof label === 'number' && Number.isFinite(label) ? String(label) : '';
+}
+
+/**
+ * The entries of the format list and the one it shows: the formats, led by the page's own label
+ * when that names none of them, so that the list never claims a format the page is not and every
+ * format stays choosable.
+ */
+export function formatListOf(label: unknown): { entries: string[]; shown: string } {
+  const names = decorationFormats.map((f) => f.name);
+  const shown = pageLabelText(label);
+  return { entries: names.includes(shown) ? names : [shown, ...names], shown };
+}
+
 export const orientations: readonly Orientation[] = ['portrait', 'paysage'];
 
 /** Fits a photo to the page: "cover" fills it, "contain" shows the whole photo; centred, unturned. */

@@ -109,7 +109,8 @@ function usableLayer(raw: unknown, ids: Set<string>): FrameLayer | null {
 export function projectFromParsed(parsed: unknown): DecorationProject {
   if (!isRecord(parsed) || nestedDeeperThan(parsed)) refuse();
   if (!Array.isArray(parsed.frameLayers)) delete parsed.frameLayers;
-  if (!isText(parsed.projectId)) delete parsed.projectId;
+  // A number too large for its type would be written back as null: only that one is replaced.
+  if (typeof parsed.projectId === 'number' && !Number.isFinite(parsed.projectId)) delete parsed.projectId;
   const doc = normalizeProject(parsed as unknown as ProjectRecord);
   const record = doc as unknown as Record<string, unknown>;
   if (record.version !== 1) refuse();

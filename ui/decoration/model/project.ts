@@ -42,7 +42,8 @@ export interface ProjectRecord {
   items: DecorationItem[];
   /** The first layer is the outermost, drawn on top. */
   frameLayers?: FrameLayer[];
-  projectId?: string | null;
+  /** A new id when missing or null; any other value read from a file is kept as it was. */
+  projectId?: unknown;
   /** Older files: the single custom frame's data URL. */
   customFrame?: string;
   /** Keys the program does not use travel with the document. */
@@ -52,7 +53,8 @@ export interface ProjectRecord {
 export interface DecorationProject extends ProjectRecord {
   frame: null;
   frameLayers: FrameLayer[];
-  projectId: string;
+  /** Text for every document the program makes; a file's own id of another type is kept. */
+  projectId: unknown;
 }
 
 export const defaultProject: Readonly<ProjectRecord> = Object.freeze({

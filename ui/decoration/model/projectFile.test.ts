@@ -114,6 +114,25 @@ describe('the project file', () => {
         expect(parseProjectText(JSON.stringify({ ...base, ...extra })).projectId).toMatch(/^[0-9a-z]{1,8}$/);
       }
     });
+
+    it.each<[string, string]>([
+      ['a number', '42'],
+      ['a negative fraction', '-0.5'],
+      ['an empty text', '""'],
+      ['a boolean', 'false'],
+      ['a list', '[1,"a"]'],
+      ['a record', '{"n":1}'],
+    ])('keeps a project id that is %s and writes it back as it was', (_name, id) => {
+      const text = `{"version":1,"page":{"width":210,"height":297,"label":"A4"},"orientation":"portrait","items":[],"frameLayers":[],"projectId":${id}}`;
+      const doc = parseProjectText(text);
+      expect(JSON.stringify(doc.projectId)).toBe(id);
+      expect(fileText(doc)).toContain(`"projectId":${id}`);
+    });
+
+    it('replaces a project id that cannot be written back (1e999 would become null)', () => {
+      const text = `{"version":1,"page":{"width":210,"height":297,"label":"A4"},"orientation":"portrait","items":[],"projectId":1e999}`;
+      expect(parseProjectText(text).projectId).toMatch(/^[0-9a-z]{1,8}$/);
+    });
   });
 
   describe('opening', () => {

@@ -2,6 +2,7 @@
 // by kind, and the detach group.
 import { ImagePlus, Search } from 'lucide-react';
 import { memo } from 'react';
+import { frameThumbSrc } from '../../frames/frameThumbs';
 import { commands } from '../commands';
 import { borderCategories, borderKind, chosenBorder, filterBorders, noBorderId, type BorderEntry } from '../model/borders';
 import { documentDefaults } from '../model/document';
@@ -26,7 +27,7 @@ function BorderThumb({ entry }: { entry: BorderEntry }) {
   if (kind === 'image') {
     return (
       <span className="wedding-border-thumb">
-        <img src={entry.src} alt="" loading="lazy" decoding="async" />
+        <img src={frameThumbSrc({ src: entry.src! })} alt="" loading="lazy" decoding="async" />
       </span>
     );
   }
