@@ -295,7 +295,7 @@ static void warmBacklight(Image& img, Col glow, double u) {
   const int w = img.w(), h = img.h();
   auto a = alphaPlane(img);
   auto soft = a;
-  const int r = int(3 * u) + 1;
+  const int r = int(2.5 * u) + 1;
   boxBlur(soft, w, h, r, 2);
   img.flush();
   const Col rimC = mix(glow, Col{1, 1, 1, 1}, 0.45);
@@ -312,15 +312,16 @@ static void warmBacklight(Image& img, Col glow, double u) {
       double edge = std::clamp((a[i] - soft[i]) * 3.5, 0.0, 1.0);
       double g = std::hypot(gx, gy);
       double fromAbove = g > 1e-4 ? std::clamp(0.35 + 0.65 * gy / g, 0.0, 1.0) : 0.35;
-      Col c{cr * 0.86 + 0.05, cg * 0.8 + 0.03, cb * 0.7, 1};
-      c = mix(c, rimC, std::min(0.9, edge * (0.45 + 0.75 * fromAbove)));
+      // Warmer and a little shaded inside, keeping the colour's strength.
+      Col c{cr * 0.93, cg * 0.84, cb * 0.7, 1};
+      c = mix(c, rimC, std::min(0.95, edge * (0.3 + 0.9 * fromAbove)));
       auto q = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * al)); };
       p[x] = (al << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
     }
   }
   img.dirty();
-  for (auto& v : soft) v = std::min(1.f, v * 1.6f);
-  compositeUnder(img, soft, 0, 0, glow, 0.55);
+  for (auto& v : soft) v = std::min(1.f, v * 1.5f);
+  compositeUnder(img, soft, 0, 0, glow, 0.5);
 }
 
 static Image renderDesign(const Family& f, const std::string& variant, const Layout& L, int w, int h,
