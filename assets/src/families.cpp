@@ -12,6 +12,14 @@ std::vector<Family> build() {
   for (auto group : {table::flowerFamilies, table::natureFamilies, table::celebrationFamilies,
                      table::patternFamilies, table::tasteFamilies})
     for (Family& f : group()) T.push_back(std::move(f));
+  // Night skies have no lines to meet at a mitre: their corners blend one run into the next.
+  for (Family& f : T)
+    if (f.prefix == "espace" || f.prefix == "etoiles") f.join = Family::Join::Blend;
+    else if (f.prefix == "savane" || f.prefix == "montagne" || f.prefix == "hiver") f.join = Family::Join::Overlap;
+  // Parties and weddings stay luminous against the light.
+  for (Family& f : T)
+    for (auto p : {"anniversaire", "confettis", "mariage", "rubans", "coeurs", "roses", "montgolfieres"})
+      if (f.prefix == p) f.warmBacklight = true;
   return T;
 }
 

@@ -41,6 +41,14 @@ struct Layout {
   // The variant is Classique flipped left to right.
   bool mirrorOfClassique = false;
   bool classiqueSeed = false;  // drawn from Classique's seed (same design, other treatment)
+  // Depth of each side's band (Top, Right, Bottom, Left) against the family's depth: the
+  // classic frame is weighted towards its bottom left, so that its mirror and its reversed
+  // form are other cards even where the band itself is symmetric.
+  double sideDepth[4] = {1, 1, 1, 1};
+  // Where a crown or a base may reach into the picture above or below its middle, as a
+  // fraction of the height (0: no limit).
+  double crownLimit = 0;
+  double baseLimit = 0;  // the same from the bottom
 };
 
 Layout layoutFor(const std::string& variant, int w, int h);
@@ -54,9 +62,14 @@ struct FrameCtx {
   cairo_t* cr;
   int W, H;
   double u;  // pixels per unit at the reference width 900
-  double D;  // band depth for this frame
+  double D;  // band depth of the run being drawn (the frame's own depth for the clusters)
   Palette pal;
   const Layout* L;
+  double Ds[4] = {0, 0, 0, 0};  // band depth of each side
+  double sideD(Side s) const { return Ds[s] > 0 ? Ds[s] : D; }
+  // A grid of cells about `cell` band depths across, laid over the whole frame so that the
+  // runs meeting in a corner share its cells there.
+  BandGrid grid(double cell) const;
   // The points along a side at depth `inset` from the edge, from t0 to t1, wobbling.
   std::vector<Pt> sideLine(const Seg& s, double inset, Rng& rng, double wobble) const;
   // The strip rectangle of a segment, `depth` deep from the edge.
@@ -74,17 +87,24 @@ struct Family {
   std::function<void(FrameCtx&, const Anchor&, Rng&)> anchor;
   // Where a partial run stops short of a corner. Strip families (`clipRuns`) are cut
   // clean at the run's end and closed with a border line across the strip, `runDepth`
-  // band depths deep; `cap` draws a designed end instead (a cluster, a bow), at the
+  // band depths deep, rounded back to the edge; `cap` draws a designed end instead (a cluster, a bow), at the
   // run's end point `at`, `out` pointing away from the run.
   bool clipRuns = false;
   bool clipSides = true;  // false: side runs are rows of whole motifs that simply stop
   double runDepth = 1.0;
+  double endEdge = 1.0;  // width of the line round a run's rounded end, against the usual (0: none)
   std::function<void(FrameCtx&, const Seg&, Pt at, double out, Rng&)> cap;
   // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.
   std::function<void(FrameCtx&, const Anchor&, Rng&)> spray;
   // À contre-jour for families whose band is a sky: the light behind the run, drawn
   // under the silhouettes instead of turning dark with them.
   std::function<void(FrameCtx&, const Seg&, Rng&)> backlight;
+  // How two strips meet at a corner: cut along the diagonal (a mitre, for patterns with
+  // lines and tiles), blended across it (for skies and clouds that have no lines), or laid
+  // one over the other (scenes whose sides are not the band of their top and bottom).
+  enum class Join { Mitre, Blend, Overlap };
+  Join join = Join::Mitre;
+  bool warmBacklight = false;  // À contre-jour keeps the colours and lights their rims
   double depth = 0.14;    // band depth as a fraction of the width
   double shadow = 0.35;   // drop shadow opacity
   bool watercolour = false;
@@ -97,6 +117,8 @@ const Family* findFamily(const std::string& prefix);
 // Renders one frame: the family's design in the named variant, at w × h.
 // `seedKey` replaces the variant in the seed when given (older sets draw their own design).
 Image renderFrame(const Family& f, const std::string& variant, int w, int h, const std::string& seedKey = "");
+// A frame drawn from an explicit layout (`variant` names its seed).
+Image renderLayout(const Family& f, const std::string& variant, const Layout& L, int w, int h);
 // One cluster alone (corner pieces and ornaments): `corner` 0 top-left, 2 bottom-right.
 Image renderCorner(const Family& f, int corner, int w, int h, const std::string& seedKey);
 

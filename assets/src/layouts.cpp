@@ -11,6 +11,13 @@ static const std::set<std::string> kVariants = {
 
 bool isKnownVariant(const std::string& v) { return kVariants.count(v) != 0; }
 
+// The classic frame's band: deeper at the bottom, like a mat weighted below the picture, and
+// deeper on the left under its main cluster (Top, Right, Bottom, Left).
+// How far a crown or a base may reach into the picture over its middle: above a face's eyes.
+static constexpr double kCrownLimit = 0.112;
+
+static constexpr double kClassiqueDepth[4] = {0.85, 0.8, 1.15, 1.2};
+
 Layout layoutFor(const std::string& v, int w, int h) {
   Layout L;
   double m = w * 0.035;
@@ -33,6 +40,9 @@ Layout layoutFor(const std::string& v, int w, int h) {
     corner(1, w * 0.15, false);
     L.inverted = true;
     L.classiqueSeed = true;
+    L.crownLimit = kCrownLimit;
+    // Classique's weighting turned round with it: the heavy sides are the top and the right.
+    for (int k = 0; k < 4; ++k) L.sideDepth[k] = kClassiqueDepth[(k + 2) % 4];
   } else if (v == "Classique" || v == "À contre-jour" || v == "Pastel" || v == "Miroir") {
     all4();
     // Deliberately asymmetric: a main bouquet top left answered bottom right, so that
@@ -45,6 +55,9 @@ Layout layoutFor(const std::string& v, int w, int h) {
     L.pastel = v == "Pastel";
     L.classiqueSeed = v != "Classique";
     L.mirrorOfClassique = v == "Miroir";
+    // Pastel is the calm one: an even band all round.
+    if (!L.pastel)
+      for (int k = 0; k < 4; ++k) L.sideDepth[k] = kClassiqueDepth[k];
   } else if (v == "Coins fleuris") {
     for (int k = 0; k < 4; ++k) corner(k, w * 0.25, k == 0 || k == 2);
     for (int s = 0; s < 4; ++s) {
@@ -72,6 +85,7 @@ Layout layoutFor(const std::string& v, int w, int h) {
     L.anchors.push_back({w / 2.0, h - m * 0.6, kPi, 2 * kPi, w * 0.30, Role::Base, false});
     L.segs.push_back({Top, 0.12, 0.88});
     L.segs.push_back({Bottom, 0.22, 0.78});
+    L.crownLimit = L.baseLimit = kCrownLimit;
   } else if (v == "Quatre coins") {
     for (int k = 0; k < 4; ++k) corner(k, w * 0.25, true);
     for (int s = 0; s < 4; ++s) {
@@ -85,10 +99,11 @@ Layout layoutFor(const std::string& v, int w, int h) {
     L.segs.push_back({Top, 0, 1});
     L.segs.push_back({Bottom, 0, 1});
   } else if (v == "Coins doux") {
+    // Long arms from each corner, thinning out along a curve towards the middle of the sides.
     for (int k = 0; k < 4; ++k) corner(k, w * 0.21, false);
     for (int s = 0; s < 4; ++s) {
-      L.segs.push_back({Side(s), 0, 0.13});
-      L.segs.push_back({Side(s), 0.87, 1});
+      L.segs.push_back({Side(s), 0, 0.27});
+      L.segs.push_back({Side(s), 0.73, 1});
     }
     L.soft = true;
   } else if (v == "Bords fins") {
@@ -117,6 +132,11 @@ std::vector<Pt> FrameCtx::sideLine(const Seg& s, double inset, Rng& rng, double 
     pts.push_back(p);
   }
   return pts;
+}
+
+BandGrid FrameCtx::grid(double cell) const {
+  double mean = (sideD(Top) + sideD(Right) + sideD(Bottom) + sideD(Left)) / 4;
+  return {gridCuts(W, sideD(Left), sideD(Right), cell * mean), gridCuts(H, sideD(Top), sideD(Bottom), cell * mean)};
 }
 
 void FrameCtx::segRect(const Seg& s, double depth, double& x, double& y, double& w, double& h) const {

@@ -220,7 +220,10 @@ std::vector<Job> planJobs(const std::vector<CatalogRow>& rows) {
     std::string fm = fam, nm = name;
     j.run = [fm, nm](const std::string& root) {
       const Family& f = family(fm);
-      put(root, "assets/wedding/" + nm + ".webp", encodeWebP(renderFrame(f, "Classique", 1024, 1536)));
+      // An invitation's border is even on both sides: its text column sits in the middle.
+      Layout L = layoutFor("Classique", 1024, 1536);
+      for (double& d : L.sideDepth) d = 1;
+      put(root, "assets/wedding/" + nm + ".webp", encodeWebP(renderLayout(f, "Classique", L, 1024, 1536)));
       put(root, "assets/wedding/" + nm + "-haut-gauche.webp", encodeWebP(renderCorner(f, 0, 460, 583, "haut-gauche")));
       put(root, "assets/wedding/" + nm + "-bas-droite.webp", encodeWebP(renderCorner(f, 2, 460, 583, "bas-droite")));
     };

@@ -1,5 +1,8 @@
 #include "frame.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace art {
@@ -29,49 +32,296 @@ static double runDirection(Side side) {
   }
 }
 
-// Clips drawing to the stretch of the frame that a run covers along its side.
-static void clipRun(FrameCtx& F, const Seg& s) {
-  double x, y, w, h;
-  F.segRect(s, std::max(F.W, F.H), x, y, w, h);
-  // Only the ends that stop short of a corner cut; a run into a corner may spill round it.
-  bool horiz = s.side == Top || s.side == Bottom;
-  double big = 4.0 * std::max(F.W, F.H);
-  if (horiz) {
-    bool cutLeft = s.side == Top ? s.t0 > 0 : s.t1 < 1, cutRight = s.side == Top ? s.t1 < 1 : s.t0 > 0;
-    double x0 = cutLeft ? x : -big, x1 = cutRight ? x + w : big;
-    cairo_rectangle(F.cr, x0, -big, x1 - x0, 3 * big);
-  } else {
-    bool cutTop = s.side == Right ? s.t0 > 0 : s.t1 < 1, cutBottom = s.side == Right ? s.t1 < 1 : s.t0 > 0;
-    double y0 = cutTop ? y : -big, y1 = cutBottom ? y + h : big;
-    cairo_rectangle(F.cr, -big, y0, 3 * big, y1 - y0);
+// A point of a side in its own terms: `u` along the side in the direction its runs are
+// drawn, `v` in from the edge.
+static Pt sidePoint(const FrameCtx& F, Side side, double u, double v) {
+  switch (side) {
+    case Top: return {u, v};
+    case Right: return {F.W - v, u};
+    case Bottom: return {F.W - u, F.H - v};
+    default: return {v, F.H - u};
   }
+}
+static double sideLength(const FrameCtx& F, Side side) { return (side == Top || side == Bottom) ? F.W : F.H; }
+
+// How the band's inner edge comes back to the frame's edge at a run's end, x from the tip (0)
+// to where the band has its whole depth (1). A short run ends in a rounded tip; a soft
+// corner's arm thins out along a long curve.
+static double endProfile(bool soft, double x) {
+  x = std::clamp(x, 0.0, 1.0);
+  if (soft) return x * x * (3 - 2 * x);
+  return std::sqrt(1 - (1 - x) * (1 - x));
+}
+static double taperLength(const FrameCtx& F, const Seg& s, bool soft) {
+  double len = sideLength(F, s.side) * (s.t1 - s.t0);
+  return soft ? std::max(F.D, len - F.D * 0.9) : std::min(F.D * 0.9, len * 0.5);
+}
+
+// The outline of a run's cut ends: the band stops at its end along a curve from its full
+// depth to the frame's edge. Ends that run into a corner are left open.
+static void runEndPath(FrameCtx& F, const Seg& s, double reach, bool soft) {
+  const double big = 4.0 * std::max(F.W, F.H), len = sideLength(F, s.side);
+  const double u0 = s.t0 * len, u1 = s.t1 * len, Lt = taperLength(F, s, soft);
+  const bool cut0 = s.t0 > 0, cut1 = s.t1 < 1;
+  const int n = 24;
+  std::vector<Pt> poly;
+  auto add = [&](double u, double v) { poly.push_back(sidePoint(F, s.side, u, v)); };
+  if (cut0) {
+    add(u0, -big);
+    for (int i = 0; i <= n; ++i) add(u0 + Lt * i / n, reach * endProfile(soft, double(i) / n));
+    add(u0 + Lt, big);
+  } else {
+    add(-big, -big);
+    add(-big, big);
+  }
+  if (cut1) {
+    add(u1 - Lt, big);
+    for (int i = n; i >= 0; --i) add(u1 - Lt * i / n, reach * endProfile(soft, double(i) / n));
+    add(u1, -big);
+  } else {
+    add(big, big);
+    add(big, -big);
+  }
+  cairo_move_to(F.cr, poly[0].x, poly[0].y);
+  for (auto& q : poly) cairo_line_to(F.cr, q.x, q.y);
+  cairo_close_path(F.cr);
+}
+
+// Clips drawing to the stretch of the frame that a run covers along its side, its cut ends
+// rounded back to the edge.
+static void clipRun(FrameCtx& F, const Family& f, const Seg& s) {
+  runEndPath(F, s, F.D * f.runDepth, F.L && F.L->soft);
   cairo_clip(F.cr);
 }
 
-// The clean end of a strip: a border bar across it, a fine dark line on its inner
-// side, and a small knob where the bar meets the inner edge of the band.
-static void endLine(FrameCtx& F, const Family& f, const Seg& s, double t, double out) {
+// The edge of a run's rounded end, in the band's trim colours, from its inner edge to the
+// frame's edge: the band ends in a finished curve, not a cut.
+static void endEdge(FrameCtx& F, const Family& f, const Seg& s, bool atEnd) {
+  if (f.endEdge <= 0) return;
   cairo_t* cr = F.cr;
-  double bar = std::max(2.0, F.D * 0.07), reach = F.D * f.runDepth;
-  Pt back = polar(bar / 2, out + kPi);  // the bar sits just inside the run, over the cut
-  Pt p0 = runPoint(F, s.side, t, -2) + back, p1 = runPoint(F, s.side, t, reach) + back;
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_move_to(cr, p0.x, p0.y);
-  cairo_line_to(cr, p1.x, p1.y);
+  const bool soft = F.L && F.L->soft;
+  const double len = sideLength(F, s.side), Lt = taperLength(F, s, soft), reach = F.D * f.runDepth;
+  const double u = atEnd ? s.t1 * len : s.t0 * len, dir = atEnd ? -1 : 1;
+  const int n = 24;
+  for (int i = 0; i <= n; ++i) {
+    Pt q = sidePoint(F, s.side, u + dir * Lt * i / n, reach * endProfile(soft, double(i) / n));
+    if (i == 0) cairo_move_to(cr, q.x, q.y);
+    else cairo_line_to(cr, q.x, q.y);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  double wdt = std::max(1.5, F.D * 0.05 * f.endEdge);
+  cairo_set_line_width(cr, wdt);
+  setCol(cr, F.pal.accent);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, std::max(0.6, wdt * 0.25));
   setCol(cr, darken(F.pal.accent, 0.35));
-  cairo_set_line_width(cr, bar * 1.35);
   cairo_stroke(cr);
-  cairo_move_to(cr, p0.x, p0.y);
-  cairo_line_to(cr, p1.x, p1.y);
-  fillLinear(cr, lighten(F.pal.accent, 0.3), darken(F.pal.accent, 0.15), p0.x - bar, p0.y - bar, p0.x + bar, p0.y + bar);
-  cairo_set_line_width(cr, bar);
-  cairo_stroke(cr);
-  cairo_arc(cr, p1.x, p1.y, bar * 1.1, 0, 2 * kPi);
-  fillRadial(cr, F.pal.accent, p1.x, p1.y, bar * 1.1, 0.45, 0.3);
-  cairo_fill_preserve(cr);
-  setCol(cr, darken(F.pal.accent, 0.4));
-  cairo_set_line_width(cr, std::max(0.8, bar * 0.15));
-  cairo_stroke(cr);
+}
+
+// ---------------------------------------------------------------- crowns and bases
+
+// How far the motifs (alpha of a quarter and more) of `img` reach into the picture from the
+// top or the bottom over the middle of the width, where a face stands, as a fraction of H.
+static double reachIntoPicture(const Image& img, bool fromTop) {
+  img.flush();
+  const int w = img.w(), h = img.h(), x0 = int(w * 0.32), x1 = int(w * 0.68);
+  for (int i = 0; i < h / 2; ++i) {
+    int y = fromTop ? h / 2 - 1 - i : h / 2 + i;
+    const uint32_t* p = img.row(y);
+    for (int x = x0; x < x1; ++x)
+      if ((p[x] >> 24) >= 64) return fromTop ? double(y + 1) / h : double(h - y) / h;
+  }
+  return 0;
+}
+
+// Draws with `paint(cr, k)` (k: the scale to draw at, 1 at first), shrinking the drawing
+// until it reaches no further than `limit` into the picture from its edge.
+static void drawWithin(FrameCtx& F, double limit, bool fromTop, const std::function<void(cairo_t*, double)>& paint) {
+  double k = 1;
+  if (limit > 0) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      Image probe(F.W, F.H);
+      {
+        auto ctx = probe.context();
+        cairo_set_antialias(ctx.get(), CAIRO_ANTIALIAS_GOOD);
+        paint(ctx.get(), k);
+      }
+      double reach = reachIntoPicture(probe, fromTop);
+      if (reach <= limit) break;
+      k *= 0.97 * limit / reach;
+    }
+  }
+  paint(F.cr, k);
+}
+
+// ---------------------------------------------------------------- corners where runs meet
+
+// Corner k (0 top left, 1 top right, 2 bottom right, 3 bottom left) is where side k starts
+// and side (k + 3) % 4 ends.
+static std::array<bool, 4> meetingCorners(const Layout& L) {
+  bool starts[4] = {}, ends[4] = {};
+  for (auto& s : L.segs) {
+    if (s.t0 <= 0) starts[s.side] = true;
+    if (s.t1 >= 1) ends[(s.side + 1) % 4] = true;
+  }
+  std::array<bool, 4> m{};
+  for (int k = 0; k < 4; ++k) m[size_t(k)] = starts[k] && ends[k];
+  return m;
+}
+
+// The share of a corner that its horizontal side (top or bottom) owns: 1 on its side of the
+// line from the frame's corner to the band's inner corner, 0 on the other, over 2 × `soft`.
+static cairo_pattern_t* cornerRamp(const FrameCtx& F, int k, double soft, bool horizontal) {
+  Side hs = k <= 1 ? Top : Bottom, vs = (k == 0 || k == 3) ? Left : Right;
+  double sx = (k == 0 || k == 3) ? 1 : -1, sy = k <= 1 ? 1 : -1;
+  Pt O{k == 1 || k == 2 ? double(F.W) : 0.0, k >= 2 ? double(F.H) : 0.0};
+  Pt d{sx * F.sideD(vs), sy * F.sideD(hs)};
+  Pt n{d.y, -d.x};
+  if (n.x * sx < 0) n = n * -1;
+  double l = std::hypot(n.x, n.y);
+  n = n * (soft / l);
+  cairo_pattern_t* g = cairo_pattern_create_linear(O.x - n.x, O.y - n.y, O.x + n.x, O.y + n.y);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, horizontal ? 0 : 1);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, horizontal ? 1 : 0);
+  return g;
+}
+
+// The half of the frame on a side's corner-k end, split across the middle of that side.
+static void cornerZone(const FrameCtx& F, Side side, int k, double& x, double& y, double& w, double& h) {
+  const double big = 4.0 * std::max(F.W, F.H);
+  bool horiz = side == Top || side == Bottom;
+  if (horiz) {
+    bool left = k == 0 || k == 3;
+    x = left ? -big : F.W / 2.0;
+    w = left ? F.W / 2.0 + big : big;
+    y = -big;
+    h = 2 * big;
+  } else {
+    bool top = k <= 1;
+    y = top ? -big : F.H / 2.0;
+    h = top ? F.H / 2.0 + big : big;
+    x = -big;
+    w = 2 * big;
+  }
+}
+
+// Draws the runs of a layout; where two runs meet in a corner each keeps its own side of the
+// corner's diagonal, so that the band turns the corner as one piece. `ends` draws a run's
+// designed ends over it.
+static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, const std::string& what,
+                     const std::function<void(FrameCtx&, const Seg&, Rng&)>& seg,
+                     const std::function<void(size_t, const Seg&)>& ends) {
+  cairo_t* cr = F.cr;
+  const double D0 = F.D;
+  const auto meet = meetingCorners(L);
+  const bool joins = f.clipRuns && f.join != Family::Join::Overlap && (meet[0] || meet[1] || meet[2] || meet[3]);
+  std::unique_ptr<Image> acc;
+  ContextPtr actx;
+  if (joins) {
+    acc = std::make_unique<Image>(F.W, F.H);
+    actx = acc->context();
+  }
+  for (size_t i = 0; i < L.segs.size(); ++i) {
+    Rng r = rng.sub(what + std::to_string(i));
+    const Seg& s = L.segs[i];
+    F.D = F.sideD(s.side);
+    bool partial = s.t0 > 0 || s.t1 < 1;
+    bool clip = partial && f.clipRuns && (f.clipSides || s.side == Top || s.side == Bottom);
+    int k0 = int(s.side), k1 = (int(s.side) + 1) % 4;
+    bool m0 = joins && meet[size_t(k0)] && s.t0 <= 0, m1 = joins && meet[size_t(k1)] && s.t1 >= 1;
+    if (m0 || m1) cairo_push_group(cr);
+    // A run along the top or the bottom keeps within the height its layout allows there: drawn
+    // smaller, as if along a longer side, when it would reach further.
+    const double limit = s.side == Top ? L.crownLimit : s.side == Bottom ? L.baseLimit : 0;
+    drawWithin(F, limit, s.side == Top, [&](cairo_t* to, double k) {
+      cairo_t* keep = F.cr;
+      const int keepW = F.W;
+      Rng rr = r;
+      F.cr = to;
+      cairo_save(to);
+      if (k < 1) {
+        if (s.side == Bottom) cairo_translate(to, 0, F.H * (1 - k));
+        cairo_scale(to, k, k);
+        F.W = int(std::lround(keepW / k));
+      }
+      if (clip) clipRun(F, f, s);
+      seg(F, s, rr);
+      cairo_restore(to);
+      F.W = keepW;
+      F.cr = keep;
+    });
+    if (m0 || m1) {
+      cairo_pattern_t* run = cairo_pop_group(cr);
+      const double soft = f.join == Family::Join::Blend ? 0.4 * F.D : std::max(0.7, 0.8 * F.u);
+      const bool horiz = s.side == Top || s.side == Bottom;
+      for (int k : {k0, k1}) {
+        double x, y, w, h;
+        cornerZone(F, s.side, k, x, y, w, h);
+        bool mitred = k == k0 ? m0 : m1;
+        cairo_t* to = mitred ? actx.get() : cr;
+        cairo_save(to);
+        cairo_rectangle(to, x, y, w, h);
+        cairo_clip(to);
+        cairo_set_source(to, run);
+        if (mitred) {
+          // The two runs' shares add up to the whole corner.
+          cairo_set_operator(to, CAIRO_OPERATOR_ADD);
+          cairo_pattern_t* ramp = cornerRamp(F, k, soft, horiz);
+          cairo_mask(to, ramp);
+          cairo_pattern_destroy(ramp);
+        } else {
+          cairo_paint(to);
+        }
+        cairo_restore(to);
+      }
+      cairo_pattern_destroy(run);
+    }
+    if (partial) ends(i, s);
+    F.D = D0;
+  }
+  if (acc) {
+    actx.reset();
+    cairo_set_source_surface(cr, acc->surface(), 0, 0);
+    cairo_paint(cr);
+  }
+  F.D = D0;
+}
+
+// À contre-jour for a happy frame: the motifs keep their colours, warmed and a little
+// shaded, with a rim of warm light along their upper edges where the sun behind them catches
+// them, and a glow that hugs their outline instead of hazing the photo.
+static void warmBacklight(Image& img, Col glow, double u) {
+  const int w = img.w(), h = img.h();
+  auto a = alphaPlane(img);
+  auto soft = a;
+  const int r = int(2.5 * u) + 1;
+  boxBlur(soft, w, h, r, 2);
+  img.flush();
+  const Col rimC = mix(glow, Col{1, 1, 1, 1}, 0.45);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* p = img.row(y);
+    for (int x = 0; x < w; ++x) {
+      uint32_t al = p[x] >> 24;
+      if (!al) continue;
+      size_t i = size_t(y) * w + x;
+      double cr = ((p[x] >> 16) & 255) / double(al), cg = ((p[x] >> 8) & 255) / double(al), cb = (p[x] & 255) / double(al);
+      // Near an edge the blurred alpha falls below the alpha; light comes from above.
+      double gy = soft[size_t(std::min(y + r, h - 1)) * w + x] - soft[size_t(std::max(y - r, 0)) * w + x];
+      double gx = soft[i - x + size_t(std::min(x + r, w - 1))] - soft[i - x + size_t(std::max(x - r, 0))];
+      double edge = std::clamp((a[i] - soft[i]) * 3.5, 0.0, 1.0);
+      double g = std::hypot(gx, gy);
+      double fromAbove = g > 1e-4 ? std::clamp(0.35 + 0.65 * gy / g, 0.0, 1.0) : 0.35;
+      // Warmer and a little shaded inside, keeping the colour's strength.
+      Col c{cr * 0.93, cg * 0.84, cb * 0.7, 1};
+      c = mix(c, rimC, std::min(0.95, edge * (0.3 + 0.9 * fromAbove)));
+      auto q = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * al)); };
+      p[x] = (al << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
+    }
+  }
+  img.dirty();
+  for (auto& v : soft) v = std::min(1.f, v * 1.5f);
+  compositeUnder(img, soft, 0, 0, glow, 0.5);
 }
 
 static Image renderDesign(const Family& f, const std::string& variant, const Layout& L, int w, int h,
@@ -82,6 +332,7 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
     cairo_t* cr = ctx.get();
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
     FrameCtx F{cr, w, h, w / 900.0, f.depth * w * L.thin, f.pal, &L};
+    for (int k = 0; k < 4; ++k) F.Ds[k] = F.D * L.sideDepth[k];
     Rng rng(f.prefix, !seedKey.empty() ? seedKey : L.classiqueSeed ? std::string("Classique") : variant);
     if (f.backdrop) {
       Rng r = rng.sub("backdrop");
@@ -89,33 +340,38 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
       f.backdrop(F, r);
       cairo_restore(cr);
     }
-    for (size_t i = 0; i < L.segs.size(); ++i) {
-      Rng r = rng.sub("seg" + std::to_string(i));
-      const Seg& s = L.segs[i];
-      bool partial = s.t0 > 0 || s.t1 < 1;
-      bool clip = partial && f.clipRuns && (f.clipSides || s.side == Top || s.side == Bottom);
-      cairo_save(cr);
-      if (clip) clipRun(F, s);
-      f.seg(F, s, r);
-      cairo_restore(cr);
+    drawRuns(F, f, L, rng, "seg", f.seg, [&](size_t i, const Seg& s) {
       // A run that stops short of a corner ends in a designed end, never a fade.
-      for (int end = 0; end < 2 && partial; ++end) {
+      bool clip = f.clipRuns && (f.clipSides || s.side == Top || s.side == Bottom);
+      for (int end = 0; end < 2; ++end) {
         double t = end ? s.t1 : s.t0;
         if (end ? t >= 1 : t <= 0) continue;
         double out = runDirection(s.side) + (end ? 0 : kPi);
         Rng cr_ = rng.sub("end" + std::to_string(i) + (end ? "b" : "a"));
         cairo_save(cr);
         if (f.cap) f.cap(F, s, runPoint(F, s.side, t, F.D * 0.4), out, cr_);
-        else if (clip) endLine(F, f, s, t, out);
+        else if (clip) endEdge(F, f, s, end == 1);
         cairo_restore(cr);
       }
       checkStatus(cr, f, variant, "run " + std::to_string(i));
-    }
+    });
     for (size_t i = 0; i < L.anchors.size(); ++i) {
       Rng r = rng.sub("anchor" + std::to_string(i));
-      cairo_save(cr);
-      f.anchor(F, L.anchors[i], r);
-      cairo_restore(cr);
+      const Anchor& a = L.anchors[i];
+      const double limit = a.role == Role::Crown ? L.crownLimit : a.role == Role::Base ? L.baseLimit : 0;
+      // A crown or a base that would hang into the face is drawn smaller round its anchor.
+      drawWithin(F, limit, a.role == Role::Crown, [&](cairo_t* to, double k) {
+        cairo_t* keep = F.cr;
+        Rng rr = r;
+        F.cr = to;
+        cairo_save(to);
+        cairo_translate(to, a.x, a.y);
+        cairo_scale(to, k, k);
+        cairo_translate(to, -a.x, -a.y);
+        f.anchor(F, a, rr);
+        cairo_restore(to);
+        F.cr = keep;
+      });
       if (L.flowers && f.spray) {
         Rng fr = rng.sub("flowers" + std::to_string(i));
         cairo_save(cr);
@@ -134,20 +390,21 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
     FrameCtx F{cr, w, h, w / 900.0, f.depth * w * L.thin, f.pal, &L};
     Rng rng(f.prefix, "backlight");
-    for (size_t i = 0; i < L.segs.size(); ++i) {
-      Rng r = rng.sub("seg" + std::to_string(i));
-      const Seg& s = L.segs[i];
-      cairo_save(cr);
-      if ((s.t0 > 0 || s.t1 < 1) && f.clipRuns) clipRun(F, s);
-      f.backlight(F, s, r);
-      cairo_restore(cr);
+    F.Ds[0] = F.D * L.sideDepth[0];
+    F.Ds[1] = F.D * L.sideDepth[1];
+    F.Ds[2] = F.D * L.sideDepth[2];
+    F.Ds[3] = F.D * L.sideDepth[3];
+    drawRuns(F, f, L, rng, "seg", f.backlight, [&](size_t i, const Seg&) {
       checkStatus(cr, f, variant, "backlight " + std::to_string(i));
-    }
+    });
   }
   uint64_t seed = fnv1a(variant, fnv1a(f.prefix));
   if (f.watercolour) watercolourWash(img, seed, w / 900.0);
   double u = w / 900.0;
-  if (L.silhouette) {
+  if (L.silhouette && f.warmBacklight) {
+    warmBacklight(img, f.pal.glow, u);
+    if (backlit) overOnto(img, sky);
+  } else if (L.silhouette) {
     silhouette(img, f.pal.dark, f.pal.glow, int(5 * u) + 1);
     if (backlit) overOnto(img, sky);
   } else if (L.soft) {
@@ -165,6 +422,12 @@ Image renderFrame(const Family& f, const std::string& variant, int w, int h, con
   Layout L = layoutFor(variant, w, h);
   if (L.mirrorOfClassique) return flipped(renderFrame(f, "Classique", w, h, seedKey), true, false);
   Image img = renderDesign(f, variant, L, w, h, seedKey);
+  applyBandClip(img, int(16 * w / 900.0));
+  return img;
+}
+
+Image renderLayout(const Family& f, const std::string& variant, const Layout& L, int w, int h) {
+  Image img = renderDesign(f, variant, L, w, h);
   applyBandClip(img, int(16 * w / 900.0));
   return img;
 }

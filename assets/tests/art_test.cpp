@@ -246,6 +246,43 @@ Decoded shrink(const Decoded& src, int w, int h) {
   return out;
 }
 
+// A frame as its card shows it: shrunk to the card's size and laid over mid-grey.
+std::vector<double> cardOverGrey(const std::string& id) {
+  int fw, fh, tw, th;
+  const CatalogRow* row = nullptr;
+  for (auto& r : catalog())
+    if (r.id == id) row = &r;
+  frameSize(row->prefix, fw, fh);
+  thumbSize(fw, fh, tw, th);
+  Decoded d = shrink(decode(at("assets/frames/" + id + ".webp")), tw, th);
+  std::vector<double> rgb(size_t(tw) * th * 3);
+  for (size_t i = 0; i < size_t(tw) * th; ++i) {
+    double a = d.rgba[i * 4 + 3] / 255.0;
+    for (int k = 0; k < 3; ++k) rgb[i * 3 + k] = d.rgba[i * 4 + k] * a + 128 * (1 - a);
+  }
+  return rgb;
+}
+double meanDiff(const std::vector<double>& a, const std::vector<double>& b) {
+  double t = 0;
+  for (size_t i = 0; i < a.size(); ++i) t += std::abs(a[i] - b[i]);
+  return t / double(a.size());
+}
+
+// How far the paint (alpha of at least 64: motifs, not their shadows) reaches into the picture
+// from the top and from the bottom, over the middle of the width where a face stands, as
+// fractions of the height.
+void crownAndBase(const Decoded& d, double& top, double& bottom) {
+  int x0 = int(d.w * 0.32), x1 = int(d.w * 0.68), lowest = 0, highest = d.h;
+  for (int y = 0; y < d.h; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (d.rgba[(size_t(y) * d.w + x) * 4 + 3] >= 64) {
+        if (y < d.h / 2) lowest = std::max(lowest, y + 1);
+        else highest = std::min(highest, y);
+      }
+  top = double(lowest) / d.h;
+  bottom = double(d.h - highest) / d.h;
+}
+
 std::vector<uint8_t> head(const std::string& path, size_t n) {
   auto b = readFile(path);
   b.resize(std::min(n, b.size()));
@@ -591,6 +628,13 @@ TEST(Variants, LayoutsFollowTheirNames) {
     } else if (v == "À contre-jour") {
       // A dark silhouette (its glow is only round the edges), or, where the band is a sky,
       // dark silhouettes standing against its light.
+      // Parties and weddings stay luminous: their colours warmed, their rims lit.
+      const Family* fam = findFamily(r.prefix);
+      if (fam && fam->warmBacklight) {
+        EXPECT_GT(s.lumOpaque, 0.4) << r.id << " turns gloomy against the light";
+        EXPECT_LT(s.darkShare, 0.15) << r.id << " turns gloomy against the light";
+        continue;
+      }
       bool silhouette = s.lumOpaque < 0.35;
       bool againstSky = s.darkShare > 0.04 && s.lightShare > 0.25;
       if (!silhouette) std::printf("%s against its sky: %.3f of the ink dark, %.3f light\n", r.id.c_str(), s.darkShare, s.lightShare);
@@ -625,4 +669,102 @@ TEST(Determinism, SameBytesOnEveryRunAndThread) {
     EXPECT_EQ(a, readFile(at(f))) << f << " differs from the build's file";
   }
   fs::remove_all(base);
+}
+
+TEST(Variants, EveryVariantIsAnotherCardThanClassique) {
+  // At the size of a card over mid-grey, as a person choosing among them sees them.
+  std::vector<const CatalogRow*> rows;
+  for (auto& r : catalog())
+    if (r.variant != "Classique") rows.push_back(&r);
+  std::vector<double> diff(rows.size());
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < 4; ++t)
+    pool.emplace_back([&] {
+      for (size_t i; (i = next.fetch_add(1)) < rows.size();)
+        diff[i] = meanDiff(cardOverGrey(rows[i]->id), cardOverGrey(rows[i]->prefix + "-01"));
+    });
+  for (auto& t : pool) t.join();
+  double least = 1e9;
+  std::string leastId;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_GE(diff[i], 5.0) << rows[i]->id << " is nearly the same card as " << rows[i]->prefix << "-01";
+    if (diff[i] < least) least = diff[i], leastId = rows[i]->id;
+  }
+  std::printf("variants against Classique at card size: at least %.2f /255 (%s)\n", least, leastId.c_str());
+}
+
+TEST(Variants, CrownsAndBasesKeepOutOfTheFace) {
+  // A crown or a base stays near its edge over the middle of the picture; so does a frame
+  // turned round, whose landscape then hangs from the top.
+  double worst = 0;
+  std::string worstId;
+  for (auto& r : catalog()) {
+    if (r.variant != "Couronne et base" && r.variant != "Inversé") continue;
+    double top, bottom;
+    crownAndBase(decode(at("assets/frames/" + r.id + ".webp")), top, bottom);
+    EXPECT_LE(top, 0.125) << r.id << "'s crown reaches " << top << " of the height";
+    if (r.variant == "Couronne et base") {
+      EXPECT_LE(bottom, 0.125) << r.id << "'s base reaches " << bottom;
+    }
+    double m = std::max(top, r.variant == "Couronne et base" ? bottom : 0.0);
+    if (m > worst) worst = m, worstId = r.id;
+  }
+  std::printf("crowns and bases: at most %.3f of the height (%s)\n", worst, worstId.c_str());
+}
+
+TEST(Corners, StripsTurnTheCornerAsOneBand) {
+  // Each strip family's four runs drawn without their clusters. Where two runs overlap in a
+  // corner, one of them stops along a straight line from the window to the edge; where they
+  // meet on the diagonal, the band goes on across that line as it does anywhere along a side.
+  // So the change across the edges of the corner square is compared with the change across
+  // lines through the middle of the sides.
+  loadEmoji(KADRELLE_EMOJI_ICONS);
+  const int W = 450, H = 635;
+  double worst = 0;
+  std::string worstFam;
+  for (auto& f : families()) {
+    if (!f.clipRuns || !findFamily(f.prefix) || f.join == Family::Join::Overlap) continue;
+    Layout L = layoutFor("Classique", W, H);
+    L.anchors.clear();
+    Image img = renderLayout(f, "Classique", L, W, H);
+    img.flush();
+    auto px = [&](int x, int y, int k) {
+      uint32_t v = img.row(std::clamp(y, 0, H - 1))[std::clamp(x, 0, W - 1)];
+      return double((v >> (k * 8)) & 255);
+    };
+    // The mean change across the line x = cx (over rows y0..y1), or y = cy (over columns).
+    auto across = [&](bool vertical, int c, int from, int to) {
+      double t = 0;
+      int n = 0;
+      for (int i = from; i < to; ++i, ++n)
+        for (int k = 0; k < 4; ++k)
+          t += vertical ? std::abs(px(c - 2, i, k) - px(c + 2, i, k)) : std::abs(px(i, c - 2, k) - px(i, c + 2, k));
+      return n ? t / (4.0 * n) : 0.0;
+    };
+    double Dt = f.depth * W * L.sideDepth[Top], Db = f.depth * W * L.sideDepth[Bottom];
+    double Dl = f.depth * W * L.sideDepth[Left], Dr = f.depth * W * L.sideDepth[Right];
+    // The largest change across lines through the middle stretch of each side's band (a
+    // stripe's or a tile's edge among them), and at the corner squares' edges.
+    double typical = 0;
+    for (double q = 0.3; q <= 0.7; q += 0.005) {
+      typical = std::max({typical, across(true, int(W * q), 2, int(Dt) - 2), across(true, int(W * q), H - int(Db) + 2, H - 2),
+                          across(false, int(H * q), 2, int(Dl) - 2), across(false, int(H * q), W - int(Dr) + 2, W - 2)});
+    }
+    double seam = 0;
+    seam = std::max(seam, across(true, int(Dl), 2, int(Dt) - 2));
+    seam = std::max(seam, across(true, W - int(Dr), 2, int(Dt) - 2));
+    seam = std::max(seam, across(true, int(Dl), H - int(Db) + 2, H - 2));
+    seam = std::max(seam, across(true, W - int(Dr), H - int(Db) + 2, H - 2));
+    seam = std::max(seam, across(false, int(Dt), 2, int(Dl) - 2));
+    seam = std::max(seam, across(false, int(Dt), W - int(Dr) + 2, W - 2));
+    seam = std::max(seam, across(false, H - int(Db), 2, int(Dl) - 2));
+    seam = std::max(seam, across(false, H - int(Db), W - int(Dr) + 2, W - 2));
+    double rel = seam / std::max(typical, 4.0);
+    EXPECT_LT(rel, 1.3) << f.prefix << ": the band changes by " << seam << " across a corner square's edge, " << typical
+                        << " at most along its sides";
+    if (rel > worst) worst = rel, worstFam = f.prefix;
+  }
+  std::printf("strip corners: the change across a corner square's edge is at most %.2f times the change along a side (%s)\n",
+              worst, worstFam.c_str());
 }

@@ -176,9 +176,15 @@ void fillSky(cairo_t* cr, double x, double y, double w, double h, Side side, Col
 void bandStripes(cairo_t* cr, double x, double y, double w, double h, Side side, double step,
                  const std::function<Col(int)>& colour) {
   const bool vert = side == Left || side == Right;
-  for (int i = 0; i * step < (vert ? h : w); ++i) {
-    if (vert) cairo_rectangle(cr, x, y + i * step, w, step);
-    else cairo_rectangle(cr, x + i * step, y, step, h);
+  // An odd number of stripes fitted to the run: it starts and ends in the same colour, so
+  // that stripes meeting in a corner match across its mitre.
+  const double L = vert ? h : w;
+  int n = std::max(1, int(std::lround(L / step)));
+  if (n % 2 == 0) n += L / step > n ? 1 : -1;
+  const double st = L / n;
+  for (int i = 0; i < n; ++i) {
+    if (vert) cairo_rectangle(cr, x, y + i * st, w, st);
+    else cairo_rectangle(cr, x + i * st, y, st, h);
     setCol(cr, colour(i));
     cairo_fill(cr);
   }
@@ -208,7 +214,8 @@ void innerEdgeLine(FrameCtx& F, const Seg& s, Col c, double width) {
   bool cutEnd = s.t1 >= 1 && reaches((int(s.side) + 1) % 4, false);
   double D = F.D, W = F.W, H = F.H;
   double len = (s.side == Top || s.side == Bottom) ? W : H;
-  double a = s.t0 * len + (cutStart ? D : 0), b = s.t1 * len - (cutEnd ? D : 0);
+  double a = s.t0 * len + (cutStart ? F.sideD(Side((int(s.side) + 3) % 4)) : 0);
+  double b = s.t1 * len - (cutEnd ? F.sideD(Side((int(s.side) + 1) % 4)) : 0);
   Pt p0, p1;
   switch (s.side) {
     case Top: p0 = {a, D}; p1 = {b, D}; break;
@@ -246,6 +253,7 @@ Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal,
   };
   f.anchor = [medal](FrameCtx& F, const Anchor& a, Rng& r) { medal(F, r, a); };
   f.clipRuns = true;
+  f.endEdge = std::min(1.0, trim);
   return f;
 }
 

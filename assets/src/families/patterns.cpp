@@ -256,7 +256,20 @@ std::vector<Family> patternFamilies() {
   // Round dots: halftone dots fading towards the photo.
   T.push_back(panel(
       "points", pal({"#f25f5c", "#ffe066", "#247ba0", "#70c1b3", "#9c89b8"}, "#70c1b3", "#ffffff", "#1d3557"),
-      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) { dotsBand(F.cr, r, x, y, w, h, s, F.pal); },
+      [](FrameCtx& F, Rng&, double x, double y, double w, double h, Side s) {
+        double mean = (F.sideD(Top) + F.sideD(Right) + F.sideD(Bottom) + F.sideD(Left)) / 4;
+        // Whole steps across the frame, so the lattice sits the same way at every edge.
+        double step = mean / 4.5;
+        dotsBand(F.cr, x, y, w, h, s, F.D, F.W / std::round(F.W / step), F.H / std::round(F.H / step), F.pal);
+        // A navy ribbon along the outer edge, with a fine white line, that the dots spill out of.
+        double rd = F.D * 0.2;
+        double rx = s == Right ? x + w - rd : x, ry = s == Bottom ? y + h - rd : y;
+        double rw = (s == Left || s == Right) ? rd : w, rh = (s == Left || s == Right) ? h : rd;
+        cairo_rectangle(F.cr, rx, ry, rw, rh);
+        setCol(F.cr, F.pal.dark);
+        cairo_fill(F.cr);
+        trimLine(F, rx, ry, rw, rh, s, hex("#ffffff"), std::max(1.0, F.D * 0.025));
+      },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
         Pt c = medalCentre(F, a, a.size * 0.3);
         for (int ring = 4; ring >= 0; --ring) {
@@ -366,7 +379,8 @@ std::vector<Family> patternFamilies() {
   T.push_back(panel(
       "geometrique", pal({"#264653", "#2a9d8f", "#e9c46a", "#f4a261", "#e76f51"}, "#2a9d8f", "#ffffff", "#1b2a30"),
       [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) {
-        lowPolyBand(F.cr, r, x, y, w, h, F.D * 0.45, F.pal);
+        lowPolyBand(F.cr, F.grid(0.45), x, y, w, h, F.pal);
+        (void)r;
       },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
         cairo_t* cr = F.cr;
@@ -545,7 +559,7 @@ std::vector<Family> patternFamilies() {
   // Mediterranean tiles: glazed blue, yellow and white tiles.
   T.push_back(panel(
       "ceramique", pal({"#1f4e9c", "#f2b632", "#2f8fcf", "#ffffff"}, "#3a7a4a", "#1f4e9c", "#0e2340"),
-      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) { tileBand(F.cr, r, x, y, w, h, F.D * 0.5, F.pal); },
+      [](FrameCtx& F, Rng&, double x, double y, double w, double h, Side) { tileBand(F.cr, F.grid(0.5), x, y, w, h, F.pal); },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
         Pt c = medalCentre(F, a, a.size * 0.3);
         double t = a.size * 0.4;

@@ -124,11 +124,24 @@ void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
 void laceBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, int side, Col c);
 void tileBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double tile, const Palette& p);
+// A grid laid over the whole frame so that runs meeting in a corner share its cells: `xs` and
+// `ys` are the cuts across the width and the height.
+struct BandGrid {
+  std::vector<double> xs, ys;
+};
+// Cuts along a length whose two end squares (d0 and d1 deep) hold whole cells of about
+// `cell`, the stretch between them cells of nearly the same size.
+std::vector<double> gridCuts(double len, double d0, double d1, double cell);
+// Glazed tiles in the cells of the grid that meet the rectangle.
+void tileBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p);
 void mosaicBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p);
 void weaveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, const Palette& p);
 void lambaStripes(cairo_t* cr, double x, double y, double w, double h, bool vertical, const Palette& p);
-void dotsBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
-void lowPolyBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p);
+// Halftone dots on a frame-wide lattice `sx` by `sy` apart, shrinking over `depth` from the edge.
+void dotsBand(cairo_t* cr, double x, double y, double w, double h, int side, double depth, double sx, double sy,
+              const Palette& p);
+// Low-poly triangles in the cells of the grid that meet the rectangle, white lines between them.
+void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p);
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
 void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);

@@ -1,6 +1,7 @@
 #include "motifs.h"
 
 #include <algorithm>
+#include <string>
 
 namespace art {
 
@@ -175,6 +176,76 @@ void laceBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, boo
   cairo_restore(cr);
 }
 
+std::vector<double> gridCuts(double len, double d0, double d1, double cell) {
+  std::vector<double> cuts;
+  auto run = [&](double from, double to, int n) {
+    for (int i = 0; i < n; ++i) cuts.push_back(from + (to - from) * i / n);
+  };
+  int n0 = std::max(1, int(std::lround(d0 / cell))), n1 = std::max(1, int(std::lround(d1 / cell)));
+  int nm = std::max(1, int(std::lround((len - d0 - d1) / cell)));
+  run(0, d0, n0);
+  run(d0, len - d1, nm);
+  run(len - d1, len, n1);
+  cuts.push_back(len);
+  return cuts;
+}
+
+// The cells of a frame-wide grid that meet the rectangle (x, y, w, h).
+static void gridCells(const BandGrid& g, double x, double y, double w, double h,
+                      const std::function<void(int i, int j, double x0, double y0, double cw, double ch)>& cell) {
+  for (size_t j = 0; j + 1 < g.ys.size(); ++j) {
+    if (g.ys[j + 1] <= y || g.ys[j] >= y + h) continue;
+    for (size_t i = 0; i + 1 < g.xs.size(); ++i) {
+      if (g.xs[i + 1] <= x || g.xs[i] >= x + w) continue;
+      cell(int(i), int(j), g.xs[i], g.ys[j], g.xs[i + 1] - g.xs[i], g.ys[j + 1] - g.ys[j]);
+    }
+  }
+}
+
+// A steady pseudo-random number in 0..1 for a grid cell, the same whichever run draws it.
+static double cellNoise(int i, int j, uint64_t salt) {
+  uint64_t h = fnv1a(std::to_string(i) + ":" + std::to_string(j), salt);
+  return double(h >> 11) * (1.0 / 9007199254740992.0);
+}
+
+static void glazedTile(cairo_t* cr, double tx, double ty, double tw, double th, int pattern, const Palette& p) {
+  cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
+  setCol(cr, hex("#f8f3e6"));
+  cairo_fill(cr);
+  double cx = tx + tw / 2, cy = ty + th / 2, r = std::min(tw, th) / 2;
+  // Quatrefoil of the main colour, corner quarter-circles that join between tiles.
+  Col a = p.at(0), b = p.at(1), c = p.at(2);
+  for (int k = 0; k < 4; ++k) {
+    Pt q = Pt{cx, cy} + polar(r * 0.42, k * kPi / 2 + (pattern ? kPi / 4 : 0));
+    cairo_arc(cr, q.x, q.y, r * 0.3, 0, 2 * kPi);
+    setCol(cr, a);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * kPi);
+  setCol(cr, c);
+  cairo_fill(cr);
+  star(cr, cx, cy, r * 0.22, 8, 0.5, 0, b);
+  cairo_save(cr);
+  cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
+  cairo_clip(cr);
+  for (int k = 0; k < 4; ++k) {
+    double ccx = tx + ((k & 1) ? tw : 0), ccy = ty + ((k & 2) ? th : 0);
+    cairo_arc(cr, ccx, ccy, r * 0.35, 0, 2 * kPi);
+    setCol(cr, b);
+    cairo_fill(cr);
+  }
+  // Glaze: a soft sheen across each tile.
+  cairo_pattern_t* g = cairo_pattern_create_linear(tx, ty, tx + tw, ty + th);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.25);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.08);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+}
+
 void tileBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double tile, const Palette& p) {
   int nx = std::max(1, int(std::round(w / tile))), ny = std::max(1, int(std::round(h / tile)));
   double tw = w / nx, th = h / ny;
@@ -184,50 +255,21 @@ void tileBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, dou
   setCol(cr, hex("#d8d2c4"));
   cairo_fill(cr);
   for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i) {
-      double tx = x + i * tw, ty = y + j * th;
-      cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
-      setCol(cr, hex("#f8f3e6"));
-      cairo_fill(cr);
-      double cx = tx + tw / 2, cy = ty + th / 2, r = std::min(tw, th) / 2;
-      // Quatrefoil of the main colour, corner quarter-circles that join between tiles.
-      Col a = p.at(0), b = p.at(1), c = p.at(2);
-      for (int k = 0; k < 4; ++k) {
-        Pt q = Pt{cx, cy} + polar(r * 0.42, k * kPi / 2 + (pattern ? kPi / 4 : 0));
-        cairo_arc(cr, q.x, q.y, r * 0.3, 0, 2 * kPi);
-        setCol(cr, a);
-        cairo_fill(cr);
-      }
-      cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * kPi);
-      setCol(cr, c);
-      cairo_fill(cr);
-      star(cr, cx, cy, r * 0.22, 8, 0.5, 0, b);
-      for (int k = 0; k < 4; ++k) {
-        double ccx = tx + ((k & 1) ? tw : 0), ccy = ty + ((k & 2) ? th : 0);
-        cairo_move_to(cr, ccx, ccy);
-        cairo_arc(cr, ccx, ccy, r * 0.35, 0, 2 * kPi);
-        setCol(cr, b);
-      }
-      cairo_save(cr);
-      cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
-      cairo_clip(cr);
-      for (int k = 0; k < 4; ++k) {
-        double ccx = tx + ((k & 1) ? tw : 0), ccy = ty + ((k & 2) ? th : 0);
-        cairo_arc(cr, ccx, ccy, r * 0.35, 0, 2 * kPi);
-        setCol(cr, b);
-        cairo_fill(cr);
-      }
-      // Glaze: a soft sheen across each tile.
-      cairo_pattern_t* g = cairo_pattern_create_linear(tx, ty, tx + tw, ty + th);
-      cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.25);
-      cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0);
-      cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.08);
-      cairo_set_source(cr, g);
-      cairo_paint(cr);
-      cairo_pattern_destroy(g);
-      cairo_restore(cr);
-      cairo_new_path(cr);
-    }
+    for (int i = 0; i < nx; ++i) glazedTile(cr, x + i * tw, y + j * th, tw, th, pattern, p);
+}
+
+void tileBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  setCol(cr, hex("#d8d2c4"));
+  cairo_fill(cr);
+  // The two patterns alternate like a checkerboard, so a corner tile is the same from either side.
+  gridCells(g, x, y, w, h, [&](int i, int j, double x0, double y0, double cw, double ch) {
+    glazedTile(cr, x0, y0, cw, ch, (i + j) & 1, p);
+  });
+  cairo_restore(cr);
 }
 
 void mosaicBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p) {
@@ -296,50 +338,54 @@ void lambaStripes(cairo_t* cr, double x, double y, double w, double h, bool vert
   }
 }
 
-void dotsBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p) {
-  // Dots large at the outer edge, shrinking inwards: a halftone fade into the photo.
-  double D = (side == 1 || side == 3) ? w : h;
-  double step = D / 5.5;
-  for (double yy = y + step / 2; yy < y + h; yy += step)
-    for (double xx = x + step / 2; xx < x + w; xx += step) {
-      double depth = side == 0 ? (yy - y) : side == 2 ? (y + h - yy) : side == 3 ? (xx - x) : (x + w - xx);
-      double t = depth / D;
-      double r = step * 0.42 * (1.0 - t * 0.85);
+void dotsBand(cairo_t* cr, double x, double y, double w, double h, int side, double depth, double sx, double sy, const Palette& p) {
+  // Dots large at the outer edge, shrinking inwards: a halftone fade into the photo. They sit
+  // on one lattice over the whole frame, so that two runs meeting in a corner share their dots.
+  const double step = std::min(sx, sy);
+  for (double yy = (std::floor(y / sy) + 0.5) * sy; yy < y + h; yy += sy)
+    for (double xx = (std::floor(x / sx) + 0.5) * sx; xx < x + w; xx += sx) {
+      if (xx < x || yy < y) continue;
+      double d = side == 0 ? (yy - y) : side == 2 ? (y + h - yy) : side == 3 ? (xx - x) : (x + w - xx);
+      double t = d / depth;
+      double r = step * 0.47 * (1.0 - t * 0.8);
       if (r < 1) continue;
-      Col c = p.at(size_t(int((xx + yy) / step) % int(p.c.size())));
+      int i = int(std::floor(xx / sx)), j = int(std::floor(yy / sy));
+      Col c = p.at(size_t((i + j) % int(p.c.size())));
       cairo_arc(cr, xx, yy, r, 0, 2 * kPi);
       fillRadial(cr, c, xx, yy, r, 0.3, 0.15);
       cairo_fill(cr);
     }
-  (void)rng;
 }
 
-void lowPolyBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p) {
-  int nx = std::max(1, int(std::round(w / cell))), ny = std::max(1, int(std::round(h / cell)));
-  double cw = w / nx, ch = h / ny;
-  for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i) {
-      double x0 = x + i * cw, y0 = y + j * ch;
-      Col a = p.at(size_t((i + j) % p.c.size())), b = p.at(size_t((i + 2 * j + 1) % p.c.size()));
-      bool diag = ((i ^ j) & 1) != 0;
-      cairo_move_to(cr, x0, y0);
-      cairo_line_to(cr, x0 + cw, y0);
-      cairo_line_to(cr, diag ? x0 + cw : x0, y0 + ch);
-      cairo_close_path(cr);
-      setCol(cr, mix(a, lighten(a, 0.25), rng.uni()));
-      cairo_fill(cr);
-      cairo_move_to(cr, diag ? x0 : x0 + cw, y0);
-      cairo_line_to(cr, x0 + cw, y0 + ch);
-      cairo_line_to(cr, x0, y0 + ch);
-      cairo_close_path(cr);
-      setCol(cr, mix(b, darken(b, 0.2), rng.uni()));
-      cairo_fill(cr);
-    }
+void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  double line = 1;
+  gridCells(g, x, y, w, h, [&](int i, int j, double x0, double y0, double cw, double ch) {
+    Col a = p.at(size_t((i + j) % p.c.size())), b = p.at(size_t((i + 2 * j + 1) % p.c.size()));
+    bool diag = ((i ^ j) & 1) != 0;
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x0 + cw, y0);
+    cairo_line_to(cr, diag ? x0 + cw : x0, y0 + ch);
+    cairo_close_path(cr);
+    setCol(cr, mix(a, lighten(a, 0.25), cellNoise(i, j, 1)));
+    cairo_fill(cr);
+    cairo_move_to(cr, diag ? x0 : x0 + cw, y0);
+    cairo_line_to(cr, x0 + cw, y0 + ch);
+    cairo_line_to(cr, x0, y0 + ch);
+    cairo_close_path(cr);
+    setCol(cr, mix(b, darken(b, 0.2), cellNoise(i, j, 2)));
+    cairo_fill(cr);
+    line = std::max(1.0, std::min(cw, ch) * 0.04);
+  });
   setCol(cr, hex("#ffffff"), 0.8);
-  cairo_set_line_width(cr, std::max(1.0, cell * 0.04));
-  for (int j = 0; j <= ny; ++j) { cairo_move_to(cr, x, y + j * ch); cairo_line_to(cr, x + w, y + j * ch); }
-  for (int i = 0; i <= nx; ++i) { cairo_move_to(cr, x + i * cw, y); cairo_line_to(cr, x + i * cw, y + h); }
+  cairo_set_line_width(cr, line);
+  gridCells(g, x, y, w, h, [&](int, int, double x0, double y0, double cw, double ch) {
+    cairo_rectangle(cr, x0, y0, cw, ch);
+  });
   cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p) {
