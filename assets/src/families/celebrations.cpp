@@ -160,9 +160,10 @@ std::vector<Family> celebrationFamilies() {
          else eucalyptus(cr, r, x, y, len * 1.3, a, mix(p.leaf, hex("#9db5a6"), r.uni()));
        },
        [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         emoji().draw(F.cr, r.chance(0.5) ? "dove" : "ring", x, y, s * 0.85, 0, r.chance(0.5));
+         if (r.chance(0.5)) dove(F.cr, x, y, s * 1.1, r.chance(0.5));
+         else weddingRings(F.cr, x, y, s * 0.8, r.range(-0.3, 0.3));
        },
-       1.0, 0.35, 0.25}));
+       1.0, 0.35, 0.25, true, Botanical::Drape::Swag, hex("#d9b87a")}));
 
   // Hearts: hearts of many sizes strung and clustered.
   T.push_back(botanical(
