@@ -256,6 +256,29 @@ std::vector<Family> flowerFamilies() {
       cairo_stroke(F.cr);
       cairo_restore(F.cr);
       seg0(F, s, r);
+      if (s.side == Bottom) {
+        // A clipped box hedge along the foot of the garden, in front of the trellis.
+        double x, y, w, h;
+        F.segRect(s, F.D * 0.42, x, y, w, h);
+        cairo_move_to(F.cr, x, F.H + 2);
+        double bump = F.D * 0.5;
+        for (double bx = x; bx < x + w + bump; bx += bump) {
+          double top = y + F.D * r.range(0.0, 0.06);
+          cairo_line_to(F.cr, bx, top + F.D * 0.1);
+          cairo_curve_to(F.cr, bx + bump * 0.1, top - F.D * 0.04, bx + bump * 0.9, top - F.D * 0.04, bx + bump, top + F.D * 0.1);
+        }
+        cairo_line_to(F.cr, x + w + bump, F.H + 2);
+        cairo_close_path(F.cr);
+        fillLinear(F.cr, hex("#4f7f3a"), hex("#22401c"), 0, y, 0, F.H);
+        cairo_fill(F.cr);
+        Rng lr = r.sub("hedge");
+        for (int i = 0; i < int(w / (F.D * 0.05)); ++i) {
+          double lx = x + lr.uni() * w, ly = y + F.D * lr.range(0.05, 0.4);
+          cairo_arc(F.cr, lx, ly, F.D * lr.range(0.015, 0.03), 0, 2 * kPi);
+          setCol(F.cr, lr.chance(0.5) ? hex("#6f9f4a") : hex("#2c4f22"), 0.8);
+          cairo_fill(F.cr);
+        }
+      }
     };
     T.push_back(f);
   }

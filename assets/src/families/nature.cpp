@@ -38,8 +38,14 @@ std::vector<Family> natureFamilies() {
                   else leaf(cr, x, y, len, a, mix(p.leaf, hex("#7a8f3a"), r.uni()), 0.3);
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  static const std::vector<std::string> n = {"fox", "hedgehog", "lady-beetle", "honeybee", "owl"};
-                  accentEmoji(F, r, n, x, y, s);
+                  // A creature of the undergrowth, drawn in the garden's own flat style.
+                  switch (r.irange(0, 4)) {
+                    case 0: fox(F.cr, x, y, s * 1.1, r.chance(0.5)); break;
+                    case 1: hedgehog(F.cr, r, x, y, s * 0.85, r.chance(0.5)); break;
+                    case 2: ladybird(F.cr, x, y, s * 0.45, r.range(0, 2 * kPi)); break;
+                    case 3: bee(F.cr, x, y, s * 0.5, r.range(-0.5, 0.5)); break;
+                    default: owl(F.cr, x, y, s * 0.95); break;
+                  }
                 },
                 1.1, 0.24, 0.35};
     T.push_back(botanical("foret", pal({"#8e6cc0", "#e8a23c", "#d2566e"}, "#3f6e2c", "#b58b3a", "#1f2a18"), b));
@@ -481,7 +487,7 @@ std::vector<Family> natureFamilies() {
       // The fish swims in the waves along the edge, not over the photo.
       if (a.main && a.role == Role::Corner) {
         Pt q = Pt{a.x, a.y} + polar(a.size * 0.62, a.a0 + 0.22);
-        emoji().draw(F.cr, "tropical-fish", q.x, q.y, F.D * 0.55, 0.1, std::cos(a.a0) < 0);
+        tropicalFish(F.cr, q.x, q.y, F.D * 0.62, 0.1, std::cos(a.a0) < 0);
       }
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
@@ -568,7 +574,7 @@ std::vector<Family> natureFamilies() {
       if (a.role == Role::Crown) c.y = F.D * 1.2;
       for (int i = 0; i < 3; ++i)
         pineTree(F.cr, r, c.x + (i - 1) * S * 0.18, c.y + S * 0.25, S * (i == 1 ? 0.55 : 0.42), hex("#2f5d3a"), false);
-      if (a.main) emoji().draw(F.cr, "deer", c.x + S * 0.35, c.y + S * 0.1, S * 0.3, 0);
+      if (a.main) deer(F.cr, r, c.x + S * 0.35, c.y + S * 0.25, S * 0.32, a.x > F.W / 2, hex("#5a3e28"));
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
       // Alpine flowers: edelweiss stars and gentians among small firs.
@@ -597,7 +603,8 @@ std::vector<Family> natureFamilies() {
                         p.at(size_t(r.irange(0, 3))));
        },
        [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         emoji().draw(F.cr, r.chance(0.5) ? "mushroom" : "hedgehog", x, y, s * 0.9, 0, r.chance(0.5));
+         if (r.chance(0.5)) mushroom(F.cr, x, y + s * 0.3, s * 0.4, hex("#b8452a"));
+         else hedgehog(F.cr, r, x, y, s * 0.85, r.chance(0.5));
        },
        0.8, 0.3, 0.3}));
 
@@ -708,8 +715,8 @@ std::vector<Family> natureFamilies() {
                   else palmLeaf(cr, r, x, y, len * 1.5, a, mix(p.leaf, hex("#3f9a4a"), r.uni()));
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  static const std::vector<std::string> n = {"parrot", "flamingo", "parrot"};
-                  accentEmoji(F, r, n, x, y, s * 2.0);
+                  if (r.chance(0.65)) parrot(F.cr, x, y, s * 2.0, r.chance(0.5));
+                  else flamingo(F.cr, x, y, s * 2.0, r.chance(0.5));
                 },
                 1.3, 0.45, 0.6, false};
     T.push_back(botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c"), b));

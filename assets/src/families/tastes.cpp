@@ -16,13 +16,22 @@ std::vector<Family> tasteFamilies() {
           bandStripes(cr, x, y, w, h, s, F.D * 0.18,
                       [&](int i) { return (i % 2) ? hex("#fff8f2") : lighten(F.pal.at(0), 0.45); });
           // Macarons in a row along the inner edge.
+          // Macarons along the inner edge, set down by hand: sizes, tilts and gaps differ, and
+          // now and then two lean on each other.
           double L = vert ? h : w;
           int n = int(L / (F.D * 0.95));
           for (int i = 0; i < n; ++i) {
-            double t = (i + 0.5) / n;
-            double cx = vert ? (s == Left ? x + w * 0.55 : x + w * 0.45) : x + t * w;
-            double cy = vert ? y + t * h : (s == Top ? y + h * 0.55 : y + h * 0.45);
-            macaron(cr, cx, cy, F.D * 0.36, r.range(-0.3, 0.3), darken(F.pal.at(size_t(i % 4 + 1)), 0.08), hex("#fffaf0"));
+            double t = (i + 0.5 + r.range(-0.22, 0.22)) / n;
+            double across = r.range(-0.08, 0.08);
+            double cx = vert ? (s == Left ? x + w * (0.55 + across) : x + w * (0.45 + across)) : x + t * w;
+            double cy = vert ? y + t * h : (s == Top ? y + h * (0.55 + across) : y + h * (0.45 + across));
+            double rr = F.D * r.range(0.28, 0.4);
+            Col c = darken(F.pal.at(size_t(i % 4 + 1 + r.irange(0, 1))), r.range(0.0, 0.15));
+            if (r.chance(0.2)) {
+              Pt o = vert ? Pt{0, rr * 0.7} : Pt{rr * 0.7, 0};
+              macaron(cr, cx - o.x, cy - o.y, rr * 0.85, r.range(-0.6, 0.6), darken(F.pal.at(size_t(i + 2)), 0.08), hex("#fffaf0"));
+            }
+            macaron(cr, cx, cy, rr, r.range(-0.5, 0.5), c, hex("#fffaf0"));
           }
         },
         [](FrameCtx& F, Rng& r, const Anchor& a) {

@@ -282,4 +282,37 @@ double savannaAnimalLength(SavannaAnimal kind) {
   return 1;
 }
 
+void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, ground);
+  cairo_scale(cr, faceLeft ? -h : h, h);
+  setCol(cr, c);
+  // A stag standing with its head up, antlers branching back.
+  smoothClosedPath(cr, {{-0.42, -0.5}, {-0.3, -0.56}, {0.05, -0.55}, {0.16, -0.6}, {0.22, -0.75}, {0.28, -0.82}, {0.38, -0.78},
+                        {0.36, -0.73}, {0.28, -0.72}, {0.24, -0.58}, {0.2, -0.42}, {0.0, -0.38}, {-0.3, -0.38},
+                        {-0.44, -0.44}});
+  cairo_fill(cr);
+  for (double lx : {-0.34, -0.27}) leg(cr, lx, -0.42, -0.2, 0.06, 0.025, rng.range(-0.02, 0.02));
+  for (double lx : {0.08, 0.15}) leg(cr, lx, -0.42, -0.2, 0.05, 0.025, rng.range(-0.02, 0.02));
+  cairo_fill(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 0.022);
+  cairo_move_to(cr, 0.27, -0.82);
+  cairo_curve_to(cr, 0.22, -0.95, 0.14, -1.0, 0.08, -1.06);
+  cairo_move_to(cr, 0.22, -0.93);
+  cairo_line_to(cr, 0.27, -1.02);
+  cairo_move_to(cr, 0.16, -0.99);
+  cairo_line_to(cr, 0.17, -1.08);
+  cairo_move_to(cr, 0.3, -0.82);
+  cairo_curve_to(cr, 0.3, -0.95, 0.36, -1.0, 0.4, -1.05);
+  cairo_move_to(cr, 0.32, -0.93);
+  cairo_line_to(cr, 0.4, -0.95);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0.25, -0.8);
+  cairo_line_to(cr, 0.18, -0.84);
+  cairo_set_line_width(cr, 0.03);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace art

@@ -100,6 +100,8 @@ enum class SavannaAnimal { Giraffe, Elephant, Zebra, Lion, Rhinoceros };
 void savannaAnimal(cairo_t* cr, Rng& rng, SavannaAnimal kind, double x, double ground, double h, bool faceLeft, Col c);
 // Its length from tail to nose, in heights.
 double savannaAnimalLength(SavannaAnimal kind);
+// A stag of the mountain woods, drawn the same way.
+void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c);
 
 // Sport: a ball of `kind` 0 football, 1 basketball, 2 tennis, radius r; a trophy and a
 // medal on its ribbon, `s` their height.
@@ -114,10 +116,23 @@ void croissant(cairo_t* cr, double cx, double cy, double s, double angle);
 void cupcake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col frosting, Col wrapper);
 void wholeCitrus(cairo_t* cr, double cx, double cy, double r, double angle, Col skin, Col leafC);
 
+// Woodland creatures, `s` their size: a hedgehog and a sitting fox (facing right unless
+// `faceLeft`), a ladybird and a bee (turned by `angle`), a perching owl.
+void hedgehog(cairo_t* cr, Rng& rng, double cx, double cy, double s, bool faceLeft);
+void ladybird(cairo_t* cr, double cx, double cy, double s, double angle);
+void bee(cairo_t* cr, double cx, double cy, double s, double angle);
+void owl(cairo_t* cr, double cx, double cy, double s);
+void fox(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
+
 // Birds and tokens: a white dove with an olive sprig (`s` its length), two linked
 // wedding rings (`s` across).
 void dove(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void weddingRings(cairo_t* cr, double cx, double cy, double s, double angle);
+// Tropical birds, `s` their height: a perching macaw (feet at about cy + 0.2 s), a flamingo
+// on one leg (feet at cy + 0.5 s); and a clownfish `s` long.
+void parrot(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
+void flamingo(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
+void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, bool faceLeft);
 
 // Creatures and objects
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
@@ -157,6 +172,9 @@ void bohoSun(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill);
 void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 // Party confetti of clear shapes (discs, twisted squares, stars, short curls), `s` across.
+// A tiered birthday cake with candles and a party popper bursting, `s` their size.
+void birthdayCake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col icing);
+void partyPopper(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle);
 void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 // A paper streamer curling in loops along a path, `amp` the size of its loops.
 void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c);

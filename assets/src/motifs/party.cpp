@@ -183,4 +183,86 @@ void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double per
   cairo_stroke(cr);
 }
 
+void birthdayCake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col icing) {
+  Placed local(cr, cx, cy, 0);
+  cairo_scale(cr, s, s);
+  // Two tiers on a plate, icing dripping over each rim, candles with flames on top.
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.2);
+  cairo_arc(cr, 0, 2.1, 0.5, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#f4f0ea"));
+  cairo_fill(cr);
+  auto tier = [&](double w, double top, double bottom, Col sponge) {
+    cairo_rectangle(cr, -w, top, 2 * w, bottom - top);
+    fillLinear(cr, darken(sponge, 0.12), lighten(sponge, 0.2), -w, 0, w, 0);
+    cairo_fill(cr);
+    cairo_move_to(cr, -w, top);
+    cairo_line_to(cr, w, top);
+    int drips = 7;
+    for (int i = drips; i >= 0; --i) {
+      double x = -w + 2 * w * i / drips;
+      cairo_line_to(cr, x, top + (i % 2 ? 0.05 : (bottom - top) * rng.range(0.3, 0.5)));
+    }
+    cairo_close_path(cr);
+    setCol(cr, icing);
+    cairo_fill(cr);
+  };
+  tier(0.4, 0.05, 0.4, hex("#f3d9b0"));
+  tier(0.28, -0.22, 0.05, hex("#f6e1c0"));
+  for (int k = -2; k <= 2; ++k) {
+    double x = k * 0.1;
+    cairo_rectangle(cr, x - 0.018, -0.4, 0.036, 0.18);
+    setCol(cr, k % 2 ? hex("#6fb1e0") : hex("#f7c948"));
+    cairo_fill(cr);
+    cairo_move_to(cr, x, -0.52);
+    cairo_curve_to(cr, x + 0.04, -0.46, x + 0.02, -0.41, x, -0.41);
+    cairo_curve_to(cr, x - 0.02, -0.41, x - 0.04, -0.46, x, -0.52);
+    fillLinear(cr, hex("#fff3a0"), hex("#f2843a"), 0, -0.52, 0, -0.41);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 10; ++i) {
+    cairo_arc(cr, rng.range(-0.36, 0.36), rng.range(0.2, 0.36), 0.018, 0, 2 * kPi);
+    setCol(cr, i % 2 ? hex("#e63946") : hex("#2a9d8f"));
+    cairo_fill(cr);
+  }
+}
+
+void partyPopper(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle) {
+  Placed local(cr, cx, cy, angle);
+  cairo_scale(cr, s, s);
+  // A striped cone pointing down-left, a burst of streamers and confetti from its mouth.
+  cairo_move_to(cr, -0.35, 0.35);
+  cairo_line_to(cr, 0.0, -0.12);
+  cairo_line_to(cr, 0.12, 0.0);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#f2b632"), hex("#e07a1a"), -0.1, 0, 0.1, 0);
+  cairo_fill(cr);
+  for (int k = 1; k <= 3; ++k) {
+    double t = k / 4.0;
+    Pt a = Pt{-0.35, 0.35} + (Pt{0.0, -0.12} - Pt{-0.35, 0.35}) * t, b = Pt{-0.35, 0.35} + (Pt{0.12, 0.0} - Pt{-0.35, 0.35}) * t;
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+  }
+  setCol(cr, hex("#c8323c"));
+  cairo_set_line_width(cr, 0.035);
+  cairo_stroke(cr);
+  static const char* cols[] = {"#e63946", "#2a9d8f", "#f4a261", "#6a4c93", "#1d6fd6"};
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 5; ++i) {
+    double a = -kPi / 4 + (i - 2) * 0.32;
+    Pt o{0.06, -0.06};
+    Pt m = o + polar(0.25, a + 0.3), e = o + polar(0.45, a);
+    cairo_move_to(cr, o.x, o.y);
+    cairo_curve_to(cr, m.x, m.y, m.x, m.y, e.x, e.y);
+    setCol(cr, hex(cols[i]));
+    cairo_set_line_width(cr, 0.025);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 12; ++i) {
+    Pt p = Pt{0.06, -0.06} + polar(rng.range(0.15, 0.5), -kPi / 4 + rng.range(-0.9, 0.9));
+    confettiShape(cr, rng, p.x, p.y, 0.05, hex(cols[i % 5]));
+  }
+}
+
 }  // namespace art

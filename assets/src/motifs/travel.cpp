@@ -173,19 +173,93 @@ void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, doub
   cairo_rectangle(cr, -w * 0.4, -h * 0.4, w * 0.8, h * 0.8);
   setCol(cr, paper);
   cairo_fill(cr);
-  // A tiny landscape and the value.
-  cairo_move_to(cr, -w * 0.4, h * 0.25);
-  cairo_line_to(cr, -w * 0.1, -h * 0.1);
-  cairo_line_to(cr, w * 0.1, h * 0.1);
-  cairo_line_to(cr, w * 0.25, -h * 0.02);
-  cairo_line_to(cr, w * 0.4, h * 0.25);
-  cairo_line_to(cr, w * 0.4, h * 0.4);
-  cairo_line_to(cr, -w * 0.4, h * 0.4);
-  cairo_close_path(cr);
+  // A picture of its own on each stamp: mountains, a sailing ship, a tower, a palm by the
+  // sea or a hot-air balloon, engraved in the stamp's ink.
   setCol(cr, ink, 0.75);
-  cairo_fill(cr);
-  cairo_arc(cr, w * 0.2, -h * 0.22, w * 0.08, 0, 2 * kPi);
-  cairo_fill(cr);
+  switch (rng.irange(0, 4)) {
+    case 0:
+      cairo_move_to(cr, -w * 0.4, h * 0.25);
+      cairo_line_to(cr, -w * 0.1, -h * 0.1);
+      cairo_line_to(cr, w * 0.1, h * 0.1);
+      cairo_line_to(cr, w * 0.25, -h * 0.02);
+      cairo_line_to(cr, w * 0.4, h * 0.25);
+      cairo_line_to(cr, w * 0.4, h * 0.4);
+      cairo_line_to(cr, -w * 0.4, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_arc(cr, w * 0.2, -h * 0.22, w * 0.08, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    case 1:
+      // A sailing ship on waves.
+      cairo_move_to(cr, -w * 0.28, h * 0.12);
+      cairo_line_to(cr, w * 0.28, h * 0.12);
+      cairo_line_to(cr, w * 0.2, h * 0.24);
+      cairo_line_to(cr, -w * 0.2, h * 0.24);
+      cairo_close_path(cr);
+      cairo_move_to(cr, -w * 0.02, h * 0.08);
+      cairo_line_to(cr, -w * 0.02, -h * 0.3);
+      cairo_line_to(cr, -w * 0.25, h * 0.06);
+      cairo_close_path(cr);
+      cairo_move_to(cr, w * 0.02, h * 0.08);
+      cairo_line_to(cr, w * 0.02, -h * 0.25);
+      cairo_line_to(cr, w * 0.22, h * 0.06);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_move_to(cr, -w * 0.4, h * 0.32);
+      for (int k = 0; k < 4; ++k) cairo_rel_curve_to(cr, w * 0.05, -h * 0.04, w * 0.15, -h * 0.04, w * 0.2, 0);
+      cairo_set_line_width(cr, w * 0.03);
+      cairo_stroke(cr);
+      break;
+    case 2:
+      // A lattice tower.
+      cairo_move_to(cr, -w * 0.22, h * 0.38);
+      cairo_curve_to(cr, -w * 0.08, h * 0.1, -w * 0.03, -h * 0.1, 0, -h * 0.36);
+      cairo_curve_to(cr, w * 0.03, -h * 0.1, w * 0.08, h * 0.1, w * 0.22, h * 0.38);
+      cairo_line_to(cr, w * 0.1, h * 0.38);
+      cairo_curve_to(cr, w * 0.05, h * 0.22, -w * 0.05, h * 0.22, -w * 0.1, h * 0.38);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_rectangle(cr, -w * 0.12, h * 0.06, w * 0.24, h * 0.03);
+      cairo_rectangle(cr, -w * 0.07, -h * 0.1, w * 0.14, h * 0.025);
+      cairo_fill(cr);
+      break;
+    case 3:
+      // A palm by the sea under the sun.
+      cairo_rectangle(cr, -w * 0.4, h * 0.22, w * 0.8, h * 0.18);
+      cairo_fill(cr);
+      cairo_move_to(cr, -w * 0.12, h * 0.24);
+      cairo_curve_to(cr, -w * 0.1, h * 0.0, -w * 0.02, -h * 0.15, w * 0.02, -h * 0.22);
+      cairo_set_line_width(cr, w * 0.05);
+      cairo_stroke(cr);
+      for (int k = 0; k < 5; ++k) {
+        double a = -kPi + 0.3 + k * 0.62;
+        Pt e = Pt{w * 0.02, -h * 0.22} + polar(w * 0.22, a);
+        cairo_move_to(cr, w * 0.02, -h * 0.22);
+        cairo_curve_to(cr, (w * 0.02 + e.x) / 2, -h * 0.3, e.x, (e.y - h * 0.22) / 2, e.x, e.y + h * 0.04);
+      }
+      cairo_set_line_width(cr, w * 0.04);
+      cairo_stroke(cr);
+      cairo_arc(cr, w * 0.24, -h * 0.24, w * 0.07, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    default:
+      // A hot-air balloon over hills.
+      cairo_arc(cr, 0, -h * 0.12, w * 0.2, kPi * 0.85, kPi * 2.15);
+      cairo_line_to(cr, w * 0.05, h * 0.12);
+      cairo_line_to(cr, -w * 0.05, h * 0.12);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_rectangle(cr, -w * 0.05, h * 0.15, w * 0.1, h * 0.07);
+      cairo_fill(cr);
+      cairo_move_to(cr, -w * 0.4, h * 0.4);
+      cairo_curve_to(cr, -w * 0.2, h * 0.25, 0, h * 0.3, w * 0.1, h * 0.34);
+      cairo_curve_to(cr, w * 0.25, h * 0.26, w * 0.35, h * 0.3, w * 0.4, h * 0.3);
+      cairo_line_to(cr, w * 0.4, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+  }
   // Postmark waves
   if (rng.chance(0.7)) {
     cairo_set_line_width(cr, w * 0.02);
