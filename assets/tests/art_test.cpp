@@ -21,6 +21,7 @@
 
 #include "core/core.h"
 #include "core/emoji.h"
+#include "extras.h"
 #include "frame.h"
 #include "motifs/motifs.h"
 #include "plan.h"
@@ -314,6 +315,23 @@ TEST(Motifs, CutOutsNeverEraseWhatLiesUnder) {
   for (int y = 100 - 55; y < 100 - 15; ++y)
     for (int x = 20 + 50; x < 20 + 120; ++x) gaps += (leafOnly.row(y)[x] >> 24) == 0;
   EXPECT_GT(gaps, 150) << "the monstera lost its slits";
+}
+
+// The lavender background is shown about ten times its size behind a page: no edge in it
+// may be sharper than a soft blur, or its shapes show as facets and rims at that scale.
+TEST(Lavender, NoHardEdgeWhenBlownUp) {
+  Image img = renderLavender(235, 418);
+  img.flush();
+  int steepest = 0;
+  for (int y = 0; y + 1 < img.h(); ++y)
+    for (int x = 0; x + 1 < img.w(); ++x) {
+      uint32_t p = img.row(y)[x], right = img.row(y)[x + 1], below = img.row(y + 1)[x];
+      for (int sh = 0; sh < 24; sh += 8) {
+        int c = int((p >> sh) & 255);
+        steepest = std::max({steepest, std::abs(c - int((right >> sh) & 255)), std::abs(c - int((below >> sh) & 255))});
+      }
+    }
+  EXPECT_LE(steepest, 32) << "a step of " << steepest << "/255 between neighbouring pixels";
 }
 
 TEST(Files, NamesAndCountAreExactlyTheAssetTablesImages) {

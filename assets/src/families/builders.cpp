@@ -55,7 +55,8 @@ Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s =
 void botanicalSeg(const Botanical& b, FrameCtx& F, const Seg& s, Rng& rng) {
   cairo_t* cr = F.cr;
   double D = F.D;
-  if (b.underlay) {
+  // Backlit, the family's own light stands behind the run instead.
+  if (b.underlay && !F.L->silhouette) {
     Rng ur = rng.sub("underlay");
     b.underlay(F, s, ur);
   }
