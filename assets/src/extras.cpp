@@ -181,9 +181,17 @@ Image renderLavender(int w, int h) {
   fillLinear(cr, hex("#9fb8e0"), hex("#f6d7c3"), 0, 0, 0, h * 0.38);
   cairo_paint(cr);
   double hz = h * 0.36;
-  cairo_arc(cr, w * 0.72, hz - h * 0.06, w * 0.09, 0, 2 * kPi);
-  setCol(cr, hex("#fff1c9"), 0.9);
-  cairo_fill(cr);
+  {
+    // The sun as a glow, with no hard rim to show when the picture is blown up.
+    double sx = w * 0.72, sy = hz - h * 0.06, sr = w * 0.2;
+    cairo_pattern_t* g = cairo_pattern_create_radial(sx, sy, 0, sx, sy, sr);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.82, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.4, 1, 0.93, 0.76, 0.75);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.75, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+  }
   cairo_move_to(cr, 0, hz);
   for (int x = 0; x <= w; x += 8) cairo_line_to(cr, x, hz - h * 0.05 - std::sin(x * 0.02) * h * 0.02);
   cairo_line_to(cr, w, hz + 4);
@@ -215,7 +223,27 @@ Image renderLavender(int w, int h) {
     cairo_fill(cr);
   }
   ctx.reset();
+  // Shown about ten times its size behind a page: soften every edge, the way a photo out of
+  // focus looks, so that no facet or dot rim shows at that scale.
   img.flush();
+  std::vector<float> ch[3];
+  for (auto& c : ch) c.resize(size_t(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* p = img.row(y);
+    for (int x = 0; x < w; ++x)
+      for (int k = 0; k < 3; ++k) ch[k][size_t(y) * w + x] = float((p[x] >> (16 - 8 * k)) & 255);
+  }
+  for (auto& c : ch) boxBlur(c, w, h, 2, 3);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* p = img.row(y);
+    for (int x = 0; x < w; ++x) {
+      uint32_t v = 0xff000000u;
+      for (int k = 0; k < 3; ++k)
+        v |= uint32_t(std::clamp(int(std::lround(ch[k][size_t(y) * w + x])), 0, 255)) << (16 - 8 * k);
+      p[x] = v;
+    }
+  }
+  img.dirty();
   return img;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -20,7 +21,9 @@
 
 #include "core/core.h"
 #include "core/emoji.h"
+#include "extras.h"
 #include "frame.h"
+#include "motifs/motifs.h"
 #include "plan.h"
 
 namespace fs = std::filesystem;
@@ -306,6 +309,66 @@ TEST(BandRule, ClipClearsWhatWasDrawnInsideAndTheValidatorSeesIt) {
   EXPECT_TRUE(checkBand(img).ok);
   // The band itself keeps its paint.
   EXPECT_EQ(img.row(2)[2] >> 24, 255u);
+}
+
+// Motifs that cut holes in themselves (the monstera's slits, a stamp's perforations, the
+// moon's crescent) must cut only their own paint: drawn over an opaque ground, every pixel
+// stays opaque, and the monstera still shows the ground through its slits.
+TEST(Motifs, CutOutsNeverEraseWhatLiesUnder) {
+  using Draw = std::function<void(cairo_t*, Rng&)>;
+  const std::vector<std::pair<std::string, Draw>> motifs = {
+      {"monstera", [](cairo_t* cr, Rng&) { monstera(cr, 30, 100, 150, 0.3, hex("#2e8b57")); }},
+      {"stamp", [](cairo_t* cr, Rng& r) { stamp(cr, r, 100, 100, 90, 110, 0.2, hex("#e8d8b0"), hex("#7a3a2a")); }},
+      {"moon", [](cairo_t* cr, Rng&) { moon(cr, 100, 100, 60, hex("#f6e7b0")); }},
+      {"feather", [](cairo_t* cr, Rng& r) { peacockFeather(cr, r, 20, 100, 170, -0.1); }},
+      {"giraffe", [](cairo_t* cr, Rng& r) { savannaAnimal(cr, r, SavannaAnimal::Giraffe, 100, 180, 160, false, hex("#4a3a22")); }},
+      {"zebra", [](cairo_t* cr, Rng& r) { savannaAnimal(cr, r, SavannaAnimal::Zebra, 100, 180, 120, true, hex("#3b2a18")); }},
+      {"violin", [](cairo_t* cr, Rng&) { violin(cr, 100, 110, 170, 0.3); }},
+      {"blossom", [](cairo_t* cr, Rng& r) { watercolourBlossom(cr, r, 100, 100, 70, hex("#e48a9c"), 6); }},
+  };
+  for (auto& [name, draw] : motifs) {
+    Image img(200, 200);
+    {
+      auto cr = img.context();
+      cairo_set_source_rgb(cr.get(), 0.8, 0.1, 0.1);
+      cairo_paint(cr.get());
+      Rng r("test", name);
+      draw(cr.get(), r);
+    }
+    img.flush();
+    int erased = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) erased += (img.row(y)[x] >> 24) != 255;
+    EXPECT_EQ(erased, 0) << name << " erased pixels of what was drawn before it";
+  }
+  // The slits are really cut: drawn alone, the leaf has clear gaps between its rim and midrib.
+  Image leafOnly(200, 200);
+  {
+    auto cr = leafOnly.context();
+    monstera(cr.get(), 20, 100, 170, 0, hex("#2e8b57"));
+  }
+  leafOnly.flush();
+  int gaps = 0;
+  for (int y = 100 - 55; y < 100 - 15; ++y)
+    for (int x = 20 + 50; x < 20 + 120; ++x) gaps += (leafOnly.row(y)[x] >> 24) == 0;
+  EXPECT_GT(gaps, 150) << "the monstera lost its slits";
+}
+
+// The lavender background is shown about ten times its size behind a page: no edge in it
+// may be sharper than a soft blur, or its shapes show as facets and rims at that scale.
+TEST(Lavender, NoHardEdgeWhenBlownUp) {
+  Image img = renderLavender(235, 418);
+  img.flush();
+  int steepest = 0;
+  for (int y = 0; y + 1 < img.h(); ++y)
+    for (int x = 0; x + 1 < img.w(); ++x) {
+      uint32_t p = img.row(y)[x], right = img.row(y)[x + 1], below = img.row(y + 1)[x];
+      for (int sh = 0; sh < 24; sh += 8) {
+        int c = int((p >> sh) & 255);
+        steepest = std::max({steepest, std::abs(c - int((right >> sh) & 255)), std::abs(c - int((below >> sh) & 255))});
+      }
+    }
+  EXPECT_LE(steepest, 32) << "a step of " << steepest << "/255 between neighbouring pixels";
 }
 
 TEST(Files, NamesAndCountAreExactlyTheAssetTablesImages) {

@@ -50,21 +50,66 @@ std::vector<Spot> clusterSpots(const Anchor& a, Rng& rng) {
 
 // ---------------------------------------------------------------- generic botanical family
 
+Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s == Left ? Pt{1, 0} : Pt{-1, 0}; }
+
 void botanicalSeg(const Botanical& b, FrameCtx& F, const Seg& s, Rng& rng) {
   cairo_t* cr = F.cr;
   double D = F.D;
-  auto pts = F.sideLine(s, D * 0.4, rng, D * 0.12);
-  if (b.vine) vinePath(cr, pts, std::max(1.2, D * 0.035), F.pal.leafDark);
-  Rng lr = rng.sub("leaves");
-  alongPath(pts, D * b.leafEvery, D * 0.1, [&](Pt p, double ang, int i) {
-    double side = (i % 2) ? 1 : -1;
-    b.leafFn(cr, lr, p.x, p.y, D * lr.range(0.28, 0.42), ang + side * lr.range(0.6, 1.1), F.pal);
-  });
-  Rng br = rng.sub("blooms");
-  alongPath(pts, D * b.bloomEvery, D * br.range(0.3, 0.7), [&](Pt p, double ang, int i) {
-    b.bloom(cr, br, p.x, p.y, D * br.range(0.2, 0.3), F.pal, i);
-    (void)ang;
-  });
+  // Backlit, the family's own light stands behind the run instead.
+  if (b.underlay && !F.L->silhouette) {
+    Rng ur = rng.sub("underlay");
+    b.underlay(F, s, ur);
+  }
+  auto pts = F.sideLine(s, D * (b.drape == Botanical::Drape::Swag ? 0.22 : 0.4), rng, D * 0.12);
+  std::vector<Pt> knots;
+  if (b.drape == Botanical::Drape::Swag) {
+    // Hang the line in swags: it dips towards the photo between knots a few depths apart.
+    double period = D * 2.6, run = 0;
+    Pt in = inwardOf(s.side);
+    std::vector<Pt> hung;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+      double ph = std::fmod(run, period) / period;
+      hung.push_back(pts[i] + in * (D * 0.55 * std::sin(kPi * ph)));
+    }
+    alongPath(pts, period, 0, [&](Pt p, double, int) { knots.push_back(p); });
+    pts = hung;
+  }
+  if (b.drape == Botanical::Drape::Scatter) {
+    // Loose sprays: leaves and blooms set about the band, no stem joining them.
+    Pt in = inwardOf(s.side);
+    Rng lr = rng.sub("leaves");
+    alongPath(pts, D * b.leafEvery * 1.6, D * 0.1, [&](Pt p, double ang, int i) {
+      Pt q = p + in * (D * lr.range(-0.3, 0.25));
+      double side = (i % 2) ? 1 : -1;
+      b.leafFn(cr, lr, q.x, q.y, D * lr.range(0.3, 0.5), ang + side * lr.range(0.4, 1.3), F.pal);
+    });
+    Rng br = rng.sub("blooms");
+    alongPath(pts, D * b.bloomEvery, D * br.range(0.3, 0.7), [&](Pt p, double, int i) {
+      Pt q = p + in * (D * br.range(-0.2, 0.2));
+      b.bloom(cr, br, q.x, q.y, D * br.range(0.16, 0.32), F.pal, i);
+    });
+  } else {
+    if (b.vine) vinePath(cr, pts, std::max(1.2, D * 0.035), F.pal.leafDark);
+    Rng lr = rng.sub("leaves");
+    alongPath(pts, D * b.leafEvery, D * 0.1, [&](Pt p, double ang, int i) {
+      double side = (i % 2) ? 1 : -1;
+      b.leafFn(cr, lr, p.x, p.y, D * lr.range(0.28, 0.42), ang + side * lr.range(0.6, 1.1), F.pal);
+    });
+    Rng br = rng.sub("blooms");
+    alongPath(pts, D * b.bloomEvery, D * br.range(0.3, 0.7), [&](Pt p, double ang, int i) {
+      b.bloom(cr, br, p.x, p.y, D * br.range(0.2, 0.3), F.pal, i);
+      (void)ang;
+    });
+  }
+  // Each knot of a swag: a bow with a small posy over it.
+  Rng kr = rng.sub("knots");
+  for (size_t k = 0; k < knots.size(); ++k) {
+    Pt p = knots[k];
+    for (int j = -1; j <= 1; j += 2) b.leafFn(cr, kr, p.x, p.y, D * 0.32, kr.range(0, 2 * kPi), F.pal);
+    b.bloom(cr, kr, p.x, p.y, D * 0.22, F.pal, int(k));
+    ribbonBow(cr, p.x, p.y - D * 0.02, D * 0.2, 0, b.bow);
+  }
   if (b.sprinkle && b.sprinkleChance > 0) {
     Rng sr = rng.sub("sprinkle");
     alongPath(pts, D * 1.7, D * 1.2, [&](Pt p, double ang, int) {
@@ -93,7 +138,10 @@ void botanicalAnchor(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng)
     }
   }
   Rng br = rng.sub("blooms");
-  auto spots = clusterSpots(a, br);
+  // The blooms of a heavier bouquet grow; its leaves keep their size.
+  Anchor big = a;
+  if (a.role == Role::Corner) big.size *= b.clusterScale;
+  auto spots = clusterSpots(big, br);
   int i = 0;
   for (auto& sp : spots) b.bloom(cr, br, sp.p.x, sp.p.y, sp.r, F.pal, i++);
   if (b.sprinkle) {

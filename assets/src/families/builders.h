@@ -29,6 +29,15 @@ struct Botanical {
   double leafEvery = 0.3;
   double sprinkleChance = 0.0;
   bool vine = true;
+  // How the garland hangs along a side: on a wavy vine, draped in swags between knots
+  // (each knot tied with a bow of `bow` colour), or as loose sprays with no stem at all.
+  enum class Drape { Vine, Swag, Scatter };
+  Drape drape = Drape::Vine;
+  Col bow = hex("#f4e4c8");
+  // Painted along each run before the garland (a wash of colour behind it).
+  std::function<void(FrameCtx&, const Seg&, Rng&)> underlay;
+  // Corner clusters made bigger or smaller than the garland's usual ones.
+  double clusterScale = 1.0;
 };
 Family botanical(const std::string& prefix, Palette p, Botanical b, double depth = 0.14);
 

@@ -103,13 +103,18 @@ std::vector<Family> celebrationFamilies() {
           }
         }
       } else {
-        // Balloons in bunches of two or three, tied along the edge.
+        // Balloons in bunches of one to four, tied along the edge, each bunch its own: big and
+        // small balloons, long and short strings, leaning apart, never a column of one shape.
         alongPath(pts, F.D * 1.1, F.D * 0.4, [&](Pt p, double a, int i) {
-          Pt in = p + polar(F.D * 0.45, a + kPi / 2);  // sides run clockwise: inward is to the right
-          int n = 2 + (i % 2);
-          for (int k = 0; k < n; ++k)
-            balloon(cr, in.x + (k - (n - 1) / 2.0) * F.D * 0.38 * std::cos(a), in.y + (k - (n - 1) / 2.0) * F.D * 0.38 * std::sin(a) + (k % 2) * F.D * 0.1,
-                    F.D * 0.24, F.pal.at(size_t(i * 3 + k)), F.D * 0.3);
+          Pt in = p + polar(F.D * r.range(0.3, 0.55), a + kPi / 2);  // sides run clockwise: inward is to the right
+          in = in + polar(F.D * r.range(-0.25, 0.25), a);
+          int n = r.irange(1, 4);
+          for (int k = 0; k < n; ++k) {
+            double along = (k - (n - 1) / 2.0) * F.D * r.range(0.28, 0.42);
+            double lift = F.D * r.range(-0.12, 0.14);
+            balloon(cr, in.x + along * std::cos(a) - lift * std::sin(a), in.y + along * std::sin(a) + lift * std::cos(a),
+                    F.D * r.range(0.17, 0.29), F.pal.at(size_t(i * 3 + k + r.irange(0, 1))), F.D * r.range(0.2, 0.42));
+          }
         });
       }
       double x, y, w, h;
@@ -126,7 +131,8 @@ std::vector<Family> celebrationFamilies() {
       for (int i = 0; i < 5; ++i)
         balloon(F.cr, c.x + (i - 2) * s * 0.8, c.y - s * 0.4 + ((i % 2) ? -s * 0.6 : 0), s * 0.7, F.pal.at(size_t(i + r.irange(0, 4))), s * 1.2);
       if (a.main || a.role != Role::Corner)
-        emoji().draw(F.cr, a.role == Role::Base ? "birthday-cake" : "party-popper", c.x + s * 1.6, c.y + s * 1.0, s * 1.4, 0);
+        if (a.role == Role::Base) birthdayCake(F.cr, r, c.x + s * 1.6, c.y + s * 1.0, s * 1.4, hex("#fbe3ec"));
+        else partyPopper(F.cr, r, c.x + s * 1.6, c.y + s * 1.0, s * 1.4, 0);
     };
     // A run ends in a small bunch of balloons tied to it.
     f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
@@ -160,9 +166,10 @@ std::vector<Family> celebrationFamilies() {
          else eucalyptus(cr, r, x, y, len * 1.3, a, mix(p.leaf, hex("#9db5a6"), r.uni()));
        },
        [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         emoji().draw(F.cr, r.chance(0.5) ? "dove" : "ring", x, y, s * 0.85, 0, r.chance(0.5));
+         if (r.chance(0.5)) dove(F.cr, x, y, s * 1.1, r.chance(0.5));
+         else weddingRings(F.cr, x, y, s * 0.8, r.range(-0.3, 0.3));
        },
-       1.0, 0.35, 0.25}));
+       1.0, 0.35, 0.25, true, Botanical::Drape::Swag, hex("#d9b87a")}));
 
   // Hearts: hearts of many sizes strung and clustered.
   T.push_back(botanical(
@@ -286,7 +293,7 @@ std::vector<Family> celebrationFamilies() {
         Pt c = Pt{a.x, a.y} + polar(S * 0.22, bis);
         burst(F, r, c, a.a0 + 0.05, a.a1 - 0.05, S * 0.75, a.main ? 34 : 22);
         // The popper points into the corner's bisector, its mouth towards the burst.
-        emoji().draw(F.cr, "party-popper", c.x, c.y, S * (a.main ? 0.34 : 0.26), bis - kPi / 4 - kPi / 2);
+        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.34 : 0.26), bis - kPi / 4 - kPi / 2);
       } else {
         double dir = a.role == Role::Crown ? 1 : -1;
         Pt c{a.x, a.y + dir * F.D * 0.5};

@@ -12,17 +12,29 @@ std::vector<Family> flowerFamilies() {
 
   // Watercolour flowers: loose wet blooms with ragged pigment edges.
   {
+    // Loose blossoms and leaves set about a pale wash along the edge, spattered with drops;
+    // no stem and no outline: each shape is a wet glaze with its rim pooled darker.
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  int k = r.irange(0, 2);
-                  Col c = p.at(size_t(i));
-                  if (k == 0) flower(cr, r, x, y, rad * 1.1, 5, c, darken(c, 0.4), 0.85);
-                  else if (k == 1) peony(cr, r, x, y, rad, c);
-                  else flower(cr, r, x, y, rad, 8, c, hex("#f0c24f"), 0.5);
+                  watercolourBlossom(cr, r, x, y, rad * 1.25, p.at(size_t(i)), r.irange(5, 7));
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-                  leaf(cr, x, y, len * 1.1, a, mix(p.leaf, hex("#8fb3a3"), r.uni()), 0.32, false);
+                  watercolourLeaf(cr, r, x, y, len * 1.1, a, mix(p.leaf, hex("#8fb3a3"), r.uni()));
                 },
-                nullptr, 0.9, 0.32};
+                [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
+                  watercolourSplatter(F.cr, r, x, y, s * 1.2, F.pal.at(size_t(r.irange(0, 3))));
+                },
+                0.95, 0.32, 0.7};
+    b.drape = Botanical::Drape::Scatter;
+    b.clusterScale = 1.1;
+    b.underlay = [](FrameCtx& F, const Seg& s, Rng& r) {
+      // A pale wash laid along the edge first, the blossoms painted into it.
+      auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.1);
+      alongPath(pts, F.D * 0.55, 0, [&](Pt p, double ang, int i) {
+        static const char* tints[] = {"#f6d3da", "#ddd6f0", "#fbe2c8", "#d3e9ef"};
+        watercolourWashBlob(F.cr, r, p.x, p.y, F.D * r.range(0.45, 0.7), F.D * r.range(0.3, 0.45), ang, hex(tints[i % 4]),
+                            0.8);
+      });
+    };
     Family f = botanical("aquarelle", pal({"#e48a9c", "#9b8ccf", "#f2a65a", "#6fb1c8"}, "#6e9c7a", "#c8a96a", "#3b3150"), b);
     f.watercolour = true;
     f.shadow = 0.0;
@@ -128,28 +140,91 @@ std::vector<Family> flowerFamilies() {
     T.push_back(f);
   }
 
-  // Peonies: big ruffled peonies with buds.
-  T.push_back(botanical(
-      "pivoines", pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c"}, "#55803f", "#e8c07a", "#4a1a2a"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (rad < 14) bud(cr, r, x, y, rad, r.range(-0.5, 0.5), p.at(1), p.leaf);
-         else peony(cr, r, x, y, rad * 1.15, p.at(size_t(i)));
-       },
-       plainLeaf(0.4), nullptr, 1.2, 0.3}));
-
-  // Graphic leaves: flat, bold monstera and palm shapes.
+  // Peonies: heavy bouquets of full peonies in the corners, the sides only loose sprays of
+  // leaves and buds between single blooms, no vine.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  monstera(cr, x, y, rad * 2.2, r.range(0, 2 * kPi), p.at(size_t(i)));
+                  if (rad < 14 || i % 3 == 2) bud(cr, r, x, y, std::min(rad, 12.0 + rad * 0.3), r.range(-0.5, 0.5), p.at(1), p.leaf);
+                  else peony(cr, r, x, y, rad * 1.2, p.at(size_t(i)));
                 },
-                [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-                  if (r.chance(0.5)) palmLeaf(cr, r, x, y, len * 1.4, a, p.at(size_t(r.irange(0, 3))));
-                  else leaf(cr, x, y, len * 1.2, a, p.at(size_t(r.irange(0, 3))), 0.4, true);
-                },
-                nullptr, 1.0, 0.32, 0.0, false};
-    Family f = botanical("feuilles", pal({"#1b5e3b", "#2e8b57", "#6fbf73", "#a3d9a5"}, "#2e8b57", "#e0c97a", "#0b2a18"), b);
+                plainLeaf(0.4), nullptr, 1.5, 0.34};
+    b.drape = Botanical::Drape::Scatter;
+    b.clusterScale = 1.25;
+    T.push_back(botanical("pivoines", pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c"}, "#55803f", "#e8c07a", "#4a1a2a"), b));
+  }
+
+  // Graphic leaves: big flat leaves tucked in from the edge, overlapping in layers, dark
+  // ones behind and light ones in front; monstera, palm fronds and long banana blades.
+  {
+    Family f;
+    f.prefix = "feuilles";
+    f.pal = pal({"#1b5e3b", "#2e8b57", "#6fbf73", "#a3d9a5"}, "#2e8b57", "#e0c97a", "#0b2a18");
     f.shadow = 0.2;
     f.grainAmount = 0.0;
+    // One leaf of the family, of kind 0 monstera, 1 palm frond, 2 banana blade, 3 small oval.
+    auto oneLeaf = [](FrameCtx& F, Rng& r, int kind, Pt p, double len, double ang, Col c) {
+      if (kind == 0) monstera(F.cr, p.x, p.y, len, ang, c);
+      else if (kind == 1) palmLeaf(F.cr, r, p.x, p.y, len * 1.15, ang, c);
+      else if (kind == 2) leaf(F.cr, p.x, p.y, len * 1.2, ang, c, 0.24, true);
+      else leaf(F.cr, p.x, p.y, len * 0.7, ang, c, 0.46, true);
+    };
+    auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
+    f.seg = [oneLeaf, inwardOf](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, -F.D * 0.05, r, 0);
+      double inward = inwardOf(s.side);
+      // Three layers, back to front; each leaf leans along the run by its own angle.
+      for (int layer = 0; layer < 3; ++layer) {
+        Rng lr = r.sub("layer" + std::to_string(layer));
+        double step = F.D * (layer == 0 ? 0.55 : layer == 1 ? 0.75 : 1.1);
+        alongPath(pts, step, step * lr.range(0.2, 0.9), [&](Pt p, double, int i) {
+          int kind = layer == 2 ? (i % 2 ? 0 : 2) : layer == 1 ? (i % 3 == 0 ? 0 : 1) : (i % 2 ? 1 : 2);
+          double lean = (i % 2 ? 1 : -1) * lr.range(0.25, 0.75);
+          double len = F.D * (layer == 0 ? 1.0 : layer == 1 ? 0.95 : 0.8) * lr.range(0.8, 1.1);
+          Col c = F.pal.at(size_t(std::min(3, layer + lr.irange(0, 1))));
+          oneLeaf(F, lr, kind, p, len, inward + lean, c);
+        });
+      }
+    };
+    f.cap = [oneLeaf](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      for (int k = 0; k < 3; ++k)
+        oneLeaf(F, r, k == 1 ? 0 : 1, at, F.D * r.range(0.8, 1.0), out + (k - 1) * 0.55, F.pal.at(size_t(k + 1)));
+    };
+    f.anchor = [oneLeaf](FrameCtx& F, const Anchor& a, Rng& r) {
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
+      Pt o{a.x, a.y};
+      if (a.role != Role::Corner) {
+        // A spray from the middle of the edge: fronds out to both sides, a monstera on top.
+        double inward = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
+        for (int k = -3; k <= 3; ++k)
+          oneLeaf(F, r, std::abs(k) == 3 ? 2 : 1, o, S * r.range(0.55, 0.7), inward + k * 0.42, F.pal.at(size_t(std::abs(k) % 2)));
+        oneLeaf(F, r, 0, o, S * 0.5, inward - 0.35, F.pal.at(2));
+        oneLeaf(F, r, 0, o, S * 0.42, inward + 0.45, F.pal.at(3));
+        return;
+      }
+      // A corner: long dark blades at the back, palm fronds, then two or three big monsteras.
+      double spread = a.a1 - a.a0;
+      for (int i = 0; i < 6; ++i) {
+        double ang = a.a0 + spread * (i + 0.5) / 6 + r.range(-0.08, 0.08);
+        oneLeaf(F, r, i % 2 ? 1 : 2, o, S * r.range(0.75, 0.95), ang, F.pal.at(0));
+      }
+      for (int i = 0; i < 4; ++i) {
+        double ang = a.a0 + spread * (i + 0.5) / 4 + r.range(-0.1, 0.1);
+        oneLeaf(F, r, 1, o, S * r.range(0.6, 0.75), ang, F.pal.at(1));
+      }
+      int big = a.main ? 3 : 2;
+      for (int i = 0; i < big; ++i) {
+        double ang = a.a0 + spread * (i + 0.5) / big + r.range(-0.12, 0.12);
+        oneLeaf(F, r, 0, o + polar(S * 0.05, ang), S * r.range(0.5, 0.62), ang, F.pal.at(size_t(2 + i % 2)));
+      }
+      oneLeaf(F, r, 3, o + polar(S * 0.1, a.a0 + spread * 0.5), S * 0.3, a.a0 + spread * r.range(0.3, 0.7), F.pal.at(3));
+    };
+    f.spray = [oneLeaf](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int i = 0; i < 5; ++i) {
+        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 5.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.75), ang);
+        oneLeaf(F, r, 3, p, a.size * 0.22, ang + r.range(-0.5, 0.5), F.pal.at(size_t(i % 4)));
+      }
+    };
     T.push_back(f);
   }
 
@@ -181,6 +256,29 @@ std::vector<Family> flowerFamilies() {
       cairo_stroke(F.cr);
       cairo_restore(F.cr);
       seg0(F, s, r);
+      if (s.side == Bottom) {
+        // A clipped box hedge along the foot of the garden, in front of the trellis.
+        double x, y, w, h;
+        F.segRect(s, F.D * 0.42, x, y, w, h);
+        cairo_move_to(F.cr, x, F.H + 2);
+        double bump = F.D * 0.5;
+        for (double bx = x; bx < x + w + bump; bx += bump) {
+          double top = y + F.D * r.range(0.0, 0.06);
+          cairo_line_to(F.cr, bx, top + F.D * 0.1);
+          cairo_curve_to(F.cr, bx + bump * 0.1, top - F.D * 0.04, bx + bump * 0.9, top - F.D * 0.04, bx + bump, top + F.D * 0.1);
+        }
+        cairo_line_to(F.cr, x + w + bump, F.H + 2);
+        cairo_close_path(F.cr);
+        fillLinear(F.cr, hex("#4f7f3a"), hex("#22401c"), 0, y, 0, F.H);
+        cairo_fill(F.cr);
+        Rng lr = r.sub("hedge");
+        for (int i = 0; i < int(w / (F.D * 0.05)); ++i) {
+          double lx = x + lr.uni() * w, ly = y + F.D * lr.range(0.05, 0.4);
+          cairo_arc(F.cr, lx, ly, F.D * lr.range(0.015, 0.03), 0, 2 * kPi);
+          setCol(F.cr, lr.chance(0.5) ? hex("#6f9f4a") : hex("#2c4f22"), 0.8);
+          cairo_fill(F.cr);
+        }
+      }
     };
     T.push_back(f);
   }

@@ -3,6 +3,26 @@
 
 namespace art::table {
 
+namespace {
+
+// The savanna's trees and animals stand dark against the evening light, a little warmer
+// or cooler one from the next.
+const Col kSavannaInk = hex("#4a3a22");
+Col savannaTone(Rng& r) { return mix(hex("#3b2a18"), hex("#5a4026"), r.uni()); }
+// Heights beside a tree of height 1, giraffe to lion.
+double savannaHeight(SavannaAnimal a) {
+  switch (a) {
+    case SavannaAnimal::Giraffe: return 0.72;
+    case SavannaAnimal::Elephant: return 0.5;
+    case SavannaAnimal::Rhinoceros: return 0.34;
+    case SavannaAnimal::Zebra: return 0.34;
+    case SavannaAnimal::Lion: return 0.3;
+  }
+  return 0.4;
+}
+
+}  // namespace
+
 std::vector<Family> natureFamilies() {
   std::vector<Family> T;
 
@@ -18,8 +38,14 @@ std::vector<Family> natureFamilies() {
                   else leaf(cr, x, y, len, a, mix(p.leaf, hex("#7a8f3a"), r.uni()), 0.3);
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  static const std::vector<std::string> n = {"fox", "hedgehog", "lady-beetle", "honeybee", "owl"};
-                  accentEmoji(F, r, n, x, y, s);
+                  // A creature of the undergrowth, drawn in the garden's own flat style.
+                  switch (r.irange(0, 4)) {
+                    case 0: fox(F.cr, x, y, s * 1.1, r.chance(0.5)); break;
+                    case 1: hedgehog(F.cr, r, x, y, s * 0.85, r.chance(0.5)); break;
+                    case 2: ladybird(F.cr, x, y, s * 0.45, r.range(0, 2 * kPi)); break;
+                    case 3: bee(F.cr, x, y, s * 0.5, r.range(-0.5, 0.5)); break;
+                    default: owl(F.cr, x, y, s * 0.95); break;
+                  }
                 },
                 1.1, 0.24, 0.35};
     T.push_back(botanical("foret", pal({"#8e6cc0", "#e8a23c", "#d2566e"}, "#3f6e2c", "#b58b3a", "#1f2a18"), b));
@@ -105,6 +131,55 @@ std::vector<Family> natureFamilies() {
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
+      if (F.L->segs.empty()) {
+        // A corner piece on its own carries its own patch of night: a nebula spreading from
+        // the corner and fading out, full of stars, round the planet.
+        double R = a.size * 1.05;
+        cairo_save(cr);
+        cairo_arc(cr, a.x, a.y, R, 0, 2 * kPi);
+        cairo_clip(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(a.x, a.y, 0, a.x, a.y, R);
+        Col d = F.pal.dark, m = F.pal.at(1);
+        cairo_pattern_add_color_stop_rgba(g, 0, d.r, d.g, d.b, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, m.r, m.g, m.b, 0.9);
+        cairo_pattern_add_color_stop_rgba(g, 1, m.r, m.g, m.b, 0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+        for (int i = 0; i < 7; ++i) {
+          Pt q = Pt{a.x, a.y} + polar(R * r.range(0.2, 0.75), r.range(a.a0, a.a1));
+          double rr = R * r.range(0.15, 0.3);
+          cairo_pattern_t* n = cairo_pattern_create_radial(q.x, q.y, 0, q.x, q.y, rr);
+          Col nc = i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2);
+          cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.5);
+          cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
+          cairo_set_source(cr, n);
+          cairo_paint(cr);
+          cairo_pattern_destroy(n);
+        }
+        for (int i = 0; i < 90; ++i) {
+          double t = std::sqrt(r.uni());
+          Pt q = Pt{a.x, a.y} + polar(R * 0.9 * t, r.range(a.a0, a.a1));
+          cairo_arc(cr, q.x, q.y, R * r.range(0.003, 0.008), 0, 2 * kPi);
+          setCol(cr, hex("#ffffff"), r.range(0.5, 1.0));
+          cairo_fill(cr);
+        }
+        for (int i = 0; i < 8; ++i) {
+          Pt q = Pt{a.x, a.y} + polar(R * r.range(0.2, 0.85), r.range(a.a0, a.a1));
+          sparkle(cr, q.x, q.y, R * r.range(0.02, 0.04), hex("#fff4c8"));
+        }
+        cairo_restore(cr);
+        double bis = (a.a0 + a.a1) / 2;
+        Pt pc = Pt{a.x, a.y} + polar(R * 0.38, bis - 0.2);
+        planet(cr, pc.x, pc.y, R * 0.16, hex("#e0a862"), hex("#f6e2b0"));
+        Pt mc = Pt{a.x, a.y} + polar(R * 0.72, a.a0 + 0.14);
+        moon(cr, mc.x, mc.y, R * 0.08, hex("#f6e7b0"));
+        Pt rc = Pt{a.x, a.y} + polar(R * 0.6, a.a1 - 0.35);
+        rocket(cr, rc.x, rc.y, R * 0.26, bis - kPi / 2 - 0.4);
+        Pt bc = Pt{a.x, a.y} + polar(R * 0.18, bis + 0.6);
+        planet(cr, bc.x, bc.y, R * 0.06, hex("#6f9fe6"), hex("#c7def8"));
+        return;
+      }
       // Crowns and bases keep to the band; corner pieces sit in their corner.
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
       Pt c = a.role == Role::Corner ? medalCentre(F, a, S * 0.3)
@@ -114,13 +189,15 @@ std::vector<Family> natureFamilies() {
       if (kind == 0) planet(cr, c.x, c.y, rr, hex("#e0a862"), hex("#f6e2b0"));
       else if (kind == 1) moon(cr, c.x, c.y, rr * 0.8, hex("#f6e7b0"));
       else if (kind == 2) planet(cr, c.x, c.y, rr * 0.6, hex("#6f9fe6"), hex("#c7def8"));
-      else emoji().draw(cr, "rocket", c.x, c.y, rr * 1.5, -0.6);
+      else rocket(cr, c.x, c.y, rr * 1.5, 0.6);
       for (int i = 0; i < 6; ++i) {
         Pt p = c + polar(rr * r.range(1.2, 1.8), r.range(0, 2 * kPi));
         star(cr, p.x, p.y, rr * r.range(0.08, 0.16), 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
       }
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      // A corner piece has its own stars round its planet.
+      if (F.L->segs.empty()) return;
       // Clusters of stars, each a small constellation joined by a thread of light.
       for (int k = 0; k < 3; ++k) {
         double ang = a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * k) + r.range(-0.1, 0.1);
@@ -175,17 +252,20 @@ std::vector<Family> natureFamilies() {
     };
     // Acacias and animals standing on a ground, no taller than `tall`.
     auto dwellers = [](FrameCtx& F, Rng& r, double x0, double x1, const std::function<double(double)>& surf, double tall) {
-      static const std::vector<std::string> animals = {"giraffe", "elephant", "zebra", "lion", "rhinoceros"};
+      static const SavannaAnimal herd[] = {SavannaAnimal::Giraffe, SavannaAnimal::Elephant, SavannaAnimal::Zebra,
+                                           SavannaAnimal::Lion, SavannaAnimal::Rhinoceros};
       double span = x1 - x0;
       int n = std::max(1, int(std::round(span / (F.W * 0.3))));
       int first = r.irange(0, 4);
       for (int i = 0; i < n; ++i) {
         double ax = x0 + (i + 0.5) * span / n + r.range(-0.12, 0.12) * span / n;
-        if (i % 2 == 0) acacia(F.cr, r, ax - span / n * 0.22, surf(ax) + 3, tall, hex("#4a3a22"));
-        std::string a = animals[size_t((first + i) % 5)];
-        double sz = tall * (a == "giraffe" ? 0.62 : a == "elephant" ? 0.52 : 0.4);
+        if (i % 2 == 0) acacia(F.cr, r, ax - span / n * 0.22, surf(ax) + 3, tall * r.range(0.85, 1.05), kSavannaInk);
+        SavannaAnimal a = herd[size_t((first + i) % 5)];
         double sx = ax + (i % 2 ? 0 : span / n * 0.12);
-        emoji().draw(F.cr, a, sx, surf(sx) - sz * 0.42, sz, 0, r.chance(0.5));
+        // The corners hold their own animal.
+        if (std::min(sx, F.W - sx) < F.D * 2.7) continue;
+        savannaAnimal(F.cr, r, a, sx, surf(sx) + F.D * 0.03, tall * savannaHeight(a) * r.range(0.9, 1.05), r.chance(0.5),
+                      savannaTone(r));
       }
     };
     f.seg = [ground, dwellers, blade](FrameCtx& F, const Seg& s, Rng& r) {
@@ -273,6 +353,28 @@ std::vector<Family> natureFamilies() {
     f.anchor = [ground, dwellers](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
       bool top = a.role == Role::Crown || (a.role == Role::Corner && a.y < F.H / 2);
+      if (top && F.L->segs.empty()) {
+        // A corner piece on its own: a giraffe browsing an acacia on a tuft of savanna,
+        // the sun low behind them.
+        double span = F.W;
+        sun(cr, a.x + span * 0.6, a.y + a.size * 0.2, a.size * 0.11, hex("#f6b23c"), 16);
+        // The tuft is a rounded mound, not a cut strip.
+        cairo_save(cr);
+        cairo_save(cr);
+        cairo_translate(cr, span * 0.5, a.y + a.size * 1.02);
+        cairo_scale(cr, span * 0.52, a.size * 0.2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_clip(cr);
+        auto surf = ground(F, r, 0, span, a.y + a.size * 0.95, a.size * 0.1, F.H + 2);
+        cairo_restore(cr);
+        acacia(cr, r, span * 0.3, surf(span * 0.3) + 3, a.size * 0.72, kSavannaInk);
+        savannaAnimal(cr, r, SavannaAnimal::Giraffe, span * 0.62, surf(span * 0.62) + a.size * 0.02, a.size * 0.62, true,
+                      savannaTone(r));
+        savannaAnimal(cr, r, SavannaAnimal::Zebra, span * 0.84, surf(span * 0.84) + a.size * 0.02, a.size * 0.28, true,
+                      savannaTone(r));
+        return;
+      }
       if (top && (a.x < F.W / 2 || a.role == Role::Crown)) {
         // The sun low in the sky.
         Pt c = a.role == Role::Crown ? Pt{a.x, F.D * 0.5} : Pt{a.x, a.y} + polar(std::min(a.size * 0.35, F.D * 0.85), (a.a0 + a.a1) / 2);
@@ -298,9 +400,9 @@ std::vector<Family> natureFamilies() {
         // grass with a small animal in it.
         double span = F.D * 1.7, x0 = a.x < F.W / 2 ? 0 : F.W - span;
         auto surf = ground(F, r, x0, x0 + span, F.H, F.D * 0.4, F.H + 2);
-        static const std::vector<std::string> small = {"zebra", "lion"};
-        double sx = x0 + span * 0.5, sz = F.D * (a.main ? 0.75 : 0.55);
-        emoji().draw(cr, small[size_t(r.irange(0, 1))], sx, surf(sx) - sz * 0.42, sz, 0, a.x > F.W / 2);
+        SavannaAnimal an = r.chance(0.5) ? SavannaAnimal::Zebra : SavannaAnimal::Lion;
+        double sx = x0 + span * 0.5, sz = F.D * (a.main ? 0.6 : 0.45);
+        savannaAnimal(cr, r, an, sx, surf(sx) + F.D * 0.03, sz, a.x > F.W / 2, savannaTone(r));
         return;
       }
       // Lower corners and the base: a stretch of savanna with a tree and an animal.
@@ -308,16 +410,18 @@ std::vector<Family> natureFamilies() {
       double x0 = a.role == Role::Corner ? (a.x < F.W / 2 ? 0 : F.W - span) : a.x - span / 2;
       auto surf = ground(F, r, x0, x0 + span, F.H, F.D * 0.5, F.H + 2);
       double ax = x0 + span * (a.x < F.W / 2 ? 0.35 : 0.65);
-      acacia(cr, r, ax, surf(ax) + 3, F.D * (a.main ? 1.8 : 1.5), hex("#4a3a22"));
-      static const std::vector<std::string> animals = {"giraffe", "elephant", "zebra", "lion"};
-      std::string an = animals[size_t(r.irange(0, 3))];
-      double sz = F.D * (an == "giraffe" ? 1.05 : 0.8);
+      acacia(cr, r, ax, surf(ax) + 3, F.D * (a.main ? 1.8 : 1.5), kSavannaInk);
+      static const SavannaAnimal big[] = {SavannaAnimal::Giraffe, SavannaAnimal::Elephant, SavannaAnimal::Zebra,
+                                          SavannaAnimal::Rhinoceros};
+      SavannaAnimal an = big[size_t(r.irange(0, 3))];
       double sx = x0 + span * (a.x < F.W / 2 ? 0.7 : 0.3);
-      emoji().draw(cr, an, sx, surf(sx) - sz * 0.42, sz, 0, a.x > F.W / 2);
+      savannaAnimal(cr, r, an, sx, surf(sx) + F.D * 0.03, F.D * 1.5 * savannaHeight(an), a.x > F.W / 2, savannaTone(r));
       (void)dwellers;
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      // Acacia blossoms: yellow puff balls among feathery leaves.
+      // Acacia blossoms: yellow puff balls among feathery leaves; not over a corner piece's
+      // scene, which stands on its own.
+      if (F.L->segs.empty() && a.y < F.H / 2) return;
       cairo_t* cr = F.cr;
       for (int i = 0; i < 7; ++i) {
         double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 7.0;
@@ -383,7 +487,7 @@ std::vector<Family> natureFamilies() {
       // The fish swims in the waves along the edge, not over the photo.
       if (a.main && a.role == Role::Corner) {
         Pt q = Pt{a.x, a.y} + polar(a.size * 0.62, a.a0 + 0.22);
-        emoji().draw(F.cr, "tropical-fish", q.x, q.y, F.D * 0.55, 0.1, std::cos(a.a0) < 0);
+        tropicalFish(F.cr, q.x, q.y, F.D * 0.62, 0.1, std::cos(a.a0) < 0);
       }
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
@@ -470,7 +574,7 @@ std::vector<Family> natureFamilies() {
       if (a.role == Role::Crown) c.y = F.D * 1.2;
       for (int i = 0; i < 3; ++i)
         pineTree(F.cr, r, c.x + (i - 1) * S * 0.18, c.y + S * 0.25, S * (i == 1 ? 0.55 : 0.42), hex("#2f5d3a"), false);
-      if (a.main) emoji().draw(F.cr, "deer", c.x + S * 0.35, c.y + S * 0.1, S * 0.3, 0);
+      if (a.main) deer(F.cr, r, c.x + S * 0.35, c.y + S * 0.25, S * 0.32, a.x > F.W / 2, hex("#5a3e28"));
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
       // Alpine flowers: edelweiss stars and gentians among small firs.
@@ -499,7 +603,8 @@ std::vector<Family> natureFamilies() {
                         p.at(size_t(r.irange(0, 3))));
        },
        [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         emoji().draw(F.cr, r.chance(0.5) ? "mushroom" : "hedgehog", x, y, s * 0.9, 0, r.chance(0.5));
+         if (r.chance(0.5)) mushroom(F.cr, x, y + s * 0.3, s * 0.4, hex("#b8452a"));
+         else hedgehog(F.cr, r, x, y, s * 0.85, r.chance(0.5));
        },
        0.8, 0.3, 0.3}));
 
@@ -553,9 +658,13 @@ std::vector<Family> natureFamilies() {
           if (r.chance(0.3)) { cairo_arc(cr, e.x, e.y, F.D * 0.03, 0, 2 * kPi); setCol(cr, hex("#ffffff")); cairo_fill(cr); }
         });
       } else {
+        // A file of firs up the side, some small and further back, as a wood grows.
         double tx = s.side == Left ? x + F.D * 0.4 : x + w - F.D * 0.4;
-        for (double ty = y + F.D; ty < y + h + F.D; ty += F.D * 0.9)
-          pineTree(cr, r, tx, ty, F.D * 0.9, F.pal.at(0), true);
+        for (double ty = y + F.D; ty < y + h + F.D; ty += F.D * r.range(0.5, 0.95)) {
+          bool back = r.chance(0.35);
+          double th = F.D * (back ? r.range(0.5, 0.7) : r.range(0.7, 1.05));
+          pineTree(cr, r, tx + F.D * r.range(-0.15, 0.15), ty, th, back ? mix(F.pal.at(0), F.pal.at(3), 0.35) : F.pal.at(0), true);
+        }
       }
       int n = int((horiz ? w : h) / (F.D * 0.8));
       for (int i = 0; i < n; ++i)
@@ -606,8 +715,8 @@ std::vector<Family> natureFamilies() {
                   else palmLeaf(cr, r, x, y, len * 1.5, a, mix(p.leaf, hex("#3f9a4a"), r.uni()));
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  static const std::vector<std::string> n = {"parrot", "flamingo", "parrot"};
-                  accentEmoji(F, r, n, x, y, s * 2.0);
+                  if (r.chance(0.65)) parrot(F.cr, x, y, s * 2.0, r.chance(0.5));
+                  else flamingo(F.cr, x, y, s * 2.0, r.chance(0.5));
                 },
                 1.3, 0.45, 0.6, false};
     T.push_back(botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c"), b));
@@ -717,8 +826,32 @@ std::vector<Family> natureFamilies() {
           cairo_stroke(F.cr);
         }
       }
-      for (int k = 0; k < 5; ++k)
-        leaf(F.cr, c.x, c.y + a.size * 0.1, a.size * 0.3, -kPi / 2 + (k - 2) * 0.45 + r.range(-0.1, 0.1), F.pal.leaf, 0.16);
+      // A cut cane across the corner, twigs off its nodes, each with a few narrow leaves
+      // hanging from different points along it, as bamboo grows.
+      double bis = (a.a0 + a.a1) / 2, across = bis + kPi / 2;
+      double S = a.size;
+      Pt c0 = c + polar(S * 0.42, across), c1 = c + polar(-S * 0.42, across);
+      cairo_save(F.cr);
+      cairo_translate(F.cr, c0.x, c0.y);
+      cairo_rotate(F.cr, std::atan2(c1.y - c0.y, c1.x - c0.x) - kPi / 2);
+      bambooStalk(F.cr, r, 0, 0, std::hypot(c1.x - c0.x, c1.y - c0.y), S * 0.07, F.pal.at(0));
+      cairo_restore(F.cr);
+      for (int k = 0; k < 3; ++k) {
+        Pt node = c0 + (c1 - c0) * (0.25 + 0.25 * k);
+        double twigA = bis + (k % 2 ? 0.5 : -0.5) + r.range(-0.15, 0.15);
+        Pt tip = node + polar(S * 0.28, twigA);
+        cairo_move_to(F.cr, node.x, node.y);
+        cairo_line_to(F.cr, tip.x, tip.y);
+        setCol(F.cr, darken(F.pal.at(1), 0.2));
+        cairo_set_line_width(F.cr, std::max(1.0, S * 0.012));
+        cairo_stroke(F.cr);
+        int leaves = r.irange(2, 3);
+        for (int j = 0; j < leaves; ++j) {
+          Pt q = node + (tip - node) * (0.45 + 0.27 * j);
+          double la = twigA + (j % 2 ? 1 : -1) * r.range(0.5, 0.9) + 0.25;
+          leaf(F.cr, q.x, q.y, S * r.range(0.22, 0.3), la, mix(F.pal.leaf, hex("#9cc45a"), r.uni() * 0.6), 0.15, true);
+        }
+      }
     };
     T.push_back(f);
   }

@@ -16,18 +16,27 @@ std::vector<Family> tasteFamilies() {
           bandStripes(cr, x, y, w, h, s, F.D * 0.18,
                       [&](int i) { return (i % 2) ? hex("#fff8f2") : lighten(F.pal.at(0), 0.45); });
           // Macarons in a row along the inner edge.
+          // Macarons along the inner edge, set down by hand: sizes, tilts and gaps differ, and
+          // now and then two lean on each other.
           double L = vert ? h : w;
           int n = int(L / (F.D * 0.95));
           for (int i = 0; i < n; ++i) {
-            double t = (i + 0.5) / n;
-            double cx = vert ? (s == Left ? x + w * 0.55 : x + w * 0.45) : x + t * w;
-            double cy = vert ? y + t * h : (s == Top ? y + h * 0.55 : y + h * 0.45);
-            macaron(cr, cx, cy, F.D * 0.36, r.range(-0.3, 0.3), darken(F.pal.at(size_t(i % 4 + 1)), 0.08), hex("#fffaf0"));
+            double t = (i + 0.5 + r.range(-0.22, 0.22)) / n;
+            double across = r.range(-0.08, 0.08);
+            double cx = vert ? (s == Left ? x + w * (0.55 + across) : x + w * (0.45 + across)) : x + t * w;
+            double cy = vert ? y + t * h : (s == Top ? y + h * (0.55 + across) : y + h * (0.45 + across));
+            double rr = F.D * r.range(0.28, 0.4);
+            Col c = darken(F.pal.at(size_t(i % 4 + 1 + r.irange(0, 1))), r.range(0.0, 0.15));
+            if (r.chance(0.2)) {
+              Pt o = vert ? Pt{0, rr * 0.7} : Pt{rr * 0.7, 0};
+              macaron(cr, cx - o.x, cy - o.y, rr * 0.85, r.range(-0.6, 0.6), darken(F.pal.at(size_t(i + 2)), 0.08), hex("#fffaf0"));
+            }
+            macaron(cr, cx, cy, rr, r.range(-0.5, 0.5), c, hex("#fffaf0"));
           }
         },
         [](FrameCtx& F, Rng& r, const Anchor& a) {
           Pt c = medalCentre(F, a, a.size * 0.3);
-          emoji().draw(F.cr, a.main ? "cupcake" : (r.chance(0.5) ? "shortcake" : "cupcake"), c.x, c.y, a.size * 0.6, 0);
+          cupcake(F.cr, r, c.x, c.y, a.size * (a.main ? 0.5 : 0.42), F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(1, 3))));
           berryCluster(F.cr, r, c.x + a.size * 0.25, c.y + a.size * 0.22, a.size * 0.05, hex("#c81d3a"));
         },
         0.11, 0.4);
@@ -46,21 +55,33 @@ std::vector<Family> tasteFamilies() {
         cairo_set_line_width(cr, F.D * 0.035);
         cairo_rectangle(cr, x + F.D * 0.15, y + F.D * 0.15, w - F.D * 0.3, h - F.D * 0.3);
         cairo_stroke(cr);
-        static const std::vector<std::string> balls = {"soccer-ball", "basketball", "tennis"};
         double L = vert ? h : w;
         int n = int(L / (F.D * 2.0));
         for (int i = 0; i < n; ++i) {
           double t = (i + 0.5) / n;
           double cx = vert ? x + w / 2 : x + t * w, cy = vert ? y + t * h : y + h / 2;
-          if (i % 2) emoji().draw(cr, balls[size_t(r.irange(0, 2))], cx, cy, F.D * 0.72, r.range(0, 1));
+          if (i % 2) sportBall(cr, cx, cy, F.D * r.range(0.26, 0.32), r.range(0, 2 * kPi), r.irange(0, 2));
           else star(cr, cx, cy, F.D * 0.22, 5, 0.45, 0, hex("#ffd23f"));
         }
       },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
         Pt c = medalCentre(F, a, a.size * 0.3);
-        emoji().draw(F.cr, a.main ? "trophy" : (r.chance(0.5) ? "sports-medal" : "soccer-ball"), c.x, c.y, a.size * 0.42, 0);
-        for (int i = 0; i < 3; ++i)
-          pennant(F.cr, c.x - a.size * 0.3 + i * a.size * 0.3, c.y - a.size * 0.35, a.size * 0.14, 0, F.pal.at(size_t(3 + i)));
+        if (a.main) trophy(F.cr, c.x, c.y, a.size * 0.42);
+        else if (r.chance(0.5)) medal(F.cr, c.x, c.y, a.size * 0.36, r.range(-0.2, 0.2), F.pal.at(3));
+        else sportBall(F.cr, c.x, c.y, a.size * 0.17, r.range(0, 2 * kPi), 0);
+        // Bunting hangs from the top edge only; at the bottom it would float over the photo.
+        if (a.y < F.H / 2) {
+          double y0 = F.D * 0.12;
+          cairo_move_to(F.cr, c.x - a.size * 0.45, y0);
+          cairo_curve_to(F.cr, c.x - a.size * 0.15, y0 + a.size * 0.08, c.x + a.size * 0.15, y0 + a.size * 0.08, c.x + a.size * 0.45, y0);
+          setCol(F.cr, hex("#f4f4f0"));
+          cairo_set_line_width(F.cr, std::max(1.0, a.size * 0.008));
+          cairo_stroke(F.cr);
+          for (int i = 0; i < 4; ++i) {
+            double px = c.x - a.size * 0.33 + i * a.size * 0.22;
+            pennant(F.cr, px, y0 + a.size * 0.05, a.size * 0.12, 0, F.pal.at(size_t(3 + i % 2)));
+          }
+        }
       },
       0.11, 0.5));
 
@@ -95,9 +116,24 @@ std::vector<Family> tasteFamilies() {
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.3);
-      static const std::vector<std::string> n = {"violin", "guitar", "trumpet", "saxophone"};
-      accentEmoji(F, r, n, c.x, c.y, a.size * (a.main ? 0.5 : 0.38));
-      musicNote(F.cr, c.x + a.size * 0.3, c.y - a.size * 0.25, a.size * 0.12, 0.2, F.pal.at(1), 1);
+      // The main corner holds a violin leaning on a guitar; the others one instrument each,
+      // laid along the corner's diagonal so that it stays out of the photo.
+      double bis = (a.a0 + a.a1) / 2;
+      // Across the diagonal, the neck pointing up rather than down.
+      double along = std::cos(bis) > 0 ? bis : bis + kPi;
+      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
+      if (a.role != Role::Corner) {
+        trumpet(F.cr, c.x, c.y, S * 0.55, r.chance(0.5) ? 0.0 : kPi);
+      } else if (a.main) {
+        guitar(F.cr, c.x - S * 0.05, c.y, S * 0.78, along + 0.25);
+        violin(F.cr, c.x + S * 0.12, c.y + S * 0.02, S * 0.62, along - 0.35);
+      } else {
+        int k = r.irange(0, 2);
+        if (k == 0) violin(F.cr, c.x, c.y, S * 0.7, along + r.range(-0.2, 0.2));
+        else if (k == 1) guitar(F.cr, c.x, c.y, S * 0.75, along + r.range(-0.2, 0.2));
+        else trumpet(F.cr, c.x, c.y, S * 0.6, bis - kPi / 2 + r.range(-0.2, 0.2));
+      }
+      musicNote(F.cr, c.x + S * 0.32, c.y - S * 0.25, S * 0.12, 0.2, F.pal.at(1), 1);
     };
     T.push_back(f);
   }
@@ -111,7 +147,7 @@ std::vector<Family> tasteFamilies() {
        },
        plainLeaf(0.42),
        [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         emoji().draw(F.cr, r.chance(0.5) ? "lemon" : "tangerine", x, y, s, r.range(-0.4, 0.4));
+         wholeCitrus(F.cr, x, y, s * 0.38, r.range(-0.4, 0.4), r.chance(0.5) ? F.pal.at(0) : F.pal.at(1), F.pal.leaf);
        },
        0.9, 0.35, 0.4}));
 
@@ -135,8 +171,9 @@ std::vector<Family> tasteFamilies() {
         auto pts = F.sideLine(s, F.D * 0.62, r, 0);
         if (s.side == Bottom) {
           alongPath(pts, F.D * 1.6, F.D * r.range(0.8, 1.4), [&](Pt p, double, int i) {
-            static const std::vector<std::string> n = {"hot-beverage", "croissant", "teacup-without-handle"};
-            emoji().draw(cr, n[size_t((i + r.irange(0, 2)) % 3)], p.x, p.y - F.D * 0.22, F.D * 0.5, 0);
+            int k = (i + r.irange(0, 2)) % 3;
+            if (k == 1) croissant(cr, p.x, p.y - F.D * 0.12, F.D * 0.55, r.range(-0.2, 0.2));
+            else bistroCup(cr, p.x, p.y - F.D * 0.22, F.D * (k ? 0.42 : 0.5), k == 0);
           });
         } else {
           alongPath(pts, F.D * 2.8, F.D * r.range(1.0, 2.0), [&](Pt p, double, int) {
@@ -159,8 +196,8 @@ std::vector<Family> tasteFamilies() {
         for (int k = 0; k < 3; ++k) tendril(F.cr, c.x, c.y, a.size * 0.2, k * 2.1 + r.range(0, 0.5), F.pal.at(2), a.size * 0.015);
         flower(F.cr, r, c.x, c.y, a.size * 0.08, 5, F.pal.at(0), hex("#f2c14e"), 0.7);
       } else {
-        emoji().draw(F.cr, "hot-beverage", c.x, c.y, a.size * 0.42, 0);
-        emoji().draw(F.cr, "croissant", c.x + a.size * 0.32, c.y + a.size * 0.15, a.size * 0.28, 0.3);
+        bistroCup(F.cr, c.x, c.y, a.size * 0.42, true);
+        croissant(F.cr, c.x + a.size * 0.32, c.y + a.size * 0.12, a.size * 0.32, 0.3);
       }
     };
     T.push_back(f);

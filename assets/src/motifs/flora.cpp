@@ -372,42 +372,74 @@ void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
 
 void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_save(cr);
-  // Many ruffled petals in rings, from the outside in, each ring lighter and tighter.
-  for (int ring = 0; ring < 5; ++ring) {
-    double rr = r * (1.0 - ring * 0.17);
-    int n = 9 - ring;
-    Col pc = mix(c, ring < 3 ? darken(c, 0.1) : lighten(c, 0.25), ring / 5.0);
-    for (int i = 0; i < n; ++i) {
-      double a = ring * 0.7 + i * 2 * kPi / n + rng.range(-0.2, 0.2);
-      double len = rr * rng.range(0.85, 1.0);
-      // Ruffled edge: a wavy arc at the petal's end.
-      Pt o{cx, cy};
-      Pt e1 = o + polar(len, a - 0.42), e2 = o + polar(len, a + 0.42);
-      cairo_move_to(cr, o.x, o.y);
-      cairo_line_to(cr, e1.x, e1.y);
-      int waves = 3;
-      for (int k = 1; k <= waves; ++k) {
-        double t0 = a - 0.42 + (k - 0.5) * 0.84 / waves, t1 = a - 0.42 + k * 0.84 / waves;
-        Pt m = o + polar(len * 1.08, t0), q = o + polar(len * rng.range(0.95, 1.0), t1);
-        cairo_curve_to(cr, m.x, m.y, m.x, m.y, q.x, q.y);
-      }
-      cairo_line_to(cr, e2.x, e2.y);
-      cairo_close_path(cr);
-      cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, rr * 0.1, cx, cy, rr);
-      Col in = shadeOf(pc, 0.22), out = lighten(pc, 0.18);
-      cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
-      cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 1);
-      cairo_set_source(cr, g);
-      cairo_fill_preserve(cr);
-      cairo_pattern_destroy(g);
-      setCol(cr, shadeOf(pc, 0.3), 0.35);
-      cairo_set_line_width(cr, std::max(0.5, r * 0.015));
-      cairo_stroke(cr);
+  // A peony is a full round bowl: broad smooth outer petals opening flat, a cup of large
+  // petals in front, and a crumpled ball of small petals heaped in the middle, paler and
+  // lit from above. Smooth rounded edges, never the toothed rim of a carnation.
+  auto petal = [&](Pt base, double len, double wd, double a, Col col, double light) {
+    Pt tip = base + polar(len, a);
+    Pt l = base + polar(wd, a - kPi / 2), rr = base + polar(wd, a + kPi / 2);
+    Pt lt = tip + polar(wd * 1.1, a - kPi / 2), rt = tip + polar(wd * 1.1, a + kPi / 2);
+    cairo_move_to(cr, base.x, base.y);
+    cairo_curve_to(cr, l.x, l.y, lt.x, lt.y, tip.x, tip.y);
+    cairo_curve_to(cr, rt.x, rt.y, rr.x, rr.y, base.x, base.y);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(base.x, base.y, tip.x, tip.y);
+    Col in = shadeOf(col, 0.25), out = lighten(col, light);
+    cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setCol(cr, shadeOf(col, 0.35), 0.25);
+    cairo_set_line_width(cr, std::max(0.5, r * 0.01));
+    cairo_stroke(cr);
+  };
+  Pt o{cx, cy};
+  double rot = rng.range(0, 2 * kPi);
+  // Outer petals, opening flat all round.
+  for (int ring = 0; ring < 2; ++ring) {
+    int outer = rng.irange(7, 9);
+    for (int i = 0; i < outer; ++i) {
+      double a = rot + (i + 0.5 * ring) * 2 * kPi / outer + rng.range(-0.12, 0.12);
+      petal(o, r * (ring ? 0.82 : 1.0) * rng.range(0.9, 1.0), r * 0.46, a, darken(c, ring ? 0.0 : 0.08), 0.12);
     }
   }
-  cairo_arc(cr, cx, cy, r * 0.1, 0, 2 * kPi);
-  setCol(cr, hex("#f3d36b"));
+  // The bowl: big cupped petals, their rims towards the viewer on the lower side.
+  for (int i = 0; i < 6; ++i) {
+    double a = kPi / 2 + (i - 2.5) * 0.55 + rng.range(-0.1, 0.1);
+    petal(o + Pt{0, -r * 0.12}, r * rng.range(0.6, 0.7), r * 0.36, a, c, 0.22);
+  }
+  // The crumpled heart: many small overlapping petals heaped above the bowl's rim.
+  Col heart = lighten(c, 0.22);
+  for (int i = 0; i < 28; ++i) {
+    double u = i / 27.0;
+    double a = rng.range(0, 2 * kPi);
+    double d = r * 0.4 * (1 - u) * std::sqrt(rng.uni());
+    Pt p = o + Pt{0, -r * 0.1} + polar(d, a);
+    double w = r * (0.24 - 0.1 * u);
+    cairo_save(cr);
+    cairo_translate(cr, p.x, p.y);
+    cairo_rotate(cr, rng.range(-0.6, 0.6));
+    cairo_scale(cr, 1.0, 0.62);
+    cairo_arc(cr, 0, 0, w, kPi * 1.05, kPi * 1.95);
+    cairo_arc_negative(cr, 0, -w * 0.25, w * 0.9, kPi * 1.9, kPi * 1.1);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    Col pc = mix(c, heart, 0.4 + 0.6 * u);
+    fillLinear(cr, shadeOf(pc, 0.2), lighten(pc, 0.15), p.x, p.y + w * 0.3, p.x, p.y - w * 0.5);
+    cairo_fill_preserve(cr);
+    setCol(cr, shadeOf(pc, 0.35), 0.3);
+    cairo_set_line_width(cr, std::max(0.4, r * 0.008));
+    cairo_stroke(cr);
+  }
+  // A soft light on the heart.
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.1, cy - r * 0.3, 0, cx - r * 0.1, cy - r * 0.3, r * 0.45);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.3);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, cx - r * 0.1, cy - r * 0.3, r * 0.45, 0, 2 * kPi);
   cairo_fill(cr);
+  cairo_pattern_destroy(g);
   cairo_restore(cr);
 }
 
@@ -449,11 +481,12 @@ void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
 
 void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem) {
   Placed local(cr, x, y, angle);
-  // A straight stem, barely leaning, with a pair of narrow grey-green leaves low down.
-  double lean = rng.range(-0.03, 0.03) * len;
-  auto at = [&](double t) { return Pt{lean * t, -len * t}; };
+  // A stem bowing a little, each its own way, with a pair of narrow grey-green leaves low
+  // down; spikes long or short, fat or slender, so that a bunch is never one sprig repeated.
+  double lean = rng.range(-0.09, 0.09) * len;
+  auto at = [&](double t) { return Pt{lean * t * t, -len * t}; };
   cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, at(1).x, at(1).y);
+  for (int i = 1; i <= 8; ++i) cairo_line_to(cr, at(i / 8.0).x, at(i / 8.0).y);
   setCol(cr, stem);
   cairo_set_line_width(cr, std::max(1.0, len * 0.016));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -464,13 +497,15 @@ void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double
   }
   // The spike: whorls of small tubular florets round the stem, spaced apart low down,
   // crowding and shrinking towards the tip.
-  const int n = 11;
+  const int n = rng.irange(8, 14);
+  const double spikeFrom = rng.range(0.38, 0.6), fat = rng.range(0.8, 1.2);
+  bloom = mix(bloom, rng.chance(0.5) ? hex("#6a4ca0") : hex("#b59be0"), rng.range(0, 0.3));
   Col calyx = mix(darken(bloom, 0.35), stem, 0.35);
   for (int i = 0; i < n; ++i) {
     double u = double(i) / (n - 1);
-    double t = 0.45 + 0.53 * (1 - std::pow(1 - u, 1.5));
+    double t = spikeFrom + (0.98 - spikeFrom) * (1 - std::pow(1 - u, 1.5));
     Pt c = at(t);
-    double s = len * 0.05 * (1.0 - 0.55 * u);
+    double s = len * 0.05 * fat * (1.0 - 0.55 * u) * rng.range(0.85, 1.1);
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, 0.8, 1.0);
@@ -611,29 +646,64 @@ void fern(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, C
 
 void monstera(cairo_t* cr, double x, double y, double len, double angle, Col c) {
   Placed local(cr, x, y, angle);
-  // A heart-shaped leaf cut by deep slits from the edge towards the midrib.
-  cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, len * 0.1, -len * 0.55, len * 0.85, -len * 0.5, len, 0);
-  cairo_curve_to(cr, len * 0.85, len * 0.5, len * 0.1, len * 0.55, 0, 0);
-  fillLinear(cr, lighten(c, 0.12), darken(c, 0.25), 0, -len * 0.5, 0, len * 0.5);
+  // Drawn as a group: the slits and holes are cut out of this leaf alone, never out of
+  // what lies under it, and only inside its own outline.
+  cairo_push_group(cr);
+  auto outline = [&]() {
+    // A heart-shaped blade: the stalk joins it in the notch between two rounded lobes.
+    cairo_move_to(cr, len * 0.06, 0);
+    cairo_curve_to(cr, -len * 0.04, -len * 0.3, len * 0.3, -len * 0.5, len * 0.58, -len * 0.42);
+    cairo_curve_to(cr, len * 0.85, -len * 0.33, len * 0.98, -len * 0.12, len, 0);
+    cairo_curve_to(cr, len * 0.98, len * 0.12, len * 0.85, len * 0.33, len * 0.58, len * 0.42);
+    cairo_curve_to(cr, len * 0.3, len * 0.5, -len * 0.04, len * 0.3, len * 0.06, 0);
+    cairo_close_path(cr);
+  };
+  outline();
+  fillLinear(cr, lighten(c, 0.14), darken(c, 0.22), 0, -len * 0.45, len * 0.3, len * 0.45);
   cairo_fill(cr);
+  // Side veins, lighter, one into each segment between two slits.
+  setCol(cr, lighten(c, 0.22), 0.7);
+  cairo_set_line_width(cr, std::max(0.6, len * 0.008));
+  for (int s = -1; s <= 1; s += 2)
+    for (int i = 0; i < 5; ++i) {
+      double t = 0.16 + i * 0.15;
+      cairo_move_to(cr, len * t, 0);
+      cairo_curve_to(cr, len * (t + 0.04), s * len * 0.12, len * (t + 0.1), s * len * 0.25, len * (t + 0.16), s * len * 0.4);
+    }
+  cairo_stroke(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_save(cr);
+  outline();
+  cairo_clip(cr);
   for (int s = -1; s <= 1; s += 2)
     for (int i = 0; i < 4; ++i) {
-      double t = 0.22 + i * 0.18;
-      cairo_move_to(cr, len * t + len * 0.03, s * len * 0.03);
-      cairo_line_to(cr, len * (t + 0.12), s * len * 0.6);
-      cairo_line_to(cr, len * (t + 0.16), s * len * 0.6);
-      cairo_line_to(cr, len * t + len * 0.07, s * len * 0.03);
+      // Slits from the rim inwards, stopping short of the midrib; an oval hole near it.
+      double t = 0.2 + i * 0.17;
+      cairo_move_to(cr, len * (t + 0.1), s * len * 0.55);
+      cairo_curve_to(cr, len * (t + 0.06), s * len * 0.32, len * (t + 0.01), s * len * 0.2, len * (t + 0.01), s * len * 0.13);
+      cairo_curve_to(cr, len * (t + 0.02), s * len * 0.11, len * (t + 0.04), s * len * 0.11, len * (t + 0.045), s * len * 0.13);
+      cairo_curve_to(cr, len * (t + 0.06), s * len * 0.22, len * (t + 0.12), s * len * 0.3, len * (t + 0.17), s * len * 0.55);
       cairo_close_path(cr);
       cairo_fill(cr);
+      if (i < 3) {
+        Placed hole(cr, len * (t + 0.11), s * len * 0.07, s * 0.5);
+        cairo_scale(cr, 1.0, 0.5);
+        cairo_arc(cr, 0, 0, len * 0.03, 0, 2 * kPi);
+        cairo_fill(cr);
+      }
     }
+  cairo_restore(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, len * 0.95, 0);
+  cairo_move_to(cr, -len * 0.12, len * 0.02);
+  cairo_line_to(cr, len * 0.06, 0);
+  cairo_curve_to(cr, len * 0.4, -len * 0.02, len * 0.7, -len * 0.01, len * 0.96, 0);
   setCol(cr, lighten(c, 0.3));
-  cairo_set_line_width(cr, len * 0.018);
+  cairo_set_line_width(cr, len * 0.02);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
 }
 
 void palmLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
@@ -739,32 +809,50 @@ void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double w
 }
 
 void pineTree(cairo_t* cr, Rng& rng, double x, double base, double h, Col c, bool snow) {
-  cairo_rectangle(cr, x - h * 0.03, base - h * 0.12, h * 0.06, h * 0.12);
+  // No two trees alike: slender spruces and broad firs, more or fewer tiers, ragged
+  // boughs drooping at their tips, a slight lean, more or less snow.
+  int tiers = rng.irange(4, 7);
+  double breadth = h * rng.range(0.2, 0.34);
+  double lean = h * rng.range(-0.025, 0.025);
+  double droop = rng.range(0.02, 0.06);
+  Col tone = mix(c, rng.chance(0.5) ? hex("#1f4a3c") : hex("#3d6b52"), rng.range(0, 0.5));
+  cairo_rectangle(cr, x - h * 0.028, base - h * 0.12, h * 0.056, h * 0.12);
   setCol(cr, hex("#5b4330"));
   cairo_fill(cr);
-  int tiers = 4;
   for (int i = 0; i < tiers; ++i) {
-    double top = base - h * (0.35 + 0.65 * (i + 1) / tiers);
-    double bot = base - h * (0.1 + 0.65 * i / tiers);
-    double hw = h * 0.3 * (1.0 - i * 0.2);
-    cairo_move_to(cr, x, top);
-    cairo_line_to(cr, x + hw, bot);
-    for (int k = 3; k >= -3; --k) cairo_line_to(cr, x + hw * k / 3.0, bot - ((k & 1) ? h * 0.03 : 0));
-    cairo_line_to(cr, x - hw, bot);
+    double u0 = double(i) / tiers, u1 = double(i + 1) / tiers;
+    double bot = base - h * (0.08 + 0.7 * u0);
+    double top = base - h * (0.3 + 0.7 * u1);
+    double cx = x + lean * u0, tx = x + lean * u1;
+    double hw = breadth * (1.0 - 0.78 * u0) * rng.range(0.9, 1.08);
+    // The bough's lower edge: tips hanging down at both ends, ragged in between.
+    cairo_move_to(cr, tx, top);
+    cairo_curve_to(cr, cx + hw * 0.35, top + (bot - top) * 0.4, cx + hw * 0.75, bot - h * 0.02, cx + hw, bot + h * droop);
+    int jags = 5 + rng.irange(0, 2);
+    for (int k = jags - 1; k >= 1; --k) {
+      double fx = -1 + 2.0 * k / jags;
+      cairo_line_to(cr, cx + hw * fx, bot - h * rng.range(0.0, 0.035));
+      cairo_line_to(cr, cx + hw * (fx - 1.0 / jags), bot + h * rng.range(0.0, 0.02));
+    }
+    cairo_line_to(cr, cx - hw, bot + h * droop);
+    cairo_curve_to(cr, cx - hw * 0.75, bot - h * 0.02, cx - hw * 0.35, top + (bot - top) * 0.4, tx, top);
     cairo_close_path(cr);
-    fillLinear(cr, lighten(c, 0.1), darken(c, 0.3), x - hw, 0, x + hw, 0);
+    fillLinear(cr, lighten(tone, 0.12), darken(tone, 0.32), cx - hw, 0, cx + hw, 0);
     cairo_fill(cr);
     if (snow) {
-      cairo_move_to(cr, x, top);
-      cairo_line_to(cr, x + hw * 0.55, top + (bot - top) * 0.55);
-      cairo_curve_to(cr, x + hw * 0.2, top + (bot - top) * 0.45, x - hw * 0.2, top + (bot - top) * 0.7,
-                     x - hw * 0.6, top + (bot - top) * 0.55);
+      // Snow lying on the bough, thicker on the upper tiers of some trees.
+      double k = rng.range(0.35, 0.6);
+      cairo_move_to(cr, tx, top);
+      cairo_curve_to(cr, cx + hw * 0.3, top + (bot - top) * 0.35, cx + hw * 0.6, top + (bot - top) * k, cx + hw * 0.8,
+                     top + (bot - top) * (k + 0.15));
+      cairo_curve_to(cr, cx + hw * 0.3, top + (bot - top) * (k - 0.05), cx - hw * 0.2, top + (bot - top) * (k + 0.2),
+                     cx - hw * 0.75, top + (bot - top) * (k + 0.1));
+      cairo_curve_to(cr, cx - hw * 0.5, top + (bot - top) * 0.4, cx - hw * 0.25, top + (bot - top) * 0.3, tx, top);
       cairo_close_path(cr);
       setCol(cr, hex("#f7fbff"));
       cairo_fill(cr);
     }
   }
-  (void)rng;
 }
 
 void acacia(cairo_t* cr, Rng& rng, double x, double base, double h, Col c) {

@@ -76,11 +76,63 @@ void mushroom(cairo_t* cr, double x, double y, double r, Col cap);
 // `spread` is the fan's opening angle, centred on the vertical.
 void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC, double spread = kPi - 0.5);
 
+// Watercolour: a wash of thin pigment (an oval rx × ry turned by `angle`) with a wet edge,
+// pooling at its rim and sometimes a bloom; blossoms and leaves made of such washes; a
+// spatter of drops round (x, y).
+void watercolourWashBlob(cairo_t* cr, Rng& rng, double x, double y, double rx, double ry, double angle, Col c,
+                         double strength = 1.0);
+void watercolourBlossom(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int petals);
+void watercolourLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void watercolourSplatter(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
+
 // A smooth curve through points; `visit` is called at even spacing with position and tangent.
 void vinePath(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c);
 void alongPath(const std::vector<Pt>& pts, double spacing, double offset,
                const std::function<void(Pt, double angle, int index)>& visit);
 void tendril(cairo_t* cr, double x, double y, double r, double angle, Col c, double width);
+
+// A smooth closed outline through the points (Catmull-Rom).
+void smoothClosedPath(cairo_t* cr, const std::vector<Pt>& pts);
+
+// Animals of the savanna, whole bodies standing with their feet on `ground` at x, about
+// `h` tall, facing right unless `faceLeft`, in one flat colour with a lighter ear or face.
+enum class SavannaAnimal { Giraffe, Elephant, Zebra, Lion, Rhinoceros };
+void savannaAnimal(cairo_t* cr, Rng& rng, SavannaAnimal kind, double x, double ground, double h, bool faceLeft, Col c);
+// Its length from tail to nose, in heights.
+double savannaAnimalLength(SavannaAnimal kind);
+// A stag of the mountain woods, drawn the same way.
+void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c);
+
+// Sport: a ball of `kind` 0 football, 1 basketball, 2 tennis, radius r; a trophy and a
+// medal on its ribbon, `s` their height.
+void sportBall(cairo_t* cr, double cx, double cy, double r, double angle, int kind);
+void trophy(cairo_t* cr, double cx, double cy, double s);
+void medal(cairo_t* cr, double cx, double cy, double s, double angle, Col ribbon);
+
+// Food: a bistro cup on its saucer, a croissant, a cupcake, a whole lemon or orange with a
+// leaf; `s` their width.
+void bistroCup(cairo_t* cr, double cx, double cy, double s, bool steam);
+void croissant(cairo_t* cr, double cx, double cy, double s, double angle);
+void cupcake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col frosting, Col wrapper);
+void wholeCitrus(cairo_t* cr, double cx, double cy, double r, double angle, Col skin, Col leafC);
+
+// Woodland creatures, `s` their size: a hedgehog and a sitting fox (facing right unless
+// `faceLeft`), a ladybird and a bee (turned by `angle`), a perching owl.
+void hedgehog(cairo_t* cr, Rng& rng, double cx, double cy, double s, bool faceLeft);
+void ladybird(cairo_t* cr, double cx, double cy, double s, double angle);
+void bee(cairo_t* cr, double cx, double cy, double s, double angle);
+void owl(cairo_t* cr, double cx, double cy, double s);
+void fox(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
+
+// Birds and tokens: a white dove with an olive sprig (`s` its length), two linked
+// wedding rings (`s` across).
+void dove(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
+void weddingRings(cairo_t* cr, double cx, double cy, double s, double angle);
+// Tropical birds, `s` their height: a perching macaw (feet at about cy + 0.2 s), a flamingo
+// on one leg (feet at cy + 0.5 s); and a clownfish `s` long.
+void parrot(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
+void flamingo(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
+void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, bool faceLeft);
 
 // Creatures and objects
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
@@ -101,10 +153,17 @@ void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col fles
 void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill);
 void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind);
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
+// Instruments, `s` their length, turned by `angle` (0: the violin and guitar stand with the
+// neck up, the trumpet lies with its bell to the right).
+void violin(cairo_t* cr, double cx, double cy, double s, double angle);
+void guitar(cairo_t* cr, double cx, double cy, double s, double angle);
+void trumpet(cairo_t* cr, double cx, double cy, double s, double angle);
 void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
+// A rocket `s` long, nose up at angle 0, its flame behind it.
+void rocket(cairo_t* cr, double cx, double cy, double s, double angle);
 void moon(cairo_t* cr, double cx, double cy, double r, Col c);
 void planet(cairo_t* cr, double cx, double cy, double r, Col c, Col ring);
 void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays);
@@ -113,6 +172,9 @@ void bohoSun(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill);
 void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 // Party confetti of clear shapes (discs, twisted squares, stars, short curls), `s` across.
+// A tiered birthday cake with candles and a party popper bursting, `s` their size.
+void birthdayCake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col icing);
+void partyPopper(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle);
 void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 // A paper streamer curling in loops along a path, `amp` the size of its loops.
 void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c);

@@ -1,0 +1,273 @@
+// Music: notes and the treble clef.
+#include "motifs.h"
+
+#include <algorithm>
+
+namespace art {
+
+void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind) {
+  Placed local(cr, x, y, angle);
+  setCol(cr, c);
+  auto head = [&](double hx, double hy) {
+    {
+      Placed local(cr, hx, hy, -0.4);
+      cairo_scale(cr, 1.3, 0.9);
+      cairo_arc(cr, 0, 0, s * 0.22, 0, 2 * kPi);
+    }
+    cairo_fill(cr);
+  };
+  cairo_set_line_width(cr, s * 0.07);
+  if (kind == 0) {  // quaver
+    head(0, 0);
+    cairo_move_to(cr, s * 0.25, -s * 0.05);
+    cairo_line_to(cr, s * 0.25, -s * 1.0);
+    cairo_curve_to(cr, s * 0.35, -s * 0.7, s * 0.75, -s * 0.65, s * 0.6, -s * 0.25);
+    cairo_stroke(cr);
+  } else {  // pair of beamed quavers
+    head(0, 0);
+    head(s * 0.7, -s * 0.15);
+    cairo_move_to(cr, s * 0.25, -s * 0.05);
+    cairo_line_to(cr, s * 0.25, -s * 1.0);
+    cairo_move_to(cr, s * 0.95, -s * 0.2);
+    cairo_line_to(cr, s * 0.95, -s * 1.15);
+    cairo_stroke(cr);
+    cairo_move_to(cr, s * 0.22, -s * 1.0);
+    cairo_line_to(cr, s * 0.98, -s * 1.15);
+    cairo_line_to(cr, s * 0.98, -s * 0.98);
+    cairo_line_to(cr, s * 0.22, -s * 0.83);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+}
+
+void trebleClef(cairo_t* cr, double x, double y, double s, Col c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  setCol(cr, c);
+  cairo_set_line_width(cr, s * 0.06);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // A single stroke: the spiral round the G line, up through the loop, down the stem.
+  cairo_move_to(cr, s * 0.05, s * 0.05);
+  cairo_curve_to(cr, s * 0.2, s * 0.05, s * 0.2, -s * 0.2, s * 0.0, -s * 0.2);
+  cairo_curve_to(cr, -s * 0.3, -s * 0.2, -s * 0.3, s * 0.2, s * 0.02, s * 0.22);
+  cairo_curve_to(cr, s * 0.4, s * 0.22, s * 0.35, -s * 0.3, s * 0.0, -s * 0.45);
+  cairo_curve_to(cr, -s * 0.25, -s * 0.6, s * 0.25, -s * 0.85, s * 0.12, -s * 0.95);
+  cairo_curve_to(cr, s * 0.0, -s * 1.05, -s * 0.1, -s * 0.8, -s * 0.02, -s * 0.5);
+  cairo_line_to(cr, s * 0.1, s * 0.5);
+  cairo_curve_to(cr, s * 0.12, s * 0.7, -s * 0.1, s * 0.72, -s * 0.12, s * 0.58);
+  cairo_stroke(cr);
+  cairo_arc(cr, -s * 0.08, s * 0.58, s * 0.07, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace art
+
+namespace art {
+
+namespace {
+
+// A mirrored outline: the right half's points from top to bottom, then back up the left.
+std::vector<Pt> mirrored(std::initializer_list<Pt> right) {
+  std::vector<Pt> p(right);
+  for (auto it = std::rbegin(right) + 1; it != std::rend(right) - 1; ++it) p.push_back({-it->x, it->y});
+  return p;
+}
+
+void woodFill(cairo_t* cr, Col light, Col dark, double w) {
+  cairo_pattern_t* g = cairo_pattern_create_radial(-w * 0.3, -w * 0.2, w * 0.05, 0, 0, w * 1.6);
+  cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+}
+
+}  // namespace
+
+void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
+  Placed local(cr, cx, cy, angle);
+  cairo_scale(cr, s, s);
+  // Neck and scroll first, the body over them.
+  cairo_move_to(cr, -0.025, 0.02);
+  cairo_line_to(cr, -0.018, -0.58);
+  cairo_line_to(cr, 0.018, -0.58);
+  cairo_line_to(cr, 0.025, 0.02);
+  cairo_close_path(cr);
+  setCol(cr, hex("#8a4a1c"));
+  cairo_fill(cr);
+  cairo_arc(cr, 0, -0.62, 0.035, 0, 2 * kPi);
+  setCol(cr, hex("#7a3a14"));
+  cairo_fill_preserve(cr);
+  setCol(cr, hex("#3a1a08"));
+  cairo_set_line_width(cr, 0.008);
+  cairo_stroke(cr);
+  cairo_arc(cr, 0.005, -0.62, 0.015, 0, 2 * kPi);
+  cairo_stroke(cr);
+  for (int k = 0; k < 2; ++k)
+    for (int sd = -1; sd <= 1; sd += 2) {
+      cairo_move_to(cr, sd * 0.02, -0.54 + k * 0.035);
+      cairo_line_to(cr, sd * 0.055, -0.545 + k * 0.035);
+    }
+  cairo_set_line_width(cr, 0.016);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  smoothClosedPath(cr, mirrored({{0, -0.3}, {0.1, -0.29}, {0.16, -0.22}, {0.15, -0.12}, {0.095, -0.06}, {0.095, 0.03},
+                                 {0.17, 0.1}, {0.2, 0.2}, {0.14, 0.285}, {0, 0.3}}));
+  woodFill(cr, hex("#d8832f"), hex("#6e2a0c"), 0.22);
+  setCol(cr, hex("#3a1406"));
+  cairo_set_line_width(cr, 0.012);
+  cairo_stroke(cr);
+  // The fingerboard over the body, the f-holes, bridge, tailpiece and strings.
+  cairo_move_to(cr, -0.024, -0.5);
+  cairo_line_to(cr, -0.032, 0.02);
+  cairo_line_to(cr, 0.032, 0.02);
+  cairo_line_to(cr, 0.024, -0.5);
+  cairo_close_path(cr);
+  setCol(cr, hex("#15110e"));
+  cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, sd * 0.085, -0.04);
+    cairo_curve_to(cr, sd * 0.05, 0.0, sd * 0.11, 0.06, sd * 0.075, 0.11);
+  }
+  setCol(cr, hex("#1a0a04"));
+  cairo_set_line_width(cr, 0.012);
+  cairo_stroke(cr);
+  cairo_move_to(cr, -0.045, 0.075);
+  cairo_line_to(cr, 0.045, 0.075);
+  setCol(cr, hex("#e8d2a0"));
+  cairo_set_line_width(cr, 0.014);
+  cairo_stroke(cr);
+  cairo_move_to(cr, -0.03, 0.13);
+  cairo_line_to(cr, -0.02, 0.27);
+  cairo_line_to(cr, 0.02, 0.27);
+  cairo_line_to(cr, 0.03, 0.13);
+  cairo_close_path(cr);
+  setCol(cr, hex("#15110e"));
+  cairo_fill(cr);
+  for (int k = 0; k < 4; ++k) {
+    double x = -0.015 + k * 0.01;
+    cairo_move_to(cr, x * 0.8, -0.56);
+    cairo_line_to(cr, x * 1.6, 0.14);
+  }
+  setCol(cr, hex("#f0e6cc"), 0.9);
+  cairo_set_line_width(cr, 0.003);
+  cairo_stroke(cr);
+}
+
+void guitar(cairo_t* cr, double cx, double cy, double s, double angle) {
+  Placed local(cr, cx, cy, angle);
+  cairo_scale(cr, s, s);
+  // The neck with its frets and the headstock.
+  cairo_rectangle(cr, -0.028, -0.64, 0.056, 0.5);
+  setCol(cr, hex("#3a2414"));
+  cairo_fill(cr);
+  for (int k = 0; k < 9; ++k) {
+    double y = -0.6 + k * 0.05;
+    cairo_move_to(cr, -0.028, y);
+    cairo_line_to(cr, 0.028, y);
+  }
+  setCol(cr, hex("#d8d0c0"));
+  cairo_set_line_width(cr, 0.006);
+  cairo_stroke(cr);
+  smoothClosedPath(cr, {{-0.035, -0.63}, {-0.05, -0.72}, {-0.03, -0.78}, {0.03, -0.78}, {0.05, -0.72}, {0.035, -0.63}});
+  setCol(cr, hex("#2a1a0e"));
+  cairo_fill(cr);
+  for (int k = 0; k < 3; ++k)
+    for (int sd = -1; sd <= 1; sd += 2) {
+      cairo_arc(cr, sd * 0.062, -0.66 - k * 0.04, 0.012, 0, 2 * kPi);
+      setCol(cr, hex("#d9c27a"));
+      cairo_fill(cr);
+    }
+  smoothClosedPath(cr, mirrored({{0, -0.2}, {0.12, -0.19}, {0.19, -0.12}, {0.17, -0.03}, {0.14, 0.02}, {0.2, 0.1},
+                                 {0.26, 0.2}, {0.22, 0.31}, {0.1, 0.36}, {0, 0.365}}));
+  woodFill(cr, hex("#f0b865"), hex("#9a5a1e"), 0.28);
+  setCol(cr, hex("#4a2a10"));
+  cairo_set_line_width(cr, 0.014);
+  cairo_stroke(cr);
+  // The sound hole ringed with a rosette, the bridge and the strings.
+  cairo_arc(cr, 0, 0.02, 0.075, 0, 2 * kPi);
+  setCol(cr, hex("#6a3a14"));
+  cairo_set_line_width(cr, 0.02);
+  cairo_stroke(cr);
+  cairo_arc(cr, 0, 0.02, 0.06, 0, 2 * kPi);
+  setCol(cr, hex("#1a0e06"));
+  cairo_fill(cr);
+  cairo_rectangle(cr, -0.08, 0.21, 0.16, 0.03);
+  setCol(cr, hex("#3a2414"));
+  cairo_fill(cr);
+  for (int k = 0; k < 6; ++k) {
+    double x = -0.022 + k * 0.0088;
+    cairo_move_to(cr, x, -0.63);
+    cairo_line_to(cr, x * 1.6, 0.225);
+  }
+  setCol(cr, hex("#f4ecd8"), 0.85);
+  cairo_set_line_width(cr, 0.003);
+  cairo_stroke(cr);
+}
+
+void trumpet(cairo_t* cr, double cx, double cy, double s, double angle) {
+  Placed local(cr, cx, cy, angle);
+  cairo_scale(cr, s, s);
+  Col brass = hex("#e0b54a"), deep = hex("#9a6a1a");
+  auto tube = [&](double w) {
+    setCol(cr, deep);
+    cairo_set_line_width(cr, w);
+    cairo_stroke_preserve(cr);
+    setCol(cr, brass);
+    cairo_set_line_width(cr, w * 0.6);
+    cairo_stroke_preserve(cr);
+    setCol(cr, hex("#fff1b8"), 0.8);
+    cairo_set_line_width(cr, w * 0.18);
+    cairo_stroke(cr);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // The lower loop, then the lead pipe to the bell.
+  cairo_move_to(cr, -0.12, 0);
+  cairo_line_to(cr, -0.2, 0);
+  cairo_curve_to(cr, -0.3, 0, -0.3, 0.13, -0.2, 0.13);
+  cairo_line_to(cr, 0.2, 0.13);
+  cairo_curve_to(cr, 0.3, 0.13, 0.3, 0.0, 0.22, 0.0);
+  tube(0.04);
+  cairo_move_to(cr, -0.5, 0.0);
+  cairo_line_to(cr, 0.3, 0.0);
+  tube(0.045);
+  // The bell flaring open.
+  cairo_move_to(cr, 0.28, -0.025);
+  cairo_curve_to(cr, 0.4, -0.03, 0.46, -0.06, 0.52, -0.14);
+  cairo_line_to(cr, 0.52, 0.14);
+  cairo_curve_to(cr, 0.46, 0.06, 0.4, 0.03, 0.28, 0.025);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#fff1b8"), deep, 0, -0.14, 0, 0.14);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0.52, 0);
+  cairo_scale(cr, 0.25, 1);
+  cairo_arc(cr, 0, 0, 0.14, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#7a4e10"));
+  cairo_fill(cr);
+  // Three valves with their caps, and the mouthpiece.
+  for (int k = 0; k < 3; ++k) {
+    double x = -0.08 + k * 0.07;
+    cairo_rectangle(cr, x - 0.022, -0.09, 0.044, 0.24);
+    fillLinear(cr, deep, hex("#f6d77a"), x - 0.022, 0, x + 0.022, 0);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - 0.03, -0.11, 0.06, 0.025);
+    setCol(cr, hex("#c4932c"));
+    cairo_fill(cr);
+    cairo_arc(cr, x, -0.13, 0.018, 0, 2 * kPi);
+    setCol(cr, hex("#fbf3e0"));
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, -0.5, -0.03);
+  cairo_line_to(cr, -0.56, -0.045);
+  cairo_line_to(cr, -0.56, 0.045);
+  cairo_line_to(cr, -0.5, 0.03);
+  cairo_close_path(cr);
+  setCol(cr, hex("#c9c9c9"));
+  cairo_fill(cr);
+}
+
+}  // namespace art

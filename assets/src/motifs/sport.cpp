@@ -1,0 +1,172 @@
+// Sport: balls, the trophy and the medal.
+#include "motifs.h"
+
+#include <algorithm>
+
+namespace art {
+
+namespace {
+
+void ballShade(cairo_t* cr, double r) {
+  // Light from the top left, a shadow on the lower right.
+  cairo_pattern_t* g = cairo_pattern_create_radial(-r * 0.35, -r * 0.4, r * 0.1, 0, 0, r);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0.0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.35);
+  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+}  // namespace
+
+void sportBall(cairo_t* cr, double cx, double cy, double r, double angle, int kind) {
+  Placed local(cr, cx, cy, angle);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  if (kind == 0) {
+    // Football: a black pentagon in the middle, five more cut by the rim, seams between.
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    setCol(cr, hex("#fbfbf8"));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_clip(cr);
+    auto pentagon = [&](Pt c, double pr, double rot) {
+      for (int k = 0; k < 5; ++k) {
+        Pt q = c + polar(pr, rot + k * 2 * kPi / 5);
+        if (k == 0) cairo_move_to(cr, q.x, q.y);
+        else cairo_line_to(cr, q.x, q.y);
+      }
+      cairo_close_path(cr);
+    };
+    setCol(cr, hex("#1c1c1c"));
+    pentagon({0, 0}, r * 0.3, -kPi / 2);
+    cairo_fill(cr);
+    for (int k = 0; k < 5; ++k) {
+      double a = -kPi / 2 + k * 2 * kPi / 5;
+      Pt inner = polar(r * 0.3, a), outer = polar(r * 0.62, a);
+      cairo_move_to(cr, inner.x, inner.y);
+      cairo_line_to(cr, outer.x, outer.y);
+      pentagon(polar(r * 0.98, a), r * 0.3, a + kPi);
+      cairo_fill(cr);
+      Pt m = polar(r * 0.62, a), e1 = polar(r * 0.78, a - 0.55), e2 = polar(r * 0.78, a + 0.55);
+      cairo_move_to(cr, e1.x, e1.y);
+      cairo_line_to(cr, m.x, m.y);
+      cairo_line_to(cr, e2.x, e2.y);
+    }
+    cairo_set_line_width(cr, std::max(0.8, r * 0.035));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  } else if (kind == 1) {
+    // Basketball: orange with black ribs.
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    setCol(cr, hex("#e8772e"));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_clip(cr);
+    cairo_move_to(cr, -r, 0);
+    cairo_line_to(cr, r, 0);
+    cairo_move_to(cr, 0, -r);
+    cairo_line_to(cr, 0, r);
+    for (int sd = -1; sd <= 1; sd += 2) {
+      cairo_move_to(cr, sd * r * 0.7, -r);
+      cairo_curve_to(cr, sd * r * 0.25, -r * 0.4, sd * r * 0.25, r * 0.4, sd * r * 0.7, r);
+    }
+    setCol(cr, hex("#2a1608"));
+    cairo_set_line_width(cr, std::max(0.8, r * 0.05));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  } else {
+    // Tennis ball: yellow-green felt and its white seam.
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    setCol(cr, hex("#d4e04a"));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_clip(cr);
+    for (int sd = -1; sd <= 1; sd += 2) {
+      cairo_move_to(cr, sd * r * 1.05, -r * 0.6);
+      cairo_curve_to(cr, sd * r * 0.35, -r * 0.35, sd * r * 0.35, r * 0.35, sd * r * 1.05, r * 0.6);
+    }
+    setCol(cr, hex("#fbfbf0"));
+    cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  ballShade(cr, r);
+  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+  setCol(cr, hex("#000000"), 0.35);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.025));
+  cairo_stroke(cr);
+}
+
+void trophy(cairo_t* cr, double cx, double cy, double s) {
+  Placed local(cr, cx, cy, 0);
+  cairo_scale(cr, s, s);
+  Col gold = hex("#e3b23c"), deep = hex("#9a6b12");
+  // Handles behind the cup.
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, sd * 0.2, -0.38);
+    cairo_curve_to(cr, sd * 0.4, -0.4, sd * 0.38, -0.12, sd * 0.12, -0.08);
+  }
+  setCol(cr, deep);
+  cairo_set_line_width(cr, 0.06);
+  cairo_stroke_preserve(cr);
+  setCol(cr, gold);
+  cairo_set_line_width(cr, 0.035);
+  cairo_stroke(cr);
+  // The cup, the stem and the two-step base with its plate.
+  cairo_move_to(cr, -0.24, -0.45);
+  cairo_line_to(cr, 0.24, -0.45);
+  cairo_curve_to(cr, 0.24, -0.15, 0.12, -0.02, 0.04, 0.02);
+  cairo_line_to(cr, 0.04, 0.2);
+  cairo_line_to(cr, -0.04, 0.2);
+  cairo_line_to(cr, -0.04, 0.02);
+  cairo_curve_to(cr, -0.12, -0.02, -0.24, -0.15, -0.24, -0.45);
+  cairo_close_path(cr);
+  fillLinear(cr, deep, hex("#fff0b0"), -0.24, 0, 0.24, 0);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.25);
+  cairo_arc(cr, 0, -1.8, 0.24, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#b8861e"));
+  cairo_fill(cr);
+  cairo_rectangle(cr, -0.16, 0.2, 0.32, 0.08);
+  fillLinear(cr, deep, gold, -0.16, 0, 0.16, 0);
+  cairo_fill(cr);
+  cairo_rectangle(cr, -0.22, 0.28, 0.44, 0.16);
+  setCol(cr, hex("#4a2e1a"));
+  cairo_fill(cr);
+  cairo_rectangle(cr, -0.12, 0.32, 0.24, 0.08);
+  setCol(cr, gold);
+  cairo_fill(cr);
+  star(cr, 0, -0.27, 0.09, 5, 0.45, -kPi / 2, hex("#fff6cc"));
+}
+
+void medal(cairo_t* cr, double cx, double cy, double s, double angle, Col ribbon) {
+  Placed local(cr, cx, cy, angle);
+  cairo_scale(cr, s, s);
+  // Two ribbon tails crossing to the ring, then the disc.
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, sd * 0.22, -0.5);
+    cairo_line_to(cr, sd * 0.05, -0.5);
+    cairo_line_to(cr, -sd * 0.1, 0.0);
+    cairo_line_to(cr, -sd * 0.02 + sd * 0.12, 0.0);
+    cairo_close_path(cr);
+    setCol(cr, sd < 0 ? ribbon : darken(ribbon, 0.2));
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 0, 0.18, 0.22, 0, 2 * kPi);
+  fillLinear(cr, hex("#fff0b0"), hex("#a8741a"), -0.2, 0, 0.22, 0.4);
+  cairo_fill(cr);
+  cairo_arc(cr, 0, 0.18, 0.16, 0, 2 * kPi);
+  setCol(cr, hex("#b8861e"));
+  cairo_set_line_width(cr, 0.02);
+  cairo_stroke(cr);
+  star(cr, 0, 0.18, 0.1, 5, 0.45, -kPi / 2, hex("#f7d46a"));
+}
+
+}  // namespace art

@@ -1,0 +1,279 @@
+// Travel: hot-air balloons, the compass rose, postage stamps.
+#include "motifs.h"
+
+#include <algorithm>
+
+namespace art {
+
+void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b) {
+  cairo_save(cr);
+  // The envelope's half width at height y (from the crown at -1.05 r to the mouth at +1.05 r).
+  auto halfW = [&](double yy) {
+    double t = (yy + 1.05) / 2.1;  // 0 at the crown, 1 at the mouth
+    double round = std::sqrt(std::max(0.0, 1 - std::pow((t - 0.42) / 0.58, 2)));
+    return r * (t < 0.42 ? std::sqrt(std::max(0.0, 1 - std::pow((0.42 - t) / 0.43, 2))) : 0.3 + 0.7 * round);
+  };
+  const int steps = 28;
+  auto envelope = [&]() {
+    for (int i = 0; i <= steps; ++i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      double hx = halfW(yy);
+      if (i) cairo_line_to(cr, cx + hx, cy + yy * r);
+      else cairo_move_to(cr, cx + hx, cy + yy * r);
+    }
+    for (int i = steps; i >= 0; --i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      cairo_line_to(cr, cx - halfW(yy), cy + yy * r);
+    }
+    cairo_close_path(cr);
+  };
+  envelope();
+  cairo_clip(cr);
+  // Gores curve with the envelope: each between two meridians.
+  int gores = rng.chance(0.5) ? 8 : 10;
+  int pattern = rng.irange(0, 2);
+  for (int g = 0; g < gores; ++g) {
+    double u0 = -1 + 2.0 * g / gores, u1 = -1 + 2.0 * (g + 1) / gores;
+    auto mer = [&](double u, double yy) { return cx + halfW(yy) * std::sin(u * kPi / 2); };
+    for (int i = 0; i <= steps; ++i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      if (i) cairo_line_to(cr, mer(u0, yy), cy + yy * r);
+      else cairo_move_to(cr, mer(u0, yy), cy + yy * r);
+    }
+    for (int i = steps; i >= 0; --i) {
+      double yy = -1.05 + 2.1 * i / steps;
+      cairo_line_to(cr, mer(u1, yy), cy + yy * r);
+    }
+    cairo_close_path(cr);
+    setCol(cr, g % 2 ? a : (pattern == 2 ? lighten(a, 0.55) : b));
+    cairo_fill(cr);
+  }
+  // A band round the widest part: zigzag, or a plain ribbon.
+  double by = cy + r * 0.12, bh = r * 0.26;
+  if (pattern != 1) {
+    cairo_rectangle(cr, cx - r * 1.2, by - bh / 2, r * 2.4, bh);
+    setCol(cr, hex("#f6e7c8"));
+    cairo_fill(cr);
+    int teeth = 9;
+    for (int i = 0; i < teeth; ++i) {
+      double x0 = cx - r * 1.1 + i * 2.2 * r / teeth, x1 = x0 + 2.2 * r / teeth;
+      cairo_move_to(cr, x0, by + bh * 0.35);
+      cairo_line_to(cr, (x0 + x1) / 2, by - bh * 0.35);
+      cairo_line_to(cr, x1, by + bh * 0.35);
+    }
+    setCol(cr, darken(b, 0.1));
+    cairo_set_line_width(cr, bh * 0.28);
+    cairo_stroke(cr);
+  }
+  // Round shading over the gores: lit from the upper left.
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.05, cx - r * 0.1, cy - r * 0.1, r * 1.35);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.45);
+  cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.4);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_reset_clip(cr);
+  envelope();
+  setCol(cr, darken(a, 0.5), 0.7);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.025));
+  cairo_stroke(cr);
+  // The skirt at the mouth, the ropes and a woven basket.
+  double mw = halfW(1.05);
+  cairo_rectangle(cr, cx - mw, cy + r * 1.02, mw * 2, r * 0.1);
+  setCol(cr, darken(b, 0.3));
+  cairo_fill(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, cx + sd * mw * 0.9, cy + r * 1.1);
+    cairo_line_to(cr, cx + sd * r * 0.2, cy + r * 1.42);
+    cairo_move_to(cr, cx + sd * mw * 0.35, cy + r * 1.1);
+    cairo_line_to(cr, cx + sd * r * 0.1, cy + r * 1.42);
+  }
+  setCol(cr, hex("#5a4633"));
+  cairo_set_line_width(cr, std::max(0.6, r * 0.022));
+  cairo_stroke(cr);
+  double bx = cx - r * 0.22, byy = cy + r * 1.42, bw = r * 0.44, bhh = r * 0.3;
+  cairo_move_to(cr, bx, byy);
+  cairo_line_to(cr, bx + bw, byy);
+  cairo_line_to(cr, bx + bw * 0.92, byy + bhh);
+  cairo_line_to(cr, bx + bw * 0.08, byy + bhh);
+  cairo_close_path(cr);
+  fillLinear(cr, hex("#c08a4e"), hex("#7a5230"), cx, byy, cx, byy + bhh);
+  cairo_fill(cr);
+  for (int k = 1; k < 3; ++k) {
+    cairo_move_to(cr, bx + bw * 0.04, byy + bhh * k / 3);
+    cairo_line_to(cr, bx + bw * 0.96, byy + bhh * k / 3);
+  }
+  for (int k = 1; k < 4; ++k) {
+    cairo_move_to(cr, bx + bw * k / 4, byy);
+    cairo_line_to(cr, bx + bw * (0.06 + 0.88 * k / 4), byy + bhh);
+  }
+  setCol(cr, hex("#5e3d22"), 0.7);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.015));
+  cairo_stroke(cr);
+  cairo_rectangle(cr, bx - r * 0.02, byy - r * 0.03, bw + r * 0.04, r * 0.06);
+  setCol(cr, hex("#6e4a2a"));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d) {
+  cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * kPi);
+  setCol(cr, d, 0.7);
+  cairo_set_line_width(cr, r * 0.03);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r * 0.62, 0, 2 * kPi);
+  cairo_set_line_width(cr, r * 0.015);
+  cairo_stroke(cr);
+  for (int i = 0; i < 8; ++i) {
+    double a = i * kPi / 4 - kPi / 2;
+    double l = (i % 2) ? r * 0.6 : r;
+    Pt tip = Pt{cx, cy} + polar(l, a), s1 = Pt{cx, cy} + polar(l * 0.16, a - kPi / 4),
+       s2 = Pt{cx, cy} + polar(l * 0.16, a + kPi / 4);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, s1.x, s1.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_close_path(cr);
+    setCol(cr, (i % 2) ? lighten(c, 0.3) : c);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, s2.x, s2.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_close_path(cr);
+    setCol(cr, d);
+    cairo_fill(cr);
+  }
+}
+
+void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink) {
+  cairo_save(cr);
+  // Drawn as a group: the perforations are cut out of the stamp, not out of what lies under it.
+  cairo_push_group(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+  setCol(cr, hex("#fbf6ea"));
+  cairo_fill(cr);
+  // Perforations
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  double p = w / 12;
+  for (double x = -w / 2; x <= w / 2 + 0.1; x += p) {
+    cairo_arc(cr, x, -h / 2, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, x, h / 2, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  for (double y = -h / 2; y <= h / 2 + 0.1; y += p) {
+    cairo_arc(cr, -w / 2, y, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, y, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_rectangle(cr, -w * 0.4, -h * 0.4, w * 0.8, h * 0.8);
+  setCol(cr, paper);
+  cairo_fill(cr);
+  // A picture of its own on each stamp: mountains, a sailing ship, a tower, a palm by the
+  // sea or a hot-air balloon, engraved in the stamp's ink.
+  setCol(cr, ink, 0.75);
+  switch (rng.irange(0, 4)) {
+    case 0:
+      cairo_move_to(cr, -w * 0.4, h * 0.25);
+      cairo_line_to(cr, -w * 0.1, -h * 0.1);
+      cairo_line_to(cr, w * 0.1, h * 0.1);
+      cairo_line_to(cr, w * 0.25, -h * 0.02);
+      cairo_line_to(cr, w * 0.4, h * 0.25);
+      cairo_line_to(cr, w * 0.4, h * 0.4);
+      cairo_line_to(cr, -w * 0.4, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_arc(cr, w * 0.2, -h * 0.22, w * 0.08, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    case 1:
+      // A sailing ship on waves.
+      cairo_move_to(cr, -w * 0.28, h * 0.12);
+      cairo_line_to(cr, w * 0.28, h * 0.12);
+      cairo_line_to(cr, w * 0.2, h * 0.24);
+      cairo_line_to(cr, -w * 0.2, h * 0.24);
+      cairo_close_path(cr);
+      cairo_move_to(cr, -w * 0.02, h * 0.08);
+      cairo_line_to(cr, -w * 0.02, -h * 0.3);
+      cairo_line_to(cr, -w * 0.25, h * 0.06);
+      cairo_close_path(cr);
+      cairo_move_to(cr, w * 0.02, h * 0.08);
+      cairo_line_to(cr, w * 0.02, -h * 0.25);
+      cairo_line_to(cr, w * 0.22, h * 0.06);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_move_to(cr, -w * 0.4, h * 0.32);
+      for (int k = 0; k < 4; ++k) cairo_rel_curve_to(cr, w * 0.05, -h * 0.04, w * 0.15, -h * 0.04, w * 0.2, 0);
+      cairo_set_line_width(cr, w * 0.03);
+      cairo_stroke(cr);
+      break;
+    case 2:
+      // A lattice tower.
+      cairo_move_to(cr, -w * 0.22, h * 0.38);
+      cairo_curve_to(cr, -w * 0.08, h * 0.1, -w * 0.03, -h * 0.1, 0, -h * 0.36);
+      cairo_curve_to(cr, w * 0.03, -h * 0.1, w * 0.08, h * 0.1, w * 0.22, h * 0.38);
+      cairo_line_to(cr, w * 0.1, h * 0.38);
+      cairo_curve_to(cr, w * 0.05, h * 0.22, -w * 0.05, h * 0.22, -w * 0.1, h * 0.38);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_rectangle(cr, -w * 0.12, h * 0.06, w * 0.24, h * 0.03);
+      cairo_rectangle(cr, -w * 0.07, -h * 0.1, w * 0.14, h * 0.025);
+      cairo_fill(cr);
+      break;
+    case 3:
+      // A palm by the sea under the sun.
+      cairo_rectangle(cr, -w * 0.4, h * 0.22, w * 0.8, h * 0.18);
+      cairo_fill(cr);
+      cairo_move_to(cr, -w * 0.12, h * 0.24);
+      cairo_curve_to(cr, -w * 0.1, h * 0.0, -w * 0.02, -h * 0.15, w * 0.02, -h * 0.22);
+      cairo_set_line_width(cr, w * 0.05);
+      cairo_stroke(cr);
+      for (int k = 0; k < 5; ++k) {
+        double a = -kPi + 0.3 + k * 0.62;
+        Pt e = Pt{w * 0.02, -h * 0.22} + polar(w * 0.22, a);
+        cairo_move_to(cr, w * 0.02, -h * 0.22);
+        cairo_curve_to(cr, (w * 0.02 + e.x) / 2, -h * 0.3, e.x, (e.y - h * 0.22) / 2, e.x, e.y + h * 0.04);
+      }
+      cairo_set_line_width(cr, w * 0.04);
+      cairo_stroke(cr);
+      cairo_arc(cr, w * 0.24, -h * 0.24, w * 0.07, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    default:
+      // A hot-air balloon over hills.
+      cairo_arc(cr, 0, -h * 0.12, w * 0.2, kPi * 0.85, kPi * 2.15);
+      cairo_line_to(cr, w * 0.05, h * 0.12);
+      cairo_line_to(cr, -w * 0.05, h * 0.12);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_rectangle(cr, -w * 0.05, h * 0.15, w * 0.1, h * 0.07);
+      cairo_fill(cr);
+      cairo_move_to(cr, -w * 0.4, h * 0.4);
+      cairo_curve_to(cr, -w * 0.2, h * 0.25, 0, h * 0.3, w * 0.1, h * 0.34);
+      cairo_curve_to(cr, w * 0.25, h * 0.26, w * 0.35, h * 0.3, w * 0.4, h * 0.3);
+      cairo_line_to(cr, w * 0.4, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+  }
+  // Postmark waves
+  if (rng.chance(0.7)) {
+    cairo_set_line_width(cr, w * 0.02);
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(cr, -w * 0.8, -h * 0.1 + i * h * 0.12);
+      for (int k = 0; k < 6; ++k)
+        cairo_rel_curve_to(cr, w * 0.05, -h * 0.05, w * 0.1, -h * 0.05, w * 0.15, 0);
+    }
+    setCol(cr, hex("#3c3a46"), 0.55);
+    cairo_stroke(cr);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace art
