@@ -1,5 +1,6 @@
 // How every benchmark script starts the engines it measures in: the page engines on the module
 // server, or the real program with a data folder of its own.
+import { execFileSync } from 'node:child_process';
 
 /** One page engine ('chromium' or 'webkitgtk') showing the module server's blank page. */
 export async function openEngineOn(server, name) {
@@ -27,4 +28,48 @@ export async function* eachEngine(server) {
 export async function startProgram(server, env) {
   const { startHost } = await server.load('/tests/support/host.ts');
   return startHost(env);
+}
+
+/** The kernel's last line about a crashed process, where it may be read (a clue, not a proof). */
+function lastCrashLine() {
+  try {
+    const lines = execFileSync('dmesg', { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).split('\n');
+    return lines.filter((l) => /segfault|trap|Out of memory|oom-kill/i.test(l)).at(-1);
+  } catch {
+    return undefined;
+  }
+}
+
+/**
+ * An engine whose page may be lost (its web process crashed or was killed: a few times an hour on
+ * these machines) and is then opened again: `setUp(engine)` runs on every page opened, and the
+ * call that was lost runs again on the new page, at most `retries` times in all. Losses are
+ * told on stderr, so a figure that needed a new page says so.
+ */
+export async function recoveringEngine(server, name, setUp, retries = 2) {
+  let engine = await openEngineOn(server, name);
+  await setUp(engine);
+  let lost = 0;
+  return {
+    name,
+    get lost() {
+      return lost;
+    },
+    async call(...args) {
+      for (;;) {
+        try {
+          return await engine.call(...args);
+        } catch (error) {
+          if (error?.name !== 'PageLostError' || lost >= retries) throw error;
+          lost += 1;
+          const crash = lastCrashLine();
+          console.error(`  ${name}: the page's web process ended during ${args[1]} (${crash ?? 'no kernel line about it'}); opening it again`);
+          await engine.close().catch(() => undefined);
+          engine = await openEngineOn(server, name);
+          await setUp(engine);
+        }
+      }
+    },
+    close: () => engine.close(),
+  };
 }

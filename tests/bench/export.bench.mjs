@@ -59,19 +59,25 @@ const rssOf = (pid) => {
   }
 };
 
-/** Runs the call while sampling the web processes' resident memory; answers its peak too. */
+/**
+ * Runs the call while sampling the web processes' resident memory; answers its peak too, and what
+ * the call added over the memory held when it began (the page and what earlier runs left).
+ */
 async function withPeakMemory(call) {
   const pids = webProcesses();
   let peak = 0;
   const sample = () => (peak = Math.max(peak, ...pids.map(rssOf)));
   const timer = setInterval(sample, 20);
   sample();
+  const before = peak;
+  let value;
   try {
-    return { value: await call(), peak };
+    value = await call();
   } finally {
     clearInterval(timer);
     sample();
   }
+  return { value, peak, added: peak - before };
 }
 
 async function benchEngine(name, call, webpAnchor) {
@@ -101,10 +107,12 @@ async function benchEngine(name, call, webpAnchor) {
   await call('prepare', w3, h3);
   const anchor = await withPeakMemory(() => call('engineToBlob', 'image/png', 0.94));
   const ours = await withPeakMemory(() => call('exportTimed', 'png', mmw3, mmh3));
-  console.log(`A3 landscape ${w3} × ${h3} PNG, one run; web process peak resident memory during each`);
-  console.log(`  engine toBlob ${f(anchor.value.ms)}  ${mb(anchor.value.bytes)}  peak ${mb(anchor.peak)}`);
+  console.log(`A3 landscape ${w3} × ${h3} PNG, one run; web process peak resident memory during each, and what each added to it`);
+  console.log(`  engine toBlob ${f(anchor.value.ms)}  ${mb(anchor.value.bytes)}  peak ${mb(anchor.peak)}  added ${mb(anchor.added)}`);
+  const addedRatio = anchor.added > 0 ? `, added ${(ours.added / anchor.added).toFixed(2)}×` : '';
   console.log(
-    `  export        ${f(ours.value.ms)}  ${mb(ours.value.bytes)}  peak ${mb(ours.peak)}   ${(ours.value.ms / anchor.value.ms).toFixed(2)}×, stall ${f(ours.value.stallMs)}`,
+    `  export        ${f(ours.value.ms)}  ${mb(ours.value.bytes)}  peak ${mb(ours.peak)}  added ${mb(ours.added)}   ` +
+      `${(ours.value.ms / anchor.value.ms).toFixed(2)}×, peak ${(ours.peak / anchor.peak).toFixed(2)}× (≤ 0.75)${addedRatio}, stall ${f(ours.value.stallMs)}`,
   );
   await call('prepare', 1, 1);
   console.log(`  (${load()})`);

@@ -36,6 +36,8 @@ export async function prepare(): Promise<void> {
     ctx.fill();
   }
   const blob = await new Promise<Blob>((ok) => c.toBlob((b) => ok(b!), 'image/jpeg', 0.9));
+  // Given back now: the page's memory is the export's to use.
+  c.width = c.height = 0;
   const image = new Image();
   image.src = URL.createObjectURL(blob);
   await image.decode();
@@ -115,7 +117,10 @@ export async function timeExport(kind: 'export' | 'first-export' | 'encode-only'
     ctx.getImageData(0, 0, 1, 1);
     const t0 = performance.now();
     await exportCanvas(request(drawn));
-    return performance.now() - t0;
+    const ms = performance.now() - t0;
+    // 35 MB a pass, else held until a collection the engine may put off.
+    drawn.width = drawn.height = 0;
+    return ms;
   }
   // A first export has neither the print canvas nor the photo's rendering from an export before.
   let shown = photo!;

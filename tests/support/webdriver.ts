@@ -24,6 +24,18 @@ async function freePort(): Promise<number> {
   });
 }
 
+/**
+ * The driver's answer when the page's web process ended during a call (a crash, or a kill): the
+ * reply it waited for arrives empty ("Could not parse script result"), and every later call is
+ * refused ("session deleted because of page crash or hang").
+ */
+export class PageLostError extends Error {
+  override name = 'PageLostError';
+}
+
+const lostPage = (message: string | undefined) =>
+  message !== undefined && /Could not parse script result|page crash or hang/.test(message);
+
 export interface SessionOptions {
   binary: string;
   args?: string[];
@@ -91,7 +103,10 @@ export class WebDriverSession {
       body: payload === undefined ? undefined : JSON.stringify(payload),
     });
     const body = (await r.json()) as { value: T & { error?: string; message?: string } };
-    if (!r.ok) throw new Error(`${method} ${path}: ${body.value?.error}: ${body.value?.message}`);
+    if (!r.ok) {
+      const message = `${method} ${path}: ${body.value?.error}: ${body.value?.message}`;
+      throw lostPage(body.value?.message) ? new PageLostError(message) : new Error(message);
+    }
     return body.value;
   }
 
