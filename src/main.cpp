@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "context/package.hpp"
@@ -36,6 +37,14 @@ kadrelle::platform::gtk::GtkOptions platform_options() {
   // The test build only: WebDriver may drive it, and a test may point the runtime check elsewhere.
   options.automation = true;
   if (const char* dir = std::getenv("KADRELLE_TEST_WEBKIT_HELPER_DIR")) options.helper_dir = dir;
+  // A test may make the answer to the page addresses holding this text fail, to see how a
+  // failure inside a handler of the loop ends the program.
+  if (const char* fault = std::getenv("KADRELLE_TEST_HANDLER_FAULT"); fault && *fault) {
+    options.serve_app = [serve = std::move(options.serve_app), fault = std::string(fault)](std::string_view uri) {
+      if (uri.find(fault) != std::string_view::npos) throw std::runtime_error("injected fault while answering " + std::string(uri));
+      return serve(uri);
+    };
+  }
 #endif
   return options;
 }

@@ -1,5 +1,7 @@
 #include "src/shell/body_parts.hpp"
 
+#include "src/shell/thread.hpp"
+
 #include <cstring>
 
 namespace kadrelle::shell {
@@ -61,6 +63,7 @@ PartStore::~PartStore() {
 void PartStore::start_sweeper() {
   if (sweeper_.joinable()) return;
   sweeper_ = std::thread([this] {
+    name_this_thread("kadrelle-parts");
     std::unique_lock lock(mutex_);
     while (!stopping_) {
       sweep_wake_.wait_for(lock, limits_.sweep_every, [this] { return stopping_; });

@@ -1,5 +1,7 @@
 #include "src/shell/staged_bodies.hpp"
 
+#include "src/shell/thread.hpp"
+
 #include <sys/random.h>
 
 #include <cerrno>
@@ -43,6 +45,7 @@ StagedBodies::~StagedBodies() {
 void StagedBodies::start_sweeper() {
   if (sweeper_.joinable()) return;
   sweeper_ = std::thread([this] {
+    name_this_thread("kadrelle-staged");
     std::unique_lock lock(mutex_);
     while (!stopping_) {
       sweep_wake_.wait_for(lock, limits_.sweep_every, [this] { return stopping_; });
