@@ -110,21 +110,22 @@ describe('a page that is not the app page', () => {
     await host.session.execute('window.__stateBeforeTheFrame = "kept"; return 1');
     const frame = await host.session.executeAsync<{ url: string; bridge: boolean }>(
       `const bare = document.createElement('iframe');
+       bare.className = 'bare-origin';
        bare.src = 'kadrelle://localhost';
        document.body.append(bare);
        // A frame of an app page asked for after it: once that one has loaded, the first was decided.
        const later = document.createElement('iframe');
+       later.className = 'bare-origin';
        later.src = 'kadrelle://localhost/index.html?after-the-bare-origin';
        document.body.append(later);
        await new Promise((ok) => (later.onload = ok));
-       const seen = { url: bare.contentDocument ? bare.contentDocument.URL : 'unreadable', bridge: !!bare.contentWindow?.__KADRELLE_BRIDGE__ };
-       bare.remove();
-       later.remove();
-       return seen;`,
+       return { url: bare.contentDocument ? bare.contentDocument.URL : 'unreadable', bridge: !!bare.contentWindow?.__KADRELLE_BRIDGE__ };`,
       [],
     );
     expect(frame).toEqual({ url: 'about:blank', bridge: false });
-    expect(await host.session.execute('return window.__stateBeforeTheFrame')).toBe('kept');
+    // Removed only now: a frame unloaded while the script still runs ends the script in WebDriver.
+    const kept = 'document.querySelectorAll("iframe.bare-origin").forEach((f) => f.remove()); return window.__stateBeforeTheFrame';
+    expect(await host.session.execute(kept)).toBe('kept');
     nothingRan();
   });
 
