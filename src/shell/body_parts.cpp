@@ -1,8 +1,8 @@
 #include "src/shell/body_parts.hpp"
 
-#include "src/shell/thread.hpp"
-
 #include <cstring>
+
+#include "src/shell/thread.hpp"
 
 namespace kadrelle::shell {
 namespace {

@@ -1,10 +1,10 @@
 #include "src/shell/staged_bodies.hpp"
 
-#include "src/shell/thread.hpp"
-
 #include <sys/random.h>
 
 #include <cerrno>
+
+#include "src/shell/thread.hpp"
 
 namespace kadrelle::shell {
 namespace {

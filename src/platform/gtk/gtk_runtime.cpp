@@ -394,10 +394,12 @@ class GtkRuntime final : public Runtime {
     if (!name || std::string_view(name) != kStageMessage) return FALSE;
     auto* rt = static_cast<GtkRuntime*>(self);
     StageAnswer answer{false, "no bytes"};
-    GUnixFDList* fds = webkit_user_message_get_fd_list(message);
-    const int fd = fds && g_unix_fd_list_get_length(fds) == 1 ? g_unix_fd_list_get(fds, 0, nullptr) : -1;
-    const char* uri = webkit_web_view_get_uri(view);
-    if (fd >= 0) answer = rt->on_stage_body_(webkit_web_view_get_page_id(view), uri ? uri : "", fd);
+    guarded([&] {
+      GUnixFDList* fds = webkit_user_message_get_fd_list(message);
+      const int fd = fds && g_unix_fd_list_get_length(fds) == 1 ? g_unix_fd_list_get(fds, 0, nullptr) : -1;
+      const char* uri = webkit_web_view_get_uri(view);
+      if (fd >= 0) answer = rt->on_stage_body_(webkit_web_view_get_page_id(view), uri ? uri : "", fd);
+    });
     webkit_user_message_send_reply(
         message, webkit_user_message_new(kStageMessage, g_variant_new("(bs)", answer.ok ? TRUE : FALSE, answer.text.c_str())));
     return TRUE;
