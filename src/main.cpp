@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "context/package.hpp"
@@ -45,6 +46,14 @@ kadrelle::platform::gtk::GtkOptions platform_options() {
       for (auto& [name, value] : response.headers)
         if (name == "Content-Security-Policy") value.insert(std::string_view("default-src").size(), " " + origin);
       return response;
+    };
+  }
+  // A test may make the answer to the page addresses holding this text fail, to see how a
+  // failure inside a handler of the loop ends the program.
+  if (const char* fault = std::getenv("KADRELLE_TEST_HANDLER_FAULT"); fault && *fault) {
+    options.serve_app = [serve = std::move(options.serve_app), fault = std::string(fault)](std::string_view uri) {
+      if (uri.find(fault) != std::string_view::npos) throw std::runtime_error("injected fault while answering " + std::string(uri));
+      return serve(uri);
     };
   }
 #endif

@@ -1,8 +1,12 @@
 #include "src/plugins/chosen_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <algorithm>
 #include <cerrno>
@@ -123,6 +127,91 @@ FileFailure write_failure(int error) {
   return {FileFailure::Stage::Write, error < 0 ? "failed to write whole buffer" : error_text(error)};
 }
 
+// The file a write fills before it replaces the chosen one: unnamed where the file system allows
+// it, so that a write killed half way leaves nothing behind; otherwise a hidden name beside the
+// target. Either is locked while the write runs, which tells a stale one from a running one.
+struct Temporary {
+  Descriptor file;
+  std::string name;  // empty while unnamed
+  int error = 0;
+};
+
+bool cannot_create(int error) { return error == EACCES || error == EPERM; }
+
+Temporary make_temporary(int dir, mode_t mode) {
+  Temporary t;
+  t.file = Descriptor(retrying([&] { return ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); }));
+  if (t.file.get() < 0) {
+    t.error = errno;
+    // Only a file system without unnamed files is worth a named try; a refusal is the folder's.
+    if (t.error != EOPNOTSUPP && t.error != EISDIR && t.error != EINVAL) return t;
+    for (int attempt = 0; attempt < 16 && t.file.get() < 0; ++attempt) {
+      t.name = temporary_name();
+      t.file = Descriptor(retrying([&] {
+        return ::openat(dir, t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+      }));
+      t.error = t.file.get() < 0 ? errno : 0;
+      if (t.file.get() < 0 && t.error != EEXIST) break;
+    }
+    if (t.file.get() < 0) {
+      t.name.clear();
+      return t;
+    }
+  }
+  t.error = 0;
+  ::flock(t.file.get(), LOCK_EX);  // ours from its first byte; a fresh file is never contended
+  return t;
+}
+
+// Links the unnamed file into the folder under a fresh hidden name; 0 or the errno.
+int name_temporary(int dir, Temporary& t) {
+  const std::string self = "/proc/self/fd/" + std::to_string(t.file.get());
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string name = temporary_name();
+    if (::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      t.name = std::move(name);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// A write killed before its end (the process ended, the power cut) may have left its hidden
+// file: one of our names, a regular file of this user, unchanged for a while and locked by no
+// running write. Such files are removed at the next write in that folder.
+constexpr time_t kStaleAfterSeconds = 60;
+
+bool is_temporary_name(std::string_view name) {
+  if (name.size() != kTemporaryPrefix.size() + 12 || name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
+    return false;
+  for (char c : name.substr(kTemporaryPrefix.size()))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+  return true;
+}
+
+void remove_stale_temporaries(int dir) {
+  const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* entries = ::fdopendir(listing);
+  if (!entries) {
+    ::close(listing);
+    return;
+  }
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!is_temporary_name(entry->d_name)) continue;
+    struct stat st{};
+    if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || now - st.st_mtime < kStaleAfterSeconds)
+      continue;
+    const Descriptor file(::openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 || !same_file(file.get(), st) || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    ::unlinkat(dir, entry->d_name, 0);
+  }
+  ::closedir(entries);
+}
+
 }  // namespace
 
 int write_all(int fd, const std::uint8_t* data, std::size_t size) {
@@ -171,6 +260,15 @@ static int write_all_direct(int fd, const std::uint8_t* data, std::size_t size) 
   return write_all(fd, data, size);
 }
 
+// The chosen file written where it is: emptied, filled and synced. A failure part way leaves it
+// as far as it was written, so this is only for a file that cannot be replaced.
+static context::Outcome<void, FileFailure> write_in_place(int target, const std::uint8_t* data, std::size_t size) {
+  if (::ftruncate(target, 0) != 0 || ::lseek(target, 0, SEEK_SET) < 0) return write_failure(errno);
+  if (const int error = write_all_direct(target, data, size); error != 0) return write_failure(error);
+  if (::fsync(target) != 0) return write_failure(errno);
+  return {};
+}
+
 context::Outcome<void, FileFailure> write_chosen_file(const std::string& path, const FileAccessScope& scope,
                                                       const std::uint8_t* data, std::size_t size,
                                                       const WriteSettings& settings) {
@@ -209,29 +307,46 @@ context::Outcome<void, FileFailure> write_chosen_file(const std::string& path, c
     }
   }
 
-  std::string temporary;
-  Descriptor out;
+  remove_stale_temporaries(dir);
   const mode_t mode = exists ? 0600 : (settings.mode & 0777);
-  for (int attempt = 0; attempt < 16 && out.get() < 0; ++attempt) {
-    temporary = temporary_name();
-    out = Descriptor(retrying([&] {
-      return ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    }));
-    if (out.get() < 0 && errno != EEXIST) return open_failure(errno);
+  Temporary temporary = make_temporary(dir, mode);
+  // A folder where the user may not create files (or a replacement that cannot keep the file's
+  // owner and group) still lets a writable file be written where it is, as the body is whole.
+  if (temporary.file.get() < 0) {
+    if (exists && cannot_create(temporary.error)) return write_in_place(target.get(), data, size);
+    return open_failure(temporary.error);
   }
-  if (out.get() < 0) return open_failure(EEXIST);
+  const int out = temporary.file.get();
   const auto discard = [&](FileFailure failure) {
-    ::unlinkat(dir, temporary.c_str(), 0);
+    if (!temporary.name.empty()) ::unlinkat(dir, temporary.name.c_str(), 0);
     return failure;
   };
   if (exists) {
-    // The replacement keeps the file's permission bits (and its owner where that is allowed).
-    if (::fchmod(out.get(), st.st_mode & 0777) != 0) return discard(open_failure(errno));
-    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)!::fchown(out.get(), st.st_uid, st.st_gid);
+    // The replacement keeps the file's permission bits, owner and group.
+    if (::fchmod(out, st.st_mode & 0777) != 0) return discard(open_failure(errno));
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)!::fchown(out, st.st_uid, st.st_gid);
+    struct stat made{};
+    if (::fstat(out, &made) != 0) return discard(open_failure(errno));
+    if (made.st_uid != st.st_uid || made.st_gid != st.st_gid) {
+      discard({});
+      return write_in_place(target.get(), data, size);
+    }
   }
-  if (const int error = write_all_direct(out.get(), data, size); error != 0) return discard(write_failure(error));
-  if (::fsync(out.get()) != 0) return discard(write_failure(errno));
-  if (::renameat(dir, temporary.c_str(), dir, name) != 0) return discard(write_failure(errno));
+  if (const int error = write_all_direct(out, data, size); error != 0) return discard(write_failure(error));
+  if (::fsync(out) != 0) return discard(write_failure(errno));
+  if (temporary.name.empty()) {
+    // The unnamed file gets a hidden name only for the moment of the replacement.
+    if (const int error = name_temporary(dir, temporary); error != 0) return write_failure(error);
+  }
+  if (::renameat(dir, temporary.name.c_str(), dir, name) != 0) {
+    const int error = errno;
+    // Another user's file in a folder of the sticky kind may be written but not replaced.
+    if (exists && cannot_create(error)) {
+      discard({});
+      return write_in_place(target.get(), data, size);
+    }
+    return discard(write_failure(error));
+  }
   ::fsync(dir);
   return {};
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Writing and reading a file the user chose, only where it was chosen: the folder is opened
 // once and must still be the folder that was chosen, the file itself is never followed through
-// a symbolic link and must be a regular file. A write goes to a temporary file beside the target
-// and replaces it only when every byte is on disk, so a failed write leaves the previous file whole.
+// a symbolic link and must be a regular file. A write goes to a temporary file in the target's
+// folder (unnamed where the file system allows it) and replaces it only when every byte is on
+// disk, so a failed write leaves the previous file whole; a file that may be written but not
+// replaced is written in place.
 #include <sys/types.h>
 
 #include <chrono>

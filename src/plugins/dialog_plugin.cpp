@@ -1,6 +1,12 @@
 #include "src/plugins/dialog_plugin.hpp"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace kadrelle::plugins {
 namespace {
@@ -26,19 +32,51 @@ bool optional_member(const Json& object, const char* key, std::optional<T>& out,
   return true;
 }
 
+// The user's own folder: a relative suggestion is taken from there, never from the folder the
+// program happened to be started in.
+std::string home_folder() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+  if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir && user->pw_dir[0] == '/') return user->pw_dir;
+  return "/";
+}
+
+// `relative` taken from `base`, its "." and ".." segments and doubled separators resolved by
+// their text alone (nothing on disk is consulted, so no link is followed).
+std::string joined(const std::string& base, const std::string& relative) {
+  std::vector<std::string> parts;
+  const std::string whole = base + "/" + relative;
+  std::size_t start = 0;
+  while (start <= whole.size()) {
+    const auto end = std::min(whole.find('/', start), whole.size());
+    const std::string part = whole.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (const auto& part : parts) out += "/" + part;
+  return out.empty() ? "/" : out;
+}
+
 void split_default_path(std::string text, FileDialogSpec& spec) {
   for (char& c : text)
     if (c == '\\') c = '/';
   if (text.empty()) return;
+  // A bare name fills the name field alone: it is never looked up as a folder.
+  if (text.find('/') == std::string::npos && text != "." && text != "..") {
+    spec.file_name = text;
+    return;
+  }
+  if (text[0] != '/') text = joined(home_folder(), text);
   if (is_directory(text)) {
     spec.folder = text;
     return;
   }
+  // The name is one file name: what follows the last separator.
   const auto slash = text.rfind('/');
-  if (slash == std::string::npos) {
-    spec.file_name = text;
-    return;
-  }
   const std::string folder = slash == 0 ? "/" : text.substr(0, slash);
   if (is_directory(folder)) spec.folder = folder;
   if (slash + 1 < text.size()) spec.file_name = text.substr(slash + 1);

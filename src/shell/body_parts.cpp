@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "src/shell/thread.hpp"
+
 namespace kadrelle::shell {
 namespace {
 
@@ -61,6 +63,7 @@ PartStore::~PartStore() {
 void PartStore::start_sweeper() {
   if (sweeper_.joinable()) return;
   sweeper_ = std::thread([this] {
+    name_this_thread("kadrelle-parts");
     std::unique_lock lock(mutex_);
     while (!stopping_) {
       sweep_wake_.wait_for(lock, limits_.sweep_every, [this] { return stopping_; });

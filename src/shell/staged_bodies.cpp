@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "src/shell/thread.hpp"
+
 namespace kadrelle::shell {
 namespace {
 
@@ -43,6 +45,7 @@ StagedBodies::~StagedBodies() {
 void StagedBodies::start_sweeper() {
   if (sweeper_.joinable()) return;
   sweeper_ = std::thread([this] {
+    name_this_thread("kadrelle-staged");
     std::unique_lock lock(mutex_);
     while (!stopping_) {
       sweep_wake_.wait_for(lock, limits_.sweep_every, [this] { return stopping_; });

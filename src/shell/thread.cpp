@@ -17,7 +17,7 @@ struct Start {
 
 void* thread_main(void* arg) {
   std::unique_ptr<Start> start(static_cast<Start*>(arg));
-  pthread_setname_np(pthread_self(), start->name.substr(0, 15).c_str());
+  name_this_thread(start->name);
   start->body();
   return nullptr;
 }
@@ -39,6 +39,8 @@ class PosixJoin final : public JoinHandle {
 };
 
 }  // namespace
+
+void name_this_thread(const std::string& name) { pthread_setname_np(pthread_self(), name.substr(0, 15).c_str()); }
 
 ThreadStarter posix_thread_starter() {
   return [](std::size_t stack_size, const std::string& name,

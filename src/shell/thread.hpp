@@ -28,4 +28,8 @@ using ThreadStarter =
 // POSIX threads: pthread_attr_setstacksize, then the name is set by the thread itself.
 ThreadStarter posix_thread_starter();
 
+// Names the calling thread (the system keeps 15 bytes), so that failure reports and debuggers
+// tell the host's threads apart.
+void name_this_thread(const std::string& name);
+
 }  // namespace kadrelle::shell

@@ -1,6 +1,9 @@
 #include "src/shell/worker_pool.hpp"
 
 #include <algorithm>
+#include <string>
+
+#include "src/shell/thread.hpp"
 
 namespace kadrelle::shell {
 
@@ -27,7 +30,11 @@ void WorkerPool::post(std::function<void()> task) {
     tasks_.push_back(std::move(task));
     // The fixed pool is started in full with the first task.
     if (threads_.empty())
-      for (std::size_t i = 0; i < size_; ++i) threads_.emplace_back([this] { work(); });
+      for (std::size_t i = 0; i < size_; ++i)
+        threads_.emplace_back([this, i] {
+          name_this_thread("kadrelle-work-" + std::to_string(i + 1));
+          work();
+        });
   }
   wake_.notify_one();
 }

@@ -106,6 +106,29 @@ describe('a page that is not the app page', () => {
     expect(await host.invoke('plugin:app|version', {})).toEqual({ ok: true, value: '1.7.3' });
   });
 
+  it('of the bare app origin is refused in a frame: the window keeps its page and its state', async () => {
+    await host.session.execute('window.__stateBeforeTheFrame = "kept"; return 1');
+    const frame = await host.session.executeAsync<{ url: string; bridge: boolean }>(
+      `const bare = document.createElement('iframe');
+       bare.className = 'bare-origin';
+       bare.src = 'kadrelle://localhost';
+       document.body.append(bare);
+       // A frame of an app page asked for after it: once that one has loaded, the first was decided.
+       const later = document.createElement('iframe');
+       later.className = 'bare-origin';
+       later.src = 'kadrelle://localhost/index.html?after-the-bare-origin';
+       document.body.append(later);
+       await new Promise((ok) => (later.onload = ok));
+       return { url: bare.contentDocument ? bare.contentDocument.URL : 'unreadable', bridge: !!bare.contentWindow?.__KADRELLE_BRIDGE__ };`,
+      [],
+    );
+    expect(frame).toEqual({ url: 'about:blank', bridge: false });
+    // Removed only now: a frame unloaded while the script still runs ends the script in WebDriver.
+    const kept = 'document.querySelectorAll("iframe.bare-origin").forEach((f) => f.remove()); return window.__stateBeforeTheFrame';
+    expect(await host.session.execute(kept)).toBe('kept');
+    nothingRan();
+  });
+
   it('in a worker has no bridge and no key: every call it sends is dropped unanswered', async () => {
     const before = keyLines();
     const seen = await host.session.executeAsync<{ bridge: string; settled: unknown[] }>(

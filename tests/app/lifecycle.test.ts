@@ -42,6 +42,16 @@ describe('starting and ending the program', () => {
     );
   });
 
+  it('ends with its failure report and 101 when a handler of the loop fails, never through an abort', async () => {
+    // The test build makes its answer to the page's own address fail inside the app scheme's handler.
+    const { exited } = spawnHost(AUTOMATION_BINARY, [], { ...freshUserDirs(), KADRELLE_TEST_HANDLER_FAULT: '/index.html' });
+    const end = await exited;
+    expect(end.code).toBe(101);
+    expect(end.stderr).toMatch(
+      /^thread 'main' failed at src\/platform\/[\w/]+\.[ch]pp:\d+: injected fault while answering kadrelle:\/\/localhost\/index\.html\n$/,
+    );
+  });
+
   it('says in one line that it needs a display, and ends non-zero', async () => {
     const { exited } = spawnHost(HOST_BINARY, [], { DISPLAY: '', WAYLAND_DISPLAY: '' });
     const end = await exited;

@@ -1,6 +1,7 @@
 // What the dialog plugin asks of the system's dialog, and what it does with the answer.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -108,6 +109,45 @@ TEST(SaveDialog, SplitsTheDefaultPath) {
     EXPECT_EQ(spec.folder, c.folder);
     EXPECT_EQ(spec.file_name, c.name);
   }
+}
+
+// A relative suggestion starts from the user's own folder, never from the folder the program was
+// started in (it could be any, such as /etc/cron.d); a bare name is only the name.
+TEST(SaveDialog, TakesARelativeSuggestionFromTheUsersFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("kadrelle-dialog-" + std::to_string(getpid()));
+  const fs::path home = root / "home" / "ana";
+  const fs::path working = root / "working";
+  fs::create_directories(home / "photos");
+  fs::create_directories(working / "photos");
+  fs::create_directories(working / "cron.d");
+  const std::string before_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const fs::path before_dir = fs::current_path();
+  setenv("HOME", home.c_str(), 1);
+  fs::current_path(working);
+  struct Case {
+    std::string default_path;
+    std::optional<std::string> folder, name;
+  } cases[] = {
+      {"photos/cadre.png", (home / "photos").string(), "cadre.png"},
+      {"./photos/../photos/cadre.png", (home / "photos").string(), "cadre.png"},
+      {"photos", std::nullopt, "photos"},  // a bare name, though a folder of that name exists
+      {".", home.string(), std::nullopt},
+      {"..", (root / "home").string(), std::nullopt},
+      {"../ana/photos/", (home / "photos").string(), std::nullopt},
+      {"cron.d/kadrelle", std::nullopt, "kadrelle"},  // only the working folder has it
+      {"..\\ana\\photos\\x.png", (home / "photos").string(), "x.png"},  // separators normalised
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.default_path);
+    const FileDialogSpec spec = spec_of({{"options", {{"defaultPath", c.default_path}}}});
+    EXPECT_EQ(spec.folder, c.folder);
+    EXPECT_EQ(spec.file_name, c.name);
+  }
+  fs::current_path(before_dir);
+  if (before_home.empty()) unsetenv("HOME");
+  else setenv("HOME", before_home.c_str(), 1);
+  fs::remove_all(root);
 }
 
 TEST(SaveDialog, MalformedOptionsGetTheArgumentError) {

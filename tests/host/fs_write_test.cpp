@@ -1,10 +1,15 @@
 // The file write's steps, each with its answer, against real files in a temporary folder.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <atomic>
 #include <filesystem>
@@ -505,4 +510,137 @@ TEST(FsWrite, TakesTheBodyOnlyOnceTheFileIsOpen) {
     EXPECT_EQ(read, reads);
   }
   EXPECT_EQ(content(chosen), "\x04\x02");
+}
+
+namespace {
+
+// Runs `body` in a child process as the user "nobody" and returns what it wrote on its pipe, or
+// nothing when the child could not become that user.
+std::optional<std::string> as_nobody(const std::function<std::string()>& body) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    std::string said = "could not become nobody";
+    if (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0) said = "ran:" + body();
+    (void)!write(pipe_ends[1], said.data(), said.size());
+    _exit(0);
+  }
+  close(pipe_ends[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (said.rfind("ran:", 0) != 0) return std::nullopt;
+  return said.substr(4);
+}
+
+}  // namespace
+
+// A file the user may write but not replace is written where it is, once the body is whole, and
+// keeps its owner and group: the replacement through a file beside it is refused there, or
+// would give the file the user's own. Root may do everything, so the writes run as "nobody".
+TEST(FsWrite, WritesInPlaceAFileTheUserMayWriteButNotReplace) {
+  if (geteuid() != 0) GTEST_SKIP() << "making another user's files needs root (the write then runs as nobody)";
+  TempDir dir;
+  const fs::path base = fs::path(dir.file("x")).parent_path();
+  ASSERT_EQ(chmod(base.c_str(), 0755), 0);
+  struct Case {
+    const char* name;
+    mode_t folder_mode;
+    uid_t folder_owner;
+    uid_t file_owner;
+    gid_t file_group;
+  } cases[] = {
+      {"a writable file in a folder where the user cannot create files", 0555, 0, 0, 0},
+      {"another user's file in a sticky folder", 01777, 0, 0, 0},
+      {"the user's own file of a group the user is not in", 0755, 65534, 65534, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = base / ("f" + std::to_string(&c - cases));
+    fs::create_directory(folder);
+    const std::string file = (folder / "carte.pdf").string();
+    std::ofstream(file) << "previous bytes";
+    ASSERT_EQ(chown(file.c_str(), c.file_owner, c.file_group), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chown(folder.c_str(), c.folder_owner, 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+    const auto said = as_nobody([&] {
+      FileAccessScope scope;
+      scope.allow(file);
+      const CommandResult r = kadrelle::plugins::write_file(write_call(file, raw("new")), scope);
+      return r.ok ? std::string("ok") : r.error;
+    });
+    if (!said) GTEST_SKIP() << "the test could not run a process as nobody";
+    EXPECT_EQ(*said, "ok");
+    EXPECT_EQ(content(file), "new");
+    struct stat st{};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.file_owner);
+    EXPECT_EQ(st.st_gid, c.file_group);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_EQ(leftovers(folder.string()), std::vector<std::string>{});
+  }
+}
+
+// Killed half way (here by the file-size signal, as a power cut or kill -9 would), a write
+// leaves no hidden file beside the chosen one, and the previous file whole.
+TEST(FsWrite, AWriteKilledHalfWayLeavesNothingBehind) {
+  TempDir dir;
+  const std::string chosen = dir.file("export.png");
+  std::ofstream(chosen) << "previous";
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    FileAccessScope scope;
+    scope.allow(chosen);
+    (void)kadrelle::plugins::write_file(write_call(chosen, InvokeBody::of_raw(Bytes(8 << 20, 'n'))), scope);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not killed half way";
+  EXPECT_EQ(content(chosen), "previous");
+  EXPECT_EQ(leftovers(fs::path(chosen).parent_path()), std::vector<std::string>{});
+}
+
+// Where the file system has no unnamed files, a killed write leaves its hidden file: the next
+// write in that folder removes those that are ours and stale, and nothing else.
+TEST(FsWrite, RemovesItsOwnStaleHiddenFilesAtTheNextWrite) {
+  TempDir dir;
+  const fs::path folder = fs::path(dir.file("x")).parent_path();
+  const auto make = [&](const std::string& name, bool old) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path) << "left";
+    if (old) {
+      const timespec two_minutes_ago[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+      utimensat(AT_FDCWD, path.c_str(), two_minutes_ago, 0);
+    }
+    return path;
+  };
+  make(".kadrelle-0123456789az", true);                      // ours, stale: removed
+  const std::string running = make(".kadrelle-runningwrite", true);  // locked by a running write
+  make(".kadrelle-abcdefghijkl", false);                     // changed just now
+  make(".kadrelle-ABCDEFGHIJKL", true);                      // not a name of ours
+  make(".kadrelle-notes.txt", true);
+  fs::create_directory(folder / ".kadrelle-a0b1c2d3e4f5");   // not a file
+  const int lock = open(running.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+
+  FileAccessScope scope;
+  const std::string chosen = (folder / "chosen.png").string();
+  scope.allow(chosen);
+  ASSERT_TRUE(kadrelle::plugins::write_file(write_call(chosen, raw("x")), scope).ok);
+  close(lock);
+  std::vector<std::string> kept = leftovers(folder.string());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{".kadrelle-ABCDEFGHIJKL", ".kadrelle-a0b1c2d3e4f5", ".kadrelle-abcdefghijkl",
+                                             ".kadrelle-notes.txt", ".kadrelle-runningwrite"}));
+  EXPECT_EQ(content(chosen), "x");
 }

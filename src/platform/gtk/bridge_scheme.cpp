@@ -6,6 +6,7 @@
 #include "context/origin.hpp"
 #include "src/platform/held_calls.hpp"
 #include "src/platform/gtk/scheme_response.hpp"
+#include "src/platform/handler_guard.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
@@ -96,7 +97,8 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
 void install_bridge_scheme(WebKitWebContext* context, BridgeRequestHandler handler, WindowLabelOf label_of,
                            bool bodies_staged) {
   auto* state = new SchemeState{std::move(handler), std::move(label_of), bodies_staged, {}};
-  webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kIpcScheme).c_str(), on_request, state,
+  webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kIpcScheme).c_str(),
+                                         platform::Guarded<on_request>::call, state,
                                          +[](gpointer s) {
                                            auto* st = static_cast<SchemeState*>(s);
                                            for (auto* r : st->dropped.release_all()) g_object_unref(r);

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/platform/handler_guard.hpp"
 #include "src/platform/native_dialogs.hpp"
 
 namespace kadrelle::platform::gtk {
@@ -78,17 +79,19 @@ void confirm_replacement(std::unique_ptr<Pending> pending, const std::string& ty
   g_signal_connect(question, "response", G_CALLBACK(+[](GtkDialog* dialog, gint response, gpointer data) {
                      std::unique_ptr<Asked> asked(static_cast<Asked*>(data));
                      gtk_widget_destroy(GTK_WIDGET(dialog));
-                     if (response == GTK_RESPONSE_ACCEPT) {
-                       asked->pending->done(asked->completed);
-                       return;
-                     }
-                     gchar* dir = g_path_get_dirname(asked->typed.c_str());
-                     gchar* name = g_path_get_basename(asked->typed.c_str());
-                     asked->pending->spec.folder = dir;
-                     asked->pending->spec.file_name = name;
-                     g_free(dir);
-                     g_free(name);
-                     show(std::move(asked->pending));
+                     platform::guarded([&] {
+                       if (response == GTK_RESPONSE_ACCEPT) {
+                         asked->pending->done(asked->completed);
+                         return;
+                       }
+                       gchar* dir = g_path_get_dirname(asked->typed.c_str());
+                       gchar* name = g_path_get_basename(asked->typed.c_str());
+                       asked->pending->spec.folder = dir;
+                       asked->pending->spec.file_name = name;
+                       g_free(dir);
+                       g_free(name);
+                       show(std::move(asked->pending));
+                     });
                    }),
                    asked);
   gtk_widget_show_all(question);
@@ -132,7 +135,12 @@ void show(std::unique_ptr<Pending> pending) {
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   if (save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   if (spec.can_create_directories) gtk_file_chooser_set_create_folders(chooser, *spec.can_create_directories);
-  if (spec.folder) gtk_file_chooser_set_current_folder(chooser, spec.folder->c_str());
+  if (spec.folder) {
+    gtk_file_chooser_set_current_folder(chooser, spec.folder->c_str());
+  } else if (save) {
+    // GTK would start a save dialog in the program's working folder; the user's own is theirs.
+    gtk_file_chooser_set_current_folder(chooser, g_get_home_dir());
+  }
   if (spec.file_name) {
     if (save) {
       gtk_file_chooser_set_current_name(chooser, spec.file_name->c_str());
@@ -143,7 +151,7 @@ void show(std::unique_ptr<Pending> pending) {
   }
   add_filters(chooser, spec);
   auto* showing = new Showing{std::move(pending), dialog};
-  g_signal_connect(dialog, "response", G_CALLBACK(on_response), showing);
+  g_signal_connect(dialog, "response", G_CALLBACK(platform::Guarded<on_response>::call), showing);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));  // the loop keeps running while it is open
 }
 

@@ -14,8 +14,10 @@
 #include "src/platform/gtk/bridge_scheme.hpp"
 #include "src/platform/gtk/compat.hpp"
 #include "src/platform/gtk/file_dialogs.hpp"
+#include "src/platform/gtk/loop_post.hpp"
 #include "src/platform/gtk/scheme_response.hpp"
 #include "src/platform/gtk/web_process_watch.hpp"
+#include "src/platform/handler_guard.hpp"
 
 namespace kadrelle::platform::gtk {
 namespace {
@@ -30,20 +32,8 @@ constexpr const char* kStageMessage = "kadrelle-stage-body";
 // With it there, every bridge body goes through it and no request body is ever opened.
 constexpr const char* kWebExtensionModule = "libkadrelle_page_bytes.so";
 
-// Set once, when the runtime is made: the process has one loop.
-std::function<void(const char*, int, std::string_view)> on_failure;
-
-// A failure inside a handler of the loop ends the process with its report; it never unwinds
-// through GTK's C frames.
-template <class F>
-void guarded(const F& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    if (on_failure) on_failure(__FILE__, __LINE__, error.what());
-    std::abort();
-  }
-}
+using platform::guarded;
+using platform::Guarded;
 
 // Answers every request of the app origin through the handler it was given, on the main thread; a
 // request to any other host of the scheme is not the app's and gets an error.
@@ -61,24 +51,35 @@ void answer_app_scheme(WebKitURISchemeRequest* request, gpointer serve) {
 
 // Keeps the view on pages of the app origin, which have the bridge: foreign pages and
 // about:blank are neither shown nor opened in a window, and the bare origin is shown as the
-// origin's "/" (the same page, with the bridge).
+// origin's "/" (the same page, with the bridge) in the main frame only. A navigation does not
+// say which frame it is for; its response does, so the bare origin is decided there: a frame of
+// the page asking for it is refused, instead of the whole window being loaded anew.
 gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const std::string_view text = uri ? uri : "";
-    // The bare origin has no path for the bridge's page pattern to match: it is shown as its "/".
-    const std::optional<std::string> page = context::app_page_for(text);
-    if (page && *page == text) return FALSE;
+  const bool navigation = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
+  if (!navigation && type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  WebKitURIRequest* request =
+      navigation ? webkit_navigation_action_get_request(
+                       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision)))
+                 : webkit_response_policy_decision_get_request(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(request);
+  const std::string_view text = uri ? uri : "";
+  // The bare origin has no path for the bridge's page pattern to match: it is shown as its "/".
+  const std::optional<std::string> page = context::app_page_for(text);
+  if (page && *page == text) return FALSE;
+  if (navigation) {
+    if (page) return FALSE;  // the bare origin: decided at its response
     webkit_policy_decision_ignore(decision);
-    if (page) webkit_web_view_load_uri(view, page->c_str());
     return TRUE;
   }
-  return FALSE;
+  if (!page) return FALSE;  // decided at its navigation
+  webkit_policy_decision_ignore(decision);
+  if (webkit_response_policy_decision_is_main_frame_main_resource(WEBKIT_RESPONSE_POLICY_DECISION(decision)))
+    webkit_web_view_load_uri(view, page->c_str());
+  return TRUE;
 }
 
 // Drags from outside the view (files from another program) are the window's: the page never
@@ -119,7 +120,9 @@ void on_drag_leave(GtkWidget* view, GdkDragContext* dc, guint, gpointer data) {
   auto* pending = new Pending{target, GDK_DRAG_CONTEXT(g_object_ref(dc))};
   g_idle_add(+[](gpointer p) -> gboolean {
     std::unique_ptr<Pending> left(static_cast<Pending*>(p));
-    if (!g_object_get_data(G_OBJECT(left->dc), kDroppedMark)) left->target->emit(DragDropEvent::Kind::Left, 0, 0);
+    guarded([&] {
+      if (!g_object_get_data(G_OBJECT(left->dc), kDroppedMark)) left->target->emit(DragDropEvent::Kind::Left, 0, 0);
+    });
     g_object_unref(left->dc);
     return G_SOURCE_REMOVE;
   }, pending);
@@ -231,7 +234,7 @@ class GtkRuntime final : public Runtime {
 
     window_ = window;
     g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
-                       static_cast<GtkRuntime*>(self)->window_closed();
+                       guarded([&] { static_cast<GtkRuntime*>(self)->window_closed(); });
                      }),
                      this);
 
@@ -275,31 +278,35 @@ class GtkRuntime final : public Runtime {
     webkit_settings_set_enable_developer_extras(settings, s.devtools.value_or(false));
     if (s.userAgent) webkit_settings_set_user_agent(settings, s.userAgent->c_str());
 
-    g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(Guarded<decide_policy>::call), this);
     watch_web_process(WEBKIT_WEB_VIEW(view_), GTK_WINDOW(window));
     if (request.on_stage_body) {
       on_stage_body_ = request.on_stage_body;
       on_view_gone_ = request.on_view_gone;
       view_id_ = webkit_web_view_get_page_id(WEBKIT_WEB_VIEW(view_));
-      g_signal_connect(view_, "user-message-received", G_CALLBACK(on_user_message), this);
+      g_signal_connect(view_, "user-message-received", G_CALLBACK(Guarded<on_user_message>::call), this);
       // Bytes staged by a web process that ended are never asked for.
       g_signal_connect(view_, "web-process-terminated", G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason,
                                                                        gpointer self) {
-                         static_cast<GtkRuntime*>(self)->view_gone();
+                         guarded([&] { static_cast<GtkRuntime*>(self)->view_gone(); });
                        }),
                        this);
     }
-    g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
-                       auto* rt = static_cast<GtkRuntime*>(self);
-                       if (rt->window_) gtk_widget_destroy(rt->window_);
-                     }),
-                     this);
+    // The page's window.close() closes the window only under WebDriver, which ends its sessions
+    // that way; in the program the window closes only as the user closes it.
+    if (page_may_close(options_)) {
+      g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                         auto* rt = static_cast<GtkRuntime*>(self);
+                         if (rt->window_) gtk_widget_destroy(rt->window_);
+                       }),
+                       this);
+    }
     if (s.dragDropEnabled) {
       drop_target_.sink = request.on_drag_drop;
-      g_signal_connect(view_, "drag-motion", G_CALLBACK(on_drag_motion), &drop_target_);
-      g_signal_connect(view_, "drag-leave", G_CALLBACK(on_drag_leave), &drop_target_);
-      g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), &drop_target_);
-      g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), &drop_target_);
+      g_signal_connect(view_, "drag-motion", G_CALLBACK(Guarded<on_drag_motion>::call), &drop_target_);
+      g_signal_connect(view_, "drag-leave", G_CALLBACK(Guarded<on_drag_leave>::call), &drop_target_);
+      g_signal_connect(view_, "drag-drop", G_CALLBACK(Guarded<on_drag_drop>::call), &drop_target_);
+      g_signal_connect(view_, "drag-data-received", G_CALLBACK(Guarded<on_drag_data_received>::call), &drop_target_);
     }
     gtk_container_add(GTK_CONTAINER(window), view_);
 
@@ -339,13 +346,7 @@ class GtkRuntime final : public Runtime {
     return make_gtk_file_dialogs(std::move(hooks));
   }
 
-  void do_post(std::function<void()> task) override {
-    auto* heap = new std::function<void()>(std::move(task));
-    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, +[](gpointer data) -> gboolean {
-      guarded(*static_cast<std::function<void()>*>(data));
-      return G_SOURCE_REMOVE;
-    }, heap, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-  }
+  void do_post(std::function<void()> task) override { post_to_loop(nullptr, std::move(task)); }
 
  private:
   bool runtime_installed() const {
@@ -383,12 +384,13 @@ class GtkRuntime final : public Runtime {
         g_free(self);
       }
     }
-    webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kAppScheme).c_str(), answer_app_scheme,
+    webkit_web_context_register_uri_scheme(context, std::string(kadrelle::context::kAppScheme).c_str(), Guarded<answer_app_scheme>::call,
                                            &options_.serve_app, nullptr);
     if (options_.automation) {
       webkit_web_context_set_automation_allowed(context, TRUE);
       g_signal_connect(context, "automation-started",
                        G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+                         guarded([&] {
                          WebKitApplicationInfo* info = webkit_application_info_new();
                          webkit_application_info_set_name(info, kAutomationName);
                          webkit_application_info_set_version(info, 1, 7, 3);
@@ -400,6 +402,7 @@ class GtkRuntime final : public Runtime {
                                             return WEBKIT_WEB_VIEW(static_cast<GtkRuntime*>(rt)->view_);
                                           }),
                                           self);
+                         });
                        }),
                        this);
     }
@@ -463,7 +466,7 @@ std::string webkit_helper_dir() {
 }
 
 context::Outcome<std::unique_ptr<Runtime>> make_gtk_runtime(const GtkOptions& options) {
-  on_failure = options.on_failure;
+  platform::set_handler_failure(options.on_failure);
   if (!gtk_init_check(nullptr, nullptr))
     return context::fail("cannot open a graphical display (is DISPLAY or WAYLAND_DISPLAY set?)");
   return std::unique_ptr<Runtime>(std::make_unique<GtkRuntime>(options));

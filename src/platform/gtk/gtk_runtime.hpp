@@ -28,6 +28,10 @@ struct GtkOptions {
   std::function<void(const char* file, int line, std::string_view message)> on_failure;
 };
 
+// Whether the page's window.close() closes the window: only in the test build that WebDriver
+// drives (it ends its sessions that way), never in the program, where only the user closes it.
+inline bool page_may_close(const GtkOptions& options) { return options.automation; }
+
 // Opens the display; the failure says why it could not.
 context::Outcome<std::unique_ptr<Runtime>> make_gtk_runtime(const GtkOptions& options);
 

@@ -1,6 +1,7 @@
 #include "src/platform/gtk/web_process_watch.hpp"
 
 #include "src/platform/gtk/reload_budget.hpp"
+#include "src/platform/handler_guard.hpp"
 
 namespace kadrelle::platform::gtk {
 
@@ -64,7 +65,7 @@ void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpo
 
 void watch_web_process(WebKitWebView* view, GtkWindow* window) {
   auto* watch = new Watch{view, window};
-  g_signal_connect_data(view, "web-process-terminated", G_CALLBACK(on_terminated), watch,
+  g_signal_connect_data(view, "web-process-terminated", G_CALLBACK(platform::Guarded<on_terminated>::call), watch,
                         +[](gpointer data, GClosure*) {
                           auto* w = static_cast<Watch*>(data);
                           if (w->notice) g_signal_handlers_disconnect_by_data(w->notice, w);
