@@ -404,6 +404,9 @@ describe('closing the window during a write', () => {
       expect((await own.invoke('plugin:dialog|save', { options: {} })).value).toBe(path);
       writeFileSync(path, Buffer.alloc(1024 * 1024, 0x6f)); // the previous file
       const size = 64 * 1024 * 1024;
+      // The window is found first: under load the search takes longer than the whole write.
+      const { WM_DELETE, until, x } = await import('../support/host');
+      const win = (await x('xdotool', 'search', '--all', '--pid', String(own.pid()), '--onlyvisible', '--name', '^KADRELLE$')).trim().split('\n')[0];
       await own.session.execute(
         `const [path, size] = arguments;
          window.__writing = window.__KADRELLE_BRIDGE__.invoke('plugin:fs|write_file', new Uint8Array(size).fill(0x6e), { headers: { path: encodeURIComponent(path) } });
@@ -411,8 +414,6 @@ describe('closing the window during a write', () => {
         [path, size],
       );
       // Close as soon as the new bytes are being written beside the file.
-      const { WM_DELETE, until, x } = await import('../support/host');
-      const win = (await x('xdotool', 'search', '--all', '--pid', String(own.pid()), '--onlyvisible', '--name', '^KADRELLE$')).trim().split('\n')[0];
       await until('the write to start', async () => readdirSync(own.dir).some((n) => n.startsWith('.kadrelle-')), 60_000);
       await x(WM_DELETE, win);
       await until('the program to end', async () => !existsSync(`/proc/${own.pid()}`), 60_000);
