@@ -278,6 +278,28 @@ describe('requests that once ended the host or held its memory', () => {
     for (const rss of after) expect(rss - baseline).toBeLessThan(60 * 2 ** 20);
   });
 
+  it('ends at once a keyless call announcing a body over what is held for them all, and keeps a small one pending', async () => {
+    const before = host.memory().rss;
+    // Carrying the bodies takes the web view a while on a loaded machine.
+    await host.session.command('POST', '/timeouts', { script: 120_000 });
+    const settled = await host.session.executeAsync<string[]>(
+      `const size = 33 * 1024 * 1024; // just over the 32 MiB held for all keyless calls
+       const big = new Uint8Array(size);
+       const send = (body, length) => fetch('kadrelle-ipc://localhost/plugin%3Aapp%7Cversion', { method: 'POST', body, headers: { 'Content-Type': 'application/octet-stream', 'kadrelle-body-length': String(length) } })
+         .then(() => 'answered', () => 'ended');
+       const calls = [];
+       for (let i = 0; i < 3; i++) calls.push(send(big, size));
+       calls.push(send(new Uint8Array(3), 3));
+       const late = new Promise((ok) => setTimeout(() => ok('pending'), 5000));
+       return Promise.all(calls.map((c) => Promise.race([c, late])));`,
+    );
+    await host.session.command('POST', '/timeouts', { script: 30_000 });
+    expect(settled).toEqual([...Array(3).fill('ended'), 'pending']);
+    await alive();
+    // Three bodies of 33 MiB went through; none of them is kept.
+    expect(host.memory().rss - before).toBeLessThan(100 * 2 ** 20);
+  });
+
   it('decodes a 40 MB JSON-array body without holding several copies', async () => {
     const path = join(host.dir, 'from-json.bin');
     await chosen(path);
@@ -404,6 +426,9 @@ describe('closing the window during a write', () => {
       expect((await own.invoke('plugin:dialog|save', { options: {} })).value).toBe(path);
       writeFileSync(path, Buffer.alloc(1024 * 1024, 0x6f)); // the previous file
       const size = 64 * 1024 * 1024;
+      // The window is found first: under load the search takes longer than the whole write.
+      const { WM_DELETE, until, x } = await import('../support/host');
+      const win = (await x('xdotool', 'search', '--all', '--pid', String(own.pid()), '--onlyvisible', '--name', '^KADRELLE$')).trim().split('\n')[0];
       await own.session.execute(
         `const [path, size] = arguments;
          window.__writing = window.__KADRELLE_BRIDGE__.invoke('plugin:fs|write_file', new Uint8Array(size).fill(0x6e), { headers: { path: encodeURIComponent(path) } });
@@ -411,8 +436,6 @@ describe('closing the window during a write', () => {
         [path, size],
       );
       // Close as soon as the new bytes are being written beside the file.
-      const { WM_DELETE, until, x } = await import('../support/host');
-      const win = (await x('xdotool', 'search', '--all', '--pid', String(own.pid()), '--onlyvisible', '--name', '^KADRELLE$')).trim().split('\n')[0];
       await until('the write to start', async () => readdirSync(own.dir).some((n) => n.startsWith('.kadrelle-')), 60_000);
       await x(WM_DELETE, win);
       await until('the program to end', async () => !existsSync(`/proc/${own.pid()}`), 60_000);
