@@ -1,6 +1,6 @@
 // A hostile page and a careless user against the real program: each case once broke the host,
 // reached a file nobody chose, or lost the previous file.
-import { chmodSync, closeSync, existsSync, openSync, readSync, mkdirSync, readFileSync, readdirSync, renameSync, statSync, symlinkSync, truncateSync, writeFileSync } from 'node:fs';
+import { chmodSync, closeSync, existsSync, openSync, readSync, mkdirSync, readFileSync, readdirSync, readlinkSync, renameSync, statSync, symlinkSync, truncateSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -435,8 +435,15 @@ describe('closing the window during a write', () => {
          return 1;`,
         [path, size],
       );
-      // Close as soon as the new bytes are being written beside the file.
-      await until('the write to start', async () => readdirSync(own.dir).some((n) => n.startsWith('.kadrelle-')), 60_000);
+      // Close as soon as the new bytes are being written beside the file: into a file of that
+      // folder the program holds open, unnamed ("#inode (deleted)") or hidden.
+      const fds = `/proc/${own.pid()}/fd`;
+      const writing = () =>
+        readdirSync(fds).some((fd) => {
+          const held = readlinkSync(join(fds, fd));
+          return held.startsWith(`${own.dir}/`) && (held.endsWith(' (deleted)') || held.slice(own.dir.length + 1).startsWith('.kadrelle-'));
+        });
+      await until('the write to start', async () => writing(), 60_000);
       await x(WM_DELETE, win);
       await until('the program to end', async () => !existsSync(`/proc/${own.pid()}`), 60_000);
       const after = readFileSync(path);

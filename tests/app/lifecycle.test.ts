@@ -1,10 +1,13 @@
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import {
   AUTOMATION_BINARY,
   HOST_BINARY,
+  PAGE_CLOSER,
   WM_DELETE,
+  type Exited,
   freshUserDirs,
   pageServed,
   spawnHost,
@@ -22,6 +25,21 @@ describe('starting and ending the program', () => {
     const end = await exited;
     expect(end.code).toBe(0);
     expect(end.stderr).toBe('');
+  });
+
+  it('keeps its window when the page calls window.close(): only the user closes it', async () => {
+    // The shipped program, which WebDriver cannot drive: a GTK module of the test runs the call.
+    const mark = join(mkdtempSync(join(tmpdir(), 'kadrelle-closer-')), 'mark');
+    const { exited } = spawnHost(HOST_BINARY, [], { ...freshUserDirs(), GTK_MODULES: PAGE_CLOSER, KADRELLE_TEST_CLOSER_MARK: mark });
+    let ended: Exited | undefined;
+    void exited.then((e) => (ended = e));
+    const emitted = () => existsSync(mark) && readFileSync(mark, 'utf8') === 'close emitted';
+    await until('the view to pass on the page’s request', async () => ended !== undefined || emitted(), 60_000);
+    expect(ended).toBeUndefined();
+    const win = await windowNamed('KADRELLE');
+    await x(WM_DELETE, win);
+    expect((await exited).code).toBe(0);
+    rmSync(dirname(mark), { recursive: true, force: true });
   });
 
   it('shows the runtime-missing dialog first and ends with 101 once it is closed', async () => {

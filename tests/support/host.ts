@@ -12,6 +12,7 @@ export const HOST_BINARY = `${BUILD_DIR}/kadrelle`;
 export const AUTOMATION_BINARY = `${BUILD_DIR}/kadrelle_automation`;
 export const WM_DELETE = `${BUILD_DIR}/test_wm_delete`;
 export const DRAG_SOURCE = `${BUILD_DIR}/test_drag_source`;
+export const PAGE_CLOSER = `${BUILD_DIR}/test_page_closer.so`;
 export const APP_BROWSER_NAME = 'kadrelle';
 
 const run = promisify(execFile);
