@@ -122,13 +122,23 @@ void SmallCallThroughBridge(benchmark::State& state) {
     call.headers.add(std::string(shell::kInvokeKeyHeader), kKey);
     call.headers.add("Origin", "kadrelle://localhost");
     call.headers.add("Content-Type", "application/json");
+    // As the page script sends it: "{}", its length announced.
+    call.headers.add(std::string(shell::kBodyLengthHeader), "2");
     call.view_uri = "kadrelle://localhost/index.html";
     call.window_label = call.webview_label = "main";
     bool answered = false;
-    bridge.receive(std::move(call), [] { return shell::InvokeBody::of_json(shell::Json::object()); },
-                   [&](const shell::CommandResult&) { answered = true; });
-    main.run_one();
-    if (!answered) state.SkipWithError("no answer");
+    std::string refusal;
+    const auto fate = bridge.receive(std::move(call), [] { return shell::InvokeBody::of_json(shell::Json::object()); },
+                                     [&](const shell::CommandResult& r) {
+                                       answered = true;
+                                       if (!r.ok) refusal = r.error;
+                                     });
+    // A refused or dropped call posts nothing: waiting for its answer would never end.
+    if (fate == shell::Bridge::Fate::Dispatched) main.run_one();
+    if (!answered || !refusal.empty()) {
+      state.SkipWithError(refusal.empty() ? "no answer" : ("refused: " + refusal).c_str());
+      break;
+    }
   }
 }
 
@@ -141,10 +151,17 @@ BENCHMARK(SmallCallThroughBridge)->Unit(benchmark::kMicrosecond);
 class Collecting : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.error_occurred) {
+        failed += 1;
+      } else {
+        times[r.benchmark_name()] = r.GetAdjustedRealTime();
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
+  int failed = 0;
 };
 
 }  // namespace
@@ -154,16 +171,22 @@ int main(int argc, char** argv) {
   Collecting reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto& t = reporter.times;
-  const auto ratio = [&](const char* a, const char* b) {
-    return t.count(a) && t.count(b) && t.at(b) > 0 ? t.at(a) / t.at(b) : 0.0;
+  // No ratio against an anchor that is zero or did not run.
+  const auto ratio = [&](const char* a, const char* b, int digits) -> std::string {
+    if (!t.count(a) || !t.count(b) || !(t.at(b) > 0)) return "no ratio (no anchor)";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*fx", digits, t.at(a) / t.at(b));
+    return text;
   };
-  std::printf("bridge/host: write_file 60 MB vs plain write() to the same folder: ratio %.2fx (target <= 1.5x)\n",
-              ratio("WriteFileCommand60MB/min_time:1.000", "PlainWrite60MB/min_time:1.000"));
-  std::printf("bridge/host: small call through checks, worker and answer queue vs direct module call: ratio %.1fx "
-              "(%.1f us per call; target p50 < 2 ms in the page)\n",
-              ratio("SmallCallThroughBridge", "ModuleCallDirect"),
-              t.count("SmallCallThroughBridge") ? t.at("SmallCallThroughBridge") : 0.0);
+  std::printf("bridge/host: write_file 60 MB vs plain write() to the same folder: ratio %s (target <= 1.5x)\n",
+              ratio("WriteFileCommand60MB/min_time:1.000", "PlainWrite60MB/min_time:1.000", 2).c_str());
+  if (t.count("SmallCallThroughBridge")) {
+    std::printf("bridge/host: small call through checks, worker and answer queue vs direct module call: ratio %s "
+                "(%.1f us per call; target p50 < 2 ms in the page)\n",
+                ratio("SmallCallThroughBridge", "ModuleCallDirect", 1).c_str(), t.at("SmallCallThroughBridge"));
+  }
   std::error_code ec;
   std::filesystem::remove_all(folder(), ec);
   benchmark::Shutdown();
+  return reporter.failed == 0 ? 0 : 1;
 }

@@ -26,6 +26,18 @@ async function firstRender(session, since) {
   }
 }
 
+/**
+ * The engine's processes may still write their shader cache there for a moment after the session
+ * ends: the removal is tried again meanwhile, and a folder left over is only reported.
+ */
+function removeDataFolder(home) {
+  try {
+    rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  } catch (error) {
+    console.error(`coldstart: left ${home} (${error.code ?? error})`);
+  }
+}
+
 async function once(kind, url) {
   const home = mkdtempSync(join(tmpdir(), 'kadrelle-bench-'));
   const env = { XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') };
@@ -39,7 +51,7 @@ async function once(kind, url) {
     return await firstRender(session, since);
   } finally {
     await session.close();
-    rmSync(home, { recursive: true, force: true });
+    removeDataFolder(home);
   }
 }
 

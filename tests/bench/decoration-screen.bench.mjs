@@ -17,7 +17,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startProgram } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
-import { percentile as pct } from './figures.mjs';
+import { percentile as pct, ratio } from './figures.mjs';
 
 const vite = await startModuleServer({ listen: false });
 
@@ -120,21 +120,25 @@ async function timed(session, type, action) {
  * The three editing figures on whatever page is open, the top photo selected, and the anchor:
  * the same moves over the canvas with no button down, which draw nothing (the engine's floor).
  */
+/** DECORATION_BENCH_SCALE (1) scales every gesture's count; `make test`'s start check takes few. */
+const SCALE = Number(process.env.DECORATION_BENCH_SCALE ?? 1);
+const count = (n) => Math.max(4, Math.round(n * SCALE));
+
 async function editing(app) {
   const s = app.session;
   const centre = await canvasPoint(s, 500, 707);
   const wave = (n, amp) => Array.from({ length: n + 1 }, (_, k) => [Math.round(centre[0] + amp * Math.sin(k / 9)), Math.round(centre[1] + (k % 40) - 20)]);
-  const idle = await timed(s, 'pointermove', () => pointerPath(s, wave(200, 60), 16, false));
-  const drag = await timed(s, 'pointermove', () => pointerPath(s, wave(200, 60), 16));
+  const idle = await timed(s, 'pointermove', () => pointerPath(s, wave(count(200), 60), 16, false));
+  const drag = await timed(s, 'pointermove', () => pointerPath(s, wave(count(200), 60), 16));
   await app.click('.app .eraser-toggle');
-  const erase = await timed(s, 'pointermove', () => pointerPath(s, wave(500, 90), 8));
+  const erase = await timed(s, 'pointermove', () => pointerPath(s, wave(count(500), 90), 8));
   await app.click('.app .eraser-toggle');
   await s.execute('document.querySelector(".app .frame-stack button").click()');
   const slider = await app.element('.app .frame-style-controls input[type="range"]');
   await s.execute('const r = document.querySelector(".app .frame-style-controls input[type=range]"); r.focus();');
   // One key per command, as a person holding the key: every step is one change event and one
   // commit. From 100 % down to 30 %, up to 170 % and back to 100 %: the whole range, both ways.
-  const keys = [...Array(70).fill('\uE012'), ...Array(140).fill('\uE014'), ...Array(70).fill('\uE012')];
+  const keys = [...Array(count(70)).fill('\uE012'), ...Array(count(140)).fill('\uE014'), ...Array(count(70)).fill('\uE012')];
   const slide = await timed(s, 'keydown', async () => {
     for (const key of keys) await s.command('POST', `/element/${slider}/value`, { text: key });
   });
@@ -148,7 +152,7 @@ function report(label, light, heavy, anchor, workLabel = 'work of that frame') {
   for (const [key, what] of [['latency', 'event to its frame'], ['work', workLabel]]) {
     const a95 = pct(anchor[key], 0.95);
     const figure = (name, v) =>
-      `${name} p50 ${ms(pct(v[key], 0.5))} p95 ${ms(pct(v[key], 0.95))} max ${ms(Math.max(...v[key]))} (p95 ${(pct(v[key], 0.95) / target).toFixed(2)}x target, ${(pct(v[key], 0.95) / a95).toFixed(2)}x anchor)`;
+      `${name} p50 ${ms(pct(v[key], 0.5))} p95 ${ms(pct(v[key], 0.95))} max ${ms(Math.max(...v[key]))} (p95 ${(pct(v[key], 0.95) / target).toFixed(2)}x target, ${ratio(pct(v[key], 0.95), a95)} anchor)`;
     console.log(`decoration/${label}, ${what} (${heavy[key].length} events): ${figure('1 photo 1 layer', light)}; ${figure('10 photos 12 layers', heavy)}`);
   }
 }

@@ -4,7 +4,7 @@
 // on timing. Run under a display: scripts/with-display.sh node tests/bench/editing.bench.mjs
 import { eachEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
-import { median } from './figures.mjs';
+import { median, ratio } from './figures.mjs';
 
 const page = '/tests/bench/editing-bench-page.ts';
 const server = await startModuleServer();
@@ -28,7 +28,7 @@ try {
     console.log(`editing/${name}: 2000 presses, 13 items hit by their box (anchor)       ${ms(anchor)}`);
     for (const [key, text] of variants) {
       const t = median(runs[key]);
-      console.log(`editing/${name}: 2000 presses, ${text.padEnd(50)} ${ms(t)}  ratio ${(t / anchor).toFixed(2)}x`);
+      console.log(`editing/${name}: 2000 presses, ${text.padEnd(50)} ${ms(t)}  ratio ${ratio(t, anchor)}`);
     }
   }
 } catch (error) {

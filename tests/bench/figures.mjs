@@ -18,3 +18,12 @@ export async function interleavedPasses(keys, passes, measure) {
   }
   return runs;
 }
+
+/**
+ * "1.23x": `value` against its anchor, or no ratio where the anchor is zero (or below the
+ * clocks' finest step, `floor`): a ratio to nothing means nothing.
+ */
+export function ratio(value, anchor, { digits = 2, floor = 1e-3, sign = 'x' } = {}) {
+  if (!Number.isFinite(value) || !Number.isFinite(anchor) || Math.abs(anchor) < floor) return `no ratio (anchor ${anchor === 0 ? 0 : '≈ 0'})`;
+  return `${(value / anchor).toFixed(digits)}${sign}`;
+}
