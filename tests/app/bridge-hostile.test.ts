@@ -440,7 +440,12 @@ describe('closing the window during a write', () => {
       const fds = `/proc/${own.pid()}/fd`;
       const writing = () =>
         readdirSync(fds).some((fd) => {
-          const held = readlinkSync(join(fds, fd));
+          let held: string;
+          try {
+            held = readlinkSync(join(fds, fd));
+          } catch {
+            return false; // closed between the listing and the read
+          }
           return held.startsWith(`${own.dir}/`) && (held.endsWith(' (deleted)') || held.slice(own.dir.length + 1).startsWith('.kadrelle-'));
         });
       await until('the write to start', async () => writing(), 60_000);
