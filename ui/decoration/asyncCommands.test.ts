@@ -48,6 +48,38 @@ function workspace(options: { delays?: Record<string, number>; undecodable?: str
 const file = (name: string, type: string) => new File([new Uint8Array([1])], name, { type });
 
 describe('importing image files', () => {
+  it('refuses a choice beyond the page’s items whole, with one alert, before reading any file', async () => {
+    const ws = workspace();
+    const before = ws.current.doc;
+    const reads: string[] = [];
+    const read = ws.readAsDataUrl;
+    ws.readAsDataUrl = (f) => (reads.push((f as File).name), read(f));
+    await importImageFiles(ws, Array.from({ length: 501 }, (_, i) => file(`p${i}.jpg`, 'image/jpeg')), false);
+    expect(ws.alerts).toEqual(['MESSAGE IMPORTANT : ajout impossible. Trop d’éléments : 501, au plus 500']);
+    expect(reads).toEqual([]);
+    expect(ws.current.doc).toBe(before);
+  });
+
+  it('refuses photos beyond the pixels a page holds before decoding any', async () => {
+    const ws = workspace();
+    const header = (w: number, h: number) => {
+      const b = new Uint8Array(33);
+      b.set([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52]);
+      new DataView(b.buffer).setUint32(16, w);
+      new DataView(b.buffer).setUint32(20, h);
+      return 'data:image/png;base64,' + btoa(String.fromCharCode(...b));
+    };
+    let decoded = 0;
+    ws.readAsDataUrl = async (f) => header(10_000, 9_000 + Number((f as File).name.slice(1, 2)));
+    ws.decode = async () => {
+      decoded += 1;
+      throw new Error('not reached');
+    };
+    await importImageFiles(ws, Array.from({ length: 5 }, (_, i) => file(`p${i}.png`, 'image/png')), false);
+    expect(ws.alerts).toEqual(['MESSAGE IMPORTANT : ajout impossible. Images trop grandes : 450 mégapixels en tout, au plus 400']);
+    expect(decoded).toBe(0);
+  });
+
   it('skips what is not an image and adds each image as its own step in decoding order', async () => {
     const ws = workspace({ delays: { 'slow.jpg': 30, 'fast.png': 0 } });
     const commits: string[] = [];

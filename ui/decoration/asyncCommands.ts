@@ -1,5 +1,6 @@
 // The operations that wait: reading and decoding files, and cutting a frame layer. Each one works
 // on the document current when its wait ends, so additions chosen together all arrive.
+import { additionRefusedPrefix, contentRefusal, limits, limitTexts } from '../editing/limits';
 import { errorText } from '../shell/errorText';
 import { deepCopy } from '../editing/deepCopy';
 import { splitFrame, wholeFramePiece, type CanvasFactory } from '../frames/frameCutting';
@@ -49,20 +50,38 @@ const isImageFile = (file: Blob) => file.type.startsWith('image/');
 /**
  * Photos or decorations from chosen or dropped files: other types are skipped without a word;
  * each image is its own step, in the order its decoding ends; the last one added is selected.
+ * A choice that would take the page beyond its limits is refused whole, with one alert, before
+ * any image is decoded (hundreds of photos decoded at once would not fit in memory).
  */
 export async function importImageFiles(env: AsyncEnv, files: readonly Blob[], decoration: boolean): Promise<void> {
-  await Promise.all(
-    files.filter(isImageFile).map(async (file) => {
-      let src: string;
+  const images = files.filter(isImageFile);
+  if (images.length === 0) return;
+  const count = env.state().doc.items.length + images.length;
+  if (count > limits.items) {
+    env.alert(additionRefusedPrefix + limitTexts.items(count));
+    return;
+  }
+  const read = await Promise.all(
+    images.map(async (file) => {
       try {
-        src = await env.readAsDataUrl(file);
+        return await env.readAsDataUrl(file);
       } catch (error) {
         env.alert(alertTexts.fileUnreadable + errorText(error));
-        return;
+        return null;
       }
-      await addImageFromSource(env, src, decoration);
     }),
   );
+  const sources = read.filter((src): src is string => src !== null);
+  const doc = env.state().doc;
+  const refusal = contentRefusal({
+    items: [...doc.items, ...sources.map((src) => ({ kind: 'image', src }))],
+    sources: doc.frameLayers.map((layer) => layer.source),
+  });
+  if (refusal) {
+    env.alert(additionRefusedPrefix + refusal);
+    return;
+  }
+  await Promise.all(sources.map((src) => addImageFromSource(env, src, decoration)));
 }
 
 /** "Importer mon cadre transparent": a PNG or WebP whose centre pixel is transparent enough. */

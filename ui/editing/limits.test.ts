@@ -89,9 +89,9 @@ describe('the limits of a document', () => {
     ['21 texts of 5,000 characters', { items: Array.from({ length: 21 }, () => text(5000)) }, 'Textes trop longs : 105000 caractères en tout, au plus 100000'],
     ['24 frame layers', { items: [], frameLayers: 24 }, null],
     ['25 frame layers', { items: [], frameLayers: 25 }, 'Trop de cadres : 25, au plus 24'],
-    ['a photo of 10,000 × 10,000', { items: [photo(10_000, 10_000)] }, null],
-    ['a photo of 10,001 × 10,000', { items: [photo(10_001, 10_000)] }, 'Image trop grande : 10001 × 10000 pixels, au plus 100 mégapixels'],
-    ['a background photo of 20,000 × 20,000', { items: [], sources: [photo(20_000, 20_000).src] }, 'Image trop grande : 20000 × 20000 pixels, au plus 100 mégapixels'],
+    ['a photo of 12,000 × 10,000', { items: [photo(12_000, 10_000)] }, null],
+    ['a photo of 12,000 × 10,001', { items: [photo(12_000, 10_001)] }, 'Image trop grande : 12000 × 10001 pixels, au plus 120 mégapixels'],
+    ['a background photo of 20,000 × 20,000', { items: [], sources: [photo(20_000, 20_000).src] }, 'Image trop grande : 20000 × 20000 pixels, au plus 120 mégapixels'],
     ['four photos of 100 megapixels', { items: [1, 2, 3, 4].map((i) => photo(10_000, 10_000 - i)) }, null],
     ['five photos of 100 megapixels', { items: [1, 2, 3, 4, 5].map((i) => photo(10_000, 10_000 - i)) }, 'Images trop grandes : 500 mégapixels en tout, au plus 400'],
     ['one photo of 100 megapixels shown ten times', { items: Array.from({ length: 10 }, () => photo(10_000, 10_000)) }, null],
@@ -130,7 +130,7 @@ describe('additions by hand', () => {
   });
 
   it('weighs a chosen image from its header', () => {
-    expect(chosenImageRefusal(photo(20_000, 20_000))).toBe('Image trop grande : 20000 × 20000 pixels, au plus 100 mégapixels');
+    expect(chosenImageRefusal(photo(20_000, 20_000))).toBe('Image trop grande : 20000 × 20000 pixels, au plus 120 mégapixels');
     expect(chosenImageRefusal(photo(6000, 4000))).toBeNull();
   });
 });

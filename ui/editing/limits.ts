@@ -18,8 +18,8 @@ export const limits = {
   totalTextLength: 100_000,
   /** Frame layers of a decoration's stack. */
   frameLayers: 24,
-  /** Pixels of one image, as its header announces them. */
-  imagePixels: 100_000_000,
+  /** Pixels of one image, as its header announces them (a 12,000 × 8,400 photo still opens). */
+  imagePixels: 120_000_000,
   /** Pixels of all the document's images together (a decoded pixel takes 4 bytes). */
   totalImagePixels: 400_000_000,
 } as const;

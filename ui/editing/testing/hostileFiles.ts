@@ -132,7 +132,7 @@ export function beyondLimits(build: (extra: { items?: unknown[]; photo?: string 
     ['501 items', build({ items: Array.from({ length: 501 }, (_, i) => line(i)) }), 'Trop d’éléments : 501, au plus 500'],
     ['a text of 200,000 characters', build({ items: [{ ...line(0), text: 'é'.repeat(200_000) }] }), 'Texte trop long : 200000 caractères, au plus 5000'],
     ['30 lines of 4,000 characters', build({ items: Array.from({ length: 30 }, (_, i) => ({ ...line(i), text: 'x'.repeat(4000) })) }), 'Textes trop longs : 120000 caractères en tout, au plus 100000'],
-    ['a photo announcing 20,000 × 20,000 pixels', build({ photo: pngHeaderUrl(20_000, 20_000) }), 'Image trop grande : 20000 × 20000 pixels, au plus 100 mégapixels'],
+    ['a photo announcing 20,000 × 20,000 pixels', build({ photo: pngHeaderUrl(20_000, 20_000) }), 'Image trop grande : 20000 × 20000 pixels, au plus 120 mégapixels'],
   ];
 }
 
