@@ -15,7 +15,12 @@ std::vector<Family> build() {
   // Night skies have no lines to meet at a mitre: their corners blend one run into the next.
   for (Family& f : T)
     if (f.prefix == "espace" || f.prefix == "etoiles") f.join = Family::Join::Blend;
-    else if (f.prefix == "savane" || f.prefix == "montagne" || f.prefix == "hiver") f.join = Family::Join::Overlap;
+    else if (f.prefix == "savane" || f.prefix == "montagne" || f.prefix == "hiver") {
+      // Scenes: their sides are not the band of their top and bottom, and a landscape ends in
+      // a rounded vignette without a rim.
+      f.join = Family::Join::Overlap;
+      f.endEdge = 0;
+    }
   // Parties and weddings stay luminous against the light.
   for (Family& f : T)
     for (auto p : {"anniversaire", "confettis", "mariage", "rubans", "coeurs", "roses", "montgolfieres"})
