@@ -38,13 +38,15 @@ std::vector<Family> natureFamilies() {
                   else leaf(cr, x, y, len, a, mix(p.leaf, hex("#7a8f3a"), r.uni()), 0.3);
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  // A creature of the undergrowth, drawn in the garden's own flat style.
-                  switch (r.irange(0, 4)) {
-                    case 0: fox(F.cr, x, y, s * 1.1, r.chance(0.5)); break;
-                    case 1: hedgehog(F.cr, r, x, y, s * 0.85, r.chance(0.5)); break;
-                    case 2: ladybird(F.cr, x, y, s * 0.45, r.range(0, 2 * kPi)); break;
-                    case 3: bee(F.cr, x, y, s * 0.5, r.range(-0.5, 0.5)); break;
-                    default: owl(F.cr, x, y, s * 0.95); break;
+                  // A creature of the undergrowth, drawn in the garden's own flat style: the fox
+                  // or the owl in the big corner, small ones along the garland.
+                  bool corner = s > F.D * 0.5;
+                  switch (corner ? (r.chance(0.65) ? 0 : 4) : r.irange(1, 3)) {
+                    case 0: fox(F.cr, x, y, s * 1.25, r.chance(0.5)); break;
+                    case 1: hedgehog(F.cr, r, x, y, s * 1.3, r.chance(0.5)); break;
+                    case 2: ladybird(F.cr, x, y, s * 0.6, r.range(0, 2 * kPi)); break;
+                    case 3: bee(F.cr, x, y, s * 0.7, r.range(-0.5, 0.5)); break;
+                    default: owl(F.cr, x, y, s * 1.1); break;
                   }
                 },
                 1.1, 0.24, 0.35};
@@ -251,7 +253,8 @@ std::vector<Family> natureFamilies() {
       return surf;
     };
     // Acacias and animals standing on a ground, no taller than `tall`.
-    auto dwellers = [](FrameCtx& F, Rng& r, double x0, double x1, const std::function<double(double)>& surf, double tall) {
+    auto dwellers = [](FrameCtx& F, Rng& r, double x0, double x1, const std::function<double(double)>& surf, double tall,
+                       bool clearCorners) {
       static const SavannaAnimal herd[] = {SavannaAnimal::Giraffe, SavannaAnimal::Elephant, SavannaAnimal::Zebra,
                                            SavannaAnimal::Lion, SavannaAnimal::Rhinoceros};
       double span = x1 - x0;
@@ -262,8 +265,8 @@ std::vector<Family> natureFamilies() {
         if (i % 2 == 0) acacia(F.cr, r, ax - span / n * 0.22, surf(ax) + 3, tall * r.range(0.85, 1.05), kSavannaInk);
         SavannaAnimal a = herd[size_t((first + i) % 5)];
         double sx = ax + (i % 2 ? 0 : span / n * 0.12);
-        // The corners hold their own animal.
-        if (std::min(sx, F.W - sx) < F.D * 2.7) continue;
+        // The lower corners hold their own animal.
+        if (clearCorners && std::min(sx, F.W - sx) < F.D * 2.7) continue;
         savannaAnimal(F.cr, r, a, sx, surf(sx) + F.D * 0.03, tall * savannaHeight(a) * r.range(0.9, 1.05), r.chance(0.5),
                       savannaTone(r));
       }
@@ -275,7 +278,7 @@ std::vector<Family> natureFamilies() {
       if (s.side == Bottom && s.side == F.heavy()) {
         // The savanna itself: golden ground along the bottom, acacias and animals standing on it.
         auto surf = ground(F, r, x, x + w, F.H, F.D * 0.42, F.H + 2);
-        dwellers(F, r, x, x + w, surf, F.D * 1.5);
+        dwellers(F, r, x, x + w, surf, F.D * 1.5, true);
       } else if (s.side == Top && s.side == F.heavy()) {
         // Turned round, the landscape becomes a view in the top band: sky, then the ground.
         double hh = F.D * 1.65;
@@ -283,7 +286,7 @@ std::vector<Family> natureFamilies() {
         fillLinear(cr, hex("#ee8a3c"), hex("#fbd98c"), 0, 0, 0, hh);
         cairo_fill(cr);
         auto surf = ground(F, r, x, x + w, hh, F.D * 0.32, hh);
-        dwellers(F, r, x, x + w, surf, F.D * 1.2);
+        dwellers(F, r, x, x + w, surf, F.D * 1.2, false);
         trimLine(F, x, 0, w, hh, Top, hex("#6b4a22"), std::max(1.5, F.D * 0.03));
       } else if (s.side == Bottom) {
         // Turned round, the light band at the bottom is a strip of grass.
@@ -604,7 +607,7 @@ std::vector<Family> natureFamilies() {
        },
        [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
          if (r.chance(0.5)) mushroom(F.cr, x, y + s * 0.3, s * 0.4, hex("#b8452a"));
-         else hedgehog(F.cr, r, x, y, s * 0.85, r.chance(0.5));
+         else hedgehog(F.cr, r, x, y, s * 1.3, r.chance(0.5));
        },
        0.8, 0.3, 0.3}));
 

@@ -147,8 +147,8 @@ void lion(cairo_t* cr, Rng& rng, Col c) {
   std::vector<Pt> mane;
   for (int i = 0; i < 22; ++i) {
     double a = i * 2 * kPi / 22;
-    double r = (i % 2 ? 0.26 : 0.31) * rng.range(0.92, 1.06);
-    mane.push_back({0.42 + r * std::cos(a) * 0.95, -0.68 + r * std::sin(a)});
+    double r = (i % 2 ? 0.27 : 0.36) * rng.range(0.92, 1.06);
+    mane.push_back({0.44 + r * std::cos(a) * 0.9, -0.7 + r * std::sin(a)});
   }
   smoothClosedPath(cr, mane);
   setCol(cr, darken(c, 0.18));

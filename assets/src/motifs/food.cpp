@@ -96,30 +96,53 @@ void bistroCup(cairo_t* cr, double cx, double cy, double s, bool steam) {
 void croissant(cairo_t* cr, double cx, double cy, double s, double angle) {
   Placed local(cr, cx, cy, angle);
   cairo_scale(cr, s, s);
-  // Rolled segments along a crescent, the middle ones fattest, each baked darker at its seams.
-  const int n = 7;
-  for (int pass = 0; pass < 2; ++pass)
-    for (int i = 0; i < n; ++i) {
-      int k = pass == 0 ? (i < n / 2 ? i : n - 1 - (i - n / 2)) : n / 2;
-      if (pass == 1 && i > 0) break;
-      double u = double(k) / (n - 1);
-      double a = kPi * (1.15 - 1.3 * u);
-      Pt c = polar(0.28, a) + Pt{0, 0.12};
-      double fat = 0.07 + 0.13 * std::sin(kPi * u);
-      cairo_save(cr);
-      cairo_translate(cr, c.x, c.y);
-      cairo_rotate(cr, a + kPi / 2);
-      cairo_scale(cr, 0.55, 1.0);
-      cairo_arc(cr, 0, 0, fat, 0, 2 * kPi);
-      cairo_restore(cr);
-      cairo_pattern_t* g = cairo_pattern_create_radial(c.x - fat * 0.3, c.y - fat * 0.5, fat * 0.1, c.x, c.y, fat * 1.1);
-      cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.82, 0.5);
-      cairo_pattern_add_color_stop_rgb(g, 0.6, 0.85, 0.55, 0.2);
-      cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.3, 0.1);
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
-    }
+  // A crescent, fattest in the middle and tapering to its two tips, golden and baked darker
+  // where the rolled layers meet.
+  const double R = 0.26, a0 = kPi * 0.95, a1 = kPi * 2.05;
+  const int n = 24;
+  auto fat = [](double u) { return 0.04 + 0.16 * std::pow(std::sin(kPi * u), 0.8); };
+  auto at = [&](double u, double dr) { return Pt{0, 0.1} + polar(R + dr, a0 + (a1 - a0) * u); };
+  Pt p0 = at(0, 0);
+  cairo_move_to(cr, p0.x, p0.y);
+  for (int i = 0; i <= n; ++i) {
+    double u = double(i) / n;
+    Pt p = at(u, fat(u));
+    cairo_line_to(cr, p.x, p.y);
+  }
+  for (int i = n; i >= 0; --i) {
+    double u = double(i) / n;
+    Pt p = at(u, -fat(u) * 0.7);
+    cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_close_path(cr);
+  cairo_pattern_t* g = cairo_pattern_create_radial(-0.05, -0.1, 0.05, 0, 0.1, 0.5);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.99, 0.85, 0.52);
+  cairo_pattern_add_color_stop_rgb(g, 0.6, 0.88, 0.58, 0.22);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.6, 0.34, 0.1);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // The seams between the rolled layers, curving across the crescent.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int k = 1; k < 6; ++k) {
+    double u = k / 6.0;
+    Pt o = at(u, fat(u) * 0.95), i = at(u + 0.03, -fat(u) * 0.6);
+    Pt m = at(u - 0.03, 0);
+    cairo_move_to(cr, o.x, o.y);
+    cairo_curve_to(cr, m.x, m.y, m.x, m.y, i.x, i.y);
+  }
+  setCol(cr, hex("#8a4a16"), 0.6);
+  cairo_set_line_width(cr, 0.022);
+  cairo_stroke(cr);
+  for (int k = 0; k < 6; ++k) {
+    double u = (k + 0.5) / 6.0;
+    Pt o = at(u, fat(u) * 0.6), i = at(u, fat(u) * 0.1);
+    cairo_move_to(cr, o.x, o.y);
+    cairo_line_to(cr, i.x, i.y);
+  }
+  setCol(cr, hex("#fff0c0"), 0.45);
+  cairo_set_line_width(cr, 0.03);
+  cairo_stroke(cr);
 }
 
 void cupcake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col frosting, Col wrapper) {

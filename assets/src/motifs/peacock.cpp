@@ -15,30 +15,9 @@ void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, doubl
   auto slope = [&](double t) { return std::atan2(2 * bend * t, len); };
   // Fine separate barbs, sparse and wispy low on the shaft, longer and denser towards the
   // eye, each curving forward; no solid vane, so the feather stays airy.
-  // A faint sheen under the barbs gives the vane its body without turning it into a leaf.
-  {
-    cairo_move_to(cr, shaft(0.3).x, shaft(0.3).y);
-    for (int i = 0; i <= 16; ++i) {
-      double t = 0.3 + (eyeAt - 0.3) * i / 16.0;
-      Pt p = shaft(t);
-      cairo_line_to(cr, p.x, p.y - len * breadth * 0.17 * std::pow((t - 0.3) / (eyeAt - 0.3), 0.8));
-    }
-    for (int i = 16; i >= 0; --i) {
-      double t = 0.3 + (eyeAt - 0.3) * i / 16.0;
-      Pt p = shaft(t);
-      cairo_line_to(cr, p.x, p.y + len * breadth * 0.17 * std::pow((t - 0.3) / (eyeAt - 0.3), 0.8));
-    }
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(len * 0.3, 0, len * eyeAt, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.6, 0.66, 0.28, 0.0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.45, 0.6, 0.25, 0.45);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const int barbs = std::max(24, int(len / 2.2));
-  const double lw = std::max(0.5, len * 0.0045);
+  const int barbs = std::max(30, int(len / 1.5));
+  const double lw = std::max(0.6, len * 0.0055);
   for (int sd = -1; sd <= 1; sd += 2)
     for (int i = 0; i < barbs; ++i) {
       double t = 0.12 + (eyeAt - 0.02 - 0.12) * (i + rng.range(0.2, 0.8)) / barbs;
@@ -49,15 +28,15 @@ void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, doubl
       Pt p = shaft(t), m = p + polar(bl * 0.55, a - sd * 0.15), e = p + polar(bl, a - sd * 0.45);
       cairo_move_to(cr, p.x, p.y);
       cairo_curve_to(cr, m.x, m.y, m.x, m.y, e.x, e.y);
-      Col c = mix(hex("#7f9a3a"), hex("#d4b94e"), rng.uni());
+      Col c = mix(hex("#5f8a2a"), hex("#c9a83a"), rng.uni());
       if (u > 0.75 && rng.chance(0.5)) c = mix(hex("#3e8f5a"), hex("#2aa198"), rng.uni());
-      setCol(cr, c, 0.55 + 0.35 * u);
+      setCol(cr, c, 0.65 + 0.3 * u);
       cairo_set_line_width(cr, lw);
       cairo_stroke(cr);
     }
   // The fringe of barbs radiating round the eye, reaching past the tip.
   Pt e = shaft(eyeAt);
-  double er = len * 0.09 * breadth;
+  double er = len * 0.1 * breadth;
   double ea = slope(eyeAt);
   for (int i = 0; i < 56; ++i) {
     double a = ea + (i + rng.uni()) * 2 * kPi / 56;
