@@ -34,6 +34,9 @@ export async function openEngine(
     };
   }
   const session = await WebDriverSession.miniBrowser();
+  // The driver's own limit is 30 s a call, which a print-size export passes on a loaded machine;
+  // Chromium's calls have none.
+  await session.command('POST', '/timeouts', { script: 600_000 });
   await session.navigate(`${server.url}${pagePath}`);
   return {
     name,

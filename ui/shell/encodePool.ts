@@ -27,6 +27,12 @@ export function poolSize(cores: number | undefined): number {
   return Math.max(2, Math.min(8, (cores || 2) - 1));
 }
 
+/**
+ * How long the workers stay once no job is left: each holds a heap of its own (the seven took
+ * 150–250 MB of the page's process after a print-size export), as the print canvas is kept.
+ */
+export const encodeWorkersIdleMs = 120_000;
+
 let shared: EncodePool | null | undefined;
 
 /**
@@ -39,6 +45,15 @@ export function encodePool(): EncodePool | null {
   const slots: (Slot | null)[] = Array.from({ length: poolSize(navigator.hardwareConcurrency) }, () => null);
   let nextJob = 1;
   let nextSlot = 0;
+  let idle: ReturnType<typeof setTimeout> | undefined;
+  // Let go once every answer asked for has come and nothing was posted for a while.
+  const restart = () => {
+    clearTimeout(idle);
+    idle = setTimeout(() => {
+      if (slots.some((s) => s && s.pending.size > 0)) return restart();
+      slots.forEach((s, i) => s && drop(i, s));
+    }, encodeWorkersIdleMs);
+  };
 
   const drop = (index: number, slot: Slot) => {
     if (slots[index] !== slot) return;
@@ -82,9 +97,11 @@ export function encodePool(): EncodePool | null {
       return { job: nextJob++, slot };
     },
     post(slot, job, message, transfer = []) {
+      restart();
       slotAt(slot)?.worker.postMessage({ ...message, job }, transfer);
     },
     answer(slot, job) {
+      restart();
       return new Promise((resolve) => {
         const at = slotAt(slot);
         if (at) at.pending.set(job, resolve);
