@@ -68,7 +68,8 @@ function watchThreads(hostPid, into) {
       try {
         if (!readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProces')) continue;
         into.webProcesses.add(pid);
-        for (const tid of readdirSync(`/proc/${pid}/task`)) into.tids.add(Number(tid));
+        // With its name: a thread id is given again to another thread once this one ends.
+        for (const tid of readdirSync(`/proc/${pid}/task`)) into.tids.set(Number(tid), readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').trim());
       } catch {
         // gone meanwhile
       }
@@ -79,7 +80,7 @@ function watchThreads(hostPid, into) {
 }
 
 async function session(label, env, index) {
-  const record = { label, index, tids: new Set(), webProcesses: new Set(), ended: 0, error: null, exports: 0, failedExports: 0, alerts: 0, hostAlive: false, minutes: 0 };
+  const record = { label, index, tids: new Map(), webProcesses: new Set(), ended: 0, error: null, exports: 0, failedExports: 0, alerts: 0, hostAlive: false, minutes: 0 };
   const t0 = Date.now();
   let host;
   let timer;
@@ -125,9 +126,9 @@ const after = kernelLog();
 const crashLines = after ? after.slice(before ? before.length : 0).filter((l) => /segfault|trap/.test(l)) : [];
 const crashes = crashLines.map((line) => {
   const tid = Number(/\[(\d+)\]/.exec(line)?.[1]);
-  const owner = records.find((r) => r.tids.has(tid));
   const library = /\bin ([^\s[]+)/.exec(line)?.[1] ?? '?';
   const thread = /(?:traps: )?([^\s[]+)\[\d+\]/.exec(line)?.[1] ?? '?';
+  const owner = records.find((r) => r.tids.get(tid) === thread);
   return { owner, library, thread, line };
 });
 
