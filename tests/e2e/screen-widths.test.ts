@@ -94,7 +94,12 @@ async function webkit(): Promise<{ layouts: Layouts; close(): Promise<void> }> {
   await session.navigate(`${server.url}/blank.html`);
   await session.command('POST', '/timeouts', { script: 110_000 });
   return {
-    layouts: (ws) => session.executeAsync<Layout[]>(`const m = ${measure}; const out = []; for (const w of args[0]) out.push(await m(w)); return out;`, [ws]),
+    // One width a call: each loads the whole page, which under load outlasts one call's limit.
+    layouts: async (ws) => {
+      const out: Layout[] = [];
+      for (const w of ws) out.push(await session.executeAsync<Layout>(`const m = ${measure}; return await m(args[0]);`, [w]));
+      return out;
+    },
     close: () => session.close(),
   };
 }
@@ -111,7 +116,7 @@ describe.each([
     } finally {
       await engine.close();
     }
-  }, 180_000);
+  }, 900_000);
 
   it('keep the decoration top bar whole, 40 px apart from 1440 px, the name field from 1181 px', () => {
     for (const l of layouts) {
