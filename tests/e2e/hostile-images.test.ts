@@ -4,12 +4,10 @@
 // screen as it was; nothing is ever thrown out of an event handler.
 import { deflateSync } from 'node:zlib';
 import fc from 'fast-check';
-import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../support/chromium';
 import { PAGE_DIR } from '../support/paths';
 import { serveFolder, type StaticServer } from '../support/static-server';
-import { WebDriverSession } from '../support/webdriver';
+import { pageDrivers, type Driver } from '../support/page-driver';
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
   let c = n;
@@ -142,36 +140,6 @@ interface Outcome {
   errors: string[];
   unchanged: boolean;
 }
-interface Driver {
-  run<T>(expression: string): Promise<T>;
-  load(): Promise<void>;
-  close(): Promise<void>;
-}
-
-async function chromium(url: string): Promise<Driver> {
-  const browser: Browser = await launchChromium();
-  const page: Page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
-  return {
-    run: (e) => page.evaluate(e) as Promise<never>,
-    async load() {
-      await page.goto(url);
-      await page.evaluate(pageHelpers);
-    },
-    close: () => browser.close(),
-  };
-}
-async function webkitgtk(url: string): Promise<Driver> {
-  const session = await WebDriverSession.miniBrowser();
-  await session.command('POST', '/timeouts', { script: 120_000 });
-  return {
-    run: (e) => session.executeAsync(`return await (${e});`),
-    async load() {
-      await session.navigate(url);
-      await session.execute(pageHelpers);
-    },
-    close: () => session.close(),
-  };
-}
 
 let server: StaticServer;
 beforeAll(async () => {
@@ -181,10 +149,7 @@ afterAll(async () => {
   await server?.close();
 });
 
-describe.each([
-  ['chromium', chromium],
-  ['webkitgtk', webkitgtk],
-] as const)('damaged images in %s', (_engine, open) => {
+describe.each(pageDrivers(pageHelpers))('damaged images in %s', (_engine, open) => {
   let d: Driver;
   beforeAll(async () => {
     d = await open(server.url);

@@ -4,14 +4,12 @@
 // another origin had touched does not spoil the next one.
 import { createServer, type Server } from 'node:http';
 import { deflateSync } from 'node:zlib';
-import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../support/chromium';
 import { openEngine, engineNames } from '../support/engines';
 import { ART_DIR, PAGE_DIR } from '../support/paths';
 import { serveFolders, type StaticServer } from '../support/static-server';
 import { serveModules, type ModuleServer } from '../support/vite-server';
-import { WebDriverSession } from '../support/webdriver';
+import { pageDrivers, type Driver } from '../support/page-driver';
 import type { TaintOutcome } from './safety/taint-harness';
 
 /** A 1 × 1 opaque PNG. */
@@ -121,35 +119,6 @@ const pageHelpers = String.raw`(() => {
   window.__projects = h;
 })()`;
 
-interface Driver {
-  run<T>(expression: string): Promise<T>;
-  load(): Promise<void>;
-  close(): Promise<void>;
-}
-async function chromium(url: string): Promise<Driver> {
-  const browser: Browser = await launchChromium();
-  const page: Page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
-  return {
-    run: (e) => page.evaluate(e) as Promise<never>,
-    async load() {
-      await page.goto(url);
-      await page.evaluate(pageHelpers);
-    },
-    close: () => browser.close(),
-  };
-}
-async function webkitgtk(url: string): Promise<Driver> {
-  const session = await WebDriverSession.miniBrowser();
-  await session.command('POST', '/timeouts', { script: 120_000 });
-  return {
-    run: (e) => session.executeAsync(`return await (${e});`),
-    async load() {
-      await session.navigate(url);
-      await session.execute(pageHelpers);
-    },
-    close: () => session.close(),
-  };
-}
 
 let pages: StaticServer;
 let modules: ModuleServer;
@@ -165,10 +134,7 @@ afterAll(async () => {
   await foreign?.close();
 });
 
-describe.each([
-  ['chromium', chromium],
-  ['webkitgtk', webkitgtk],
-] as const)('project files naming foreign images in %s', (_engine, open) => {
+describe.each(pageDrivers(pageHelpers))('project files naming foreign images in %s', (_engine, open) => {
   let d: Driver;
   beforeAll(async () => {
     d = await open(pages.url);
