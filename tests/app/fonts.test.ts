@@ -35,7 +35,10 @@ function widths(fonts: string[], text: string) {
 
 describe('fonts in the real program', () => {
   it('resolves the page’s Windows font names to their stand-ins, on the canvas too', async () => {
-    host = await startBridgeHost();
+    // The engine's screenshots hang once the page is drawn without compositing (the program's
+    // choice on machines without a GPU); these are taken for people to look at, so this host
+    // keeps the engine's own compositing.
+    host = await startBridgeHost(undefined, { WEBKIT_DISABLE_COMPOSITING_MODE: '0' });
     const names = '[PRÉNOM] & [PRÉNOM]';
     const [script, dancing, fallback] = await widths(['69px Segoe Script, Georgia, serif', '69px Dancing Script', '69px serif'], names);
     expect(script).toBe(dancing);
