@@ -4,7 +4,7 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { startBridgeHost, type BridgeHost } from '../support/bridge-host';
+import { SCREENSHOT_ENV, startBridgeHost, type BridgeHost } from '../support/bridge-host';
 import { BUILD_DIR } from '../support/paths';
 
 const RESULTS = join(BUILD_DIR, 'test-results');
@@ -35,10 +35,7 @@ function widths(fonts: string[], text: string) {
 
 describe('fonts in the real program', () => {
   it('resolves the page’s Windows font names to their stand-ins, on the canvas too', async () => {
-    // The engine's screenshots hang once the page is drawn without compositing (the program's
-    // choice on machines without a GPU); these are taken for people to look at, so this host
-    // keeps the engine's own compositing.
-    host = await startBridgeHost(undefined, { WEBKIT_DISABLE_COMPOSITING_MODE: '0' });
+    host = await startBridgeHost(undefined, SCREENSHOT_ENV);
     const names = '[PRÉNOM] & [PRÉNOM]';
     const [script, dancing, fallback] = await widths(['69px Segoe Script, Georgia, serif', '69px Dancing Script', '69px serif'], names);
     expect(script).toBe(dancing);

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { startBridgeHost, type BridgeHost } from '../support/bridge-host';
+import { SCREENSHOT_ENV, startBridgeHost, type BridgeHost } from '../support/bridge-host';
 import { windowNamed, x, until } from '../support/host';
 import { BUILD_DIR } from '../support/paths';
 
@@ -13,7 +13,7 @@ let host: BridgeHost;
 let photo: string;
 
 beforeAll(async () => {
-  host = await startBridgeHost();
+  host = await startBridgeHost(undefined, SCREENSHOT_ENV);
   host.answerDialogs(undefined); // the user answers
   photo = join(host.dir, 'visage.jpg');
   execFileSync('convert', ['-size', '1200x1600', 'gradient:#d08060-#6080d0', '-quality', '90', photo]);

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { startBridgeHost, type BridgeHost } from '../support/bridge-host';
+import { SCREENSHOT_ENV, startBridgeHost, type BridgeHost } from '../support/bridge-host';
 import { windowNamed, x, until } from '../support/host';
 import { BUILD_DIR } from '../support/paths';
 
@@ -16,7 +16,7 @@ afterAll(async () => {
 });
 
 async function start(): Promise<BridgeHost> {
-  const host = await startBridgeHost();
+  const host = await startBridgeHost(undefined, SCREENSHOT_ENV);
   hosts.push(host);
   await host.session.execute(`[...document.querySelectorAll('button')].find((b) => b.textContent === '❀ Faire-part mariage').click(); return 1`);
   await host.session.waitFor(`document.querySelector('.wedding-app').offsetParent !== null`);

@@ -26,6 +26,12 @@ export interface BridgeHost {
 }
 
 /**
+ * For a test that takes the engine's screenshots: they can hang once the page is drawn without
+ * compositing (the program's choice on machines without a GPU), so such a host keeps it.
+ */
+export const SCREENSHOT_ENV: NodeJS.ProcessEnv = { WEBKIT_DISABLE_COMPOSITING_MODE: '0' };
+
+/**
  * `moduleOrigin`: the one loopback server of the test's own the page may import modules from.
  * `env` adds to the program's environment (the engine's own switches, for the soak).
  */
