@@ -52,9 +52,6 @@ export function sheetExportSteps(
     format,
     draw: (ctx, s, size) =>
       drawIdSheetOn(ctx, size.width, size.height, s.pageW, s.pageH, s.slots, s.photo, s.adjustments, s.outline, exportRendering),
-    // The 24 copies drawn with high-quality smoothing held the page for 70–250 ms in WebKitGTK;
-    // drawn in the workers, each draws the few its band holds.
-    recordable: true,
     baseName: (s) => sheetBaseName(s.paperLabel, utcDateStamp()),
     pdfQuality: 0.96,
     imageQuality: 0.96,

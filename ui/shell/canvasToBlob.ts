@@ -1,6 +1,5 @@
 import { encodePool, type EncodePool } from './encodePool';
-import type { DrawingForWorker, EncodeAnswer } from './encodeWorker';
-import { recordedImagePixels, replayDrawing, type RecordedDrawing } from './recordedDrawing';
+import type { EncodeAnswer } from './encodeWorker';
 import type { PngBand, PngChannels } from './pngBands';
 import { joinable, optimalTable, readJpegParts, restartInterval } from './jpegBands';
 
@@ -187,17 +186,14 @@ export function jpegBandRows(width: number, height: number, workers: number): [n
  * joined into one file with restart markers. Null where the bands cannot be joined here: the
  * caller then encodes the whole at once.
  */
-async function jpegInBands(pool: EncodePool, page: { canvas: HTMLCanvasElement } | { drawing: DrawingForWorker }, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, printDpi: boolean): Promise<EncodedBytes | null> {
-  const drawing = 'drawing' in page ? page.drawing : undefined;
-  const canvas = 'canvas' in page ? page.canvas : undefined;
-  const { width, height } = drawing ?? canvas!;
+async function jpegInBands(pool: EncodePool, canvas: HTMLCanvasElement, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, printDpi: boolean): Promise<EncodedBytes | null> {
+  const { width, height } = canvas;
   const ranges = jpegBandRows(width, height, pool.size);
-  // With the page's drawing, each worker draws its own band. Else: WebKit copies the whole canvas
-  // for every bitmap, and its workers crashed on bitmaps handed over (a release assertion during
-  // PDF exports): it gets the pixels, read in strips. Chromium snapshots the whole for nothing and
-  // copies on the page to crop: it gets the bitmap.
-  const strips = canvas && bitmapHoldsPage() ? canvas.getContext('2d') : null;
-  if (ranges.length < 2 || (!drawing && !strips && typeof createImageBitmap !== 'function')) return null;
+  // WebKit copies the whole canvas for every bitmap, and its workers crashed on bitmaps handed
+  // over (a release assertion during PDF exports): it gets the pixels, read in strips. Chromium
+  // snapshots the whole for nothing and copies on the page to crop: it gets the bitmap.
+  const strips = bitmapHoldsPage() ? canvas.getContext('2d') : null;
+  if (ranges.length < 2 || (!strips && typeof createImageBitmap !== 'function')) return null;
   const jobs = ranges.map(() => pool.open());
   const drop = () => jobs.forEach(({ job, slot }) => pool.post(slot, job, { kind: 'jpegDrop' }));
   // Each job's answer is asked for once its first message is posted: a job never posted has none.
@@ -206,13 +202,8 @@ async function jpegInBands(pool: EncodePool, page: { canvas: HTMLCanvasElement }
   try {
     for (const [i, [y, rows]] of ranges.entries()) {
       const { job, slot } = jobs[i];
-      if (drawing) {
-        pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, drawing, top: y });
-        answers.push(pool.answer(slot, job));
-        continue;
-      }
       if (!strips) {
-        const bitmap = await createImageBitmap(canvas!);
+        const bitmap = await createImageBitmap(canvas);
         pool.post(slot, job, { kind: 'jpegBand', width, rows, quality, bitmap, top: y }, [bitmap]);
         answers.push(pool.answer(slot, job));
         continue;
@@ -272,66 +263,6 @@ async function jpegInBands(pool: EncodePool, page: { canvas: HTMLCanvasElement }
 }
 
 /**
- * A recorded page as a JPEG (or a PDF page), each band drawn by its worker, where they draw it
- * exactly as the page would: WebKit only (Chromium's workers took seconds over it, and its
- * bitmaps already leave the page free), every shape an upright rectangle, its images readable
- * and opaque, and the workers' canvases drawing as the page's (CPU canvases do alike; a GPU canvas
- * does not), which a few rows of the real page drawn on both sides tell. Null otherwise: the page
- * is then drawn on its canvas. Nothing is drawn on the page's own print canvas, so it is neither
- * cleared nor touched.
- */
-export async function encodeDrawingInWorkers(drawing: RecordedDrawing, quality: number, pdfPage: { mmW: number; mmH: number } | undefined, printDpi: boolean): Promise<EncodedBytes | null> {
-  const pool = bitmapHoldsPage() ? encodePool() : null;
-  const first = drawing.calls.find((c) => 'image' in c && c.rows) as { rows: [number, number] } | undefined;
-  if (!pool || !drawing.uprightRects || !first || jpegBandRows(drawing.width, drawing.height, pool.size).length < 2) return null;
-  const pixels = recordedImagePixels(drawing);
-  if (!pixels) return null;
-  const forWorkers: DrawingForWorker = { width: drawing.width, height: drawing.height, calls: drawing.calls, pixels };
-  try {
-    if (!(await drawsAsPage(pool, drawing, forWorkers, first.rows))) return null;
-    return await jpegInBands(pool, { drawing: forWorkers }, quality, pdfPage, printDpi);
-  } catch (error) {
-    if (error instanceof Unsupported) return null;
-    throw error;
-  }
-}
-
-/** The same rows of the page drawn here, on a blank canvas of its size, and in a worker. */
-async function drawsAsPage(pool: EncodePool, drawing: RecordedDrawing, forWorkers: DrawingForWorker, [y0, y1]: [number, number]): Promise<boolean> {
-  // Rows through the middle of the first image: its resampling is where canvases of two kinds differ.
-  const top = Math.max(0, Math.min(drawing.height - CHECK_ROWS, Math.round((y0 + y1) / 2) - CHECK_ROWS / 2));
-  const { job, slot } = pool.open();
-  const answer = pool.answer(slot, job);
-  pool.post(slot, job, { kind: 'drawBand', drawing: forWorkers, top, rows: CHECK_ROWS });
-  // A canvas that is never drawn whole: only the memory of the rows drawn is touched.
-  const canvas = document.createElement('canvas');
-  canvas.width = drawing.width;
-  canvas.height = drawing.height;
-  let here: Uint8ClampedArray;
-  try {
-    const ctx = canvas.getContext('2d');
-    if (!ctx) return false;
-    ctx.beginPath();
-    ctx.rect(0, top, canvas.width, CHECK_ROWS);
-    ctx.clip();
-    ctx.beginPath();
-    replayDrawing(ctx, drawing.calls, drawing.images, [top, top + CHECK_ROWS]);
-    here = ctx.getImageData(0, top, canvas.width, CHECK_ROWS).data;
-  } finally {
-    canvas.width = canvas.height = 0;
-  }
-  const there = await answer;
-  if (!there?.ok || there.kind !== 'pixels') return false;
-  const theirs = new Uint8Array(there.pixels);
-  if (theirs.length !== here.length) return false;
-  for (let i = 0; i < here.length; i++) if (here[i] !== theirs[i]) return false;
-  return true;
-}
-
-/** Rows of the page drawn on both sides before the workers draw it. */
-const CHECK_ROWS = 8;
-
-/**
  * Whether handing the canvas over as an ImageBitmap would hold the page: WebKit copies the whole
  * canvas on its main thread for one (0.7 s for A4 on a loaded machine, 2–3 s seen), where reading
  * it in strips keeps every step short. Chromium makes the bitmap without holding the page.
@@ -357,11 +288,11 @@ export async function encodeOffMainThread(
   try {
     const pool = encodePool();
     if (!pool) return null;
+    if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas, printDpi) };
     if (type === 'image/jpeg') {
-      const banded = await jpegInBands(pool, { canvas }, quality, pdfPage, printDpi);
+      const banded = await jpegInBands(pool, canvas, quality, pdfPage, printDpi);
       if (banded) return banded;
     }
-    if (type === 'image/png' && !pdfPage) return { type, bytes: await pngInBands(pool, canvas, printDpi) };
     const needsPixels = type === 'image/webp' && !(await engineWritesWebp());
     const handed = needsPixels || bitmapHoldsPage() ? null : await bitmapInWorker(pool, canvas, type, quality, pdfPage, printDpi);
     return handed ?? (await imageInWorker(pool, canvas, type, quality, pdfPage, needsPixels, printDpi));

@@ -7,23 +7,12 @@
 //   OffscreenCanvas without a copy, or, where its pixels are needed here, in strips put together on one;
 // - a PNG put together from its bands;
 // - a JPEG band: encoded, then decoded to its symbols, kept here until it is coded again with the
-//   tables shared by all bands (or dropped); the bands' data then go together into one file. Its
-//   pixels come from the page, or are drawn here from the page's recorded drawing;
-// - a band of a recorded drawing, answered as its pixels (to tell whether this side draws as the page).
+//   tables shared by all bands (or dropped); the bands' data then go together into one file.
 // Files are stamped 300 DPI here when asked: a print-size file is a fresh buffer of megabytes,
 // and filling fresh memory held WebKitGTK's main thread for hundreds of milliseconds.
 import { assemblePng, encodeBand as encodePngBand, type PngChannels } from './pngBands';
 import { stampPrintDpi } from './printDpi';
 import { decodeSymbols, encodeSymbols, joinBands, readJpegParts, type BandSymbols, type HuffmanSpec } from './jpegBands';
-import { drawRecordedBand, type RecordedCall } from './recordedDrawing';
-
-/** A page's recorded drawing as it travels to a worker: its calls and its images' pixels. */
-export interface DrawingForWorker {
-  width: number;
-  height: number;
-  calls: RecordedCall[];
-  pixels: ImageData[];
-}
 
 export type EncodeMessage =
   | { job: number; kind: 'band'; width: number; rows: number; channels: PngChannels; first: boolean; pixels: ArrayBuffer }
@@ -34,10 +23,9 @@ export type EncodeMessage =
   | { job: number; kind: 'beginWebp'; width: number; height: number; quality: number }
   | { job: number; kind: 'strip'; y: number; width: number; height: number; pixels: ArrayBuffer }
   | { job: number; kind: 'end' }
-  // A JPEG band: the bitmap with the band from row `top`, or the page's drawing to draw it from,
-  // or, without either, strips (pixels put `at` rows into the band) and then its end.
-  | { job: number; kind: 'jpegBand'; width: number; rows: number; quality: number; bitmap?: ImageBitmap; drawing?: DrawingForWorker; top: number }
-  | { job: number; kind: 'drawBand'; drawing: DrawingForWorker; top: number; rows: number }
+  // A JPEG band: the bitmap with the band from row `top`, or, without one, strips (pixels put
+  // `at` rows into the band) and then its end.
+  | { job: number; kind: 'jpegBand'; width: number; rows: number; quality: number; bitmap?: ImageBitmap; top: number }
   | { job: number; kind: 'jpegStrip'; at: number; width: number; rows: number; pixels: ArrayBuffer }
   | { job: number; kind: 'jpegBandEnd' }
   | { job: number; kind: 'jpegRecode'; tables: (HuffmanSpec | null)[] }
@@ -50,7 +38,6 @@ export type EncodeAnswer = { job: number } & (
   // A JPEG band's bytes up to its scan data, and its symbol counts (4 tables × 256, Uint32).
   | { ok: true; kind: 'jpegBand'; head: ArrayBuffer; counts: ArrayBuffer }
   | { ok: true; kind: 'scan'; scan: ArrayBuffer }
-  | { ok: true; kind: 'pixels'; pixels: ArrayBuffer }
   | { ok: false; unsupported: true }
   | { ok: false; unsupported: false; name: string; message: string }
 );
@@ -158,34 +145,7 @@ async function encodeJpegBand(job: number, canvas: OffscreenCanvas, quality: num
   return { job, ok: true, kind: 'jpegBand', head: jpeg.slice(0, parts.scanStart).buffer, counts: counts.buffer };
 }
 
-/** The band of rows `top`..`top + rows` drawn here, on a canvas of its own size. */
-function drawnBandCanvas(drawing: DrawingForWorker, top: number, rows: number): OffscreenCanvas {
-  const canvas = new OffscreenCanvas(drawing.width, rows);
-  const ctx = canvas.getContext('2d');
-  if (!ctx) throw new Error('no 2d context');
-  const page = drawRecordedBand(drawing, drawing.pixels, top, rows);
-  // Whole pixels at their own size: a plain copy.
-  ctx.drawImage(page, 0, top, drawing.width, rows, 0, 0, drawing.width, rows);
-  page.width = page.height = 0;
-  return canvas;
-}
-
-/** The band's own pixels, as the page reads its canvas. */
-function drawnBandPixels(drawing: DrawingForWorker, top: number, rows: number): ArrayBuffer {
-  const page = drawRecordedBand(drawing, drawing.pixels, top, rows);
-  const pixels = page.getContext('2d')!.getImageData(0, top, drawing.width, rows).data.buffer as ArrayBuffer;
-  page.width = page.height = 0;
-  return pixels;
-}
-
-function beginJpegBand({ job, width, rows, quality, bitmap, drawing, top }: Extract<EncodeMessage, { kind: 'jpegBand' }>): void {
-  if (drawing) {
-    answer(
-      Promise.resolve().then(() => encodeJpegBand(job, drawnBandCanvas(drawing, top, rows), quality, [])),
-      job,
-    );
-    return;
-  }
+function beginJpegBand({ job, width, rows, quality, bitmap, top }: Extract<EncodeMessage, { kind: 'jpegBand' }>): void {
   if (bitmap) {
     answer(
       Promise.resolve().then(() => encodeJpegBand(job, bandCanvas(bitmap, top, rows), quality, [bitmap])),
@@ -239,7 +199,6 @@ function transferOf(a: EncodeAnswer): Transferable[] {
   if (a.kind === 'band') return [a.chunk];
   if (a.kind === 'jpegBand') return [a.head, a.counts];
   if (a.kind === 'scan') return [a.scan];
-  if (a.kind === 'pixels') return [a.pixels];
   return [a.buffer];
 }
 
@@ -257,12 +216,6 @@ scope.onmessage = ({ data }) => {
     answer(assemble(data), data.job);
   } else if (data.kind === 'jpegBand') {
     beginJpegBand(data);
-  } else if (data.kind === 'drawBand') {
-    const { job, drawing, top, rows } = data;
-    answer(
-      Promise.resolve().then(() => ({ job, ok: true, kind: 'pixels', pixels: drawnBandPixels(drawing, top, rows) }) as EncodeAnswer),
-      job,
-    );
   } else if (data.kind === 'jpegStrip') {
     jpegStrips.get(data.job)?.ctx.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), data.width, data.rows), 0, data.at);
   } else if (data.kind === 'jpegBandEnd') {

@@ -1,15 +1,7 @@
 import { errorText } from './errorText';
-import {
-  drawsInBands,
-  exportCanvas as defaultExportCanvas,
-  exportDrawing as defaultExportDrawing,
-  type DrawingExportRequest,
-  type ExportFormat,
-  type ExportRequest,
-} from './exportCanvas';
+import { exportCanvas as defaultExportCanvas, type ExportFormat, type ExportRequest } from './exportCanvas';
 import { releasePrintCanvas, takePrintCanvas } from './printCanvas';
 import { mmToPrintPixels } from './printSize';
-import { recordDrawing } from './recordedDrawing';
 
 export const exportAlertPrefix = 'MESSAGE IMPORTANT : export impossible. ';
 
@@ -33,12 +25,6 @@ export interface ExportActionSteps<Doc> {
   contextSettings?: CanvasRenderingContext2DSettings;
   /** Draws the page, nothing selected, after scaling from the workspace's units to the pixel size. */
   draw(ctx: CanvasRenderingContext2D, doc: Doc, size: { width: number; height: number }): void;
-  /**
-   * The drawing may be recorded (recordedDrawing.ts) so that the workers draw it band by band:
-   * worth it where drawing the page holds the main thread for long, and where it uses only plain
-   * calls (a recording it does not fit is simply drawn on the canvas).
-   */
-  recordable?: boolean;
   /** Called when the export starts, so the date in it is taken then. */
   baseName(doc: Doc): string;
   pdfQuality: number;
@@ -56,8 +42,6 @@ export interface ExportEnvironment {
    */
   releaseCanvas?(canvas: HTMLCanvasElement, reusable: boolean): void;
   exportCanvas(request: ExportRequest): Promise<boolean>;
-  /** A recorded page, which the workers may draw themselves; without it, recorded pages are drawn on the canvas. */
-  exportDrawing?(request: DrawingExportRequest): Promise<boolean>;
   alert(text: string): void;
   /** Lets the page paint "Préparation…" before the drawing, which holds the main thread. */
   nextPaint(): Promise<void>;
@@ -67,7 +51,6 @@ export const browserExportEnvironment: ExportEnvironment = {
   createCanvas: takePrintCanvas,
   releaseCanvas: releasePrintCanvas,
   exportCanvas: defaultExportCanvas,
-  exportDrawing: defaultExportDrawing,
   alert: (text) => window.alert(text),
   // A hidden window gets no animation frames: the timer makes sure the export still goes on.
   nextPaint: () =>
@@ -95,38 +78,29 @@ export async function runExportAction<Doc>(
     await env.nextPaint();
     const { mmW, mmH } = steps.paper(doc);
     const size = { width: mmToPrintPixels(mmW), height: mmToPrintPixels(mmH) };
-    const file = {
+    canvas = env.createCanvas(size.width, size.height, steps.contextSettings);
+    const ctx = canvas.getContext('2d', steps.contextSettings);
+    if (!ctx) throw new Error('Canvas indisponible');
+    steps.draw(ctx, doc, size);
+    // On an opaque canvas what stays transparent is black. WebKitGTK ignores `alpha: false`
+    // (a WebP of a transparent page came out transparent), so the black goes under the page.
+    if (steps.contextSettings?.alpha === false) {
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalCompositeOperation = 'destination-over';
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, size.width, size.height);
+      ctx.restore();
+    }
+    const saved = await env.exportCanvas({
+      canvas,
       format: steps.format,
       mmW,
       mmH,
       baseName: steps.baseName(doc),
       pdfQuality: steps.pdfQuality,
       imageQuality: steps.imageQuality,
-    };
-    const takeCanvas = () => (canvas ??= env.createCanvas(size.width, size.height, steps.contextSettings));
-    const drawing =
-      steps.recordable && env.exportDrawing && !steps.contextSettings && drawsInBands(steps.format)
-        ? recordDrawing(size.width, size.height, (recorder) => steps.draw(recorder, doc, size))
-        : null;
-    let saved: boolean;
-    if (drawing && env.exportDrawing) {
-      saved = await env.exportDrawing({ ...file, drawing, canvas: takeCanvas });
-    } else {
-      const ctx = takeCanvas().getContext('2d', steps.contextSettings);
-      if (!ctx) throw new Error('Canvas indisponible');
-      steps.draw(ctx, doc, size);
-      // On an opaque canvas what stays transparent is black. WebKitGTK ignores `alpha: false`
-      // (a WebP of a transparent page came out transparent), so the black goes under the page.
-      if (steps.contextSettings?.alpha === false) {
-        ctx.save();
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.globalCompositeOperation = 'destination-over';
-        ctx.fillStyle = '#000';
-        ctx.fillRect(0, 0, size.width, size.height);
-        ctx.restore();
-      }
-      saved = await env.exportCanvas({ canvas: canvas!, ...file });
-    }
+    });
     if (saved) steps.setStatus(steps.statusText(size, doc));
   } catch (error) {
     failed = true;
