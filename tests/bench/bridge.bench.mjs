@@ -2,7 +2,7 @@
 // bytes to the same folder, with fsync as the write has (target <= 1.5x), and the round trip of a small admitted call
 // (target p50 < 2 ms) against a request for a small page file. Run under Xvfb; never fails on timing.
 import { spawnSync } from 'node:child_process';
-import { statSync } from 'node:fs';
+import { copyFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { startModuleServer } from './module-server.mjs';
 import { median } from './figures.mjs';
@@ -19,41 +19,56 @@ try {
   await host.session.command('POST', '/timeouts', { script: 300_000 });
   const target = join(host.dir, 'bench-60mb.bin');
   host.answerDialogs(target);
-  const w = await host.session.executeAsync(
-    `const [size, runs] = args;
+  await host.session.executeAsync(
+    `const [size] = args;
      const bridge = window.__KADRELLE_BRIDGE__;
      const path = await bridge.invoke('plugin:dialog|save', { options: {} });
      const bytes = new Uint8Array(size);
      let seed = 7;
      for (let i = 0; i < size; i += 4) { seed = (seed * 1103515245 + 12345) >>> 0; bytes[i] = seed >>> 24; bytes[i + 1] = seed >>> 16; }
-     const headers = { path: encodeURIComponent(path), options: 'undefined' };
-     const write = [], transport = [];
-     for (let r = 0; r < runs; r++) {
+     window.__benchWrite = { bytes, path };
+     return 1;`,
+    [SIZE],
+  );
+  // One write through the bridge, then the same body to a file never chosen: carried and read,
+  // then refused before any write.
+  const bridgeRun = () =>
+    host.session.executeAsync(
+      `const bridge = window.__KADRELLE_BRIDGE__;
+       const { bytes, path } = window.__benchWrite;
        let t = performance.now();
-       await bridge.invoke('plugin:fs|write_file', bytes, { headers });
-       write.push(performance.now() - t);
-       // The same body to a file never chosen: carried and read, then refused before any write.
+       await bridge.invoke('plugin:fs|write_file', bytes, { headers: { path: encodeURIComponent(path), options: 'undefined' } });
+       const write = performance.now() - t;
        t = performance.now();
        await bridge.invoke('plugin:fs|write_file', bytes, { headers: { path: encodeURIComponent(path + '.not-chosen') } }).catch(() => {});
-       transport.push(performance.now() - t);
-     }
-     return { write, transport };`,
-    [SIZE, RUNS],
-  );
+       return { write, transport: performance.now() - t };`,
+    );
+  const w = { write: [], transport: [] };
+  const first = await bridgeRun();
   if (statSync(target).size !== SIZE) throw new Error('the bridge did not write 60 MB');
+  // dd reads a copy that stays in the page cache: the bridge writes past the cache, so reading
+  // its file back would time the disk's reading too.
+  const source = join(host.dir, 'dd-source.bin');
+  copyFileSync(target, source);
   // The write ends with fsync (temporary file, fsync, rename), so the fair anchor is dd with
   // conv=fsync; plain dd (page cache only) is printed beside it.
-  const ddRun = (extra) => {
-    const times = [];
-    for (let r = 0; r < RUNS; r++) {
-      const t = process.hrtime.bigint();
-      const out = spawnSync('dd', [`if=${target}`, `of=${join(host.dir, 'dd.bin')}`, 'bs=4M', ...extra], { stdio: 'ignore' });
-      times.push(Number(process.hrtime.bigint() - t) / 1e6);
-      if (out.status !== 0) throw new Error('dd failed');
-    }
-    return median(times);
+  const dd = (extra) => {
+    const t = process.hrtime.bigint();
+    const out = spawnSync('dd', [`if=${source}`, `of=${join(host.dir, 'dd.bin')}`, 'bs=4M', ...extra], { stdio: 'ignore' });
+    if (out.status !== 0) throw new Error('dd failed');
+    return Number(process.hrtime.bigint() - t) / 1e6;
   };
-  const [dm, df] = [ddRun([]), ddRun(['conv=fsync'])];
+  // Interleaved, so that the machine's load (shared machines) weighs on both alike.
+  const plain = [];
+  const synced = [];
+  for (let r = 0; r < RUNS; r++) {
+    const { write, transport } = r === 0 ? first : await bridgeRun();
+    w.write.push(write);
+    w.transport.push(transport);
+    plain.push(dd([]));
+    synced.push(dd(['conv=fsync']));
+  }
+  const [dm, df] = [median(plain), median(synced)];
   const [wm, tm] = [median(w.write), median(w.transport)];
   console.log(`bridge/write_file 60 MB: dd same bytes, same folder          ${ms(dm)}`);
   console.log(`bridge/write_file 60 MB: dd conv=fsync, same folder (anchor) ${ms(df)}`);

@@ -1,6 +1,7 @@
 // How every benchmark script starts the engines it measures in: the page engines on the module
 // server, or the real program with a data folder of its own.
 import { execFileSync } from 'node:child_process';
+import { readdirSync } from 'node:fs';
 
 /** One page engine ('chromium' or 'webkitgtk') showing the module server's blank page. */
 export async function openEngineOn(server, name) {
@@ -44,10 +45,11 @@ function lastCrashLine() {
  * An engine whose page may be lost (its web process crashed or was killed: a few times an hour on
  * these machines) and is then opened again: `setUp(engine)` runs on every page opened, and the
  * call that was lost runs again on the new page, at most `retries` times in all. Losses are
- * told on stderr, so a figure that needed a new page says so.
+ * told on stderr, so a figure that needed a new page says so. `env`: variables its processes get.
  */
-export async function recoveringEngine(server, name, setUp, retries = 2) {
-  let engine = await openEngineOn(server, name);
+export async function recoveringEngine(server, name, setUp, retries = 2, env = {}) {
+  const open = () => withEnv(env, () => openEngineOn(server, name));
+  let engine = await open();
   await setUp(engine);
   let lost = 0;
   return {
@@ -65,11 +67,44 @@ export async function recoveringEngine(server, name, setUp, retries = 2) {
           const crash = lastCrashLine();
           console.error(`  ${name}: the page's web process ended during ${args[1]} (${crash ?? 'no kernel line about it'}); opening it again`);
           await engine.close().catch(() => undefined);
-          engine = await openEngineOn(server, name);
+          engine = await open();
           await setUp(engine);
         }
       }
     },
     close: () => engine.close(),
   };
+}
+
+/**
+ * The drawing settings the program gives WebKitGTK on this machine (as the host's engine settings
+ * choose them): without a GPU render node, or with software GL asked for, Skia draws on the CPU and
+ * the page is not composited with GL. Empty where the program sets nothing.
+ */
+export function programDrawingEnv() {
+  const software = process.env.LIBGL_ALWAYS_SOFTWARE;
+  let gpu = false;
+  try {
+    gpu = readdirSync('/dev/dri').some((n) => n.startsWith('renderD'));
+  } catch {
+    // no /dev/dri: no GPU
+  }
+  if (gpu && !(software && software !== '0')) return {};
+  // As the program does, a variable the environment names already is left as it is.
+  const vars = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+  return Object.fromEntries(Object.entries(vars).filter(([k]) => process.env[k] === undefined));
+}
+
+/** Runs `open` with `vars` added to the environment the engine's processes inherit, then puts it back. */
+export async function withEnv(vars, open) {
+  const before = Object.fromEntries(Object.keys(vars).map((k) => [k, process.env[k]]));
+  Object.assign(process.env, vars);
+  try {
+    return await open();
+  } finally {
+    for (const [k, v] of Object.entries(before)) {
+      if (v === undefined) delete process.env[k];
+      else process.env[k] = v;
+    }
+  }
 }

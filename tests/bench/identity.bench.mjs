@@ -5,9 +5,11 @@
 // - the export of that sheet as a PDF at 300 DPI with sharpening, against the PDF of an
 //   already-drawn canvas of the same size (target <= 1.3x), through the workspace's export action
 //   (whose print canvas is kept between exports), and once more as a first export.
-// Prints each figure with its ratio; never fails on timing.
+// WebKitGTK runs twice: with the engine's own drawing settings (GL canvases, on Mesa's software
+// driver on a machine without a GPU) and with the settings the program gives it on this machine
+// (CPU canvases there). Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/identity.bench.mjs
-import { recoveringEngine } from './engines.mjs';
+import { programDrawingEnv, recoveringEngine } from './engines.mjs';
 import { startModuleServer } from './module-server.mjs';
 import { interleavedPasses, median } from './figures.mjs';
 
@@ -18,14 +20,18 @@ const ms = (v) => `${v.toFixed(2)} ms`.padStart(11);
 let status = 0;
 try {
   const { engineNames } = await server.load('/tests/support/engines.ts');
-  for (const name of engineNames) {
+  const programEnv = programDrawingEnv();
+  const runs = engineNames.map((name) => ({ name, label: name, env: {} }));
+  if (Object.keys(programEnv).length > 0) runs.push({ name: 'webkitgtk', label: 'webkitgtk-program', env: programEnv });
+  for (const { name: engineName, label: name, env } of runs) {
     // A page lost to a crashed web process is opened again, prepared as the first one was (a photo,
     // then an export that leaves the print canvas kept), and the lost figure measured again.
     const setUp = async (e) => {
       await e.call(page, 'prepare');
       await e.call(page, 'timeExport', 'export');
     };
-    const engine = await recoveringEngine(server, name, setUp);
+    const engine = await recoveringEngine(server, engineName, setUp, 2, env);
+    if (Object.keys(env).length > 0) console.log(`identity/${name}: WebKitGTK with the program's drawing settings here: ${Object.entries(env).map(([k, v]) => `${k}=${v}`).join(' ')}`);
     try {
       const group = await engine.call(page, 'timeDrag', 'group');
       const crop = await engine.call(page, 'timeDrag', 'crop');
@@ -33,10 +39,10 @@ try {
       console.log(`identity/${name}: group move redraw (anchor)               median ${ms(group.median)}  p95 ${ms(group.p95)}`);
       console.log(`identity/${name}: crop move redraw, every improvement on   median ${ms(crop.median)}  p95 ${ms(crop.p95)}  ratio ${(crop.p95 / group.p95).toFixed(2)}x  (target p95 <= 16 ms)`);
       console.log(`identity/${name}: the same, drawn from the full 12 MP photo median ${ms(full.median)}  p95 ${ms(full.p95)}  ratio ${(full.p95 / group.p95).toFixed(2)}x  (what the preview's copies save)`);
-      const runs = await interleavedPasses(['encode-only', 'first-export', 'export'], 5, (key) => engine.call(page, 'timeExport', key));
-      const enc = median(runs['encode-only']);
-      const exp = median(runs.export);
-      const first = median(runs['first-export']);
+      const passes = await interleavedPasses(['encode-only', 'first-export', 'export'], 5, (key) => engine.call(page, 'timeExport', key));
+      const enc = median(passes['encode-only']);
+      const exp = median(passes.export);
+      const first = median(passes['first-export']);
       console.log(`identity/${name}: PDF of an already-drawn A4 canvas (anchor)             ${ms(enc)}`);
       console.log(`identity/${name}: A4 export of 24 photos with sharpening, draw + PDF     ${ms(exp)}  ratio ${(exp / enc).toFixed(2)}x  (target <= 1.3x)`);
       console.log(`identity/${name}: the same as a first export (nothing kept from before)  ${ms(first)}  ratio ${(first / enc).toFixed(2)}x  (a new print canvas, the photo rendered again)`);
