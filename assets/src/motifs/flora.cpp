@@ -855,27 +855,6 @@ void pineTree(cairo_t* cr, Rng& rng, double x, double base, double h, Col c, boo
   }
 }
 
-void acacia(cairo_t* cr, Rng& rng, double x, double base, double h, Col c) {
-  cairo_move_to(cr, x - h * 0.03, base);
-  cairo_curve_to(cr, x, base - h * 0.4, x - h * 0.1, base - h * 0.6, x - h * 0.25, base - h * 0.8);
-  cairo_move_to(cr, x, base - h * 0.45);
-  cairo_curve_to(cr, x + h * 0.1, base - h * 0.6, x + h * 0.2, base - h * 0.7, x + h * 0.3, base - h * 0.82);
-  setCol(cr, c);
-  cairo_set_line_width(cr, h * 0.04);
-  cairo_stroke(cr);
-  // The flat umbrella crown.
-  for (int i = 0; i < 7; ++i) {
-    double cx = x + rng.range(-0.45, 0.45) * h, cy = base - h * rng.range(0.82, 0.95);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1.0, 0.3);
-    cairo_arc(cr, 0, 0, h * rng.range(0.15, 0.25), 0, 2 * kPi);
-    cairo_restore(cr);
-    setCol(cr, mix(c, hex("#3c4a22"), 0.5));
-    cairo_fill(cr);
-  }
-}
-
 void mushroom(cairo_t* cr, double x, double y, double r, Col cap) {
   cairo_move_to(cr, x - r * 0.25, y);
   cairo_curve_to(cr, x - r * 0.3, y - r * 0.5, x - r * 0.2, y - r * 0.8, x - r * 0.15, y - r * 0.9);
