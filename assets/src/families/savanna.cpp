@@ -194,7 +194,7 @@ void cornerScene(FrameCtx& F, Rng& r, double cx, double width, double base, doub
   auto env = [=](double x) {
     double u = std::abs(x - cx) / (width / 2);
     if (u >= 1) return 0.0;
-    return std::sqrt(1 - u * u);
+    return std::pow(1 - u * u, 1.5);
   };
   Ground g = ground(F, r, cx - width / 2, cx + width / 2, base, rise, F.H + 2, env, false);
   // The tree towards the frame's edge, the animal on the inner side facing it.
@@ -293,7 +293,7 @@ Family savannaFamily() {
         cairo_clip(cr);
         auto env = [=](double x) {
           double u = std::abs(x - span * 0.48) / (span * 0.47);
-          return u >= 1 ? 0.0 : std::sqrt(1 - u * u);
+          return u >= 1 ? 0.0 : std::pow(1 - u * u, 1.5);
         };
         Ground g = ground(F, r, 0, span, base, a.size * 0.12, F.H + 2, env, false);
         cairo_restore(cr);
@@ -338,7 +338,7 @@ Family savannaFamily() {
       double span = F.D * (a.main ? 2.6 : 1.9), cx = a.x < F.W / 2 ? span * 0.4 : F.W - span * 0.4;
       auto env = [=](double x) {
         double u = std::abs(x - cx) / (span / 2);
-        return u >= 1 ? 0.0 : std::sqrt(1 - u * u);
+        return u >= 1 ? 0.0 : std::pow(1 - u * u, 1.5);
       };
       Ground g = ground(F, r, cx - span / 2, cx + span / 2, F.H, F.D * (a.main ? 0.55 : 0.4), F.H + 2, env, false);
       SavannaAnimal an = a.main ? SavannaAnimal::Lion : (r.chance(0.5) ? SavannaAnimal::Zebra : SavannaAnimal::Antelope);

@@ -103,6 +103,11 @@ double savannaAnimalLength(SavannaAnimal kind);
 void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, double spread, Col c);
 // A low evening sun, a disc in two close rings of light.
 void lowSun(cairo_t* cr, double cx, double cy, double r, Col c);
+// Winter: a fir bough from (x, y) `len` long along `angle`, bending down by `droop`, snow along
+// its top; a pine cone `s` long hanging along `angle`; a perching robin `s` long.
+void snowyBough(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double droop, Col needles);
+void pineCone(cairo_t* cr, double x, double y, double s, double angle);
+void robin(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 // A stag of the mountain woods, drawn the same way.
 void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c);
 
