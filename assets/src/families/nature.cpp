@@ -4,6 +4,63 @@
 
 namespace art::table {
 
+namespace {
+
+// The nebulae and stars of the whole band of an espace frame, the same for every run: each
+// run draws those in its rectangle (x, y, w, h). Backlit, the nebula is a dawn glow.
+void spaceField(FrameCtx& F, double x, double y, double w, double h, bool backlit) {
+  cairo_t* cr = F.cr;
+  Rng r("espace", "field");
+  const double perim = 2.0 * (F.W + F.H), deep = std::max({F.sideD(Top), F.sideD(Right), F.sideD(Bottom), F.sideD(Left)});
+  // A point `d` in from the edge at `t` along the perimeter.
+  auto at = [&](double t, double d) -> Pt {
+    if (t < F.W) return {t, d};
+    t -= F.W;
+    if (t < F.H) return {F.W - d, t};
+    t -= F.H;
+    if (t < F.W) return {F.W - t, F.H - d};
+    t -= F.W;
+    return {d, F.H - t};
+  };
+  auto near = [&](Pt p, double m) { return p.x > x - m && p.x < x + w + m && p.y > y - m && p.y < y + h + m; };
+  const int blobs = int(perim / (F.D * (backlit ? 0.5 : 0.6)));
+  for (int i = 0; i < blobs; ++i) {
+    Pt c = at(r.uni() * perim, r.uni() * deep);
+    double rr = F.D * (backlit ? r.range(0.35, 0.8) : r.range(0.35, 0.7));
+    if (!near(c, rr)) continue;
+    cairo_pattern_t* n = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, rr);
+    Col nc = backlit ? (i % 3 == 0 ? hex("#ffd9a8") : i % 3 == 1 ? F.pal.glow : hex("#e7a8d8"))
+                     : (i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2));
+    double al = backlit ? 0.55 : 0.45;
+    cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, al);
+    cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
+    cairo_set_source(cr, n);
+    cairo_arc(cr, c.x, c.y, rr, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(n);
+  }
+  const int stars = int(perim * deep * (backlit ? 0.003 : 0.004) / (F.u * F.u));
+  Col sc = hex("#ffffff");
+  for (int i = 0; i < stars; ++i) {
+    Pt p = at(r.uni() * perim, r.uni() * deep * 1.05);
+    double rad = r.chance(0.9) ? r.range(0.6, 1.6) : r.range(2.0, 3.2);
+    Col c = mix(sc, hex("#fff3c4"), r.uni());
+    double al = r.range(0.5, 1.0);
+    if (!near(p, rad)) continue;
+    cairo_arc(cr, p.x, p.y, rad, 0, 2 * kPi);
+    setCol(cr, c, al);
+    cairo_fill(cr);
+  }
+  const int glints = int(perim / (F.D * (backlit ? 0.8 : 0.7)));
+  for (int i = 0; i < glints; ++i) {
+    Pt p = at(r.uni() * perim, r.uni() * deep);
+    double rad = F.D * r.range(0.05, 0.11);
+    if (near(p, rad)) sparkle(cr, p.x, p.y, rad, hex(backlit ? "#ffffff" : "#fff4c8"));
+  }
+}
+
+}  // namespace
+
 std::vector<Family> natureFamilies() {
   std::vector<Family> T;
 
@@ -64,24 +121,12 @@ std::vector<Family> natureFamilies() {
       }
       // Deep space, opaque to a crisp inner edge: darkest at the outer edge.
       fillSky(cr, x, y, w, h, s.side, F.pal.dark, 0.55, F.pal.at(0), F.pal.at(1));
-      // Nebula clouds inside the band only.
+      // Nebulae and stars belong to the whole frame, not to each run, so that where two
+      // runs meet in a corner they go on across the join.
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
-      for (int i = 0; i < int((w + h) / (F.D * 1.2)); ++i) {
-        double cx = x + r.uni() * w, cy = y + r.uni() * h, rr = F.D * r.range(0.35, 0.7);
-        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
-        Col nc = i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2);
-        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.45);
-        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
-        cairo_set_source(cr, n);
-        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(n);
-      }
-      starField(cr, r, x, y, w, h, 0.004 / (F.u * F.u), hex("#ffffff"));
-      for (int i = 0; i < int((w + h) / (F.D * 1.4)); ++i)
-        sparkle(cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.05, 0.11), hex("#fff4c8"));
+      spaceField(F, x, y, w, h, false);
       cairo_restore(cr);
       // A fine gold line closes the inner edge.
       innerEdgeLine(F, s, F.pal.accent, std::max(1.5, F.D * 0.035));
@@ -96,28 +141,16 @@ std::vector<Family> natureFamilies() {
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
-      for (int i = 0; i < int((w + h) / (F.D * 1.0)); ++i) {
-        double cx = x + r.uni() * w, cy = y + r.uni() * h, rr = F.D * r.range(0.35, 0.8);
-        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
-        Col nc = i % 3 == 0 ? hex("#ffd9a8") : i % 3 == 1 ? F.pal.glow : hex("#e7a8d8");
-        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
-        cairo_set_source(cr, n);
-        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(n);
-      }
-      starField(cr, r, x, y, w, h, 0.003 / (F.u * F.u), hex("#ffffff"));
-      for (int i = 0; i < int((w + h) / (F.D * 1.6)); ++i)
-        sparkle(cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.05, 0.1), hex("#ffffff"));
+      spaceField(F, x, y, w, h, true);
       cairo_restore(cr);
+      (void)r;
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
       if (F.L->segs.empty()) {
         // A corner piece on its own carries its own patch of night: a nebula spreading from
         // the corner and fading out, full of stars, round the planet.
-        double R = a.size * 1.05;
+        double R = a.size * 1.22;
         cairo_save(cr);
         cairo_arc(cr, a.x, a.y, R, 0, 2 * kPi);
         cairo_clip(cr);
@@ -129,9 +162,9 @@ std::vector<Family> natureFamilies() {
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
-        for (int i = 0; i < 7; ++i) {
-          Pt q = Pt{a.x, a.y} + polar(R * r.range(0.2, 0.75), r.range(a.a0, a.a1));
-          double rr = R * r.range(0.15, 0.3);
+        for (int i = 0; i < 14; ++i) {
+          Pt q = Pt{a.x, a.y} + polar(R * r.range(0.15, 0.8), r.range(a.a0, a.a1));
+          double rr = R * r.range(0.15, 0.32);
           cairo_pattern_t* n = cairo_pattern_create_radial(q.x, q.y, 0, q.x, q.y, rr);
           Col nc = i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2);
           cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.5);
@@ -140,16 +173,46 @@ std::vector<Family> natureFamilies() {
           cairo_paint(cr);
           cairo_pattern_destroy(n);
         }
-        for (int i = 0; i < 90; ++i) {
+        for (int i = 0; i < 260; ++i) {
           double t = std::sqrt(r.uni());
           Pt q = Pt{a.x, a.y} + polar(R * 0.9 * t, r.range(a.a0, a.a1));
           cairo_arc(cr, q.x, q.y, R * r.range(0.003, 0.008), 0, 2 * kPi);
           setCol(cr, hex("#ffffff"), r.range(0.5, 1.0));
           cairo_fill(cr);
         }
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 16; ++i) {
           Pt q = Pt{a.x, a.y} + polar(R * r.range(0.2, 0.85), r.range(a.a0, a.a1));
-          sparkle(cr, q.x, q.y, R * r.range(0.02, 0.04), hex("#fff4c8"));
+          sparkle(cr, q.x, q.y, R * r.range(0.02, 0.045), hex("#fff4c8"));
+        }
+        // A small constellation joined by threads of light, and a comet with its tail.
+        {
+          Pt c0 = Pt{a.x, a.y} + polar(R * 0.62, (a.a0 + a.a1) / 2 + 0.25);
+          std::vector<Pt> pts{c0};
+          for (int i = 0; i < 4; ++i) pts.push_back(pts.back() + polar(R * r.range(0.07, 0.12), r.range(0, 2 * kPi)));
+          cairo_move_to(cr, pts[0].x, pts[0].y);
+          for (auto& q : pts) cairo_line_to(cr, q.x, q.y);
+          setCol(cr, hex("#cfe0ff"), 0.85);
+          cairo_set_line_width(cr, std::max(1.5, R * 0.006));
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+          cairo_stroke(cr);
+          for (auto& q : pts) star(cr, q.x, q.y, R * 0.018, 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
+          Pt head = Pt{a.x, a.y} + polar(R * 0.5, a.a0 + 0.35);
+          double dir = (a.a0 + a.a1) / 2 + kPi;
+          Pt tail = head + polar(R * 0.26, dir - 0.5);
+          cairo_pattern_t* g = cairo_pattern_create_linear(head.x, head.y, tail.x, tail.y);
+          cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+          cairo_pattern_add_color_stop_rgba(g, 1, 0.75, 0.85, 1, 0);
+          Pt n = polar(R * 0.022, dir - 0.5 + kPi / 2);
+          cairo_move_to(cr, head.x + n.x, head.y + n.y);
+          cairo_line_to(cr, tail.x, tail.y);
+          cairo_line_to(cr, head.x - n.x, head.y - n.y);
+          cairo_close_path(cr);
+          cairo_set_source(cr, g);
+          cairo_fill(cr);
+          cairo_pattern_destroy(g);
+          cairo_arc(cr, head.x, head.y, R * 0.022, 0, 2 * kPi);
+          setCol(cr, hex("#ffffff"));
+          cairo_fill(cr);
         }
         cairo_restore(cr);
         double bis = (a.a0 + a.a1) / 2;

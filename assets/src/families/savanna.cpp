@@ -24,7 +24,24 @@ namespace art::table {
 
 namespace {
 
-Col savannaTone(Rng& r) { return mix(hex("#3b2a18"), hex("#5a4026"), r.uni()); }
+// Each animal in its own coat, a little warmer or cooler one from the next.
+Col coat(SavannaAnimal a, Rng& r) {
+  Col c;
+  switch (a) {
+    case SavannaAnimal::Giraffe: c = hex("#d9a55c"); break;
+    case SavannaAnimal::Elephant:
+    case SavannaAnimal::Calf: c = hex("#8f8880"); break;
+    case SavannaAnimal::Rhinoceros: c = hex("#98918a"); break;
+    case SavannaAnimal::Zebra: c = hex("#2e2824"); break;
+    case SavannaAnimal::Antelope: c = hex("#b9773c"); break;
+    case SavannaAnimal::Lion: c = hex("#c99450"); break;
+  }
+  return mix(c, r.chance(0.5) ? hex("#7a5a3a") : hex("#e6c89a"), r.range(0, 0.15));
+}
+void beast(cairo_t* cr, Rng& r, SavannaAnimal a, double x, double ground, double h, bool faceLeft, double haze = 0) {
+  Col c = coat(a, r);
+  savannaAnimal(cr, r, a, x, ground, h, faceLeft, haze > 0 ? mix(c, hex("#d9a86a"), haze) : c);
+}
 const Col kTreeInk = hex("#43331d");
 const Col kBird = hex("#4a2c1a");
 
@@ -114,27 +131,36 @@ Ground ground(FrameCtx& F, Rng& r, double x0, double x1, double base, double ris
   return {surf, env};
 }
 
-// A herd across the ground: the tall animals towards the sides, the low ones under the face.
+// A herd across the ground, in two ranks: smaller, hazier animals further off, then the near
+// ones; the tall animals towards the sides, the low ones in little groups under the face.
 void herd(FrameCtx& F, Rng& r, double x0, double x1, const Ground& g, double scale, double keepClear) {
   static const SavannaAnimal low[] = {SavannaAnimal::Zebra, SavannaAnimal::Antelope, SavannaAnimal::Lion,
                                       SavannaAnimal::Zebra, SavannaAnimal::Antelope};
   static const SavannaAnimal tall[] = {SavannaAnimal::Giraffe, SavannaAnimal::Elephant, SavannaAnimal::Rhinoceros,
                                        SavannaAnimal::Elephant, SavannaAnimal::Giraffe};
   bool left = r.chance(0.5);  // the way the herd walks
-  double step = F.D * 0.95 * scale;
-  int first = r.irange(0, 4), k = 0;
-  for (double x = x0 + step * r.range(0.5, 0.8); x < x1 - step * 0.4; x += step * r.range(0.8, 1.15), ++k) {
-    if (g.env(x) < 0.85 || std::min(x, F.W - x) < keepClear) continue;
-    bool middle = std::abs(x - F.W / 2.0) < F.W * 0.2;
-    SavannaAnimal a = middle ? low[size_t((first + k) % 5)] : tall[size_t((first + k) % 5)];
-    double h = F.D * animalHeight(a) * scale * r.range(0.9, 1.05);
-    bool faceLeft = r.chance(0.85) ? left : !left;
-    savannaAnimal(F.cr, r, a, x, g.surf(x) + F.D * 0.04, h, faceLeft, savannaTone(r));
-    // An elephant walks with its calf.
-    if (a == SavannaAnimal::Elephant && r.chance(0.7)) {
-      double cx = x + (faceLeft ? 1 : -1) * h * 0.75;
-      savannaAnimal(F.cr, r, SavannaAnimal::Calf, cx, g.surf(cx) + F.D * 0.04, F.D * animalHeight(SavannaAnimal::Calf) * scale,
-                    faceLeft, savannaTone(r));
+  for (int rank = 0; rank < 2; ++rank) {
+    const double k = scale * (rank ? 1.0 : 0.62), lift = rank ? 0 : F.D * 0.16, haze = rank ? 0 : 0.3;
+    double step = F.D * (rank ? 1.05 : 0.8) * scale;
+    int first = r.irange(0, 4), n = 0;
+    for (double x = x0 + step * r.range(0.3, 0.9); x < x1 - step * 0.3; x += step * r.range(0.75, 1.25), ++n) {
+      if (g.env(x) < 0.85 || std::min(x, F.W - x) < keepClear) continue;
+      bool middle = std::abs(x - F.W / 2.0) < F.W * 0.2;
+      SavannaAnimal a = middle ? low[size_t((first + n) % 5)] : tall[size_t((first + n) % 5)];
+      if (rank == 0 && a == SavannaAnimal::Lion) a = SavannaAnimal::Zebra;
+      // Low animals go in twos and threes, overlapping.
+      int group = a == SavannaAnimal::Zebra || a == SavannaAnimal::Antelope ? r.irange(2, 3) : 1;
+      bool faceLeft = r.chance(0.85) ? left : !left;
+      for (int m = 0; m < group; ++m) {
+        double h = F.D * animalHeight(a) * k * r.range(0.88, 1.05);
+        double ax = x + (m - (group - 1) * 0.5) * h * 0.55 + r.range(-0.05, 0.05) * h;
+        beast(F.cr, r, a, ax, g.surf(ax) - lift + F.D * (0.04 + 0.03 * (m % 2)), h, m == 2 ? !faceLeft : faceLeft, haze);
+      }
+      if (a == SavannaAnimal::Elephant && r.chance(0.7)) {
+        double cx = x + (faceLeft ? 1 : -1) * F.D * animalHeight(a) * k * 0.75;
+        beast(F.cr, r, SavannaAnimal::Calf, cx, g.surf(cx) - lift + F.D * 0.05, F.D * animalHeight(SavannaAnimal::Calf) * k,
+              faceLeft, haze);
+      }
     }
   }
 }
@@ -202,8 +228,124 @@ void cornerScene(FrameCtx& F, Rng& r, double cx, double width, double base, doub
   umbrellaAcacia(F.cr, r, tx, g.surf(tx) + 3, treeH, 1.25, kTreeInk);
   if (animalH > 0) {
     double ax = cx + (faceLeft ? 0.2 : -0.2) * width;
-    savannaAnimal(F.cr, r, an, ax, g.surf(ax) + F.D * 0.04, animalH, faceLeft, savannaTone(r));
+    beast(F.cr, r, an, ax, g.surf(ax) + F.D * 0.04, animalH, faceLeft);
   }
+}
+
+
+// A flat pad of acacia foliage round (x, y), `w` wide.
+void foliagePad(cairo_t* cr, Rng& r, double x, double y, double w) {
+  int n = r.irange(4, 6);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < n; ++i) {
+      double t = (i + 0.5) / n * 2 - 1;
+      double cx = x + t * w * 0.45, cy = y - (1 - t * t) * w * 0.06 - (pass ? w * 0.03 : 0);
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, w * (pass ? 0.13 : 0.17) * r.range(0.85, 1.15), w * (pass ? 0.05 : 0.07));
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      setCol(cr, pass ? mix(kTreeInk, hex("#6f6a2e"), 0.3) : darken(kTreeInk, 0.1));
+      cairo_fill(cr);
+    }
+}
+
+// A weaver bird's nest hanging from (x, y), `s` long.
+void weaverNest(cairo_t* cr, double x, double y, double s) {
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x, y + s * 0.2);
+  setCol(cr, hex("#8a6a3a"));
+  cairo_set_line_width(cr, std::max(0.8, s * 0.05));
+  cairo_stroke(cr);
+  smoothClosedPath(cr, {{x, y + s * 0.18}, {x + s * 0.3, y + s * 0.4}, {x + s * 0.28, y + s * 0.75}, {x + s * 0.08, y + s},
+                        {x - s * 0.1, y + s * 0.95}, {x - s * 0.3, y + s * 0.7}, {x - s * 0.28, y + s * 0.38}});
+  fillLinear(cr, hex("#d6b56a"), hex("#9c7a3c"), x - s * 0.3, 0, x + s * 0.3, 0);
+  cairo_fill(cr);
+  cairo_arc(cr, x - s * 0.02, y + s * 0.88, s * 0.07, 0, 2 * kPi);
+  setCol(cr, hex("#4a3418"));
+  cairo_fill(cr);
+}
+
+// Tall dry grass rising from y = base over x0..x1, `h` tall at most.
+void tallGrass(FrameCtx& F, Rng& r, double x0, double x1, double base, double h) {
+  for (double x = x0; x < x1; x += F.D * 0.035) blade(F.cr, r, x + r.range(-2, 2), base, h * r.range(0.3, 0.8));
+  for (double x = x0; x < x1; x += F.D * r.range(0.12, 0.25)) seedHead(F.cr, r, x, base, h * r.range(0.6, 1.0));
+}
+
+// A side of the frame as the edge of an open savanna: a thorn tree's trunk by the frame's
+// edge with a few branches reaching in, each ending in a flat pad of leaves (a weaver's nest
+// hanging from some), tall grass at its foot; sky between.
+void thornSide(FrameCtx& F, Rng& r, const Seg& s, const std::function<double(double)>& env) {
+  cairo_t* cr = F.cr;
+  const bool left = s.side == Left;
+  const double yTop = F.sideD(Top) * 0.9, yBot = F.H - F.sideD(Bottom) * 0.35;
+  const bool whole = s.t0 <= 0 && s.t1 >= 1;
+  const bool toBottom = left ? s.t0 <= 0 : s.t1 >= 1, toTop = left ? s.t1 >= 1 : s.t0 <= 0;
+  auto X = [&](double d) { return left ? d : F.W - d; };
+  if (whole) {
+    // An acacia grows from the foot of the side: its trunk rises by the edge and forks, and
+    // its limbs carry a wide flat crown into the top corner.
+    const double yFork = F.H * r.range(0.26, 0.32), crownY = F.sideD(Top) * 1.0;
+    double ph = r.range(0, 6);
+    auto tx = [&](double y) { return F.D * (0.2 + 0.07 * std::sin(ph + y / (F.D * 2.3))); };
+    auto tw = [&](double y) { return F.D * (0.08 + 0.08 * (y - yFork) / (yBot - yFork)); };
+    cairo_move_to(cr, X(tx(yBot) - tw(yBot) * 1.4), yBot + F.D * 0.2);
+    for (double y = yBot; y >= yFork; y -= 6) cairo_line_to(cr, X(tx(y) - tw(y)), y);
+    for (double y = yFork; y <= yBot; y += 6) cairo_line_to(cr, X(tx(y) + tw(y)), y);
+    cairo_line_to(cr, X(tx(yBot) + tw(yBot) * 1.4), yBot + F.D * 0.2);
+    cairo_close_path(cr);
+    setCol(cr, kTreeInk);
+    cairo_fill(cr);
+    Pt fork{X(tx(yFork)), yFork};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double reach[] = {0.05, 0.75, 1.45};
+    std::vector<Pt> tips;
+    for (int k = 0; k < 3; ++k) {
+      Pt e{X(F.D * (reach[k] + r.range(-0.1, 0.1))), crownY + F.D * r.range(0.0, 0.25)};
+      cairo_move_to(cr, fork.x, fork.y);
+      cairo_curve_to(cr, fork.x, fork.y - (fork.y - e.y) * 0.45, e.x, e.y + (fork.y - e.y) * 0.35, e.x, e.y);
+      setCol(cr, kTreeInk);
+      cairo_set_line_width(cr, F.D * (k == 1 ? 0.11 : 0.085));
+      cairo_stroke(cr);
+      tips.push_back(e);
+    }
+    // A thorny twig or two off the trunk.
+    for (int k = 0; k < 2; ++k) {
+      double by = yFork + (yBot - yFork) * (0.25 + 0.35 * k);
+      Pt o{X(tx(by)), by}, e{X(tx(by) + F.D * r.range(0.45, 0.7)), by - F.D * r.range(0.15, 0.35)};
+      cairo_move_to(cr, o.x, o.y);
+      cairo_line_to(cr, e.x, e.y);
+      setCol(cr, kTreeInk);
+      cairo_set_line_width(cr, std::max(1.2, F.D * 0.025));
+      cairo_stroke(cr);
+      foliagePad(cr, r, e.x, e.y, F.D * 0.6);
+    }
+    // The crown: a wide flat layer of leaves across the limbs' tips, nests hanging under it.
+    for (int row = 0; row < 2; ++row)
+      for (int k = 0; k < 7; ++k) {
+        double t = (k + 0.5 * row) / 6.5;
+        foliagePad(cr, r, X(F.D * (-0.1 + 1.95 * t)),
+                   crownY - F.D * (0.05 + 0.14 * std::sin(t * kPi) + 0.12 * row) + r.range(-0.04, 0.04) * F.D,
+                   F.D * r.range(0.75, 1.05) * (row ? 0.85 : 1.0));
+      }
+    weaverNest(cr, X(F.D * 1.05), crownY + F.D * 0.02, F.D * 0.2);
+    weaverNest(cr, X(F.D * 1.45), crownY + F.D * 0.0, F.D * 0.17);
+  } else if (toTop) {
+    // A short run from the top: a branch reaching in from the edge, with its leaves and a nest.
+    double by = yTop + F.D * 0.5;
+    Pt o{X(-F.D * 0.05), by}, e = Pt{X(F.D * 0.8), by - F.D * 0.2};
+    cairo_move_to(cr, o.x, o.y);
+    cairo_curve_to(cr, X(F.D * 0.3), by, X(F.D * 0.6), by - F.D * 0.05, e.x, e.y);
+    setCol(cr, kTreeInk);
+    cairo_set_line_width(cr, std::max(1.5, F.D * 0.06));
+    cairo_stroke(cr);
+    foliagePad(cr, r, X(F.D * 0.35), by - F.D * 0.06, F.D * 0.8);
+    foliagePad(cr, r, e.x, e.y, F.D * 0.8);
+    weaverNest(cr, X(F.D * 0.55), by, F.D * 0.2);
+  }
+  if (toBottom) tallGrass(F, r, X(left ? 0 : F.D * 1.0) - (left ? 0 : 0), X(left ? F.D * 1.0 : 0), yBot + F.D * 0.3,
+                          F.D * (whole ? 1.1 : 0.9));
+  (void)env;
 }
 
 }  // namespace
@@ -259,19 +401,16 @@ Family savannaFamily() {
       // Turned round, the light band at the bottom is a strip of grass.
       ground(F, r, x, x + w, F.H, F.D * 0.32, F.H + 2, env, false);
     } else if (s.side == Top) {
-      skyBand(F, r, x, x + w, F.D * 0.95, [&F, s, taper](double a) { return runEnvelopeRound(F, s, a, taper); },
+      // Deep at the corners, a thin glow of sky under the middle.
+      skyBand(F, r, x, x + w, F.D * 0.95,
+              [&F, s, taper](double a) {
+                double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
+                return runEnvelopeRound(F, s, a, taper) * (0.25 + 0.75 * std::pow(off, 1.6));
+              },
               {Col{0.88, 0.42, 0.2, 1}, Col{0.96, 0.66, 0.34, 1}, Col{0.99, 0.84, 0.56, 1}, hex("#fbd9a2"), hex("#fff1d6"), kBird});
     } else {
-      // Sides: a thorny acacia twig climbing from the grass to the sky.
-      auto pts = F.sideLine(s, F.D * 0.3, r, F.D * 0.1);
-      const double yTop = F.sideD(Top) * 0.55, yBot = F.H - F.sideD(Bottom) * 0.3;
-      twig(F, r, pts, F.D, [&](Pt p) {
-        if (p.y < yTop || p.y > yBot) return 0.0;
-        double e = env(p.y);
-        // The twig thins out where it meets the sky and the ground.
-        double ends = std::min({1.0, (p.y - yTop) / (F.D * 0.8), (yBot - p.y) / (F.D * 0.5)});
-        return e * std::max(0.0, ends);
-      });
+      // Sides: the open edge of the savanna, a thorn tree and tall grass.
+      thornSide(F, r, s, env);
     }
   };
   f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
@@ -298,16 +437,14 @@ Family savannaFamily() {
         Ground g = ground(F, r, 0, span, base, a.size * 0.12, F.H + 2, env, false);
         cairo_restore(cr);
         umbrellaAcacia(cr, r, span * 0.3, g.surf(span * 0.3) + 3, a.size * 0.62, 1.25, kTreeInk);
-        savannaAnimal(cr, r, SavannaAnimal::Giraffe, span * 0.7, g.surf(span * 0.7) + a.size * 0.02, a.size * 0.64, true,
-                      savannaTone(r));
-        savannaAnimal(cr, r, SavannaAnimal::Giraffe, span * 0.86, g.surf(span * 0.86) + a.size * 0.02, a.size * 0.36, true,
-                      savannaTone(r));
+        beast(cr, r, SavannaAnimal::Giraffe, span * 0.7, g.surf(span * 0.7) + a.size * 0.02, a.size * 0.64, true);
+        beast(cr, r, SavannaAnimal::Giraffe, span * 0.86, g.surf(span * 0.86) + a.size * 0.02, a.size * 0.36, true);
       } else {
         // Its answer: an elephant and her calf under a tree in the bottom corner.
         double span = F.W * 0.9, cx = F.W - span * 0.5;
         cornerScene(F, r, cx, span, F.H, F.H * 0.16, F.H * 0.55, false, SavannaAnimal::Elephant, 0);
-        savannaAnimal(cr, r, SavannaAnimal::Elephant, cx - span * 0.16, F.H - F.H * 0.12, F.H * 0.3, true, savannaTone(r));
-        savannaAnimal(cr, r, SavannaAnimal::Calf, cx + span * 0.06, F.H - F.H * 0.11, F.H * 0.16, true, savannaTone(r));
+        beast(cr, r, SavannaAnimal::Elephant, cx - span * 0.16, F.H - F.H * 0.12, F.H * 0.3, true);
+        beast(cr, r, SavannaAnimal::Calf, cx + span * 0.06, F.H - F.H * 0.11, F.H * 0.16, true);
       }
       return;
     }
@@ -316,11 +453,13 @@ Family savannaFamily() {
       lowSun(cr, a.x, F.D * 0.5, F.D * 0.34, hex("#f6a93c"));
       return;
     }
+    const bool left = a.x < F.W / 2;
     if (topHalf && !heavyTop) {
-      if (a.main || a.x < F.W / 2) {
+      if (a.main || left) {
         // The sun low in the sky, half in its cloud.
-        Pt c = Pt{a.x, a.y} + polar(std::min(a.size * 0.3, F.D * 0.7), (a.a0 + a.a1) / 2);
-        lowSun(cr, c.x, c.y, std::min(a.size * 0.15, F.D * 0.36), hex("#f6a93c"));
+        // Beside the crown of the tree in the corner, not over it.
+        Pt c{left ? F.D * 2.3 : F.W - F.D * 2.3, F.D * 0.42};
+        lowSun(cr, c.x, c.y, std::min(a.size * 0.15, F.D * 0.33), hex("#f6a93c"));
       } else {
         Pt c = Pt{a.x, a.y} + polar(F.D * 0.9, (a.a0 + a.a1) / 2);
         birds(cr, r, c, F.D * 0.4, F.D * 0.07, 4, kBird);
@@ -343,14 +482,27 @@ Family savannaFamily() {
       Ground g = ground(F, r, cx - span / 2, cx + span / 2, F.H, F.D * (a.main ? 0.55 : 0.4), F.H + 2, env, false);
       SavannaAnimal an = a.main ? SavannaAnimal::Lion : (r.chance(0.5) ? SavannaAnimal::Zebra : SavannaAnimal::Antelope);
       double sx = cx + (a.x < F.W / 2 ? 0.1 : -0.1) * span;
-      savannaAnimal(cr, r, an, sx, g.surf(sx) + F.D * 0.04, F.D * (a.main ? 0.55 : 0.45), a.x > F.W / 2, savannaTone(r));
+      beast(cr, r, an, sx, g.surf(sx) + F.D * 0.04, F.D * (a.main ? 0.55 : 0.45), a.x > F.W / 2);
       return;
     }
     bool leftSide = a.x < F.W / 2;
     if (a.role == Role::Base) {
       // Under the picture: a mound with an acacia and an elephant with her calf.
-      cornerScene(F, r, a.x, a.size * 1.2, F.H, F.D * 0.5, F.D * 1.25, r.chance(0.5), SavannaAnimal::Elephant,
-                  F.D * animalHeight(SavannaAnimal::Elephant));
+      // A long low mound with a small acacia at each end and a family of elephants between.
+      double span = a.size * 1.9;
+      auto env = [=](double x) {
+        double u = std::abs(x - a.x) / (span / 2);
+        return u >= 1 ? 0.0 : std::pow(1 - u * u, 1.5);
+      };
+      Ground g = ground(F, r, a.x - span / 2, a.x + span / 2, F.H, F.D * 0.42, F.H + 2, env, true);
+      for (int k = -1; k <= 1; k += 2) {
+        double tx = a.x + k * span * 0.3;
+        umbrellaAcacia(cr, r, tx, g.surf(tx) + 3, F.D * 0.85, 1.3, kTreeInk);
+      }
+      bool fl = r.chance(0.5);
+      beast(cr, r, SavannaAnimal::Elephant, a.x - span * 0.08, g.surf(a.x) + F.D * 0.05, F.D * 0.62, fl);
+      beast(cr, r, SavannaAnimal::Calf, a.x + (fl ? 1 : -1) * span * 0.06, g.surf(a.x) + F.D * 0.06, F.D * 0.34, fl);
+      beast(cr, r, SavannaAnimal::Zebra, a.x + span * 0.14, g.surf(a.x + span * 0.14) + F.D * 0.05, F.D * 0.42, !fl);
       return;
     }
     // A lower corner: an acacia rooted in the corner, its crown over the band, and in the

@@ -21,8 +21,8 @@ static double envelope(const FrameCtx& F, const Seg& s, double along, double tap
     return round ? std::sqrt(1 - (1 - v) * (1 - v)) : v * v * (3 - 2 * v);
   };
   double e = 1;
-  if (cutLo) e *= ease((along - lo) / taper + 0.15);
-  if (cutHi) e *= ease((hi - along) / taper + 0.15);
+  if (cutLo) e *= ease((along - lo) / taper);
+  if (cutHi) e *= ease((hi - along) / taper);
   return e;
 }
 
@@ -56,9 +56,10 @@ void skyBand(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::
   };
   std::vector<Bump> bumps;
   for (double cx = x0 - F.D * 0.3; cx < x1 + F.D * 0.5;) {
-    double rx = F.D * r.range(0.22, 0.5);
-    bumps.push_back({cx + rx * 0.8, rx, F.D * r.range(0.08, 0.2)});
-    cx += rx * r.range(1.1, 1.6);
+    // Long, low billows: evening clouds lie in banks.
+    double rx = F.D * r.range(0.35, 0.8);
+    bumps.push_back({cx + rx * 0.8, rx, F.D * r.range(0.06, 0.16)});
+    cx += rx * r.range(0.9, 1.4);
   }
   auto edge = [&](double x, double base, double lift) {
     double e = 0;
@@ -95,8 +96,8 @@ void skyBand(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::
   cairo_restore(cr);
   cairo_move_to(cr, x0 - 4, edge(x0 - 4, deep * 0.7, 0));
   for (double x = x0 - 4; x <= x1 + 4; x += 3) cairo_line_to(cr, x, edge(x, deep * 0.7, 0));
-  setCol(cr, k.rim);
-  cairo_set_line_width(cr, std::max(1.5, F.D * 0.025));
+  setCol(cr, k.rim, 0.9);
+  cairo_set_line_width(cr, std::max(1.2, F.D * 0.016));
   cairo_stroke(cr);
   for (int i = 0; i < int((x1 - x0) / (F.D * 2.2)) + 1; ++i) {
     double bx = x0 + r.uni() * (x1 - x0);

@@ -95,10 +95,31 @@ void legPair(cairo_t* cr, Col c, double x, double top, double sw, double w0, dou
   }
 }
 
+void giraffeBody(cairo_t* cr, Rng& rng, Col c);
 void giraffe(cairo_t* cr, Rng& rng, Col c) {
+  // Drawn whole, then its net of patches laid over where it is painted.
+  cairo_push_group(cr);
+  giraffeBody(cr, rng, c);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  setCol(cr, darken(c, 0.38));
+  for (double y = -0.98; y < -0.3; y += 0.055)
+    for (double x = -0.36; x < 0.62; x += 0.06) {
+      double px = x + (int(y * 100) % 2 ? 0.03 : 0) + rng.range(-0.008, 0.008), py = y + rng.range(-0.008, 0.008);
+      std::vector<Pt> poly;
+      int k = rng.irange(5, 6);
+      double rr = 0.021 * rng.range(0.8, 1.15);
+      for (int i = 0; i < k; ++i) poly.push_back(Pt{px, py} + polar(rr * rng.range(0.8, 1.2), i * 2 * kPi / k));
+      smoothClosedPath(cr, poly);
+      cairo_fill(cr);
+    }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+void giraffeBody(cairo_t* cr, Rng& rng, Col c) {
   double lean = rng.range(-0.04, 0.05);  // how far the neck reaches forward
   bool browsing = rng.chance(0.35);      // head down towards the grass or up to the leaves
-  Gait g = gait(rng, 0.07);
+  Gait g = gait(rng, 0.12);
   legPair(cr, c, 0.17, -0.52, g.fore, 0.065, 0.032, 0.03, false, 0.05);
   legPair(cr, c, -0.2, -0.5, g.hind, 0.075, 0.035, 0.03, true, 0.05);
   setCol(cr, c);
@@ -148,7 +169,7 @@ void giraffe(cairo_t* cr, Rng& rng, Col c) {
 void elephant(cairo_t* cr, Rng& rng, Col c, bool calf) {
   double curl = rng.range(-0.05, 0.07);
   bool raised = !calf && rng.chance(0.3);  // the trunk lifted, trumpeting
-  Gait g = gait(rng, 0.05);
+  Gait g = gait(rng, 0.09);
   legPair(cr, c, 0.24, -0.5, g.fore, 0.17, 0.14, 0.15, false, 0.1);
   legPair(cr, c, -0.34, -0.5, g.hind, 0.18, 0.14, 0.15, true, 0.1);
   setCol(cr, c);
@@ -197,7 +218,7 @@ void elephant(cairo_t* cr, Rng& rng, Col c, bool calf) {
 
 void lion(cairo_t* cr, Rng& rng, Col c) {
   // A lion walking, head low, the long tail curling up at its tuft.
-  Gait g = gait(rng, 0.08);
+  Gait g = gait(rng, 0.13);
   legPair(cr, c, 0.22, -0.44, g.fore, 0.11, 0.075, 0.07, false, 0.07);
   legPair(cr, c, -0.56, -0.46, g.hind, 0.13, 0.075, 0.07, true, 0.07);
   setCol(cr, c);
@@ -233,7 +254,7 @@ void lion(cairo_t* cr, Rng& rng, Col c) {
 }
 
 void rhinoceros(cairo_t* cr, Rng& rng, Col c) {
-  Gait g = gait(rng, 0.05);
+  Gait g = gait(rng, 0.09);
   legPair(cr, c, 0.2, -0.46, g.fore, 0.16, 0.13, 0.13, false, 0.08);
   legPair(cr, c, -0.46, -0.46, g.hind, 0.17, 0.13, 0.13, true, 0.08);
   setCol(cr, c);
@@ -298,7 +319,7 @@ void horseBody(cairo_t* cr, const Gait& g, Col c, double legTop, bool grazing, d
 }
 
 void zebra(cairo_t* cr, Rng& rng, Col c, Col stripe) {
-  Gait g = gait(rng, 0.06);
+  Gait g = gait(rng, 0.11);
   bool grazing = rng.chance(0.4);
   // Drawn pale and striped only where it is painted.
   cairo_push_group(cr);
@@ -349,7 +370,7 @@ void zebra(cairo_t* cr, Rng& rng, Col c, Col stripe) {
 
 void antelope(cairo_t* cr, Rng& rng, Col c) {
   // An impala: slender, light-footed, its horns curving up like a lyre.
-  Gait g = gait(rng, 0.09);
+  Gait g = gait(rng, 0.14);
   bool grazing = rng.chance(0.3);
   setCol(cr, c);
   horseBody(cr, g, c, -0.5, grazing, 0.02);
