@@ -167,7 +167,7 @@ void lakeView(FrameCtx& F, Rng& r, double x0, double x1, double bottom, double l
   for (double x = x0 - 4; x <= x1 + 4; x += 3) cairo_line_to(cr, x, shoreY(x) + std::min(lake * 0.9, peakHeight(far, x, nullptr) * k(x) * 0.55));
   for (double x = x1 + 4; x >= x0 - 4; x -= 3) cairo_line_to(cr, x, shoreY(x));
   cairo_close_path(cr);
-  setCol(cr, hex("#7d92b8"), 0.45);
+  setCol(cr, hex("#a3b4d2"), 0.7);
   cairo_fill(cr);
   cairo_move_to(cr, x0 - 4, shoreY(x0 - 4));
   for (double x = x0 - 4; x <= x1 + 4; x += 3) cairo_line_to(cr, x, shoreY(x) + std::min(lake * 0.6, peakHeight(hills, x, nullptr) * k(x) * 0.8));
@@ -239,8 +239,9 @@ void firClump(FrameCtx& F, Rng& r, double x, double base, double width, double t
   for (size_t i = 0; i < trees.size(); ++i)
     pineTree(cr, r, trees[i].x, base - tall * 0.04 * (i % 2), trees[i].h, i % 2 ? kFir : mix(kFir, hex("#4f7a86"), 0.2), false);
   if (stag) {
-    double sx = outerLeft ? x + width * 0.55 : x - width * 0.55;
-    deer(cr, r, sx, base + tall * 0.02, tall * 0.42, !outerLeft, hex("#5a3e28"));
+    // On the meadow, in front of the trees, looking out over the lake.
+    double sx = outerLeft ? x + width * 0.3 : x - width * 0.3;
+    deer(cr, r, sx, base + tall * 0.03, tall * 0.5, !outerLeft, hex("#6a4a2e"));
   }
 }
 
@@ -321,23 +322,79 @@ Family mountainFamily() {
         cairo_fill(cr);
       }
     } else if (s.side == Top) {
-      skyBand(F, r, x, x + w, F.D * 0.8, round,
+      // Cloud over the corners, open sky over the middle.
+      skyBand(F, r, x, x + w, F.D * 0.8,
+              [&F, round](double a) {
+                double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
+                return round(a) * (0.2 + 0.8 * std::pow(off, 1.8));
+              },
               {hex("#8fb6dd"), hex("#bcd6ee"), hex("#e6f0f8"), hex("#ffffff"), hex("#ffffff"), hex("#3a4a5a")});
     } else {
-      // Firs climbing the side in clumps, fewer and smaller towards the top.
-      const double yTop = F.sideD(Top) * 0.8, yBot = F.H - F.sideD(Bottom) * 0.55;
-      // Two files: bluer, smaller trees further in, then the near ones by the edge.
-      for (int row = 0; row < 2; ++row) {
-        double tx = s.side == Left ? F.D * (row ? 0.3 : 0.62) : F.W - F.D * (row ? 0.3 : 0.62);
-        for (double ty = yBot - (row ? 0 : F.D * 0.3); ty > yTop + F.D * 0.5;) {
-          double up = (yBot - ty) / std::max(1.0, yBot - yTop);  // 0 at the bottom
-          double e = env(ty);
-          double th = F.D * (row ? r.range(0.65, 1.2) : r.range(0.4, 0.7)) * (1 - 0.4 * up) * e;
-          if (th > F.D * 0.2 && r.chance(row ? 0.92 : 0.75))
-            pineTree(cr, r, tx + F.D * r.range(-0.14, 0.14), ty, th, row ? kFir : mix(kFir, hex("#4f7a86"), 0.35), false);
-          ty -= F.D * r.range(0.32, 0.6) * (1 + up * 0.5);
-        }
+      // The side of the valley: a slope rising from the shore along the frame's edge, meadow
+      // below, a rock face higher up, firs of every size on it thinning out upwards; open
+      // sky above it.
+      const bool left = s.side == Left;
+      // The slope rises from the shore: a run that does not reach the bottom has none.
+      if (left ? s.t0 > 0 : s.t1 < 1) return;
+      const double yBot = F.H + 2, yPeak = F.H * r.range(0.3, 0.38);
+      const double foot = F.D * 1.25;
+      double ph = r.range(0, 6);
+      // How far the slope reaches in at height y, shaped by the run's envelope.
+      auto reach = [&](double yy) {
+        double up = std::clamp((yBot - yy) / (yBot - yPeak), 0.0, 1.0);
+        double w0 = foot * std::pow(1 - up, 0.75) + F.D * 0.05 * std::sin(ph + yy / (F.D * 0.37)) * (1 - up);
+        return std::max(0.0, w0) * env(yy);
+      };
+      auto X = [&](double d) { return left ? d : F.W - d; };
+      auto outline = [&]() {
+        cairo_move_to(cr, X(-2), yBot);
+        for (double yy = yBot; yy >= yPeak - 2; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+        cairo_line_to(cr, X(-2), yPeak - 2);
+        cairo_close_path(cr);
+      };
+      outline();
+      fillLinear(cr, hex("#8d9cb0"), hex("#4f7a45"), 0, yPeak, 0, yPeak + (yBot - yPeak) * 0.55);
+      cairo_fill(cr);
+      cairo_save(cr);
+      outline();
+      cairo_clip(cr);
+      // Rock ledges in the upper part, snow on the highest.
+      for (double yy = yPeak + F.D * 0.3; yy < yPeak + (yBot - yPeak) * 0.45; yy += F.D * r.range(0.25, 0.45)) {
+        double rw = reach(yy);
+        cairo_move_to(cr, X(rw * r.range(0.1, 0.4)), yy);
+        cairo_line_to(cr, X(rw * 1.05), yy - F.D * 0.08);
+        setCol(cr, hex("#5d6b7e"), 0.7);
+        cairo_set_line_width(cr, std::max(1.0, F.D * 0.025));
+        cairo_stroke(cr);
       }
+      cairo_move_to(cr, X(-2), yPeak - 2);
+      for (double yy = yPeak; yy < yPeak + F.D * 0.9; yy += 4) cairo_line_to(cr, X(reach(yy) * 1.02), yy);
+      for (double yy = yPeak + F.D * 0.9; yy >= yPeak; yy -= 4)
+        cairo_line_to(cr, X(reach(yy) * (0.35 + 0.2 * std::sin(yy * 0.15 + ph))), yy + F.D * 0.06);
+      cairo_close_path(cr);
+      setCol(cr, hex("#f4f7fb"));
+      cairo_fill(cr);
+      cairo_restore(cr);
+      // Firs on the slope: many and big low down, few and small higher up; the far ones first.
+      struct Tree {
+        double y, d, h;
+        Col c;
+        bool snow;
+      };
+      std::vector<Tree> trees;
+      for (int i = 0; i < 90; ++i) {
+        double up = std::pow(r.uni(), 1.6);
+        double yy = yBot - (yBot - yPeak) * up * 0.85;
+        double rw = reach(yy);
+        if (rw < F.D * 0.12) continue;
+        double d = rw * r.range(0.05, 0.95);
+        double th = F.D * (1.15 - 0.9 * up) * r.range(0.45, 1.0);
+        if (th < F.D * 0.15 || yy > F.H - F.sideD(Bottom) * 0.3) continue;
+        Col c = mix(kFir, hex("#4f7a86"), 0.35 * up + r.range(0, 0.15));
+        trees.push_back({yy, d, th, c, up > 0.5});
+      }
+      std::stable_sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) { return a.y < b.y; });
+      for (auto& t : trees) pineTree(cr, r, X(t.d), t.y, t.h, t.c, t.snow);
     }
   };
   f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
