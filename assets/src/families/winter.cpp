@@ -57,7 +57,8 @@ std::function<double(double)> snowBank(FrameCtx& F, Rng& r, double x0, double x1
 void firsAlong(FrameCtx& F, Rng& r, double x0, double x1, const std::function<double(double)>& surf,
                const std::function<double(double)>& env, double tall, double lowMiddle) {
   for (int row = 0; row < 2; ++row) {
-    for (double x = x0 + F.D * r.range(0.1, 0.4); x < x1; x += F.D * (row ? r.range(0.35, 0.7) : r.range(0.45, 0.9))) {
+    for (double x = x0 + F.D * r.range(0.1, 0.4); x < x1;
+         x += F.D * (r.chance(0.35) ? r.range(0.9, 1.6) : row ? r.range(0.22, 0.5) : r.range(0.3, 0.7))) {
       double e = env(x);
       if (e < 0.35) continue;
       double off = std::min(1.0, std::abs(x - F.W / 2.0) / (F.W * 0.42));
@@ -116,7 +117,7 @@ Family winterFamily() {
     auto env = [&F, s, taper](double a) { return runEnvelope(F, s, a, taper); };
     if (s.side == Bottom && s.side == F.heavy()) {
       // Banks of snow with firs, the tall ones towards the corners; a nearer bank in front.
-      auto back = snowBank(F, r, x, x + w, F.H - F.D * 0.25, F.D * 0.35, env, F.H + 2);
+      auto back = snowBank(F, r, x, x + w, F.H, F.D * 0.6, env, F.H + 2);
       firsAlong(F, r, x, x + w, back, env, F.D * 1.45, 0.65);
       snowBank(F, r, x, x + w, F.H, F.D * 0.28, env, F.H + 2);
       flakesIn(F, r, x, F.H - F.D * 1.1, w, F.D * 0.6, 2.5);
@@ -183,15 +184,17 @@ Family winterFamily() {
       }
       // Like a fir's own outline, the boughs are longer low down and shorter higher up;
       // shorter, darker ones behind fill the gaps.
-      for (int layer = 0; layer < 2; ++layer) {
-        for (double by = t1 - F.D * (layer ? 0.1 : 0.3); by > t0; by -= F.D * r.range(0.4, 0.65)) {
+      static const Col tones[3] = {darken(kNeedles, 0.3), mix(kNeedles, hex("#3d6b52"), 0.4), kNeedles};
+      for (int layer = 0; layer < 3; ++layer) {
+        for (double by = t1 - F.D * (0.1 + 0.17 * (2 - layer)); by > t0; by -= F.D * r.range(0.45, 0.95)) {
           double up = (yBot - by) / std::max(1.0, yBot - yTop);
           double e = env(by) * std::min(1.0, (by - yTop) / (F.D * 0.6) + 0.3);
-          if (e < 0.2) continue;
-          double len = F.D * (layer ? r.range(0.7, 1.1) * (1 - 0.3 * up) : r.range(0.45, 0.7)) * e;
-          double tilt = r.range(0.05, 0.4);
+          if (e < 0.2 || r.chance(0.15)) continue;
+          double len = F.D * (layer == 2 ? r.range(0.6, 1.25) : layer == 1 ? r.range(0.5, 0.95) : r.range(0.35, 0.7)) *
+                       (1 - 0.35 * up) * e;
+          double tilt = r.range(-0.05, 0.5);
           double ang = left ? tilt - 0.2 : kPi - tilt + 0.2;
-          snowyBough(cr, r, tx, by, len, ang, r.range(0.2, 0.4), layer ? kNeedles : darken(kNeedles, 0.25));
+          snowyBough(cr, r, tx + (left ? 1 : -1) * F.D * r.range(-0.02, 0.08), by, len, ang, r.range(0.12, 0.5), tones[layer]);
         }
       }
       flakesIn(F, r, x + w * 0.3, std::max(y, yTop), w * 0.5, std::max(0.0, std::min(h, yBot - yTop)), 6.0);
@@ -204,7 +207,7 @@ Family winterFamily() {
     if (a.role == Role::Crown) {
       // Boughs with cones over the middle, a robin on the nearest one.
       boughFan(F, r, {a.x, -F.D * 0.1}, kPi / 2 - 1.1, kPi / 2 + 1.1, 4, F.D * 0.9, true);
-      robin(cr, a.x + F.D * 0.25, F.D * 0.42, F.D * 0.36, false);
+      robin(cr, a.x + F.D * 0.3, F.D * 0.3, F.D * 0.6, false);
       return;
     }
     if (a.role == Role::Base) {
@@ -225,7 +228,7 @@ Family winterFamily() {
       // Boughs fanning out of the corner; the main corner has a robin and cones.
       double mid = left ? kPi / 4 : 3 * kPi / 4;
       boughFan(F, r, corner, mid - 0.6, mid + 0.6, big ? 4 : 3, F.D * (big ? 1.5 : 1.1), big);
-      if (a.main) robin(cr, left ? F.D * 1.0 : F.W - F.D * 1.0, F.D * 0.92, F.D * 0.42, !left);
+      if (a.main) robin(cr, left ? F.D * 1.45 : F.W - F.D * 1.45, F.D * 0.36, F.D * 0.75, !left);
       return;
     }
     double width = F.D * (big ? 2.2 : 1.6), cx = left ? width * 0.42 : F.W - width * 0.42;

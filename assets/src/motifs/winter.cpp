@@ -18,42 +18,76 @@ void snowyBough(cairo_t* cr, Rng& rng, double x, double y, double len, double an
     stem.push_back(p);
   }
   Col tone = mix(needles, rng.chance(0.5) ? hex("#1f4a3c") : hex("#3d6b52"), rng.range(0, 0.45));
+  // The spray's outline: a flat, ragged mass of twigs, broad near the trunk, each side
+  // jagged with the tips of its branchlets.
+  std::vector<Pt> upper, lower;
+  for (int i = 0; i <= n; ++i) {
+    double t = double(i) / n;
+    Pt a = stem[size_t(std::min(i, n - 1))], b = stem[size_t(std::min(i + 1, n))];
+    double dir = std::atan2(b.y - a.y, b.x - a.x);
+    Pt nrm = polar(1, dir - kPi / 2);  // towards the upper side
+    double w = len * 0.3 * (1 - 0.65 * t) * (i % 2 ? rng.range(0.55, 0.8) : rng.range(0.95, 1.2));
+    Pt p = stem[size_t(i)] + polar(len * 0.02 * (i % 2), dir);
+    upper.push_back(p + nrm * (w * 0.65));
+    lower.push_back(p - nrm * (w * 1.05) + Pt{0, w * 0.25});
+  }
+  cairo_move_to(cr, stem[0].x, stem[0].y);
+  for (auto& q : upper) cairo_line_to(cr, q.x, q.y);
+  cairo_line_to(cr, stem.back().x + (stem.back().x - stem[size_t(n - 1)].x) * 0.6, stem.back().y);
+  for (size_t i = lower.size(); i-- > 0;) cairo_line_to(cr, lower[i].x, lower[i].y);
+  cairo_close_path(cr);
+  fillLinear(cr, lighten(tone, 0.08), darken(tone, 0.3), 0, y - len * 0.2, 0, y + len * 0.35);
+  cairo_fill(cr);
+  // Short needles over it, lighter, catching the light on the upper side.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < n; ++i) {
     Pt a = stem[size_t(i)], b = stem[size_t(i + 1)];
     double t = double(i) / n, dir = std::atan2(b.y - a.y, b.x - a.x);
-    double nl = len * 0.2 * (1 - 0.6 * t) * rng.range(0.85, 1.1);
-    for (int k = 0; k < 3; ++k) {
-      Pt q = a + (b - a) * (k / 3.0);
+    double nl = len * 0.16 * (1 - 0.6 * t);
+    for (int k = 0; k < 4; ++k) {
+      Pt q = a + (b - a) * (k / 4.0);
       for (int sd = -1; sd <= 1; sd += 2) {
-        Pt e = q + polar(nl, dir + sd * 0.75 + rng.range(-0.12, 0.12));
-        e.y += nl * 0.35;  // needles hang a little
+        Pt e = q + polar(nl * rng.range(0.7, 1.1), dir + sd * 0.9 + rng.range(-0.15, 0.15));
         cairo_move_to(cr, q.x, q.y);
         cairo_line_to(cr, e.x, e.y);
       }
     }
-    setCol(cr, i % 2 ? tone : darken(tone, 0.15));
-    cairo_set_line_width(cr, std::max(1.0, len * 0.022));
-    cairo_stroke(cr);
   }
+  setCol(cr, lighten(tone, 0.18));
+  cairo_set_line_width(cr, std::max(0.8, len * 0.012));
+  cairo_stroke(cr);
   vinePath(cr, stem, std::max(1.0, len * 0.025), hex("#4a3a2c"));
-  // Snow along the top, thick at the base, thinning to the tip.
-  for (int i = 0; i < n; ++i) {
+  // Snow lies along the top in one soft cap, thick towards the trunk and thin at the tip,
+  // lumpy, with a blue shadow along its underside.
+  double ph = rng.range(0, 6), lump = rng.range(0.6, 1.0);
+  auto thick = [&](double t) {
+    return len * 0.065 * (1 - 0.75 * t) * (0.8 + 0.35 * lump * std::max(0.0, std::sin(ph + t * 11)));
+  };
+  std::vector<Pt> top, under;
+  for (int i = 0; i <= n; ++i) {
     double t = double(i) / n;
     Pt p = stem[size_t(i)];
-    double r = len * 0.075 * (1 - 0.7 * t) * rng.range(0.8, 1.15);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, p.x, p.y - r * 0.55, r, 0, 2 * kPi);
+    top.push_back({p.x, p.y - thick(t)});
+    under.push_back({p.x, p.y + len * 0.012 * (1 - t)});
   }
+  cairo_move_to(cr, under[0].x, under[0].y);
+  for (auto& q : top) cairo_line_to(cr, q.x, q.y);
+  for (size_t i = under.size(); i-- > 0;) cairo_line_to(cr, under[i].x, under[i].y);
+  cairo_close_path(cr);
   setCol(cr, hex("#f7fbff"));
   cairo_fill(cr);
-  for (int i = 0; i < n; i += 2) {
-    Pt p = stem[size_t(i)];
-    double r = len * 0.05 * (1 - 0.7 * double(i) / n);
-    cairo_arc(cr, p.x - r * 0.2, p.y - r * 1.1, r * 0.6, kPi, 2 * kPi);
-    setCol(cr, hex("#ffffff"));
-    cairo_fill(cr);
-  }
+  cairo_move_to(cr, under[0].x, under[0].y);
+  for (size_t i = 1; i + 2 < under.size(); ++i) cairo_line_to(cr, under[i].x, under[i].y);
+  setCol(cr, hex("#a9c4dc"), 0.9);
+  cairo_set_line_width(cr, std::max(1.0, len * 0.018));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  // The light catching the cap's top.
+  cairo_move_to(cr, top[0].x, top[0].y + len * 0.01);
+  for (size_t i = 1; i + 3 < top.size(); ++i) cairo_line_to(cr, top[i].x, top[i].y + len * 0.01);
+  setCol(cr, hex("#ffffff"));
+  cairo_set_line_width(cr, std::max(0.8, len * 0.012));
+  cairo_stroke(cr);
 }
 
 void pineCone(cairo_t* cr, double x, double y, double s, double angle) {
