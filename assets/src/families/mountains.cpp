@@ -252,6 +252,8 @@ Family mountainFamily() {
   f.prefix = "montagne";
   f.pal = pal({"#5e7ea6", "#8fb0cf", "#3d5a80", "#f4f7fb"}, "#2f5d3a", "#c7d7e6", "#1d2b3a", "#ffe4b5");
   f.depth = 0.13;
+  // A light shadow: the slopes stand in the scene, not in front of it.
+  f.shadow = 0.12;
   // The runs shape their own ends.
   f.clipRuns = false;
   f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
@@ -261,7 +263,11 @@ Family mountainFamily() {
     const bool horiz = s.side == Top || s.side == Bottom;
     const double taper = std::min(F.D * 1.8, (horiz ? w : h) * 0.4);
     auto env = [&F, s, taper](double a) { return runEnvelope(F, s, a, taper); };
-    auto round = [&F, s, taper](double a) { return runEnvelopeRound(F, s, a, taper); };
+    // A short lake fades out sideways along its shore; a long one curves round at its end.
+    const bool shortRun = (s.t1 - s.t0) < 0.7;
+    auto round = [&F, s, taper, shortRun](double a) {
+      return shortRun ? runEnvelope(F, s, a, taper * 1.4) : runEnvelopeRound(F, s, a, taper);
+    };
     if (s.side == Bottom && s.side == F.heavy()) {
       // The lake and its peaks, the high ones towards the sides.
       lakeView(F, r, x, x + w, F.H, F.H * 0.06, F.H * 0.08, round, true);
@@ -322,13 +328,14 @@ Family mountainFamily() {
         cairo_fill(cr);
       }
     } else if (s.side == Top) {
-      // Cloud over the corners, open sky over the middle.
-      skyBand(F, r, x, x + w, F.D * 0.8,
-              [&F, round](double a) {
-                double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
-                return round(a) * (0.2 + 0.8 * std::pow(off, 1.8));
-              },
-              {hex("#8fb6dd"), hex("#bcd6ee"), hex("#e6f0f8"), hex("#ffffff"), hex("#ffffff"), hex("#3a4a5a")});
+      // Weather, not a strip: heaps of cloud in the corners the run reaches, and over the
+      // middle of a crown; open sky elsewhere.
+      // Against the light, dark clouds would only hang there: the sky stays open.
+      if (F.L->silhouette) return;
+      const bool l = x <= 1, rr = x + w >= F.W - 1;
+      if (l) cloudCluster(F, r, F.W * 0.1, F.D * 0.32, F.W * 0.3, hex("#f4f8fc"));
+      if (rr) cloudCluster(F, r, F.W * 0.9, F.D * 0.28, F.W * 0.26, hex("#f4f8fc"));
+      if (!l && !rr) cloudCluster(F, r, x + w / 2, F.D * 0.3, w * 0.6, hex("#f4f8fc"));
     } else {
       // The side of the valley: a slope rising from the shore along the frame's edge, meadow
       // below, a rock face higher up, firs of every size on it thinning out upwards; open
@@ -355,6 +362,12 @@ Family mountainFamily() {
       outline();
       fillLinear(cr, hex("#8d9cb0"), hex("#4f7a45"), 0, yPeak, 0, yPeak + (yBot - yPeak) * 0.55);
       cairo_fill(cr);
+      // The ridge catches the light along its edge.
+      cairo_move_to(cr, X(reach(yBot)), yBot);
+      for (double yy = yBot; yy >= yPeak; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+      setCol(cr, hex("#c9d8c0"), 0.8);
+      cairo_set_line_width(cr, std::max(1.0, F.D * 0.025));
+      cairo_stroke(cr);
       cairo_save(cr);
       outline();
       cairo_clip(cr);
@@ -402,7 +415,7 @@ Family mountainFamily() {
     const bool topHalf = a.y < F.H / 2, left = a.x < F.W / 2;
     const bool heavyTop = F.heavy() == Top;
     if (a.role == Role::Crown) {
-      lowSun(cr, a.x, F.D * 0.45, F.D * 0.3, hex("#ffd27a"));
+      birds(cr, r, {a.x + F.D * 0.8, F.D * 0.75}, F.D * 0.35, F.D * 0.07, 3, hex("#3a4a5a"));
       return;
     }
     if (a.role == Role::Base) {

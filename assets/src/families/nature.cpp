@@ -127,6 +127,60 @@ std::vector<Family> natureFamilies() {
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
       spaceField(F, x, y, w, h, false);
+      // Along the run, away from the corners' clusters: now a small planet, now a comet,
+      // now a constellation in gold.
+      {
+        auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.12);
+        alongPath(pts, F.D * 2.6, F.D * r.range(1.0, 1.8), [&](Pt p, double ang, int i) {
+          double cx = std::min(p.x, F.W - p.x), cy = std::min(p.y, F.H - p.y);
+          if (cx < F.D * 2.4 && cy < F.D * 2.4) return;
+          double k = F.D * r.range(0.14, 0.2);
+          switch (i % 3) {
+            case 0: {
+              Col pc = r.chance(0.5) ? hex("#6f9fe6") : hex("#d9725a");
+              cairo_arc(cr, p.x, p.y, k, 0, 2 * kPi);
+              fillRadial(cr, pc, p.x, p.y, k, 0.35, 0.45);
+              cairo_fill(cr);
+              break;
+            }
+            case 1: {
+              double dir = ang + r.range(-0.5, 0.5);
+              Pt tail = p + polar(F.D * 0.55, dir);
+              cairo_pattern_t* g = cairo_pattern_create_linear(p.x, p.y, tail.x, tail.y);
+              cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+              cairo_pattern_add_color_stop_rgba(g, 1, 0.75, 0.85, 1, 0);
+              Pt n = polar(F.D * 0.05, dir + kPi / 2);
+              cairo_move_to(cr, p.x + n.x, p.y + n.y);
+              cairo_line_to(cr, tail.x, tail.y);
+              cairo_line_to(cr, p.x - n.x, p.y - n.y);
+              cairo_close_path(cr);
+              cairo_set_source(cr, g);
+              cairo_fill(cr);
+              cairo_pattern_destroy(g);
+              cairo_arc(cr, p.x, p.y, F.D * 0.05, 0, 2 * kPi);
+              setCol(cr, hex("#ffffff"));
+              cairo_fill(cr);
+              break;
+            }
+            default: {
+              std::vector<Pt> c{p};
+              for (int j = 0; j < 4; ++j) {
+                Pt q = c.back() + polar(F.D * r.range(0.14, 0.24), r.range(0, 2 * kPi));
+                q.x = std::clamp(q.x, x + 6, x + w - 6);
+                q.y = std::clamp(q.y, y + 6, y + h - 6);
+                c.push_back(q);
+              }
+              cairo_move_to(cr, c[0].x, c[0].y);
+              for (auto& q : c) cairo_line_to(cr, q.x, q.y);
+              setCol(cr, hex("#e8c45a"), 0.85);
+              cairo_set_line_width(cr, std::max(1.2, F.D * 0.018));
+              cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+              cairo_stroke(cr);
+              for (auto& q : c) star(cr, q.x, q.y, F.D * 0.045, 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
+            }
+          }
+        });
+      }
       cairo_restore(cr);
       // A fine gold line closes the inner edge.
       innerEdgeLine(F, s, F.pal.accent, std::max(1.5, F.D * 0.035));
@@ -232,6 +286,12 @@ std::vector<Family> natureFamilies() {
                                     : Pt{a.x, a.y + (a.role == Role::Crown ? 1 : -1) * F.D * 0.55};
       double rr = a.role == Role::Corner ? std::min(S * 0.24, F.D * 0.75) : F.D * 0.42;
       int kind = (a.main ? 0 : r.irange(1, 3));
+      // A ringed planet stays whole inside the frame, its ring clear of the edges.
+      if (kind == 0 && a.role == Role::Corner) {
+        rr = std::min(rr, F.D * 0.5);
+        c.x = a.x < F.W / 2 ? std::max(c.x, rr * 1.85) : std::min(c.x, F.W - rr * 1.85);
+        c.y = a.y < F.H / 2 ? std::max(c.y, rr * 1.15) : std::min(c.y, F.H - rr * 1.15);
+      }
       if (kind == 0) planet(cr, c.x, c.y, rr, hex("#e0a862"), hex("#f6e2b0"));
       else if (kind == 1) moon(cr, c.x, c.y, rr * 0.8, hex("#f6e7b0"));
       else if (kind == 2) planet(cr, c.x, c.y, rr * 0.6, hex("#6f9fe6"), hex("#c7def8"));
@@ -427,24 +487,46 @@ std::vector<Family> natureFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
+      // Turned round, the weight moves from the standing canes to the poles: one cane on
+      // each side, the poles along the top and the bottom doubled and hung with leaves.
+      const bool inv = F.L->inverted;
       if (s.side == Left || s.side == Right) {
-        for (int k = 0; k < 3; ++k) {
-          double sx = x + w * (0.2 + 0.3 * k) + r.range(-0.05, 0.05) * w;
-          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (0.24 - 0.04 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
+        int canes = inv ? 1 : 3;
+        for (int k = 0; k < canes; ++k) {
+          double sx = inv ? x + w * 0.5 : x + w * (0.2 + 0.3 * k) + r.range(-0.05, 0.05) * w;
+          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (inv ? 0.2 : 0.24 - 0.04 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
         }
       } else {
-        // A horizontal bamboo pole with tied leaves.
-        cairo_save(cr);
-        double cy = s.side == Top ? y + h * 0.35 : y + h * 0.65;
-        cairo_translate(cr, x, cy);
-        cairo_rotate(cr, -kPi / 2);
-        bambooStalk(cr, r, 0, 0, w, F.D * 0.26, F.pal.at(0));
-        cairo_restore(cr);
+        // A horizontal bamboo pole (two, turned round) with leaves tied on.
+        for (int k = 0; k < (inv ? 2 : 1); ++k) {
+          cairo_save(cr);
+          double cy = s.side == Top ? y + h * (inv ? 0.25 + 0.4 * k : 0.35) : y + h * (inv ? 0.75 - 0.4 * k : 0.65);
+          cairo_translate(cr, x, cy);
+          cairo_rotate(cr, -kPi / 2);
+          bambooStalk(cr, r, 0, 0, w, F.D * (k ? 0.2 : 0.26), mix(F.pal.at(0), F.pal.at(1), 0.5 * k));
+          cairo_restore(cr);
+        }
       }
+      // Sprigs off the canes: a short twig with narrow leaves hanging one after another along
+      // it, never fanned out from one point.
       auto pts = F.sideLine(s, F.D * 0.55, r, F.D * 0.1);
-      alongPath(pts, F.D * 0.7, F.D * 0.3, [&](Pt p, double a, int i) {
-        for (int k = 0; k < 3; ++k)
-          leaf(cr, p.x, p.y, F.D * r.range(0.35, 0.5), a + (i % 2 ? 1 : -1) * (0.5 + k * 0.35), mix(F.pal.leaf, hex("#9cc45a"), r.uni()), 0.16, true);
+      alongPath(pts, F.D * (inv ? 0.55 : 0.7), F.D * 0.3, [&](Pt p, double a, int i) {
+        double sd = i % 2 ? 1 : -1;
+        double twigA = a + sd * r.range(0.5, 0.8);
+        Pt tip = p + polar(F.D * 0.32, twigA);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        setCol(cr, darken(F.pal.at(1), 0.2));
+        cairo_set_line_width(cr, std::max(1.0, F.D * 0.014));
+        cairo_stroke(cr);
+        int n = r.irange(2, 3);
+        for (int k = 0; k < n; ++k) {
+          Pt q = p + (tip - p) * (0.35 + 0.3 * k);
+          // Bamboo leaves hang: each turns down from the twig, alternately to either side.
+          double la = twigA + (k % 2 ? 0.7 : -0.7);
+          la = std::atan2(std::sin(la) + 0.9, std::cos(la));
+          leaf(cr, q.x, q.y, F.D * r.range(0.34, 0.46), la, mix(F.pal.leaf, hex("#9cc45a"), r.uni()), 0.17, true);
+        }
       });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {

@@ -134,8 +134,9 @@ Ground ground(FrameCtx& F, Rng& r, double x0, double x1, double base, double ris
 // A herd across the ground, in two ranks: smaller, hazier animals further off, then the near
 // ones; the tall animals towards the sides, the low ones in little groups under the face.
 void herd(FrameCtx& F, Rng& r, double x0, double x1, const Ground& g, double scale, double keepClear) {
-  static const SavannaAnimal low[] = {SavannaAnimal::Zebra, SavannaAnimal::Antelope, SavannaAnimal::Lion,
-                                      SavannaAnimal::Zebra, SavannaAnimal::Antelope};
+  // No lion among the grazers: it keeps to the corners of the turned-round frame.
+  static const SavannaAnimal low[] = {SavannaAnimal::Zebra, SavannaAnimal::Antelope, SavannaAnimal::Zebra,
+                                      SavannaAnimal::Antelope, SavannaAnimal::Zebra};
   static const SavannaAnimal tall[] = {SavannaAnimal::Giraffe, SavannaAnimal::Elephant, SavannaAnimal::Rhinoceros,
                                        SavannaAnimal::Elephant, SavannaAnimal::Giraffe};
   bool left = r.chance(0.5);  // the way the herd walks
@@ -259,8 +260,17 @@ void weaverNest(cairo_t* cr, double x, double y, double s) {
   cairo_stroke(cr);
   smoothClosedPath(cr, {{x, y + s * 0.18}, {x + s * 0.3, y + s * 0.4}, {x + s * 0.28, y + s * 0.75}, {x + s * 0.08, y + s},
                         {x - s * 0.1, y + s * 0.95}, {x - s * 0.3, y + s * 0.7}, {x - s * 0.28, y + s * 0.38}});
-  fillLinear(cr, hex("#d6b56a"), hex("#9c7a3c"), x - s * 0.3, 0, x + s * 0.3, 0);
+  fillLinear(cr, hex("#8c6c38"), hex("#54401f"), x - s * 0.3, 0, x + s * 0.3, 0);
   cairo_fill(cr);
+  // Woven grass: rough strands across it.
+  for (int i = 0; i < 9; ++i) {
+    double yy = y + s * (0.25 + 0.08 * i);
+    cairo_move_to(cr, x - s * 0.26, yy + s * 0.03 * std::sin(i * 1.7));
+    cairo_curve_to(cr, x - s * 0.1, yy - s * 0.05, x + s * 0.1, yy + s * 0.05, x + s * 0.26, yy - s * 0.02);
+  }
+  setCol(cr, hex("#a88a52"), 0.6);
+  cairo_set_line_width(cr, std::max(0.6, s * 0.025));
+  cairo_stroke(cr);
   cairo_arc(cr, x - s * 0.02, y + s * 0.88, s * 0.07, 0, 2 * kPi);
   setCol(cr, hex("#4a3418"));
   cairo_fill(cr);
@@ -283,53 +293,14 @@ void thornSide(FrameCtx& F, Rng& r, const Seg& s, const std::function<double(dou
   const bool toBottom = left ? s.t0 <= 0 : s.t1 >= 1, toTop = left ? s.t1 >= 1 : s.t0 <= 0;
   auto X = [&](double d) { return left ? d : F.W - d; };
   if (whole) {
-    // An acacia grows from the foot of the side: its trunk rises by the edge and forks, and
-    // its limbs carry a wide flat crown into the top corner.
-    const double yFork = F.H * r.range(0.26, 0.32), crownY = F.sideD(Top) * 1.0;
-    double ph = r.range(0, 6);
-    auto tx = [&](double y) { return F.D * (0.2 + 0.07 * std::sin(ph + y / (F.D * 2.3))); };
-    auto tw = [&](double y) { return F.D * (0.08 + 0.08 * (y - yFork) / (yBot - yFork)); };
-    cairo_move_to(cr, X(tx(yBot) - tw(yBot) * 1.4), yBot + F.D * 0.2);
-    for (double y = yBot; y >= yFork; y -= 6) cairo_line_to(cr, X(tx(y) - tw(y)), y);
-    for (double y = yFork; y <= yBot; y += 6) cairo_line_to(cr, X(tx(y) + tw(y)), y);
-    cairo_line_to(cr, X(tx(yBot) + tw(yBot) * 1.4), yBot + F.D * 0.2);
-    cairo_close_path(cr);
-    setCol(cr, kTreeInk);
-    cairo_fill(cr);
-    Pt fork{X(tx(yFork)), yFork};
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const double reach[] = {0.05, 0.75, 1.45};
-    std::vector<Pt> tips;
-    for (int k = 0; k < 3; ++k) {
-      Pt e{X(F.D * (reach[k] + r.range(-0.1, 0.1))), crownY + F.D * r.range(0.0, 0.25)};
-      cairo_move_to(cr, fork.x, fork.y);
-      cairo_curve_to(cr, fork.x, fork.y - (fork.y - e.y) * 0.45, e.x, e.y + (fork.y - e.y) * 0.35, e.x, e.y);
-      setCol(cr, kTreeInk);
-      cairo_set_line_width(cr, F.D * (k == 1 ? 0.11 : 0.085));
-      cairo_stroke(cr);
-      tips.push_back(e);
-    }
-    // A thorny twig or two off the trunk.
-    for (int k = 0; k < 2; ++k) {
-      double by = yFork + (yBot - yFork) * (0.25 + 0.35 * k);
-      Pt o{X(tx(by)), by}, e{X(tx(by) + F.D * r.range(0.45, 0.7)), by - F.D * r.range(0.15, 0.35)};
-      cairo_move_to(cr, o.x, o.y);
-      cairo_line_to(cr, e.x, e.y);
-      setCol(cr, kTreeInk);
-      cairo_set_line_width(cr, std::max(1.2, F.D * 0.025));
-      cairo_stroke(cr);
-      foliagePad(cr, r, e.x, e.y, F.D * 0.6);
-    }
-    // The crown: a wide flat layer of leaves across the limbs' tips, nests hanging under it.
-    for (int row = 0; row < 2; ++row)
-      for (int k = 0; k < 7; ++k) {
-        double t = (k + 0.5 * row) / 6.5;
-        foliagePad(cr, r, X(F.D * (-0.1 + 1.95 * t)),
-                   crownY - F.D * (0.05 + 0.14 * std::sin(t * kPi) + 0.12 * row) + r.range(-0.04, 0.04) * F.D,
-                   F.D * r.range(0.75, 1.05) * (row ? 0.85 : 1.0));
-      }
-    weaverNest(cr, X(F.D * 1.05), crownY + F.D * 0.02, F.D * 0.2);
-    weaverNest(cr, X(F.D * 1.45), crownY + F.D * 0.0, F.D * 0.17);
+    // A near acacia stands at the foot of the side: a trunk forking into spreading limbs
+    // under a broad flat crown about the height of the picture's middle; open sky above it.
+    const double h = (yBot - F.H * r.range(0.36, 0.4)) / 0.8;
+    // Its crown keeps clear of the picture's middle, where the frame is empty.
+    umbrellaAcacia(cr, r, X(F.D * 0.2), yBot + F.D * 0.1, h, 0.36, kTreeInk, F.D * 0.4);
+    const double under = yBot + F.D * 0.1 - h * 0.72;
+    weaverNest(cr, X(F.D * 1.05), under, F.D * 0.3);
+    weaverNest(cr, X(F.D * 0.55), under + F.D * 0.02, F.D * 0.26);
   } else if (toTop) {
     // A short run from the top: a branch reaching in from the edge, with its leaves and a nest.
     double by = yTop + F.D * 0.5;
@@ -400,6 +371,10 @@ Family savannaFamily() {
     } else if (s.side == Bottom) {
       // Turned round, the light band at the bottom is a strip of grass.
       ground(F, r, x, x + w, F.H, F.D * 0.32, F.H + 2, env, false);
+    } else if (s.side == Top && s.t0 > 0 && s.t1 < 1) {
+      // A crown over the middle: the low sun among heaps of sunset cloud.
+      lowSun(cr, x + w / 2, F.D * 0.42, F.D * 0.32, hex("#f6a93c"));
+      cloudCluster(F, r, x + w / 2, F.D * 0.55, w * 0.62, hex("#f6c08a"));
     } else if (s.side == Top) {
       // Deep at the corners, a thin glow of sky under the middle.
       skyBand(F, r, x, x + w, F.D * 0.95,
@@ -450,7 +425,7 @@ Family savannaFamily() {
     }
     const bool heavyTop = F.heavy() == Top;
     if (a.role == Role::Crown) {
-      lowSun(cr, a.x, F.D * 0.5, F.D * 0.34, hex("#f6a93c"));
+      birds(cr, r, {a.x - F.D * 0.9, F.D * 0.35}, F.D * 0.35, F.D * 0.07, 4, kBird);
       return;
     }
     const bool left = a.x < F.W / 2;

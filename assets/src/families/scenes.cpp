@@ -106,4 +106,17 @@ void skyBand(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::
   }
 }
 
+void cloudCluster(FrameCtx& F, Rng& r, double cx, double cy, double w, Col c) {
+  // A heap of fluffy clouds, the big ones at its middle and a little higher, smaller ones
+  // trailing off to its ends and below.
+  int n = std::max(3, int(w / (F.D * 0.45)));
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < n; ++i) {
+      double t = (i + r.range(0.2, 0.8)) / n * 2 - 1;
+      double k = 1 - 0.55 * t * t;
+      double rad = F.D * r.range(0.28, 0.4) * k * (pass ? 0.75 : 1.0);
+      cloudBank(F.cr, r, cx + t * w * 0.5, cy + (pass ? F.D * 0.22 : -F.D * 0.05 * k), rad, pass ? lighten(c, 0.05) : c);
+    }
+}
+
 }  // namespace art::table

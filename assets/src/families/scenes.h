@@ -22,6 +22,9 @@ struct SkyColours {
 void skyBand(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::function<double(double)>& env,
              const SkyColours& k);
 
+// A heap of clouds `w` wide round (cx, cy).
+void cloudCluster(FrameCtx& F, Rng& r, double cx, double cy, double w, Col c);
+
 Family savannaFamily();
 Family mountainFamily();
 Family winterFamily();

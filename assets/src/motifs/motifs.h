@@ -100,7 +100,9 @@ void savannaAnimal(cairo_t* cr, Rng& rng, SavannaAnimal kind, double x, double g
 // Its length from tail to nose, in heights.
 double savannaAnimalLength(SavannaAnimal kind);
 // An umbrella thorn `h` tall whose flat crown is `spread` heights wide, standing at x on `base`.
-void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, double spread, Col c);
+// `clump` caps the size of its clumps of leaves, so that a tall near tree keeps a crown of
+// many small clumps.
+void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, double spread, Col c, double clump = 1e9);
 // A low evening sun, a disc in two close rings of light.
 void lowSun(cairo_t* cr, double cx, double cy, double r, Col c);
 // Winter: a fir bough from (x, y) `len` long along `angle`, bending down by `droop`, snow along

@@ -7,12 +7,13 @@
 
 namespace art {
 
-void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, double spread, Col c) {
+void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, double spread, Col c, double clump) {
   // The trunk forks low into a few limbs fanning out under a wide, flat crown; the crown is
   // a layer of leafy clumps with a flat underside, lighter on top where the evening light
   // falls on it.
-  const double lean = rng.range(-0.12, 0.12) * h, crownY = base - h * rng.range(0.72, 0.8);
-  const double half = h * spread * rng.range(0.45, 0.55), thick = h * rng.range(0.13, 0.18);
+  const double cs = std::min(h, clump / 0.14);  // the size the clumps are drawn for
+  const double lean = rng.range(-0.12, 0.12) * cs, crownY = base - h * rng.range(0.72, 0.8);
+  const double half = h * spread * rng.range(0.45, 0.55), thick = std::min(h * rng.range(0.13, 0.18), clump * 1.2);
   const Pt fork{x + lean * 0.4, base - h * rng.range(0.3, 0.42)};
   setCol(cr, c);
   cairo_move_to(cr, x - h * 0.035, base + 1);
@@ -40,13 +41,13 @@ void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, doub
     cairo_stroke(cr);
   }
   // The crown: clumps along a flat layer, some overlapping in a second, higher tier.
-  int n = std::max(7, int(half * 2 / (h * 0.09)));
+  int n = std::max(7, int(half * 2 / (cs * 0.09)));
   std::vector<std::array<double, 4>> clumps;
   for (int i = 0; i < n; ++i) {
     double t = (i + rng.range(0.1, 0.9)) / n;
     double cx = x + lean - half + 2 * half * t;
     double edge = 1 - std::pow(std::abs(t * 2 - 1), 2.5);
-    double rx = h * rng.range(0.09, 0.14), ry = thick * (0.35 + 0.45 * edge) * rng.range(0.8, 1.1);
+    double rx = cs * rng.range(0.09, 0.14), ry = thick * (0.35 + 0.45 * edge) * rng.range(0.8, 1.1);
     clumps.push_back({cx, crownY - ry * 0.1 - thick * 0.45 * edge * rng.range(0.5, 1.0), rx, ry});
   }
   auto clumpPath = [&](const std::array<double, 4>& k, double grow) {
@@ -59,7 +60,7 @@ void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, doub
   Col under = darken(c, 0.12), top = mix(c, hex("#6f6a2e"), 0.22);
   // The shaded underside, cut flat.
   cairo_save(cr);
-  cairo_rectangle(cr, x + lean - half * 1.4, crownY - thick * 2, half * 2.8, thick * 2 + thick * 0.28);
+  cairo_rectangle(cr, x + lean - half - cs * 0.3, crownY - thick * 2, 2 * half + cs * 0.6, thick * 2 + thick * 0.28);
   cairo_clip(cr);
   for (auto& k : clumps) clumpPath(k, 1.0);
   setCol(cr, under);
@@ -81,7 +82,7 @@ void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, doub
   for (int i = 0; i < n * 3; ++i) {
     double t = rng.uni();
     double cx = x + lean - half * 1.05 + 2.1 * half * t, cy = crownY - thick * rng.range(-0.1, 0.6) * (1 - std::abs(t * 2 - 1));
-    cairo_arc(cr, cx, cy, h * rng.range(0.008, 0.016), 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, cs * rng.range(0.008, 0.016), 0, 2 * kPi);
     setCol(cr, rng.chance(0.5) ? under : top);
     cairo_fill(cr);
   }
