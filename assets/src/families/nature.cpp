@@ -59,6 +59,29 @@ void spaceField(FrameCtx& F, double x, double y, double w, double h, bool backli
   }
 }
 
+// Stars round the whole band of a frame, the same for every run: each run draws those in its
+// rectangle (x, y, w, h).
+void bandStars(FrameCtx& F, double x, double y, double w, double h, double density, Col c) {
+  Rng r("etoiles", "field");
+  const double perim = 2.0 * (F.W + F.H), deep = std::max({F.sideD(Top), F.sideD(Right), F.sideD(Bottom), F.sideD(Left)});
+  const int n = int(perim * deep * density);
+  for (int i = 0; i < n; ++i) {
+    double t = r.uni() * perim, d = r.uni() * deep * 1.05;
+    Pt p;
+    if (t < F.W) p = {t, d};
+    else if ((t -= F.W) < F.H) p = {F.W - d, t};
+    else if ((t -= F.H) < F.W) p = {F.W - t, F.H - d};
+    else p = {d, F.H - (t - F.W)};
+    double rad = r.chance(0.9) ? r.range(0.6, 1.6) : r.range(2.0, 3.2);
+    Col sc = mix(c, hex("#fff3c4"), r.uni());
+    double al = r.range(0.5, 1.0);
+    if (p.x < x - rad || p.x > x + w + rad || p.y < y - rad || p.y > y + h + rad) continue;
+    cairo_arc(F.cr, p.x, p.y, rad, 0, 2 * kPi);
+    setCol(F.cr, sc, al);
+    cairo_fill(F.cr);
+  }
+}
+
 }  // namespace
 
 std::vector<Family> natureFamilies() {
@@ -438,10 +461,12 @@ std::vector<Family> natureFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
+      // One night round the whole band: its tone runs across the frame, and the stars are laid
+      // out once, so that two runs meeting in a corner go on across the join.
       cairo_rectangle(cr, x, y, w, h);
-      fillLinear(cr, F.pal.at(0), F.pal.at(1), x, y, x + w, y + h);
+      fillLinear(cr, F.pal.at(0), F.pal.at(1), 0, 0, F.W, F.H);
       cairo_fill(cr);
-      starField(cr, r, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3));
+      bandStars(F, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3));
       innerEdgeLine(F, s, withAlpha(F.pal.at(2), 0.85), std::max(1.2, F.D * 0.025));
       // Constellations: short chains of bright stars.
       int n = int((w + h) / (F.D * 1.6));

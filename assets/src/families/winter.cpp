@@ -120,29 +120,23 @@ Family winterFamily() {
       auto back = snowBank(F, r, x, x + w, F.H, F.D * 0.6, env, F.H + 2);
       firsAlong(F, r, x, x + w, back, env, F.D * 1.45, 0.65);
       snowBank(F, r, x, x + w, F.H, F.D * 0.28, env, F.H + 2);
-      flakesIn(F, r, x, F.H - F.D * 1.1, w, F.D * 0.6, 2.5);
     } else if (s.side == Top && s.side == F.heavy()) {
-      // Turned round: a winter view in the top band, a pale sky over a snowy wood.
-      double hh = F.D * 1.2, ph = r.range(0, 6);
-      auto lower = [&](double a) { return hh * (0.94 + 0.06 * std::sin(ph + a / F.D)) * runEnvelopeRound(F, s, a, taper); };
-      cairo_move_to(cr, x - 2, -2);
-      for (double a = x - 2; a <= x + w + 2; a += 3) cairo_line_to(cr, a, lower(a));
-      cairo_line_to(cr, x + w + 2, -2);
-      cairo_close_path(cr);
-      cairo_save(cr);
-      cairo_clip_preserve(cr);
-      fillLinear(cr, hex("#b9d4ea"), hex("#eef5fb"), 0, 0, 0, hh);
-      cairo_fill(cr);
-      flakesIn(F, r, x, 0, w, hh * 0.5, 2.0);
-      auto back = snowBank(F, r, x, x + w, hh - F.D * 0.2, F.D * 0.2, env, hh + 4);
-      firsAlong(F, r, x, x + w, back, env, F.D * 0.95, 0);
-      snowBank(F, r, x, x + w, hh + 2, F.D * 0.18, env, hh + 4);
-      cairo_restore(cr);
-      cairo_move_to(cr, x, lower(x));
-      for (double a = x; a <= x + w; a += 3) cairo_line_to(cr, a, lower(a));
-      setCol(cr, hex("#8fb3cf"));
-      cairo_set_line_width(cr, std::max(1.5, F.D * 0.03));
-      cairo_stroke(cr);
+      // Turned round, the weight hangs from the top: a deep swag of boughs in two layers,
+      // the far one darker, with cones; no bank of trees across the picture.
+      const double dir = r.chance(0.5) ? 1 : -1;
+      for (int layer = 0; layer < 2; ++layer) {
+        int i = 0;
+        for (double a = dir > 0 ? x - F.D * 0.6 : x + w + F.D * 0.6; dir > 0 ? a < x + w + F.D * 0.2 : a > x - F.D * 0.2;
+             a += dir * F.D * r.range(0.35, 0.6), ++i) {
+          double e = runEnvelopeRound(F, s, a + dir * F.D * 0.4, taper);
+          if (e < 0.35) continue;
+          double ang = (dir > 0 ? 0 : kPi) + dir * r.range(0.1, 0.45);
+          snowyBough(cr, r, a, F.D * (layer ? r.range(0.1, 0.35) : r.range(0.05, 0.2)),
+                     F.D * (layer ? r.range(0.8, 1.25) : r.range(0.7, 1.0)) * e, ang, r.range(0.15, 0.35),
+                     layer ? kNeedles : darken(kNeedles, 0.28));
+          if (layer && i % 4 == 1 && e > 0.7) pineCone(cr, a + dir * F.D * 0.35, F.D * 0.45, F.D * 0.26, r.range(-0.2, 0.2));
+        }
+      }
     } else if (s.side == Bottom) {
       // Turned round, the light band at the bottom is a bank of snow with a few bushes.
       auto surf = snowBank(F, r, x, x + w, F.H, F.D * 0.34, env, F.H + 2);
@@ -164,7 +158,7 @@ Family winterFamily() {
       for (double a = dir > 0 ? x - F.D * 0.6 : x + w + F.D * 0.6; dir > 0 ? a < x + w + F.D * 0.2 : a > x - F.D * 0.2;
            a += dir * F.D * r.range(0.3, 0.5), ++i) {
         double e = runEnvelopeRound(F, s, a + dir * F.D * 0.4, taper);
-        if (e < 0.15) continue;
+        if (e < 0.35) continue;
         double ang = (dir > 0 ? 0 : kPi) + dir * r.range(0.05, 0.3);
         snowyBough(cr, r, a, F.D * r.range(0.05, 0.25), F.D * r.range(0.7, 1.05) * e, ang, r.range(0.15, 0.3), kNeedles);
         if (i % 4 == 2 && e > 0.7) pineCone(cr, a + dir * F.D * 0.3, F.D * 0.32, F.D * 0.24, r.range(-0.2, 0.2));
@@ -178,7 +172,12 @@ Family winterFamily() {
       double t0 = std::max(yTop, y), t1 = std::min(yBot, y + h);
       // The trunk shows only where the side is whole; a shorter run is boughs alone.
       if (t1 > t0 && s.t0 <= 0 && s.t1 >= 1) {
-        cairo_rectangle(cr, tx - F.D * 0.08, t0, F.D * 0.16, t1 - t0);
+        // Tapering upwards, most of it hidden behind the boughs.
+        cairo_move_to(cr, tx - F.D * 0.1, t1);
+        cairo_line_to(cr, tx - F.D * 0.04, t0);
+        cairo_line_to(cr, tx + F.D * 0.04, t0);
+        cairo_line_to(cr, tx + F.D * 0.1, t1);
+        cairo_close_path(cr);
         fillLinear(cr, hex("#5b4330"), hex("#3a2a1e"), tx - F.D * 0.08, 0, tx + F.D * 0.08, 0);
         cairo_fill(cr);
       }
@@ -186,10 +185,16 @@ Family winterFamily() {
       // shorter, darker ones behind fill the gaps.
       static const Col tones[3] = {darken(kNeedles, 0.3), mix(kNeedles, hex("#3d6b52"), 0.4), kNeedles};
       for (int layer = 0; layer < 3; ++layer) {
-        for (double by = t1 - F.D * (0.1 + 0.17 * (2 - layer)); by > t0; by -= F.D * r.range(0.45, 0.95)) {
+        // In groups of two or three, then a gap; thinner in the upper third.
+        int inGroup = 0;
+        for (double by = t1 - F.D * (0.1 + 0.17 * (2 - layer)); by > t0;) {
           double up = (yBot - by) / std::max(1.0, yBot - yTop);
+          bool gap = ++inGroup > r.irange(2, 3);
+          if (gap) inGroup = 0;
+          by -= F.D * (gap ? r.range(0.9, 1.5) * (1 + up) : r.range(0.25, 0.45));
+          if (by <= t0) break;
           double e = env(by) * std::min(1.0, (by - yTop) / (F.D * 0.6) + 0.3);
-          if (e < 0.2 || r.chance(0.15)) continue;
+          if (e < 0.2 || (up > 0.66 && r.chance(0.5))) continue;
           double len = F.D * (layer == 2 ? r.range(0.6, 1.25) : layer == 1 ? r.range(0.5, 0.95) : r.range(0.35, 0.7)) *
                        (1 - 0.35 * up) * e;
           double tilt = r.range(-0.05, 0.5);
@@ -233,11 +238,9 @@ Family winterFamily() {
     }
     double width = F.D * (big ? 2.2 : 1.6), cx = left ? width * 0.42 : F.W - width * 0.42;
     if (topHalf) {
-      // Turned round: tall firs standing on the view's bank in the top band.
-      for (int k = 0; k < 3; ++k) {
-        double tx = cx + (left ? 1 : -1) * (k - 1) * width * 0.28;
-        pineTree(cr, r, tx, F.D * 1.12, F.D * (big ? 1.05 : 0.85) * (1 - 0.2 * k), kNeedles, true);
-      }
+      // Turned round: boughs fanning out of the upper corners under the swag.
+      double mid = left ? kPi / 4 : 3 * kPi / 4;
+      boughFan(F, r, corner, mid - 0.5, mid + 0.5, big ? 4 : 3, F.D * (big ? 1.5 : 1.15), big);
       return;
     }
     auto env = [&](double x) {
