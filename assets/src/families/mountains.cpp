@@ -289,7 +289,11 @@ Family mountainFamily() {
       // Turned round: the lake and the peaks as a view in the top band, under a pale sky.
       double hh = F.D * 1.1;
       double ph = r.range(0, 6);
-      auto lower = [&](double a) { return hh * (0.94 + 0.06 * std::sin(ph + a / F.D)) * round(a); };
+      // Deep in the corners, none over the middle, where a face is.
+      auto lower = [&](double a) {
+        double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
+        return hh * (0.94 + 0.06 * std::sin(ph + a / F.D)) * round(a) * std::pow(std::max(0.0, (off - 0.3) / 0.7), 0.8);
+      };
       cairo_move_to(cr, x - 2, -2);
       for (double a = x - 2; a <= x + w + 2; a += 3) cairo_line_to(cr, a, lower(a));
       cairo_line_to(cr, x + w + 2, -2);
@@ -300,8 +304,14 @@ Family mountainFamily() {
       cairo_fill(cr);
       lakeView(F, r, x, x + w, hh, hh * 0.32, hh * 0.55, round, false);
       cairo_restore(cr);
-      cairo_move_to(cr, x, lower(x));
-      for (double a = x; a <= x + w; a += 3) cairo_line_to(cr, a, lower(a));
+      bool on = false;
+      for (double a = x; a <= x + w; a += 3) {
+        double v = lower(a);
+        if (v < hh * 0.45) { on = false; continue; }
+        if (on) cairo_line_to(cr, a, v);
+        else cairo_move_to(cr, a, v);
+        on = true;
+      }
       setCol(cr, hex("#2a4a32"));
       cairo_set_line_width(cr, std::max(1.5, F.D * 0.035));
       cairo_stroke(cr);
@@ -335,7 +345,8 @@ Family mountainFamily() {
       const bool l = x <= 1, rr = x + w >= F.W - 1;
       if (l) cloudCluster(F, r, F.W * 0.1, F.D * 0.32, F.W * 0.3, hex("#f4f8fc"));
       if (rr) cloudCluster(F, r, F.W * 0.9, F.D * 0.28, F.W * 0.26, hex("#f4f8fc"));
-      if (!l && !rr) cloudCluster(F, r, x + w / 2, F.D * 0.3, w * 0.6, hex("#f4f8fc"));
+      // A crown's clouds hang from the top edge.
+      if (!l && !rr) cloudCluster(F, r, x + w / 2, F.D * 0.08, w * 0.7, hex("#f4f8fc"));
     } else {
       // The side of the valley: a slope rising from the shore along the frame's edge, meadow
       // below, a rock face higher up, firs of every size on it thinning out upwards; open
@@ -419,8 +430,13 @@ Family mountainFamily() {
       return;
     }
     if (a.role == Role::Base) {
-      // Under the picture: firs and a stag on a little meadow.
-      firClump(F, r, a.x, F.H - F.D * 0.12, a.size * 0.75, F.D * 1.2, r.chance(0.5), true);
+      // Under the picture: a few firs on the near shore and a stag, no mound of its own.
+      const double shore = F.H - F.H * 0.012;
+      for (int k = 0; k < 3; ++k) {
+        double tx = a.x + (k - 1) * a.size * 0.28 + r.range(-0.05, 0.05) * a.size;
+        pineTree(cr, r, tx, shore, F.D * (k == 1 ? 0.95 : 0.7) * r.range(0.85, 1.0), kFir, false);
+      }
+      deer(cr, r, a.x + a.size * 0.14, shore, F.D * 0.5, r.chance(0.5), hex("#6a4a2e"));
       return;
     }
     if (topHalf && !heavyTop) {

@@ -295,9 +295,12 @@ void thornSide(FrameCtx& F, Rng& r, const Seg& s, const std::function<double(dou
   if (whole) {
     // A near acacia stands at the foot of the side: a trunk forking into spreading limbs
     // under a broad flat crown about the height of the picture's middle; open sky above it.
-    const double h = (yBot - F.H * r.range(0.36, 0.4)) / 0.8;
-    // Its crown keeps clear of the picture's middle, where the frame is empty.
-    umbrellaAcacia(cr, r, X(F.D * 0.2), yBot + F.D * 0.1, h, 0.36, kTreeInk, F.D * 0.4);
+    // Its crown stays below a face (the left tree near and spreading, the right one smaller
+    // and further off) and clear of the picture's middle, where the frame is empty.
+    const bool nearTree = left;
+    const double h = (yBot - F.H * (nearTree ? r.range(0.55, 0.58) : r.range(0.63, 0.66))) / 0.8;
+    umbrellaAcacia(cr, r, X(F.D * 0.2), yBot + F.D * 0.1, h, nearTree ? 0.5 : 0.4,
+                   nearTree ? kTreeInk : mix(kTreeInk, hex("#9a7a52"), 0.25), F.D * (nearTree ? 0.4 : 0.32));
     const double under = yBot + F.D * 0.1 - h * 0.72;
     weaverNest(cr, X(F.D * 1.05), under, F.D * 0.3);
     weaverNest(cr, X(F.D * 0.55), under + F.D * 0.02, F.D * 0.26);
@@ -372,15 +375,17 @@ Family savannaFamily() {
       // Turned round, the light band at the bottom is a strip of grass.
       ground(F, r, x, x + w, F.H, F.D * 0.32, F.H + 2, env, false);
     } else if (s.side == Top && s.t0 > 0 && s.t1 < 1) {
-      // A crown over the middle: the low sun among heaps of sunset cloud.
-      lowSun(cr, x + w / 2, F.D * 0.42, F.D * 0.32, hex("#f6a93c"));
-      cloudCluster(F, r, x + w / 2, F.D * 0.55, w * 0.62, hex("#f6c08a"));
+      // A crown over the middle: a glow of sunset sky hanging from the top edge, fading out
+      // to either side, the low sun in it.
+      skyBand(F, r, x, x + w, F.D * 1.1, [&F, s, w](double a) { return runEnvelope(F, s, a, w * 0.42); },
+              {Col{0.88, 0.42, 0.2, 1}, Col{0.96, 0.66, 0.34, 1}, Col{0.99, 0.84, 0.56, 1}, hex("#fbd9a2"), hex("#fff1d6"), kBird});
+      lowSun(cr, x + w / 2, F.D * 0.36, F.D * 0.24, hex("#f6a93c"));
     } else if (s.side == Top) {
       // Deep at the corners, a thin glow of sky under the middle.
       skyBand(F, r, x, x + w, F.D * 0.95,
               [&F, s, taper](double a) {
                 double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
-                return runEnvelopeRound(F, s, a, taper) * (0.25 + 0.75 * std::pow(off, 1.6));
+                return runEnvelopeRound(F, s, a, taper) * std::pow(std::max(0.0, (off - 0.22) / 0.78), 1.3);
               },
               {Col{0.88, 0.42, 0.2, 1}, Col{0.96, 0.66, 0.34, 1}, Col{0.99, 0.84, 0.56, 1}, hex("#fbd9a2"), hex("#fff1d6"), kBird});
     } else {

@@ -50,6 +50,7 @@ void birds(cairo_t* cr, Rng& r, Pt c, double spread, double size, int n, Col ink
 // The sunset sky along a run from x0 to x1, `deep` at most, ending in a bank of cloud.
 void skyBand(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::function<double(double)>& env,
              const SkyColours& k) {
+  (void)k.rim;
   cairo_t* cr = F.cr;
   struct Bump {
     double c, rx, ry;
@@ -94,11 +95,6 @@ void skyBand(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::
   setCol(cr, k.cloud, 0.85);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_move_to(cr, x0 - 4, edge(x0 - 4, deep * 0.7, 0));
-  for (double x = x0 - 4; x <= x1 + 4; x += 3) cairo_line_to(cr, x, edge(x, deep * 0.7, 0));
-  setCol(cr, k.rim, 0.9);
-  cairo_set_line_width(cr, std::max(1.2, F.D * 0.016));
-  cairo_stroke(cr);
   for (int i = 0; i < int((x1 - x0) / (F.D * 2.2)) + 1; ++i) {
     double bx = x0 + r.uni() * (x1 - x0);
     if (env(bx) < 0.8) continue;
