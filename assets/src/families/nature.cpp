@@ -515,6 +515,19 @@ std::vector<Family> natureFamilies() {
       // Turned round, the weight moves from the standing canes to the poles: one cane on
       // each side, the poles along the top and the bottom doubled and hung with leaves.
       const bool inv = F.L->inverted;
+      // The canes lie on a strip of rice paper, so that the band is one piece, not sticks
+      // laid on the picture.
+      cairo_rectangle(cr, x, y, w, h);
+      setCol(cr, hex("#efe7d0"));
+      cairo_fill(cr);
+      for (int i = 0; i < int((w + h) * 1.5 / F.D); ++i) {
+        double fx = x + r.uni() * w, fy = y + r.uni() * h, fl = F.D * r.range(0.1, 0.3), fa = r.range(0, kPi);
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + std::cos(fa) * fl, fy + std::sin(fa) * fl);
+      }
+      setCol(cr, hex("#d9ccaa"), 0.6);
+      cairo_set_line_width(cr, std::max(0.6, F.D * 0.006));
+      cairo_stroke(cr);
       if (s.side == Left || s.side == Right) {
         int canes = inv ? 1 : 3;
         for (int k = 0; k < canes; ++k) {
@@ -557,23 +570,33 @@ std::vector<Family> natureFamilies() {
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.28);
       if (a.main) {
-        // A pale rising sun inside an open ink-brush circle, behind the leaves.
+        // A red seal of a sun inside an ensō: one brush stroke, thick where the brush lands,
+        // thinning as it goes round, lifting dry before it closes.
         double rr = a.size * 0.14;
         cairo_arc(F.cr, c.x, c.y, rr, 0, 2 * kPi);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c.x - rr * 0.3, c.y - rr * 0.3, rr * 0.1, c.x, c.y, rr);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.99, 0.9, 0.7);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.62, 0.42);
-        cairo_set_source(F.cr, g);
+        fillRadial(F.cr, hex("#c8402e"), c.x, c.y, rr, 0.15, 0.2);
         cairo_fill(F.cr);
-        cairo_pattern_destroy(g);
-        double a0 = r.range(0, 2 * kPi);
+        double a0 = r.range(0, 2 * kPi), sweep = r.range(5.4, 5.8), R = rr * 1.45;
+        const int n = 60;
+        cairo_move_to(F.cr, c.x + std::cos(a0) * (R + rr * 0.14), c.y + std::sin(a0) * (R + rr * 0.14));
+        for (int i = 0; i <= n; ++i) {
+          double t = double(i) / n, ang = a0 + sweep * t, half = rr * (0.2 * (1 - t) * (1 - t) + 0.02) * (1 + 0.15 * std::sin(t * 17));
+          cairo_line_to(F.cr, c.x + std::cos(ang) * (R + half), c.y + std::sin(ang) * (R + half));
+        }
+        for (int i = n; i >= 0; --i) {
+          double t = double(i) / n, ang = a0 + sweep * t, half = rr * (0.2 * (1 - t) * (1 - t) + 0.02);
+          cairo_line_to(F.cr, c.x + std::cos(ang) * (R - half), c.y + std::sin(ang) * (R - half));
+        }
+        cairo_close_path(F.cr);
+        setCol(F.cr, hex("#2b2a24"), 0.92);
+        cairo_fill(F.cr);
+        // Dry-brush streaks where the ink runs out.
         cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
-        for (int k = 0; k < 14; ++k) {
-          // The brush thins as it goes round and lifts before it closes.
-          double t0 = a0 + k * 0.38, t1 = t0 + 0.42;
-          cairo_arc(F.cr, c.x, c.y, rr * 1.35, t0, t1);
-          setCol(F.cr, hex("#2b2a24"), 0.92);
-          cairo_set_line_width(F.cr, std::max(1.2, rr * 0.16 * (1.0 - k / 16.0)));
+        for (int k = -1; k <= 1; ++k) {
+          double off = k * rr * 0.05, ang1 = a0 + sweep * r.range(0.72, 0.82), ang2 = a0 + sweep * r.range(0.95, 1.03);
+          cairo_arc(F.cr, c.x, c.y, R + off, ang1, ang2);
+          setCol(F.cr, hex("#2b2a24"), 0.55);
+          cairo_set_line_width(F.cr, std::max(0.6, rr * 0.018));
           cairo_stroke(F.cr);
         }
       }

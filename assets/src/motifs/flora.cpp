@@ -793,17 +793,37 @@ void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double an
 }
 
 void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double w, Col c) {
+  // A culm: internodes lit along one side with a gloss, each a little other in tone, joined
+  // by swollen darker nodes with a pale waxy band below them.
   double seg = w * rng.range(4.5, 6.0);
-  for (double y = y0; y < y1; y += seg) {
+  Col base = mix(c, rng.chance(0.5) ? hex("#c9c25a") : hex("#6f7a34"), rng.range(0.05, 0.3));
+  for (double y = y0; y < y1; y += seg * rng.range(0.9, 1.1)) {
     double ye = std::min(y1, y + seg - w * 0.15);
+    Col k = mix(base, hex("#b8a455"), rng.range(0, 0.15));
     cairo_rectangle(cr, x - w / 2, y, w, ye - y);
-    fillLinear(cr, darken(c, 0.25), lighten(c, 0.2), x - w / 2, 0, x + w / 2, 0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+    Col d = darken(k, 0.32), l = lighten(k, 0.22), hl = lighten(k, 0.5);
+    cairo_pattern_add_color_stop_rgb(g, 0, d.r, d.g, d.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.28, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.36, hl.r, hl.g, hl.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
+    cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_rectangle(cr, x - w * 0.55, ye - w * 0.06, w * 1.1, w * 0.2);
-    setCol(cr, darken(c, 0.3));
+    cairo_pattern_destroy(g);
+    // The waxy band under the node above, then the node itself, a little wider.
+    cairo_rectangle(cr, x - w / 2, y + w * 0.08, w, w * 0.28);
+    setCol(cr, hex("#f2f0d8"), 0.35);
     cairo_fill(cr);
-    cairo_rectangle(cr, x - w * 0.25, y + w * 0.3, w * 0.12, ye - y - w * 0.6);
-    setCol(cr, lighten(c, 0.45), 0.5);
+    cairo_save(cr);
+    cairo_translate(cr, x, ye + w * 0.04);
+    cairo_scale(cr, w * 0.56, w * 0.12);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, darken(k, 0.4));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - w * 0.53, ye - w * 0.02, w * 1.06, w * 0.05);
+    setCol(cr, lighten(k, 0.3), 0.7);
     cairo_fill(cr);
   }
 }
