@@ -28,6 +28,32 @@ struct Peak {
   double x, h, wl, wr;
 };
 
+// A birch among the firs: a slim white trunk marked with black, a light round crown of
+// leaves in a few clumps, `h` tall standing at x on `base`.
+void birch(cairo_t* cr, Rng& r, double x, double base, double h) {
+  double lean = h * r.range(-0.05, 0.05);
+  cairo_move_to(cr, x - h * 0.025, base);
+  cairo_line_to(cr, x + lean - h * 0.012, base - h * 0.8);
+  cairo_line_to(cr, x + lean + h * 0.012, base - h * 0.8);
+  cairo_line_to(cr, x + h * 0.025, base);
+  cairo_close_path(cr);
+  setCol(cr, hex("#f1ede4"));
+  cairo_fill(cr);
+  for (int k = 0; k < 5; ++k) {
+    double t = r.range(0.1, 0.7);
+    cairo_rectangle(cr, x + lean * t - h * 0.02 * (1 - t * 0.5), base - h * t, h * 0.025, h * 0.012);
+  }
+  setCol(cr, hex("#3a3430"));
+  cairo_fill(cr);
+  Col leafC = mix(hex("#9cba5a"), hex("#c9c25a"), r.uni());
+  for (int k = 0; k < 5; ++k) {
+    double cx = x + lean + h * r.range(-0.14, 0.14), cy = base - h * r.range(0.62, 0.92), rr = h * r.range(0.1, 0.16);
+    cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
+    fillRadial(cr, leafC, cx, cy, rr, 0.3, 0.3);
+    cairo_fill(cr);
+  }
+}
+
 // A range of peaks from x0 to x1 whose heights lie between lo and hi (times `scale(x)`).
 std::vector<Peak> peakRange(Rng& r, double x0, double x1, double width, double lo, double hi) {
   std::vector<Peak> P;
@@ -236,8 +262,10 @@ void firClump(FrameCtx& F, Rng& r, double x, double base, double width, double t
   }
   // The back ones first, a little bluer.
   std::stable_sort(trees.begin(), trees.end(), [](const T& a, const T& b) { return a.h > b.h; });
-  for (size_t i = 0; i < trees.size(); ++i)
-    pineTree(cr, r, trees[i].x, base - tall * 0.04 * (i % 2), trees[i].h, i % 2 ? kFir : mix(kFir, hex("#4f7a86"), 0.2), false);
+  for (size_t i = 0; i < trees.size(); ++i) {
+    if (i == 1) birch(cr, r, trees[i].x, base - tall * 0.04, trees[i].h * 0.85);
+    else pineTree(cr, r, trees[i].x, base - tall * 0.04 * (i % 2), trees[i].h, i % 2 ? kFir : mix(kFir, hex("#4f7a86"), 0.2), false);
+  }
   if (stag) {
     // On the meadow, in front of the trees, looking out over the lake.
     double sx = outerLeft ? x + width * 0.3 : x - width * 0.3;
@@ -418,7 +446,11 @@ Family mountainFamily() {
         trees.push_back({yy, d, th, c, up > 0.5});
       }
       std::stable_sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) { return a.y < b.y; });
-      for (auto& t : trees) pineTree(cr, r, X(t.d), t.y, t.h, t.c, t.snow);
+      // Now and then a birch among the firs low on the slope.
+      for (auto& t : trees) {
+        if (!t.snow && t.y > F.H * 0.7 && r.chance(0.14)) birch(cr, r, X(t.d), t.y, t.h * 0.9);
+        else pineTree(cr, r, X(t.d), t.y, t.h, t.c, t.snow);
+      }
     }
   };
   f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
