@@ -468,29 +468,58 @@ std::vector<Family> natureFamilies() {
       cairo_fill(cr);
       bandStars(F, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3));
       innerEdgeLine(F, s, withAlpha(F.pal.at(2), 0.85), std::max(1.2, F.D * 0.025));
-      // Constellations: short chains of bright stars.
-      int n = int((w + h) / (F.D * 1.6));
-      for (int k = 0; k < n; ++k) {
-        Pt p{x + r.uni() * w, y + r.uni() * h};
-        std::vector<Pt> ch{p};
-        for (int i = 0; i < 4; ++i) {
-          p = p + polar(F.D * r.range(0.2, 0.35), r.range(0, 2 * kPi));
-          p.x = std::clamp(p.x, x + 4, x + w - 4);
-          p.y = std::clamp(p.y, y + 4, y + h - 4);
-          ch.push_back(p);
+      // Constellations: the real figures of the night sky, turned a little, one after another
+      // along the run, their brightest stars drawn larger.
+      struct Figure {
+        std::vector<Pt> stars;  // in a unit box
+        std::vector<std::pair<int, int>> lines;
+        std::vector<int> bright;
+      };
+      static const std::vector<Figure> figures = {
+          // The Plough
+          {{{0, 0.35}, {0.22, 0.3}, {0.4, 0.38}, {0.55, 0.45}, {0.62, 0.7}, {0.9, 0.75}, {0.95, 0.45}},
+           {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 3}},
+           {3, 5, 6}},
+          // Cassiopeia
+          {{{0, 0.3}, {0.25, 0.7}, {0.5, 0.4}, {0.72, 0.75}, {1, 0.35}}, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {1, 2}},
+          // Orion
+          {{{0.2, 0}, {0.75, 0.05}, {0.38, 0.45}, {0.5, 0.48}, {0.62, 0.51}, {0.15, 0.95}, {0.85, 1}},
+           {{0, 2}, {1, 4}, {2, 3}, {3, 4}, {2, 5}, {4, 6}, {0, 1}},
+           {0, 6, 3}},
+          // The Southern Cross
+          {{{0.5, 0}, {0.5, 1}, {0.15, 0.45}, {0.8, 0.4}, {0.62, 0.68}}, {{0, 1}, {2, 3}}, {0, 1, 3}},
+          // Leo
+          {{{0.05, 0.75}, {0.35, 0.6}, {0.3, 0.3}, {0.15, 0.15}, {0.2, 0.0}, {0.7, 0.55}, {0.95, 0.8}, {0.65, 0.85}},
+           {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {1, 5}, {5, 6}, {6, 7}, {7, 0}},
+           {0, 6}},
+      };
+      auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.08);
+      int first = r.irange(0, int(figures.size()) - 1);
+      alongPath(pts, F.D * 1.7, F.D * r.range(0.5, 1.2), [&](Pt p, double, int i) {
+        const Figure& fg = figures[size_t((first + i) % int(figures.size()))];
+        double size = F.D * r.range(0.62, 0.78), turn = r.range(-0.5, 0.5);
+        std::vector<Pt> at;
+        for (auto& q : fg.stars) {
+          Pt d{(q.x - 0.5) * size, (q.y - 0.5) * size};
+          Pt e{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+          Pt c = p + e;
+          c.x = std::clamp(c.x, x + 5, x + w - 5);
+          c.y = std::clamp(c.y, y + 5, y + h - 5);
+          at.push_back(c);
         }
-        // A soft glow under a firm thread, so the figure reads at a glance.
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        for (int pass = 0; pass < 2; ++pass) {
-          cairo_move_to(cr, ch[0].x, ch[0].y);
-          for (auto& q : ch) cairo_line_to(cr, q.x, q.y);
-          setCol(cr, F.pal.at(3), pass ? 0.95 : 0.28);
-          cairo_set_line_width(cr, std::max(pass ? 2.0 : 4.5, F.D * (pass ? 0.022 : 0.055)));
-          cairo_stroke(cr);
+        for (auto& l : fg.lines) {
+          cairo_move_to(cr, at[size_t(l.first)].x, at[size_t(l.first)].y);
+          cairo_line_to(cr, at[size_t(l.second)].x, at[size_t(l.second)].y);
         }
-        for (auto& q : ch) star(cr, q.x, q.y, F.D * r.range(0.04, 0.07), 4, 0.35, 0, F.pal.at(2));
-      }
+        setCol(cr, F.pal.at(3), 0.8);
+        cairo_set_line_width(cr, std::max(1.5, F.D * 0.016));
+        cairo_stroke(cr);
+        for (size_t k = 0; k < at.size(); ++k) {
+          bool big = std::count(fg.bright.begin(), fg.bright.end(), int(k)) > 0;
+          star(cr, at[k].x, at[k].y, F.D * (big ? 0.075 : 0.048), 4, 0.35, 0, F.pal.at(2));
+        }
+      });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.25);
