@@ -387,7 +387,7 @@ Family savannaFamily() {
                 double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
                 return runEnvelopeRound(F, s, a, taper) * std::pow(std::max(0.0, (off - 0.22) / 0.78), 1.3);
               },
-              {Col{0.88, 0.42, 0.2, 1}, Col{0.96, 0.66, 0.34, 1}, Col{0.99, 0.84, 0.56, 1}, hex("#fbd9a2"), hex("#fff1d6"), kBird});
+              {Col{0.88, 0.42, 0.2, 1}, Col{0.96, 0.66, 0.34, 1}, Col{0.99, 0.84, 0.56, 1}, hex("#f7b878"), hex("#fff1d6"), kBird});
     } else {
       // Sides: the open edge of the savanna, a thorn tree and tall grass.
       thornSide(F, r, s, env);

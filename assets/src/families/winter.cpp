@@ -74,7 +74,7 @@ void firsAlong(FrameCtx& F, Rng& r, double x0, double x1, const std::function<do
         cairo_fill(F.cr);
         continue;
       }
-      pineTree(F.cr, r, x, surf(x) + F.D * 0.06, h, row ? kNeedles : mix(kNeedles, hex("#6b8ea8"), 0.35), true);
+      snowySpruce(F.cr, r, x, surf(x) + F.D * 0.06, h, row ? kNeedles : mix(kNeedles, hex("#6b8ea8"), 0.35));
     }
   }
 }
@@ -202,7 +202,6 @@ Family winterFamily() {
           snowyBough(cr, r, tx + (left ? 1 : -1) * F.D * r.range(-0.02, 0.08), by, len, ang, r.range(0.12, 0.5), tones[layer]);
         }
       }
-      flakesIn(F, r, x + w * 0.3, std::max(y, yTop), w * 0.5, std::max(0.0, std::min(h, yBot - yTop)), 6.0);
     }
   };
   f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
@@ -221,10 +220,10 @@ Family winterFamily() {
         return u >= 1 ? 0.0 : std::pow(1 - u * u, 1.5);
       };
       auto surf = snowBank(F, r, a.x - a.size * 0.6, a.x + a.size * 0.6, F.H, F.D * 0.5, env, F.H + 2);
-      pineTree(cr, r, a.x - a.size * 0.22, surf(a.x - a.size * 0.22) + F.D * 0.06, F.D * 1.15, kNeedles, true);
-      pineTree(cr, r, a.x + a.size * 0.05, surf(a.x) + F.D * 0.06, F.D * 0.8, kNeedles, true);
-      pineTree(cr, r, a.x + a.size * 0.28, surf(a.x + a.size * 0.28) + F.D * 0.06, F.D * 0.55,
-               mix(kNeedles, hex("#6b8ea8"), 0.3), true);
+      snowySpruce(cr, r, a.x - a.size * 0.22, surf(a.x - a.size * 0.22) + F.D * 0.06, F.D * 1.15, kNeedles);
+      snowySpruce(cr, r, a.x + a.size * 0.05, surf(a.x) + F.D * 0.06, F.D * 0.8, kNeedles);
+      snowySpruce(cr, r, a.x + a.size * 0.28, surf(a.x + a.size * 0.28) + F.D * 0.06, F.D * 0.55,
+               mix(kNeedles, hex("#6b8ea8"), 0.3));
       return;
     }
     Pt corner{left ? 0.0 : double(F.W), topHalf ? 0.0 : double(F.H)};
@@ -250,7 +249,7 @@ Family winterFamily() {
     if (heavyTop) {
       // Turned round: a mound of snow with a young fir, the robin on it in the main corner.
       auto surf = snowBank(F, r, cx - width * 0.6, cx + width * 0.6, F.H, F.D * (a.main ? 0.55 : 0.4), env, F.H + 2);
-      pineTree(cr, r, cx, surf(cx) + F.D * 0.06, F.D * (a.main ? 0.85 : 0.6), kNeedles, true);
+      snowySpruce(cr, r, cx, surf(cx) + F.D * 0.06, F.D * (a.main ? 0.85 : 0.6), kNeedles);
       if (a.main) robin(cr, cx + (left ? 1 : -1) * width * 0.3, surf(cx) - F.D * 0.05, F.D * 0.36, !left);
       return;
     }
@@ -259,8 +258,8 @@ Family winterFamily() {
     int n = big ? 3 : 2;
     for (int k = 0; k < n; ++k) {
       double tx = cx + (left ? 1 : -1) * (k * width * 0.3 - width * 0.15);
-      pineTree(cr, r, tx, surf(tx) + F.D * 0.08, F.D * (big ? 1.8 : 1.4) * (1 - 0.25 * k) * r.range(0.9, 1.05),
-               k == 1 ? mix(kNeedles, hex("#6b8ea8"), 0.25) : kNeedles, true);
+      snowySpruce(cr, r, tx, surf(tx) + F.D * 0.08, F.D * (big ? 1.8 : 1.4) * (1 - 0.25 * k) * r.range(0.9, 1.05),
+               k == 1 ? mix(kNeedles, hex("#6b8ea8"), 0.25) : kNeedles);
     }
   };
   f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {

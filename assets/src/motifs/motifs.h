@@ -109,6 +109,8 @@ void lowSun(cairo_t* cr, double cx, double cy, double r, Col c);
 // its top; a pine cone `s` long hanging along `angle`; a perching robin `s` long.
 void snowyBough(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double droop, Col needles);
 void pineCone(cairo_t* cr, double x, double y, double s, double angle);
+// A spruce `h` tall in tiers of drooping, snow-laden boughs.
+void snowySpruce(cairo_t* cr, Rng& rng, double x, double base, double h, Col c);
 void robin(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 // A stag of the mountain woods, drawn the same way.
 void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c);

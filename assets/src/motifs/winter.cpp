@@ -90,6 +90,51 @@ void snowyBough(cairo_t* cr, Rng& rng, double x, double y, double len, double an
   cairo_stroke(cr);
 }
 
+void snowySpruce(cairo_t* cr, Rng& rng, double x, double base, double h, Col c) {
+  // Tiers of drooping boughs, each a ragged skirt hanging at its tips, shorter upwards,
+  // snow lying on each in a soft cap; a little lean and no two alike.
+  int tiers = rng.irange(6, 8);
+  double breadth = h * rng.range(0.22, 0.3), lean = h * rng.range(-0.02, 0.02);
+  Col tone = mix(c, rng.chance(0.5) ? hex("#1f4a3c") : hex("#3d6b52"), rng.range(0, 0.4));
+  cairo_rectangle(cr, x - h * 0.025, base - h * 0.1, h * 0.05, h * 0.1);
+  setCol(cr, hex("#4a3a2c"));
+  cairo_fill(cr);
+  for (int i = 0; i < tiers; ++i) {
+    double u = double(i) / tiers;
+    double yb = base - h * (0.06 + 0.86 * u), yt = yb - h * (0.2 - 0.06 * u);
+    double cx = x + lean * u, hw = breadth * (1 - 0.85 * u) * rng.range(0.9, 1.1);
+    // The skirt: from the tier's top out to drooping tips, the hem ragged.
+    cairo_move_to(cr, cx, yt);
+    cairo_curve_to(cr, cx + hw * 0.4, yt + (yb - yt) * 0.4, cx + hw * 0.85, yb - h * 0.01, cx + hw * 1.05, yb + h * 0.025);
+    int jag = 6;
+    for (int k = jag; k >= -jag; --k) {
+      double f = double(k) / jag;
+      cairo_line_to(cr, cx + hw * f, yb + h * (k % 2 ? 0.0 : 0.018) + h * 0.01 * (1 - f * f));
+    }
+    cairo_line_to(cr, cx - hw * 1.05, yb + h * 0.025);
+    cairo_curve_to(cr, cx - hw * 0.85, yb - h * 0.01, cx - hw * 0.4, yt + (yb - yt) * 0.4, cx, yt);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(tone, 0.1), darken(tone, 0.3), cx - hw, 0, cx + hw, 0);
+    cairo_fill(cr);
+    // Snow on the tier: a cap over its upper part, with a blue shadow at its lower edge.
+    double sy = yt + (yb - yt) * rng.range(0.45, 0.6);
+    cairo_move_to(cr, cx, yt - h * 0.005);
+    cairo_curve_to(cr, cx + hw * 0.35, yt + (yb - yt) * 0.3, cx + hw * 0.7, sy, cx + hw * 0.9, sy + h * 0.012);
+    cairo_curve_to(cr, cx + hw * 0.5, sy - h * 0.01, cx - hw * 0.4, sy + h * 0.01, cx - hw * 0.85, sy + h * 0.008);
+    cairo_curve_to(cr, cx - hw * 0.6, sy - (sy - yt) * 0.4, cx - hw * 0.3, yt + (yb - yt) * 0.2, cx, yt - h * 0.005);
+    cairo_close_path(cr);
+    setCol(cr, hex("#f7fbff"));
+    cairo_fill_preserve(cr);
+    setCol(cr, hex("#a9c4dc"), 0.6);
+    cairo_set_line_width(cr, std::max(0.6, h * 0.006));
+    cairo_stroke(cr);
+  }
+  // A tuft of snow on the tip.
+  cairo_arc(cr, x + lean, base - h * 0.93, h * 0.025, 0, 2 * kPi);
+  setCol(cr, hex("#ffffff"));
+  cairo_fill(cr);
+}
+
 void pineCone(cairo_t* cr, double x, double y, double s, double angle) {
   Placed local(cr, x, y, angle);
   for (int row = 5; row >= 0; --row) {
