@@ -1,24 +1,85 @@
 // Nature and the sky: forest, space, savanna, sea, mountains, the seasons, birds, bamboo, shells, stars.
 #include "families/builders.h"
+#include "families/scenes.h"
 
 namespace art::table {
 
 namespace {
 
-// The savanna's trees and animals stand dark against the evening light, a little warmer
-// or cooler one from the next.
-const Col kSavannaInk = hex("#4a3a22");
-Col savannaTone(Rng& r) { return mix(hex("#3b2a18"), hex("#5a4026"), r.uni()); }
-// Heights beside a tree of height 1, giraffe to lion.
-double savannaHeight(SavannaAnimal a) {
-  switch (a) {
-    case SavannaAnimal::Giraffe: return 0.72;
-    case SavannaAnimal::Elephant: return 0.5;
-    case SavannaAnimal::Rhinoceros: return 0.34;
-    case SavannaAnimal::Zebra: return 0.34;
-    case SavannaAnimal::Lion: return 0.3;
+// The nebulae and stars of the whole band of an espace frame, the same for every run: each
+// run draws those in its rectangle (x, y, w, h). Backlit, the nebula is a dawn glow.
+void spaceField(FrameCtx& F, double x, double y, double w, double h, bool backlit) {
+  cairo_t* cr = F.cr;
+  Rng r("espace", "field");
+  const double perim = 2.0 * (F.W + F.H), deep = std::max({F.sideD(Top), F.sideD(Right), F.sideD(Bottom), F.sideD(Left)});
+  // A point `d` in from the edge at `t` along the perimeter.
+  auto at = [&](double t, double d) -> Pt {
+    if (t < F.W) return {t, d};
+    t -= F.W;
+    if (t < F.H) return {F.W - d, t};
+    t -= F.H;
+    if (t < F.W) return {F.W - t, F.H - d};
+    t -= F.W;
+    return {d, F.H - t};
+  };
+  auto near = [&](Pt p, double m) { return p.x > x - m && p.x < x + w + m && p.y > y - m && p.y < y + h + m; };
+  const int blobs = int(perim / (F.D * (backlit ? 0.5 : 0.6)));
+  for (int i = 0; i < blobs; ++i) {
+    Pt c = at(r.uni() * perim, r.uni() * deep);
+    double rr = F.D * (backlit ? r.range(0.35, 0.8) : r.range(0.35, 0.7));
+    if (!near(c, rr)) continue;
+    cairo_pattern_t* n = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, rr);
+    Col nc = backlit ? (i % 3 == 0 ? hex("#ffd9a8") : i % 3 == 1 ? F.pal.glow : hex("#e7a8d8"))
+                     : (i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2));
+    double al = backlit ? 0.55 : 0.45;
+    cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, al);
+    cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
+    cairo_set_source(cr, n);
+    cairo_arc(cr, c.x, c.y, rr, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(n);
   }
-  return 0.4;
+  const int stars = int(perim * deep * (backlit ? 0.003 : 0.004) / (F.u * F.u));
+  Col sc = hex("#ffffff");
+  for (int i = 0; i < stars; ++i) {
+    Pt p = at(r.uni() * perim, r.uni() * deep * 1.05);
+    double rad = r.chance(0.9) ? r.range(0.6, 1.6) : r.range(2.0, 3.2);
+    Col c = mix(sc, hex("#fff3c4"), r.uni());
+    double al = r.range(0.5, 1.0);
+    if (!near(p, rad)) continue;
+    cairo_arc(cr, p.x, p.y, rad, 0, 2 * kPi);
+    setCol(cr, c, al);
+    cairo_fill(cr);
+  }
+  const int glints = int(perim / (F.D * (backlit ? 0.8 : 0.7)));
+  for (int i = 0; i < glints; ++i) {
+    Pt p = at(r.uni() * perim, r.uni() * deep);
+    double rad = F.D * r.range(0.05, 0.11);
+    if (near(p, rad)) sparkle(cr, p.x, p.y, rad, hex(backlit ? "#ffffff" : "#fff4c8"));
+  }
+}
+
+// Stars round the whole band of a frame, the same for every run: each run draws those in its
+// rectangle (x, y, w, h).
+void bandStars(FrameCtx& F, double x, double y, double w, double h, double density, Col c) {
+  Rng r("etoiles", "field");
+  const double perim = 2.0 * (F.W + F.H), deep = std::max({F.sideD(Top), F.sideD(Right), F.sideD(Bottom), F.sideD(Left)});
+  const int n = int(perim * deep * density);
+  for (int i = 0; i < n; ++i) {
+    double t = r.uni() * perim, d = r.uni() * deep * 1.05;
+    Pt p;
+    if (t < F.W) p = {t, d};
+    else if ((t -= F.W) < F.H) p = {F.W - d, t};
+    else if ((t -= F.H) < F.W) p = {F.W - t, F.H - d};
+    else p = {d, F.H - (t - F.W)};
+    double rad = r.chance(0.9) ? r.range(0.6, 1.6) : r.range(2.0, 3.2);
+    Col sc = mix(c, hex("#fff3c4"), r.uni());
+    double al = r.range(0.5, 1.0);
+    if (p.x < x - rad || p.x > x + w + rad || p.y < y - rad || p.y > y + h + rad) continue;
+    cairo_arc(F.cr, p.x, p.y, rad, 0, 2 * kPi);
+    setCol(F.cr, sc, al);
+    cairo_fill(F.cr);
+  }
 }
 
 }  // namespace
@@ -83,24 +144,66 @@ std::vector<Family> natureFamilies() {
       }
       // Deep space, opaque to a crisp inner edge: darkest at the outer edge.
       fillSky(cr, x, y, w, h, s.side, F.pal.dark, 0.55, F.pal.at(0), F.pal.at(1));
-      // Nebula clouds inside the band only.
+      // Nebulae and stars belong to the whole frame, not to each run, so that where two
+      // runs meet in a corner they go on across the join.
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
-      for (int i = 0; i < int((w + h) / (F.D * 1.2)); ++i) {
-        double cx = x + r.uni() * w, cy = y + r.uni() * h, rr = F.D * r.range(0.35, 0.7);
-        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
-        Col nc = i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2);
-        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.45);
-        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
-        cairo_set_source(cr, n);
-        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(n);
+      spaceField(F, x, y, w, h, false);
+      // Along the run, away from the corners' clusters: now a small planet, now a comet,
+      // now a constellation in gold.
+      {
+        auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.12);
+        alongPath(pts, F.D * 2.6, F.D * r.range(1.0, 1.8), [&](Pt p, double ang, int i) {
+          double cx = std::min(p.x, F.W - p.x), cy = std::min(p.y, F.H - p.y);
+          if (cx < F.D * 2.4 && cy < F.D * 2.4) return;
+          double k = F.D * r.range(0.14, 0.2);
+          switch (i % 3) {
+            case 0: {
+              Col pc = r.chance(0.5) ? hex("#6f9fe6") : hex("#d9725a");
+              cairo_arc(cr, p.x, p.y, k, 0, 2 * kPi);
+              fillRadial(cr, pc, p.x, p.y, k, 0.35, 0.45);
+              cairo_fill(cr);
+              break;
+            }
+            case 1: {
+              double dir = ang + r.range(-0.5, 0.5);
+              Pt tail = p + polar(F.D * 0.55, dir);
+              cairo_pattern_t* g = cairo_pattern_create_linear(p.x, p.y, tail.x, tail.y);
+              cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+              cairo_pattern_add_color_stop_rgba(g, 1, 0.75, 0.85, 1, 0);
+              Pt n = polar(F.D * 0.05, dir + kPi / 2);
+              cairo_move_to(cr, p.x + n.x, p.y + n.y);
+              cairo_line_to(cr, tail.x, tail.y);
+              cairo_line_to(cr, p.x - n.x, p.y - n.y);
+              cairo_close_path(cr);
+              cairo_set_source(cr, g);
+              cairo_fill(cr);
+              cairo_pattern_destroy(g);
+              cairo_arc(cr, p.x, p.y, F.D * 0.05, 0, 2 * kPi);
+              setCol(cr, hex("#ffffff"));
+              cairo_fill(cr);
+              break;
+            }
+            default: {
+              std::vector<Pt> c{p};
+              for (int j = 0; j < 4; ++j) {
+                Pt q = c.back() + polar(F.D * r.range(0.14, 0.24), r.range(0, 2 * kPi));
+                q.x = std::clamp(q.x, x + 6, x + w - 6);
+                q.y = std::clamp(q.y, y + 6, y + h - 6);
+                c.push_back(q);
+              }
+              cairo_move_to(cr, c[0].x, c[0].y);
+              for (auto& q : c) cairo_line_to(cr, q.x, q.y);
+              setCol(cr, hex("#e8c45a"), 0.85);
+              cairo_set_line_width(cr, std::max(1.2, F.D * 0.018));
+              cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+              cairo_stroke(cr);
+              for (auto& q : c) star(cr, q.x, q.y, F.D * 0.045, 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
+            }
+          }
+        });
       }
-      starField(cr, r, x, y, w, h, 0.004 / (F.u * F.u), hex("#ffffff"));
-      for (int i = 0; i < int((w + h) / (F.D * 1.4)); ++i)
-        sparkle(cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.05, 0.11), hex("#fff4c8"));
       cairo_restore(cr);
       // A fine gold line closes the inner edge.
       innerEdgeLine(F, s, F.pal.accent, std::max(1.5, F.D * 0.035));
@@ -115,28 +218,16 @@ std::vector<Family> natureFamilies() {
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
-      for (int i = 0; i < int((w + h) / (F.D * 1.0)); ++i) {
-        double cx = x + r.uni() * w, cy = y + r.uni() * h, rr = F.D * r.range(0.35, 0.8);
-        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
-        Col nc = i % 3 == 0 ? hex("#ffd9a8") : i % 3 == 1 ? F.pal.glow : hex("#e7a8d8");
-        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
-        cairo_set_source(cr, n);
-        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(n);
-      }
-      starField(cr, r, x, y, w, h, 0.003 / (F.u * F.u), hex("#ffffff"));
-      for (int i = 0; i < int((w + h) / (F.D * 1.6)); ++i)
-        sparkle(cr, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.05, 0.1), hex("#ffffff"));
+      spaceField(F, x, y, w, h, true);
       cairo_restore(cr);
+      (void)r;
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
       if (F.L->segs.empty()) {
         // A corner piece on its own carries its own patch of night: a nebula spreading from
         // the corner and fading out, full of stars, round the planet.
-        double R = a.size * 1.05;
+        double R = a.size * 1.22;
         cairo_save(cr);
         cairo_arc(cr, a.x, a.y, R, 0, 2 * kPi);
         cairo_clip(cr);
@@ -148,9 +239,9 @@ std::vector<Family> natureFamilies() {
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
-        for (int i = 0; i < 7; ++i) {
-          Pt q = Pt{a.x, a.y} + polar(R * r.range(0.2, 0.75), r.range(a.a0, a.a1));
-          double rr = R * r.range(0.15, 0.3);
+        for (int i = 0; i < 14; ++i) {
+          Pt q = Pt{a.x, a.y} + polar(R * r.range(0.15, 0.8), r.range(a.a0, a.a1));
+          double rr = R * r.range(0.15, 0.32);
           cairo_pattern_t* n = cairo_pattern_create_radial(q.x, q.y, 0, q.x, q.y, rr);
           Col nc = i % 3 == 0 ? hex("#3f7fbf") : F.pal.at(2);
           cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.5);
@@ -159,16 +250,46 @@ std::vector<Family> natureFamilies() {
           cairo_paint(cr);
           cairo_pattern_destroy(n);
         }
-        for (int i = 0; i < 90; ++i) {
+        for (int i = 0; i < 260; ++i) {
           double t = std::sqrt(r.uni());
           Pt q = Pt{a.x, a.y} + polar(R * 0.9 * t, r.range(a.a0, a.a1));
           cairo_arc(cr, q.x, q.y, R * r.range(0.003, 0.008), 0, 2 * kPi);
           setCol(cr, hex("#ffffff"), r.range(0.5, 1.0));
           cairo_fill(cr);
         }
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 16; ++i) {
           Pt q = Pt{a.x, a.y} + polar(R * r.range(0.2, 0.85), r.range(a.a0, a.a1));
-          sparkle(cr, q.x, q.y, R * r.range(0.02, 0.04), hex("#fff4c8"));
+          sparkle(cr, q.x, q.y, R * r.range(0.02, 0.045), hex("#fff4c8"));
+        }
+        // A small constellation joined by threads of light, and a comet with its tail.
+        {
+          Pt c0 = Pt{a.x, a.y} + polar(R * 0.62, (a.a0 + a.a1) / 2 + 0.25);
+          std::vector<Pt> pts{c0};
+          for (int i = 0; i < 4; ++i) pts.push_back(pts.back() + polar(R * r.range(0.07, 0.12), r.range(0, 2 * kPi)));
+          cairo_move_to(cr, pts[0].x, pts[0].y);
+          for (auto& q : pts) cairo_line_to(cr, q.x, q.y);
+          setCol(cr, hex("#cfe0ff"), 0.85);
+          cairo_set_line_width(cr, std::max(1.5, R * 0.006));
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+          cairo_stroke(cr);
+          for (auto& q : pts) star(cr, q.x, q.y, R * 0.018, 5, 0.45, r.range(0, 1), hex("#ffe9a0"));
+          Pt head = Pt{a.x, a.y} + polar(R * 0.5, a.a0 + 0.35);
+          double dir = (a.a0 + a.a1) / 2 + kPi;
+          Pt tail = head + polar(R * 0.26, dir - 0.5);
+          cairo_pattern_t* g = cairo_pattern_create_linear(head.x, head.y, tail.x, tail.y);
+          cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+          cairo_pattern_add_color_stop_rgba(g, 1, 0.75, 0.85, 1, 0);
+          Pt n = polar(R * 0.022, dir - 0.5 + kPi / 2);
+          cairo_move_to(cr, head.x + n.x, head.y + n.y);
+          cairo_line_to(cr, tail.x, tail.y);
+          cairo_line_to(cr, head.x - n.x, head.y - n.y);
+          cairo_close_path(cr);
+          cairo_set_source(cr, g);
+          cairo_fill(cr);
+          cairo_pattern_destroy(g);
+          cairo_arc(cr, head.x, head.y, R * 0.022, 0, 2 * kPi);
+          setCol(cr, hex("#ffffff"));
+          cairo_fill(cr);
         }
         cairo_restore(cr);
         double bis = (a.a0 + a.a1) / 2;
@@ -188,6 +309,12 @@ std::vector<Family> natureFamilies() {
                                     : Pt{a.x, a.y + (a.role == Role::Crown ? 1 : -1) * F.D * 0.55};
       double rr = a.role == Role::Corner ? std::min(S * 0.24, F.D * 0.75) : F.D * 0.42;
       int kind = (a.main ? 0 : r.irange(1, 3));
+      // A ringed planet stays whole inside the frame, its ring clear of the edges.
+      if (kind == 0 && a.role == Role::Corner) {
+        rr = std::min(rr, F.D * 0.5);
+        c.x = a.x < F.W / 2 ? std::max(c.x, rr * 1.85) : std::min(c.x, F.W - rr * 1.85);
+        c.y = a.y < F.H / 2 ? std::max(c.y, rr * 1.15) : std::min(c.y, F.H - rr * 1.15);
+      }
       if (kind == 0) planet(cr, c.x, c.y, rr, hex("#e0a862"), hex("#f6e2b0"));
       else if (kind == 1) moon(cr, c.x, c.y, rr * 0.8, hex("#f6e7b0"));
       else if (kind == 2) planet(cr, c.x, c.y, rr * 0.6, hex("#6f9fe6"), hex("#c7def8"));
@@ -219,233 +346,8 @@ std::vector<Family> natureFamilies() {
     T.push_back(f);
   }
 
-  // Wild life of the savanna: golden grass, acacias, sunset sky, a few animals.
-  {
-    Family f;
-    f.prefix = "savane";
-    f.pal = pal({"#e2a13a", "#c46a2b", "#f3d27a", "#8c5a2b"}, "#7d8a3a", "#b9862f", "#3b2614", "#ffc870");
-    f.depth = 0.14;
-    f.clipRuns = true;
-    f.runDepth = 0.8;
-    // One blade of dry grass: a tapered curve, straw to ochre.
-    auto blade = [](cairo_t* cr, Rng& r, double x, double base, double h) {
-      double lean = r.range(-0.35, 0.35), wd = h * r.range(0.035, 0.05);
-      cairo_move_to(cr, x - wd, base);
-      cairo_curve_to(cr, x - wd * 0.6, base - h * 0.5, x + lean * h * 0.4, base - h * 0.8, x + lean * h, base - h);
-      cairo_curve_to(cr, x + lean * h * 0.4 + wd * 0.6, base - h * 0.75, x + wd * 0.8, base - h * 0.45, x + wd, base);
-      cairo_close_path(cr);
-      setCol(cr, mix(hex("#a8782c"), hex("#e8c468"), r.uni()));
-      cairo_fill(cr);
-    };
-    // Golden ground along [x0, x1] whose surface lies `rise` above `base`, with grass on it;
-    // returns the surface height at a given x.
-    auto ground = [blade](FrameCtx& F, Rng& r, double x0, double x1, double base, double rise, double bottom) {
-      cairo_t* cr = F.cr;
-      double ph = r.range(0, 6), fq = r.range(1.5, 2.5) / F.W;
-      auto surf = [=](double x) { return base - rise * (0.75 + 0.25 * std::sin(ph + x * fq * 2 * kPi)); };
-      cairo_move_to(cr, x0, bottom);
-      for (double x = x0; x <= x1 + 4; x += 4) cairo_line_to(cr, x, surf(x));
-      cairo_line_to(cr, x1 + 4, bottom);
-      cairo_close_path(cr);
-      fillLinear(cr, hex("#d9a548"), hex("#a8702e"), 0, base - rise, 0, bottom);
-      cairo_fill(cr);
-      for (double x = x0; x < x1; x += F.D * 0.045) blade(cr, r, x + r.range(-2, 2), surf(x) + 2, F.D * r.range(0.12, 0.3));
-      return surf;
-    };
-    // Acacias and animals standing on a ground, no taller than `tall`.
-    auto dwellers = [](FrameCtx& F, Rng& r, double x0, double x1, const std::function<double(double)>& surf, double tall,
-                       bool clearCorners) {
-      static const SavannaAnimal herd[] = {SavannaAnimal::Giraffe, SavannaAnimal::Elephant, SavannaAnimal::Zebra,
-                                           SavannaAnimal::Lion, SavannaAnimal::Rhinoceros};
-      double span = x1 - x0;
-      int n = std::max(1, int(std::round(span / (F.W * 0.3))));
-      int first = r.irange(0, 4);
-      for (int i = 0; i < n; ++i) {
-        double ax = x0 + (i + 0.5) * span / n + r.range(-0.12, 0.12) * span / n;
-        if (i % 2 == 0) acacia(F.cr, r, ax - span / n * 0.22, surf(ax) + 3, tall * r.range(0.85, 1.05), kSavannaInk);
-        SavannaAnimal a = herd[size_t((first + i) % 5)];
-        double sx = ax + (i % 2 ? 0 : span / n * 0.12);
-        // The lower corners hold their own animal.
-        if (clearCorners && std::min(sx, F.W - sx) < F.D * 2.7) continue;
-        savannaAnimal(F.cr, r, a, sx, surf(sx) + F.D * 0.03, tall * savannaHeight(a) * r.range(0.9, 1.05), r.chance(0.5),
-                      savannaTone(r));
-      }
-    };
-    f.seg = [ground, dwellers, blade](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      double x, y, w, h;
-      F.segRect(s, F.D, x, y, w, h);
-      if (s.side == Bottom && s.side == F.heavy()) {
-        // The savanna itself: golden ground along the bottom, acacias and animals standing on it.
-        auto surf = ground(F, r, x, x + w, F.H, F.D * 0.42, F.H + 2);
-        dwellers(F, r, x, x + w, surf, F.D * 1.5, true);
-      } else if (s.side == Top && s.side == F.heavy()) {
-        // Turned round, the landscape becomes a view in the top band: sky, then the ground.
-        double hh = F.D * 1.65;
-        cairo_rectangle(cr, x, 0, w, hh);
-        fillLinear(cr, hex("#ee8a3c"), hex("#fbd98c"), 0, 0, 0, hh);
-        cairo_fill(cr);
-        auto surf = ground(F, r, x, x + w, hh, F.D * 0.32, hh);
-        dwellers(F, r, x, x + w, surf, F.D * 1.2, false);
-        trimLine(F, x, 0, w, hh, Top, hex("#6b4a22"), std::max(1.5, F.D * 0.03));
-      } else if (s.side == Bottom) {
-        // Turned round, the light band at the bottom is a strip of grass.
-        ground(F, r, x, x + w, F.H, F.D * 0.32, F.H + 2);
-      } else if (s.side == Top) {
-        // Sunset sky ending in a bank of clouds, with birds.
-        double hh = F.D * 0.62;
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, hh);
-        for (double cx = x; cx < x + w + F.D * 0.3; cx += F.D * 0.28) {
-          double rr = F.D * r.range(0.13, 0.19);
-          cairo_arc_negative(cr, cx + F.D * 0.14, hh - rr * 0.2, F.D * 0.14, kPi, 0);
-        }
-        cairo_line_to(cr, x + w + F.D * 0.4, 0);
-        cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, hh);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.9, 0.45, 0.2);
-        cairo_pattern_add_color_stop_rgb(g, 0.6, 0.97, 0.72, 0.38);
-        cairo_pattern_add_color_stop_rgb(g, 1, 1, 0.88, 0.62);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        for (int i = 0; i < int(w / (F.D * 1.6)) + 1; ++i) {
-          double bx = x + r.uni() * w, by = F.D * r.range(0.2, 0.45), bs = F.D * 0.07;
-          cairo_move_to(cr, bx - bs, by);
-          cairo_curve_to(cr, bx - bs * 0.5, by - bs * 0.6, bx, by - bs * 0.2, bx, by);
-          cairo_curve_to(cr, bx, by - bs * 0.2, bx + bs * 0.5, by - bs * 0.6, bx + bs, by);
-          setCol(cr, hex("#4a2c1a"));
-          cairo_set_line_width(cr, std::max(1.2, bs * 0.22));
-          cairo_stroke(cr);
-        }
-      } else {
-        // Sides: a thorny acacia branch with feathery leaves and yellow puff-ball blossoms.
-        auto pts = F.sideLine(s, F.D * 0.3, r, F.D * 0.1);
-        vinePath(cr, pts, std::max(1.5, F.D * 0.04), hex("#5a3d22"));
-        alongPath(pts, F.D * 0.32, F.D * 0.1, [&](Pt p, double ang, int i) {
-          double sd = i % 2 ? 1 : -1;
-          Pt e = p + polar(F.D * 0.34, ang + sd * 0.9);
-          cairo_move_to(cr, p.x, p.y);
-          cairo_line_to(cr, e.x, e.y);
-          setCol(cr, hex("#5a3d22"));
-          cairo_set_line_width(cr, std::max(1.0, F.D * 0.015));
-          cairo_stroke(cr);
-          for (int k = 1; k <= 6; ++k) {
-            Pt q = p + polar(F.D * 0.34 * k / 6.5, ang + sd * 0.9);
-            for (int side = -1; side <= 1; side += 2)
-              leaf(cr, q.x, q.y, F.D * 0.1, ang + sd * 0.9 + side * 1.2, mix(F.pal.leaf, hex("#a6a84a"), r.uni()), 0.3, false);
-          }
-          if (i % 2 == 0) {
-            Pt b = p + polar(F.D * 0.16, ang - sd * 1.2);
-            for (int k = 0; k < 14; ++k) {
-              Pt q = b + polar(F.D * 0.05, k * kPi / 7);
-              cairo_move_to(cr, b.x, b.y);
-              cairo_line_to(cr, q.x, q.y);
-            }
-            setCol(cr, hex("#f1c232"));
-            cairo_set_line_width(cr, std::max(1.0, F.D * 0.012));
-            cairo_stroke(cr);
-            cairo_arc(cr, b.x, b.y, F.D * 0.035, 0, 2 * kPi);
-            fillRadial(cr, hex("#f6cf3c"), b.x, b.y, F.D * 0.035, 0.3, 0.2);
-            cairo_fill(cr);
-          }
-        });
-      }
-      (void)blade;
-    };
-    f.anchor = [ground, dwellers](FrameCtx& F, const Anchor& a, Rng& r) {
-      cairo_t* cr = F.cr;
-      bool top = a.role == Role::Crown || (a.role == Role::Corner && a.y < F.H / 2);
-      if (top && F.L->segs.empty()) {
-        // A corner piece on its own: a giraffe browsing an acacia on a tuft of savanna,
-        // the sun low behind them.
-        double span = F.W;
-        sun(cr, a.x + span * 0.6, a.y + a.size * 0.2, a.size * 0.11, hex("#f6b23c"), 16);
-        // The tuft is a rounded mound, not a cut strip.
-        cairo_save(cr);
-        cairo_save(cr);
-        cairo_translate(cr, span * 0.5, a.y + a.size * 1.02);
-        cairo_scale(cr, span * 0.52, a.size * 0.2);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
-        cairo_clip(cr);
-        auto surf = ground(F, r, 0, span, a.y + a.size * 0.95, a.size * 0.1, F.H + 2);
-        cairo_restore(cr);
-        acacia(cr, r, span * 0.3, surf(span * 0.3) + 3, a.size * 0.72, kSavannaInk);
-        savannaAnimal(cr, r, SavannaAnimal::Giraffe, span * 0.62, surf(span * 0.62) + a.size * 0.02, a.size * 0.62, true,
-                      savannaTone(r));
-        savannaAnimal(cr, r, SavannaAnimal::Zebra, span * 0.84, surf(span * 0.84) + a.size * 0.02, a.size * 0.28, true,
-                      savannaTone(r));
-        return;
-      }
-      if (top && (a.x < F.W / 2 || a.role == Role::Crown)) {
-        // The sun low in the sky.
-        Pt c = a.role == Role::Crown ? Pt{a.x, F.D * 0.5} : Pt{a.x, a.y} + polar(std::min(a.size * 0.35, F.D * 0.85), (a.a0 + a.a1) / 2);
-        sun(cr, c.x, c.y, std::min(a.size * 0.16, F.D * 0.38), hex("#f6b23c"), 16);
-        return;
-      }
-      if (top) {
-        // A flight of birds.
-        Pt c = Pt{a.x, a.y} + polar(F.D * 0.7, (a.a0 + a.a1) / 2);
-        for (int i = 0; i < 4; ++i) {
-          double bx = c.x + r.range(-1, 1) * F.D * 0.4, by = c.y + r.range(-1, 1) * F.D * 0.25, bs = F.D * r.range(0.06, 0.09);
-          cairo_move_to(cr, bx - bs, by);
-          cairo_curve_to(cr, bx - bs * 0.5, by - bs * 0.6, bx, by - bs * 0.2, bx, by);
-          cairo_curve_to(cr, bx, by - bs * 0.2, bx + bs * 0.5, by - bs * 0.6, bx + bs, by);
-        }
-        setCol(cr, hex("#4a2c1a"));
-        cairo_set_line_width(cr, std::max(1.2, F.D * 0.016));
-        cairo_stroke(cr);
-        return;
-      }
-      if (F.heavy() == Top && a.role == Role::Corner) {
-        // Turned round, the savanna is in the top band: the lower corners hold a tuft of
-        // grass with a small animal in it.
-        double span = F.D * 1.7, x0 = a.x < F.W / 2 ? 0 : F.W - span;
-        auto surf = ground(F, r, x0, x0 + span, F.H, F.D * 0.4, F.H + 2);
-        SavannaAnimal an = r.chance(0.5) ? SavannaAnimal::Zebra : SavannaAnimal::Lion;
-        double sx = x0 + span * 0.5, sz = F.D * (a.main ? 0.6 : 0.45);
-        savannaAnimal(cr, r, an, sx, surf(sx) + F.D * 0.03, sz, a.x > F.W / 2, savannaTone(r));
-        return;
-      }
-      // Lower corners and the base: a stretch of savanna with a tree and an animal.
-      double span = a.role == Role::Corner ? std::min(a.size, F.D * 2.6) : a.size * 1.1;
-      double x0 = a.role == Role::Corner ? (a.x < F.W / 2 ? 0 : F.W - span) : a.x - span / 2;
-      auto surf = ground(F, r, x0, x0 + span, F.H, F.D * 0.5, F.H + 2);
-      double ax = x0 + span * (a.x < F.W / 2 ? 0.35 : 0.65);
-      acacia(cr, r, ax, surf(ax) + 3, F.D * (a.main ? 1.8 : 1.5), kSavannaInk);
-      static const SavannaAnimal big[] = {SavannaAnimal::Giraffe, SavannaAnimal::Elephant, SavannaAnimal::Zebra,
-                                          SavannaAnimal::Rhinoceros};
-      SavannaAnimal an = big[size_t(r.irange(0, 3))];
-      double sx = x0 + span * (a.x < F.W / 2 ? 0.7 : 0.3);
-      savannaAnimal(cr, r, an, sx, surf(sx) + F.D * 0.03, F.D * 1.5 * savannaHeight(an), a.x > F.W / 2, savannaTone(r));
-      (void)dwellers;
-    };
-    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      // Acacia blossoms: yellow puff balls among feathery leaves; not over a corner piece's
-      // scene, which stands on its own.
-      if (F.L->segs.empty() && a.y < F.H / 2) return;
-      cairo_t* cr = F.cr;
-      for (int i = 0; i < 7; ++i) {
-        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 7.0;
-        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.4, 0.85), ang);
-        for (int k = -1; k <= 1; ++k) leaf(cr, p.x, p.y, a.size * 0.12, ang + k * 0.7, mix(F.pal.leaf, hex("#a6a84a"), r.uni()), 0.28, false);
-        double br = a.size * r.range(0.03, 0.045);
-        for (int k = 0; k < 16; ++k) {
-          Pt q = p + polar(br * 1.5, k * kPi / 8);
-          cairo_move_to(cr, p.x, p.y);
-          cairo_line_to(cr, q.x, q.y);
-        }
-        setCol(cr, hex("#f1c232"));
-        cairo_set_line_width(cr, std::max(1.0, br * 0.2));
-        cairo_stroke(cr);
-        cairo_arc(cr, p.x, p.y, br, 0, 2 * kPi);
-        fillRadial(cr, hex("#f6cf3c"), p.x, p.y, br, 0.3, 0.2);
-        cairo_fill(cr);
-      }
-    };
-    T.push_back(f);
-  }
+  // Wild life of the savanna (families/savanna.cpp).
+  T.push_back(savannaFamily());
 
   // Turquoise shore: waves, foam, sand, shells and starfish.
   {
@@ -506,92 +408,8 @@ std::vector<Family> natureFamilies() {
     T.push_back(f);
   }
 
-  // Lake and mountains: snowy peaks over a lake, pines on the sides.
-  {
-    Family f;
-    f.prefix = "montagne";
-    f.clipSides = false;
-    f.pal = pal({"#5e7ea6", "#8fb0cf", "#3d5a80", "#f4f7fb"}, "#2f5d3a", "#c7d7e6", "#1d2b3a", "#ffe4b5");
-    f.depth = 0.13;
-    f.clipRuns = true;
-    f.runDepth = 1.2;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      double x, y, w, h;
-      bool deep = s.side == F.heavy();
-      F.segRect(s, deep ? F.H * 0.2 : F.D * 1.4, x, y, w, h);
-      if (s.side == Bottom || s.side == Top) {
-        bool top = s.side == Top;
-        double horizon = y + h * (deep ? 0.6 : 0.55);
-        double scale = deep ? F.H * 0.12 : F.D * 0.9;
-        if (top) {
-          // A view in the top band: sky from the edge down to the horizon.
-          cairo_rectangle(cr, x, y, w, horizon - y + 2);
-          fillLinear(cr, hex("#9fc0e0"), hex("#e4eef6"), 0, y, 0, horizon);
-          cairo_fill(cr);
-        }
-        // Ridges, back to front, each darker; snow on the first.
-        for (int layer = 0; layer < 3; ++layer) {
-          double peakH = scale * (1.0 - layer * 0.25);
-          peakH = std::min(peakH, top ? horizon - y - F.D * 0.08 : peakH);
-          cairo_move_to(cr, x, horizon);
-          double px = x;
-          while (px < x + w) {
-            double wd = scale * r.range(0.8, 1.5);
-            cairo_line_to(cr, px + wd / 2, horizon - peakH * r.range(0.6, 1.0));
-            cairo_line_to(cr, px + wd, horizon - peakH * r.range(0.05, 0.3));
-            px += wd;
-          }
-          cairo_line_to(cr, x + w, horizon + F.D * 0.1);
-          cairo_line_to(cr, x, horizon + F.D * 0.1);
-          cairo_close_path(cr);
-          Col c = mix(F.pal.at(1), F.pal.at(2), layer / 2.0);
-          fillLinear(cr, lighten(c, layer == 0 ? 0.55 : 0.1), c, 0, horizon - peakH, 0, horizon);
-          cairo_fill(cr);
-        }
-        // The lake, opaque down to a crisp shore line.
-        double ly = horizon + F.D * 0.05, lh = y + h - ly;
-        cairo_rectangle(cr, x, ly, w, lh);
-        fillLinear(cr, hex("#6699bf"), hex("#335f8c"), 0, ly, 0, ly + lh);
-        cairo_fill(cr);
-        for (int i = 0; i < int(w / (F.D * 0.6)); ++i) {
-          double rx = x + r.uni() * w, ry = ly + r.range(0.1, 0.85) * lh;
-          cairo_move_to(cr, rx, ry);
-          cairo_line_to(cr, rx + F.D * r.range(0.2, 0.6), ry);
-        }
-        setCol(cr, hex("#ffffff"), 0.55);
-        cairo_set_line_width(cr, std::max(1.0, F.D * 0.015));
-        cairo_stroke(cr);
-        if (top) trimLine(F, x, y, w, h, Top, hex("#2a4a32"), std::max(2.0, F.D * 0.05));
-        for (double tx = x + F.D * 0.3; tx < x + w; tx += F.D * r.range(0.5, 1.6))
-          pineTree(cr, r, tx, horizon + F.D * 0.08, F.D * r.range(0.4, 0.7), hex("#2f5d3a"), false);
-      } else {
-        double tx = s.side == Left ? x + F.D * 0.35 : x + w - F.D * 0.35;
-        for (double ty = y + F.D; ty < y + h + F.D; ty += F.D * 0.7)
-          pineTree(cr, r, tx + r.range(-0.2, 0.2) * F.D, ty, F.D * r.range(0.7, 0.95), hex("#2f5d3a"), false);
-      }
-    };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
-      Pt c = medalCentre(F, a, S * 0.25);
-      if (a.role == Role::Crown) c.y = F.D * 1.2;
-      for (int i = 0; i < 3; ++i)
-        pineTree(F.cr, r, c.x + (i - 1) * S * 0.18, c.y + S * 0.25, S * (i == 1 ? 0.55 : 0.42), hex("#2f5d3a"), false);
-      if (a.main) deer(F.cr, r, c.x + S * 0.35, c.y + S * 0.25, S * 0.32, a.x > F.W / 2, hex("#5a3e28"));
-    };
-    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      // Alpine flowers: edelweiss stars and gentians among small firs.
-      for (int i = 0; i < 7; ++i) {
-        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 7.0;
-        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.45, 0.85), ang);
-        leaf(F.cr, p.x, p.y, a.size * 0.1, ang + 0.6, hex("#5f8a5a"), 0.3);
-        leaf(F.cr, p.x, p.y, a.size * 0.1, ang - 0.6, hex("#5f8a5a"), 0.3);
-        if (i % 2) flower(F.cr, r, p.x, p.y, a.size * 0.06, 5, hex("#3d5fc4"), hex("#f4e9b0"), 0.5);
-        else flower(F.cr, r, p.x, p.y, a.size * 0.065, 9, hex("#f3f1e6"), hex("#d8c77a"), 0.35);
-      }
-    };
-    T.push_back(f);
-  }
+  // Lake and mountains (families/mountains.cpp).
+  T.push_back(mountainFamily());
 
   // Autumn leaves: maple and oak leaves, acorns and berries.
   T.push_back(botanical(
@@ -611,102 +429,8 @@ std::vector<Family> natureFamilies() {
        },
        0.8, 0.3, 0.3}));
 
-  // Winter forest: snowy pines, snowflakes, frosted branches.
-  {
-    Family f;
-    f.prefix = "hiver";
-    f.pal = pal({"#2f5d50", "#dfeef7", "#9cc3da", "#6b8ea8"}, "#2f5d50", "#cfe3f1", "#14293a", "#e6f4ff");
-    f.depth = 0.13;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      double x, y, w, h;
-      F.segRect(s, F.D, x, y, w, h);
-      bool horiz = s.side == Top || s.side == Bottom;
-      if (s.side == Bottom && s.side == F.heavy()) {
-        cairo_move_to(cr, x, y + h);
-        for (double t = 0; t <= w; t += F.D * 0.5) cairo_line_to(cr, x + t, y + h * 0.55 + std::sin(t / F.D) * h * 0.12);
-        cairo_line_to(cr, x + w, y + h);
-        cairo_close_path(cr);
-        fillLinear(cr, hex("#ffffff"), hex("#d5e6f2"), 0, y + h * 0.4, 0, y + h);
-        cairo_fill(cr);
-        for (double tx = x + F.D * 0.4; tx < x + w; tx += F.D * r.range(0.6, 1.2))
-          pineTree(cr, r, tx, y + h * 0.7, F.D * r.range(0.8, 1.3), F.pal.at(0), true);
-      } else if (s.side == Top && s.side == F.heavy()) {
-        // Turned round: a winter view in the top band, pale sky over a snowy bank of firs.
-        double hh = F.D * 1.25;
-        cairo_rectangle(cr, x, 0, w, hh);
-        fillLinear(cr, hex("#b9d4ea"), hex("#eef5fb"), 0, 0, 0, hh);
-        cairo_fill(cr);
-        for (double tx = x + F.D * 0.4; tx < x + w; tx += F.D * r.range(0.6, 1.2))
-          pineTree(cr, r, tx, hh - F.D * 0.18, F.D * r.range(0.7, 0.95), F.pal.at(0), true);
-        cairo_move_to(cr, x, hh);
-        for (double t = 0; t <= w; t += F.D * 0.5) cairo_line_to(cr, x + t, hh - F.D * 0.28 + std::sin(t / F.D) * F.D * 0.06);
-        cairo_line_to(cr, x + w, hh);
-        cairo_close_path(cr);
-        fillLinear(cr, hex("#ffffff"), hex("#d5e6f2"), 0, hh - F.D * 0.3, 0, hh);
-        cairo_fill(cr);
-        trimLine(F, x, 0, w, hh, Top, hex("#8fb3cf"), std::max(1.5, F.D * 0.03));
-      } else if (horiz) {
-        // Frosted fir branch along the top.
-        auto pts = F.sideLine(s, F.D * 0.3, r, F.D * 0.1);
-        vinePath(cr, pts, F.D * 0.04, hex("#5b4330"));
-        alongPath(pts, F.D * 0.06, 0, [&](Pt p, double a, int i) {
-          double sd = (i % 2) ? 1 : -1;
-          Pt e = p + polar(F.D * 0.25, a + sd * 0.9);
-          cairo_move_to(cr, p.x, p.y);
-          cairo_line_to(cr, e.x, e.y);
-          setCol(cr, mix(F.pal.at(0), hex("#4f8a76"), r.uni()));
-          cairo_set_line_width(cr, F.D * 0.025);
-          cairo_stroke(cr);
-          if (r.chance(0.3)) { cairo_arc(cr, e.x, e.y, F.D * 0.03, 0, 2 * kPi); setCol(cr, hex("#ffffff")); cairo_fill(cr); }
-        });
-      } else {
-        // A file of firs up the side, some small and further back, as a wood grows.
-        double tx = s.side == Left ? x + F.D * 0.4 : x + w - F.D * 0.4;
-        for (double ty = y + F.D; ty < y + h + F.D; ty += F.D * r.range(0.5, 0.95)) {
-          bool back = r.chance(0.35);
-          double th = F.D * (back ? r.range(0.5, 0.7) : r.range(0.7, 1.05));
-          pineTree(cr, r, tx + F.D * r.range(-0.15, 0.15), ty, th, back ? mix(F.pal.at(0), F.pal.at(3), 0.35) : F.pal.at(0), true);
-        }
-      }
-      int n = int((horiz ? w : h) / (F.D * 0.8));
-      for (int i = 0; i < n; ++i)
-        snowflake(cr, r, x + r.uni() * w, y + r.uni() * h, F.D * r.range(0.07, 0.15), hex("#ffffff"));
-    };
-    f.clipRuns = true;
-    f.clipSides = false;
-    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      // Sprays of snowflakes on frosted fir twigs.
-      for (int i = 0; i < 5; ++i) {
-        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 5.0;
-        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.3, 0.5), ang);
-        Pt e = Pt{a.x, a.y} + polar(a.size * 0.9, ang);
-        for (int k = 0; k < 9; ++k) {
-          Pt q = p + (e - p) * (k / 9.0);
-          for (int sd = -1; sd <= 1; sd += 2) {
-            Pt n = q + polar(a.size * 0.07, ang + sd * 0.8);
-            cairo_move_to(F.cr, q.x, q.y);
-            cairo_line_to(F.cr, n.x, n.y);
-          }
-        }
-        setCol(F.cr, mix(F.pal.at(0), hex("#4f8a76"), r.uni()));
-        cairo_set_line_width(F.cr, std::max(1.0, a.size * 0.012));
-        cairo_stroke(F.cr);
-        snowflake(F.cr, r, e.x, e.y, a.size * r.range(0.06, 0.09), hex("#ffffff"));
-      }
-    };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
-      Pt c = medalCentre(F, a, S * 0.3);
-      snowflake(F.cr, r, c.x, c.y, S * 0.28, hex("#ffffff"));
-      snowflake(F.cr, r, c.x, c.y, S * 0.2, hex("#bcd8ec"));
-      for (int i = 0; i < 4; ++i) {
-        Pt p = c + polar(S * r.range(0.35, 0.55), r.range(0, 2 * kPi));
-        snowflake(F.cr, r, p.x, p.y, S * r.range(0.06, 0.1), hex("#e8f3fb"));
-      }
-    };
-    T.push_back(f);
-  }
+  // Winter forest (families/winter.cpp).
+  T.push_back(winterFamily());
 
   // Tropical birds: palm and monstera leaves, hibiscus, parrots and flamingos.
   {
@@ -737,34 +461,65 @@ std::vector<Family> natureFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
+      // One night round the whole band: its tone runs across the frame, and the stars are laid
+      // out once, so that two runs meeting in a corner go on across the join.
       cairo_rectangle(cr, x, y, w, h);
-      fillLinear(cr, F.pal.at(0), F.pal.at(1), x, y, x + w, y + h);
+      fillLinear(cr, F.pal.at(0), F.pal.at(1), 0, 0, F.W, F.H);
       cairo_fill(cr);
-      starField(cr, r, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3));
+      bandStars(F, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3));
       innerEdgeLine(F, s, withAlpha(F.pal.at(2), 0.85), std::max(1.2, F.D * 0.025));
-      // Constellations: short chains of bright stars.
-      int n = int((w + h) / (F.D * 1.6));
-      for (int k = 0; k < n; ++k) {
-        Pt p{x + r.uni() * w, y + r.uni() * h};
-        std::vector<Pt> ch{p};
-        for (int i = 0; i < 4; ++i) {
-          p = p + polar(F.D * r.range(0.2, 0.35), r.range(0, 2 * kPi));
-          p.x = std::clamp(p.x, x + 4, x + w - 4);
-          p.y = std::clamp(p.y, y + 4, y + h - 4);
-          ch.push_back(p);
+      // Constellations: the real figures of the night sky, turned a little, one after another
+      // along the run, their brightest stars drawn larger.
+      struct Figure {
+        std::vector<Pt> stars;  // in a unit box
+        std::vector<std::pair<int, int>> lines;
+        std::vector<int> bright;
+      };
+      static const std::vector<Figure> figures = {
+          // The Plough
+          {{{0, 0.35}, {0.22, 0.3}, {0.4, 0.38}, {0.55, 0.45}, {0.62, 0.7}, {0.9, 0.75}, {0.95, 0.45}},
+           {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 3}},
+           {3, 5, 6}},
+          // Cassiopeia
+          {{{0, 0.3}, {0.25, 0.7}, {0.5, 0.4}, {0.72, 0.75}, {1, 0.35}}, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {1, 2}},
+          // Orion
+          {{{0.2, 0}, {0.75, 0.05}, {0.38, 0.45}, {0.5, 0.48}, {0.62, 0.51}, {0.15, 0.95}, {0.85, 1}},
+           {{0, 2}, {1, 4}, {2, 3}, {3, 4}, {2, 5}, {4, 6}, {0, 1}},
+           {0, 6, 3}},
+          // The Southern Cross
+          {{{0.5, 0}, {0.5, 1}, {0.15, 0.45}, {0.8, 0.4}, {0.62, 0.68}}, {{0, 1}, {2, 3}}, {0, 1, 3}},
+          // Leo
+          {{{0.05, 0.75}, {0.35, 0.6}, {0.3, 0.3}, {0.15, 0.15}, {0.2, 0.0}, {0.7, 0.55}, {0.95, 0.8}, {0.65, 0.85}},
+           {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {1, 5}, {5, 6}, {6, 7}, {7, 0}},
+           {0, 6}},
+      };
+      auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.08);
+      int first = r.irange(0, int(figures.size()) - 1);
+      alongPath(pts, F.D * 1.7, F.D * r.range(0.5, 1.2), [&](Pt p, double, int i) {
+        const Figure& fg = figures[size_t((first + i) % int(figures.size()))];
+        double size = F.D * r.range(0.62, 0.78), turn = r.range(-0.5, 0.5);
+        std::vector<Pt> at;
+        for (auto& q : fg.stars) {
+          Pt d{(q.x - 0.5) * size, (q.y - 0.5) * size};
+          Pt e{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+          Pt c = p + e;
+          c.x = std::clamp(c.x, x + 5, x + w - 5);
+          c.y = std::clamp(c.y, y + 5, y + h - 5);
+          at.push_back(c);
         }
-        // A soft glow under a firm thread, so the figure reads at a glance.
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        for (int pass = 0; pass < 2; ++pass) {
-          cairo_move_to(cr, ch[0].x, ch[0].y);
-          for (auto& q : ch) cairo_line_to(cr, q.x, q.y);
-          setCol(cr, F.pal.at(3), pass ? 0.95 : 0.28);
-          cairo_set_line_width(cr, std::max(pass ? 2.0 : 4.5, F.D * (pass ? 0.022 : 0.055)));
-          cairo_stroke(cr);
+        for (auto& l : fg.lines) {
+          cairo_move_to(cr, at[size_t(l.first)].x, at[size_t(l.first)].y);
+          cairo_line_to(cr, at[size_t(l.second)].x, at[size_t(l.second)].y);
         }
-        for (auto& q : ch) star(cr, q.x, q.y, F.D * r.range(0.04, 0.07), 4, 0.35, 0, F.pal.at(2));
-      }
+        setCol(cr, F.pal.at(3), 0.8);
+        cairo_set_line_width(cr, std::max(1.5, F.D * 0.016));
+        cairo_stroke(cr);
+        for (size_t k = 0; k < at.size(); ++k) {
+          bool big = std::count(fg.bright.begin(), fg.bright.end(), int(k)) > 0;
+          star(cr, at[k].x, at[k].y, F.D * (big ? 0.075 : 0.048), 4, 0.35, 0, F.pal.at(2));
+        }
+      });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.25);
@@ -786,46 +541,91 @@ std::vector<Family> natureFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D, x, y, w, h);
+      // Turned round, the weight moves from the standing canes to the poles: one cane on
+      // each side, the poles along the top and the bottom doubled and hung with leaves.
+      const bool inv = F.L->inverted;
+      // The canes lie on a strip of rice paper, so that the band is one piece, not sticks
+      // laid on the picture.
+      cairo_rectangle(cr, x, y, w, h);
+      setCol(cr, hex("#efe7d0"));
+      cairo_fill(cr);
+      for (int i = 0; i < int((w + h) * 1.5 / F.D); ++i) {
+        double fx = x + r.uni() * w, fy = y + r.uni() * h, fl = F.D * r.range(0.1, 0.3), fa = r.range(0, kPi);
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + std::cos(fa) * fl, fy + std::sin(fa) * fl);
+      }
+      setCol(cr, hex("#d9ccaa"), 0.6);
+      cairo_set_line_width(cr, std::max(0.6, F.D * 0.006));
+      cairo_stroke(cr);
       if (s.side == Left || s.side == Right) {
-        for (int k = 0; k < 3; ++k) {
-          double sx = x + w * (0.2 + 0.3 * k) + r.range(-0.05, 0.05) * w;
-          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (0.24 - 0.04 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
+        int canes = inv ? 1 : 3;
+        for (int k = 0; k < canes; ++k) {
+          double sx = inv ? x + w * 0.5 : x + w * (0.2 + 0.3 * k) + r.range(-0.05, 0.05) * w;
+          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (inv ? 0.2 : 0.24 - 0.04 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
         }
       } else {
-        // A horizontal bamboo pole with tied leaves.
-        cairo_save(cr);
-        double cy = s.side == Top ? y + h * 0.35 : y + h * 0.65;
-        cairo_translate(cr, x, cy);
-        cairo_rotate(cr, -kPi / 2);
-        bambooStalk(cr, r, 0, 0, w, F.D * 0.26, F.pal.at(0));
-        cairo_restore(cr);
+        // A horizontal bamboo pole (two, turned round) with leaves tied on.
+        for (int k = 0; k < (inv ? 2 : 1); ++k) {
+          cairo_save(cr);
+          double cy = s.side == Top ? y + h * (inv ? 0.25 + 0.4 * k : 0.35) : y + h * (inv ? 0.75 - 0.4 * k : 0.65);
+          cairo_translate(cr, x, cy);
+          cairo_rotate(cr, -kPi / 2);
+          bambooStalk(cr, r, 0, 0, w, F.D * (k ? 0.2 : 0.26), mix(F.pal.at(0), F.pal.at(1), 0.5 * k));
+          cairo_restore(cr);
+        }
       }
+      // Sprigs off the canes: a short twig with narrow leaves hanging one after another along
+      // it, never fanned out from one point.
       auto pts = F.sideLine(s, F.D * 0.55, r, F.D * 0.1);
-      alongPath(pts, F.D * 0.7, F.D * 0.3, [&](Pt p, double a, int i) {
-        for (int k = 0; k < 3; ++k)
-          leaf(cr, p.x, p.y, F.D * r.range(0.35, 0.5), a + (i % 2 ? 1 : -1) * (0.5 + k * 0.35), mix(F.pal.leaf, hex("#9cc45a"), r.uni()), 0.16, true);
+      alongPath(pts, F.D * (inv ? 0.55 : 0.7), F.D * 0.3, [&](Pt p, double a, int i) {
+        double sd = i % 2 ? 1 : -1;
+        double twigA = a + sd * r.range(0.5, 0.8);
+        Pt tip = p + polar(F.D * 0.32, twigA);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        setCol(cr, darken(F.pal.at(1), 0.2));
+        cairo_set_line_width(cr, std::max(1.0, F.D * 0.014));
+        cairo_stroke(cr);
+        int n = r.irange(2, 3);
+        for (int k = 0; k < n; ++k) {
+          Pt q = p + (tip - p) * (0.35 + 0.3 * k);
+          // Bamboo leaves hang: each turns down from the twig, alternately to either side.
+          double la = twigA + (k % 2 ? 0.7 : -0.7);
+          la = std::atan2(std::sin(la) + 0.9, std::cos(la));
+          leaf(cr, q.x, q.y, F.D * r.range(0.34, 0.46), la, mix(F.pal.leaf, hex("#9cc45a"), r.uni()), 0.17, true);
+        }
       });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.28);
       if (a.main) {
-        // A pale rising sun inside an open ink-brush circle, behind the leaves.
+        // A red seal of a sun inside an ensō: one brush stroke, thick where the brush lands,
+        // thinning as it goes round, lifting dry before it closes.
         double rr = a.size * 0.14;
         cairo_arc(F.cr, c.x, c.y, rr, 0, 2 * kPi);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c.x - rr * 0.3, c.y - rr * 0.3, rr * 0.1, c.x, c.y, rr);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.99, 0.9, 0.7);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.62, 0.42);
-        cairo_set_source(F.cr, g);
+        fillRadial(F.cr, hex("#c8402e"), c.x, c.y, rr, 0.15, 0.2);
         cairo_fill(F.cr);
-        cairo_pattern_destroy(g);
-        double a0 = r.range(0, 2 * kPi);
+        double a0 = r.range(0, 2 * kPi), sweep = r.range(5.4, 5.8), R = rr * 1.45;
+        const int n = 60;
+        cairo_move_to(F.cr, c.x + std::cos(a0) * (R + rr * 0.14), c.y + std::sin(a0) * (R + rr * 0.14));
+        for (int i = 0; i <= n; ++i) {
+          double t = double(i) / n, ang = a0 + sweep * t, half = rr * (0.2 * (1 - t) * (1 - t) + 0.02) * (1 + 0.15 * std::sin(t * 17));
+          cairo_line_to(F.cr, c.x + std::cos(ang) * (R + half), c.y + std::sin(ang) * (R + half));
+        }
+        for (int i = n; i >= 0; --i) {
+          double t = double(i) / n, ang = a0 + sweep * t, half = rr * (0.2 * (1 - t) * (1 - t) + 0.02);
+          cairo_line_to(F.cr, c.x + std::cos(ang) * (R - half), c.y + std::sin(ang) * (R - half));
+        }
+        cairo_close_path(F.cr);
+        setCol(F.cr, hex("#2b2a24"), 0.92);
+        cairo_fill(F.cr);
+        // Dry-brush streaks where the ink runs out.
         cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
-        for (int k = 0; k < 14; ++k) {
-          // The brush thins as it goes round and lifts before it closes.
-          double t0 = a0 + k * 0.38, t1 = t0 + 0.42;
-          cairo_arc(F.cr, c.x, c.y, rr * 1.35, t0, t1);
-          setCol(F.cr, hex("#2b2a24"), 0.92);
-          cairo_set_line_width(F.cr, std::max(1.2, rr * 0.16 * (1.0 - k / 16.0)));
+        for (int k = -1; k <= 1; ++k) {
+          double off = k * rr * 0.05, ang1 = a0 + sweep * r.range(0.72, 0.82), ang2 = a0 + sweep * r.range(0.95, 1.03);
+          cairo_arc(F.cr, c.x, c.y, R + off, ang1, ang2);
+          setCol(F.cr, hex("#2b2a24"), 0.55);
+          cairo_set_line_width(F.cr, std::max(0.6, rr * 0.018));
           cairo_stroke(F.cr);
         }
       }

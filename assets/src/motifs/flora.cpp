@@ -793,17 +793,37 @@ void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double an
 }
 
 void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double w, Col c) {
+  // A culm: internodes lit along one side with a gloss, each a little other in tone, joined
+  // by swollen darker nodes with a pale waxy band below them.
   double seg = w * rng.range(4.5, 6.0);
-  for (double y = y0; y < y1; y += seg) {
+  Col base = mix(c, rng.chance(0.5) ? hex("#c9c25a") : hex("#6f7a34"), rng.range(0.05, 0.3));
+  for (double y = y0; y < y1; y += seg * rng.range(0.9, 1.1)) {
     double ye = std::min(y1, y + seg - w * 0.15);
+    Col k = mix(base, hex("#b8a455"), rng.range(0, 0.15));
     cairo_rectangle(cr, x - w / 2, y, w, ye - y);
-    fillLinear(cr, darken(c, 0.25), lighten(c, 0.2), x - w / 2, 0, x + w / 2, 0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+    Col d = darken(k, 0.32), l = lighten(k, 0.22), hl = lighten(k, 0.5);
+    cairo_pattern_add_color_stop_rgb(g, 0, d.r, d.g, d.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.28, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.36, hl.r, hl.g, hl.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
+    cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_rectangle(cr, x - w * 0.55, ye - w * 0.06, w * 1.1, w * 0.2);
-    setCol(cr, darken(c, 0.3));
+    cairo_pattern_destroy(g);
+    // The waxy band under the node above, then the node itself, a little wider.
+    cairo_rectangle(cr, x - w / 2, y + w * 0.08, w, w * 0.28);
+    setCol(cr, hex("#f2f0d8"), 0.35);
     cairo_fill(cr);
-    cairo_rectangle(cr, x - w * 0.25, y + w * 0.3, w * 0.12, ye - y - w * 0.6);
-    setCol(cr, lighten(c, 0.45), 0.5);
+    cairo_save(cr);
+    cairo_translate(cr, x, ye + w * 0.04);
+    cairo_scale(cr, w * 0.56, w * 0.12);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, darken(k, 0.4));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - w * 0.53, ye - w * 0.02, w * 1.06, w * 0.05);
+    setCol(cr, lighten(k, 0.3), 0.7);
     cairo_fill(cr);
   }
 }
@@ -852,27 +872,6 @@ void pineTree(cairo_t* cr, Rng& rng, double x, double base, double h, Col c, boo
       setCol(cr, hex("#f7fbff"));
       cairo_fill(cr);
     }
-  }
-}
-
-void acacia(cairo_t* cr, Rng& rng, double x, double base, double h, Col c) {
-  cairo_move_to(cr, x - h * 0.03, base);
-  cairo_curve_to(cr, x, base - h * 0.4, x - h * 0.1, base - h * 0.6, x - h * 0.25, base - h * 0.8);
-  cairo_move_to(cr, x, base - h * 0.45);
-  cairo_curve_to(cr, x + h * 0.1, base - h * 0.6, x + h * 0.2, base - h * 0.7, x + h * 0.3, base - h * 0.82);
-  setCol(cr, c);
-  cairo_set_line_width(cr, h * 0.04);
-  cairo_stroke(cr);
-  // The flat umbrella crown.
-  for (int i = 0; i < 7; ++i) {
-    double cx = x + rng.range(-0.45, 0.45) * h, cy = base - h * rng.range(0.82, 0.95);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1.0, 0.3);
-    cairo_arc(cr, 0, 0, h * rng.range(0.15, 0.25), 0, 2 * kPi);
-    cairo_restore(cr);
-    setCol(cr, mix(c, hex("#3c4a22"), 0.5));
-    cairo_fill(cr);
   }
 }
 

@@ -70,7 +70,6 @@ void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
 void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double wdt, Col c);
 void pineTree(cairo_t* cr, Rng& rng, double x, double base, double h, Col c, bool snow);
-void acacia(cairo_t* cr, Rng& rng, double x, double base, double h, Col c);
 void mushroom(cairo_t* cr, double x, double y, double r, Col cap);
 // The traveller's palm (ravinala): a flat fan of paddle leaves on long stalks over a trunk.
 // `spread` is the fan's opening angle, centred on the vertical.
@@ -96,10 +95,23 @@ void smoothClosedPath(cairo_t* cr, const std::vector<Pt>& pts);
 
 // Animals of the savanna, whole bodies standing with their feet on `ground` at x, about
 // `h` tall, facing right unless `faceLeft`, in one flat colour with a lighter ear or face.
-enum class SavannaAnimal { Giraffe, Elephant, Zebra, Lion, Rhinoceros };
+enum class SavannaAnimal { Giraffe, Elephant, Zebra, Lion, Rhinoceros, Antelope, Calf };
 void savannaAnimal(cairo_t* cr, Rng& rng, SavannaAnimal kind, double x, double ground, double h, bool faceLeft, Col c);
 // Its length from tail to nose, in heights.
 double savannaAnimalLength(SavannaAnimal kind);
+// An umbrella thorn `h` tall whose flat crown is `spread` heights wide, standing at x on `base`.
+// `clump` caps the size of its clumps of leaves, so that a tall near tree keeps a crown of
+// many small clumps.
+void umbrellaAcacia(cairo_t* cr, Rng& rng, double x, double base, double h, double spread, Col c, double clump = 1e9);
+// A low evening sun, a disc in two close rings of light.
+void lowSun(cairo_t* cr, double cx, double cy, double r, Col c);
+// Winter: a fir bough from (x, y) `len` long along `angle`, bending down by `droop`, snow along
+// its top; a pine cone `s` long hanging along `angle`; a perching robin `s` long.
+void snowyBough(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double droop, Col needles);
+void pineCone(cairo_t* cr, double x, double y, double s, double angle);
+// A spruce `h` tall in tiers of drooping, snow-laden boughs.
+void snowySpruce(cairo_t* cr, Rng& rng, double x, double base, double h, Col c);
+void robin(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 // A stag of the mountain woods, drawn the same way.
 void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c);
 

@@ -442,21 +442,32 @@ void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int
   else if (side == 3) { cairo_translate(cr, 0, h); cairo_rotate(cr, -kPi / 2); }
   // Layers of curling waves, deep water outside, foam towards the inner edge.
   // Widest (palest, nearest the photo) first, so each deeper layer lies over it.
+  // Each crest its own length and height, as breakers come in, never one stamped curl.
   for (int layer = 3; layer >= 0; --layer) {
     double base = D * (0.35 + layer * 0.16);
-    double amp = D * 0.08, wl = D * rng.range(0.7, 0.9);
-    double ph = rng.range(0, wl);
+    double ph = rng.range(0, D * 0.9);
     cairo_move_to(cr, -10, 0);
     cairo_line_to(cr, -10, base);
-    for (double t = -ph; t < L + wl; t += wl) {
+    for (double t = -ph; t < L + D;) {
+      double wl = D * rng.range(0.55, 1.15), amp = D * rng.range(0.05, 0.1);
       cairo_curve_to(cr, t + wl * 0.3, base - amp * 2, t + wl * 0.6, base - amp * 1.5, t + wl * 0.55, base + amp * 0.3);
       cairo_curve_to(cr, t + wl * 0.7, base - amp * 0.2, t + wl * 0.9, base + amp, t + wl, base);
+      t += wl;
     }
-    cairo_line_to(cr, L + wl, 0);
+    cairo_line_to(cr, L + D * 2, 0);
     cairo_close_path(cr);
     Col c = p.at(size_t(3 - layer));
-    fillLinear(cr, darken(c, 0.15), lighten(c, 0.15), 0, 0, 0, base);
-    cairo_fill(cr);
+    // The nearest layer is the white of the foam, clean against the picture.
+    if (layer == 3) {
+      setCol(cr, hex("#fbfefe"));
+      cairo_fill_preserve(cr);
+      setCol(cr, p.at(1), 0.9);
+      cairo_set_line_width(cr, std::max(1.0, D * 0.018));
+      cairo_stroke(cr);
+    } else {
+      fillLinear(cr, darken(c, 0.15), lighten(c, 0.15), 0, 0, 0, base);
+      cairo_fill(cr);
+    }
   }
   // Foam line
   for (double t = 0; t < L; t += D * 0.05) {
