@@ -10,84 +10,167 @@ std::vector<Family> flowerFamilies() {
   T.push_back(botanical("roses", pal({"#c8324a", "#e0708a", "#8e1c32"}, "#4c7a38", "#c9a14a", "#3b1820"),
                         {roseBloom(), plainLeaf(), nullptr, 0.95, 0.26}));
 
-  // Watercolour flowers: loose wet blooms with ragged pigment edges.
+  // Watercolour: a bouquet painted loose and wet, as on a card: no outline and no stem drawn
+  // with a pen, every petal and leaf one glaze that dried with a darker rim, an uneven
+  // middle and here and there a bloom, glazes darkening where they overlap. The corners hold
+  // the bouquets (loose roses, open blossoms with bleeding hearts, leaves of two brush
+  // strokes, sprigs and berries reaching along the sides); the sides are only a pale wash
+  // wandering along the edge, variegated wet in wet, with a few sprigs and buds and drops
+  // of spatter. Palette: rose madder, violet, warm sienna and cerulean, sap green.
+  // Variants: one big bouquet answered by a small one, reversed, four, two opposed, sides,
+  // a crown and a base; backlit it stays luminous, the paint lit from behind.
   {
-    // Loose blossoms and leaves set about a pale wash along the edge, spattered with drops;
-    // no stem and no outline: each shape is a wet glaze with its rim pooled darker.
-    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  watercolourBlossom(cr, r, x, y, rad * 1.25, p.at(size_t(i)), r.irange(5, 7));
-                },
-                [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-                  watercolourLeaf(cr, r, x, y, len * 1.1, a, mix(p.leaf, hex("#8fb3a3"), r.uni()));
-                },
-                [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  watercolourSplatter(F.cr, r, x, y, s * 1.2, F.pal.at(size_t(r.irange(0, 3))));
-                },
-                0.95, 0.32, 0.7};
-    b.drape = Botanical::Drape::Scatter;
-    b.clusterScale = 1.1;
-    b.underlay = [](FrameCtx& F, const Seg& s, Rng& r) {
-      // A pale wash laid along the edge first, the blossoms painted into it.
-      auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.1);
-      alongPath(pts, F.D * 0.55, 0, [&](Pt p, double ang, int i) {
-        static const char* tints[] = {"#f6d3da", "#ddd6f0", "#fbe2c8", "#d3e9ef"};
-        watercolourWashBlob(F.cr, r, p.x, p.y, F.D * r.range(0.45, 0.7), F.D * r.range(0.3, 0.45), ang, hex(tints[i % 4]),
-                            0.8);
+    Family f;
+    f.prefix = "aquarelle";
+    f.pal = pal({"#d9607a", "#8a72c8", "#e8955a", "#5aa0c0"}, "#5f9a6a", "#c8a96a", "#3b3150", "#fff1d6");
+    f.shadow = 0.0;
+    f.grainAmount = 0.0;
+    f.warmBacklight = true;
+    static const char* kTints[] = {"#eea6b6", "#c2b2ea", "#f5c49c", "#a9d4e2"};
+    auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
+    // One flower of the bouquet, of kind 0 loose rose, 1 open blossom, 2 berries on a sprig.
+    auto bloomOf = [](FrameCtx& F, Rng& r, int kind, Pt p, double rad, int colour) {
+      Col c = F.pal.at(size_t(colour));
+      if (kind == 0) watercolourRose(F.cr, r, p.x, p.y, rad, c);
+      else watercolourBlossom(F.cr, r, p.x, p.y, rad, c, r.irange(5, 6));
+    };
+    f.seg = [inwardOf, bloomOf](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      const double inward = inwardOf(s.side);
+      // The wash: two or three overlapping glazes of different tints along the edge, their
+      // inner edge a smooth wandering curve.
+      auto outer = F.sideLine(s, -F.D * 0.2, r, 0);
+      const int parts = r.irange(2, 3);
+      const size_t n = outer.size();
+      for (int k = 0; k < parts; ++k) {
+        size_t i0 = k ? size_t(std::max(0.0, (double(k) - 0.3) / parts * (n - 1))) : 0;
+        size_t i1 = std::min(n - 1, size_t(double(k + 1.35) / parts * (n - 1)));
+        Col tint = hex(kTints[(k + s.side) % 4]);
+        Glaze g;
+        g.strength = 1.2;
+        g.bloom = 0.6;
+        g.bloomDepth = 0.15;
+        g.rag = 0.5;
+        g.uneven = 0.45;
+        g.floor = 0.52;
+        double ph = r.range(0, 6.3), fq = r.range(1.5, 3.0), depth = F.D * r.range(0.32, 0.45);
+        const bool full0 = i0 == 0 && s.t0 <= 0, full1 = i1 == n - 1 && s.t1 >= 1;
+        wetGlaze(cr, r, [&](cairo_t* t) {
+          std::vector<Pt> poly;
+          poly.push_back(outer[i0] + polar(F.D * 0.3, inward + kPi));
+          for (size_t i = i0; i <= i1; ++i) poly.push_back(outer[i]);
+          poly.push_back(outer[i1] + polar(F.D * 0.3, inward + kPi));
+          const int steps = int(4 * (i1 - i0));
+          for (int j = steps; j >= 0; --j) {
+            double u = double(j) / steps, fi = i0 + u * (i1 - i0);
+            size_t a = std::min(size_t(fi), n - 2);
+            Pt q = outer[a] + (outer[a + 1] - outer[a]) * (fi - a);
+            // Full where the run meets a corner, tapering where two glazes overlap.
+            double e = u < 0.5 ? (full0 ? 1.0 : std::sin(kPi * u)) : (full1 ? 1.0 : std::sin(kPi * u));
+            e = std::sqrt(std::max(0.0, e));
+            double d = depth * e * (1 + 0.3 * std::sin(ph + u * fq * 2 * kPi) + 0.12 * std::sin(ph * 2 + u * fq * 5.3 * kPi));
+            poly.push_back(q + polar(F.D * 0.2 * e + d, inward));
+          }
+          smoothClosedPath(t, poly);
+        }, tint, g);
+      }
+      // A few sprigs and buds along it, far apart, leaning along the run.
+      auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.12);
+      alongPath(pts, F.D * 1.5, F.D * r.range(0.3, 1.0), [&](Pt p, double ang, int i) {
+        double lean = ang + (i % 2 ? 0.35 : -0.35) * (i % 3 ? 1 : -1);
+        if (i % 3 == 2) {
+          bloomOf(F, r, 1, p, F.D * r.range(0.14, 0.2), r.irange(0, 3));
+          watercolourLeaf(cr, r, p.x, p.y, F.D * 0.4, lean + kPi, mix(F.pal.leaf, hex("#7fae8a"), r.uni()));
+        } else {
+          watercolourSprig(cr, r, p.x, p.y, F.D * r.range(0.55, 0.8), lean, F.pal.leaf,
+                           r.chance(0.5) ? F.pal.at(size_t(r.irange(0, 3))) : Col{0, 0, 0, 0});
+        }
+        if (r.chance(0.3)) watercolourSplatter(cr, r, p.x, p.y, F.D * 0.5, F.pal.at(size_t(r.irange(0, 3))));
       });
     };
-    Family f = botanical("aquarelle", pal({"#e48a9c", "#9b8ccf", "#f2a65a", "#6fb1c8"}, "#6e9c7a", "#c8a96a", "#3b3150"), b);
-    f.watercolour = true;
-    f.shadow = 0.0;
-    // À contre-jour: a luminous wash of pale pigments along the band, lightest towards the
-    // photo, its inner edge ragged and rimmed like dried paint, behind the blooms turned to
-    // darker pigment.
-    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+    auto bouquet = [bloomOf](FrameCtx& F, const Anchor& a, Rng& r, bool extra) {
       cairo_t* cr = F.cr;
-      auto outer = F.sideLine(s, 0, r, 0);
-      auto inner = F.sideLine(s, F.D * 0.95, r, F.D * 0.07);
-      auto wash = [&]() {
-        cairo_move_to(cr, outer[0].x, outer[0].y);
-        for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
-        for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
-        cairo_close_path(cr);
+      const double S = a.size;
+      const bool corner = a.role == Role::Corner;
+      const double bis = corner ? (a.a0 + a.a1) / 2 : (a.role == Role::Crown ? kPi / 2 : -kPi / 2);
+      const double lo = corner ? a.a0 : bis - kPi / 2, hi = corner ? a.a1 : bis + kPi / 2;
+      Pt o{a.x, a.y};
+      Pt heart = o + polar(S * (corner ? 0.3 : 0.12), bis);
+      // A soft wash under the bouquet.
+      if (!extra)
+        watercolourWashBlob(cr, r, heart.x, heart.y, S * 0.4, S * 0.3, bis + kPi / 2, hex(kTints[r.irange(0, 3)]), 0.6);
+      // The flowers: a big loose rose, open blossoms beside it, small ones further out; each
+      // with a leaf or two tucked behind it, pointing away from the heart of the bouquet.
+      struct B {
+        double d, da, rad;
+        int kind;
       };
-      double x, y, w, h;
-      F.segRect(s, F.D * 1.05, x, y, w, h);
-      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f4c9cf"), 0.45, hex("#fbe6d6"), hex("#fffaf0"));
-      wash();
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
-      // Blooms of wet colour inside the wash.
-      cairo_save(cr);
-      wash();
-      cairo_clip(cr);
-      static const char* tints[] = {"#f2a2b6", "#c3b2ec", "#f9c48e", "#a9d6e6"};
-      for (int i = 0; i < int((w + h) / (F.D * 0.6)); ++i) {
-        double cx = x + r.uni() * w, cy = y + r.uni() * h * 0.8, rr = F.D * r.range(0.3, 0.6);
-        if (s.side == Bottom) cy = y + h - (cy - y);
-        if (s.side == Left || s.side == Right) {
-          cx = x + r.uni() * w * 0.8;
-          cy = y + r.uni() * h;
-          if (s.side == Right) cx = x + w - (cx - x);
-        }
-        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
-        Col nc = hex(tints[i % 4]);
-        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.75);
-        cairo_pattern_add_color_stop_rgba(n, 0.7, nc.r, nc.g, nc.b, 0.45);
-        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
-        cairo_set_source(cr, n);
-        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(n);
+      std::vector<B> bs = extra ? std::vector<B>{{0.62, -0.5, 0.1, 1}, {0.66, 0.55, 0.09, 1}, {0.8, 0.05, 0.08, 0}}
+                                : std::vector<B>{{0.66, -0.6, 0.11, 1}, {0.68, 0.62, 0.12, 0}, {0.4, -0.5, 0.17, 1},
+                                                 {0.42, 0.52, 0.16, 1}, {0.05, 0.0, 0.26, 0}};
+      const double spread = corner ? 1.0 : 1.7;
+      // Long sprigs along the two edges first, then the leaves, then the flowers over them.
+      for (int k = 0; k < (extra ? 1 : 2); ++k) {
+        double ang = k ? hi - 0.14 : lo + 0.14;
+        Pt p = heart + polar(S * 0.2, ang);
+        watercolourSprig(cr, r, p.x, p.y, S * r.range(0.45, 0.55), ang, F.pal.leaf, F.pal.at(size_t(r.irange(0, 3))));
       }
-      // Pigment pooled along the dried edge.
-      cairo_move_to(cr, inner[0].x, inner[0].y);
-      for (auto& q : inner) cairo_line_to(cr, q.x, q.y);
-      setCol(cr, hex("#e7b9c4"), 0.8);
-      cairo_set_line_width(cr, std::max(2.0, F.D * 0.05));
-      cairo_stroke(cr);
-      cairo_restore(cr);
+      for (auto& b : bs) {
+        Pt p = heart + polar(S * b.d, bis + b.da * spread);
+        double out = b.d < 0.1 ? bis : std::atan2(p.y - heart.y, p.x - heart.x);
+        for (int sd = -1; sd <= 1; sd += 2) {
+          if (b.d < 0.1 ? false : r.chance(0.3)) continue;
+          Col lc = mix(F.pal.leaf, sd < 0 ? hex("#3f7a6a") : hex("#9ab86a"), r.uni() * 0.6);
+          watercolourLeaf(cr, r, p.x, p.y, S * r.range(0.22, 0.3) * (b.rad / 0.15 * 0.5 + 0.5), out + sd * r.range(0.5, 0.9), lc);
+        }
+      }
+      int ci = r.irange(0, 3);
+      for (auto& b : bs) {
+        Pt p = heart + polar(S * b.d, bis + b.da * spread);
+        bloomOf(F, r, b.kind, p, S * b.rad * r.range(0.9, 1.1), ci++);
+      }
+      if (!extra) watercolourSplatter(cr, r, heart.x, heart.y, S * 0.45, F.pal.at(size_t(r.irange(0, 3))));
+    };
+    f.anchor = [bouquet](FrameCtx& F, const Anchor& a, Rng& r) {
+      Anchor b = a;
+      b.size = a.role != Role::Corner ? std::min(a.size, F.D * 2.6) : a.size * (a.main ? 1.15 : 0.95);
+      bouquet(F, b, r, false);
+    };
+    f.spray = [bouquet](FrameCtx& F, const Anchor& a, Rng& r) {
+      Anchor b = a;
+      b.size = a.size * 1.25;
+      bouquet(F, b, r, true);
+    };
+    // A run ends in a sprig reaching on past it and a small blossom.
+    f.cap = [bloomOf](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      watercolourSprig(F.cr, r, at.x, at.y, F.D * 0.8, out + r.range(-0.2, 0.2), F.pal.leaf, F.pal.at(size_t(r.irange(0, 3))));
+      watercolourLeaf(F.cr, r, at.x, at.y, F.D * 0.45, out + 0.7, F.pal.leaf);
+      bloomOf(F, r, 1, at, F.D * 0.2, r.irange(0, 3));
+    };
+    // Backlit: the same paint with the light coming through the paper, a warm glow laid
+    // along the edge behind it.
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      auto outer = F.sideLine(s, -F.D * 0.2, r, 0);
+      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0.0 : kPi;
+      Glaze g;
+      g.strength = 0.5;
+      g.bloom = 0.6;
+      g.rag = 0.6;
+      g.floor = 0.55;
+      g.multiply = false;
+      double ph = r.range(0, 6.3);
+      wetGlaze(F.cr, r, [&](cairo_t* t) {
+        for (size_t i = 0; i < outer.size(); ++i) {
+          if (i == 0) cairo_move_to(t, outer[i].x, outer[i].y);
+          else cairo_line_to(t, outer[i].x, outer[i].y);
+        }
+        for (size_t i = outer.size(); i-- > 0;) {
+          double u = double(i) / (outer.size() - 1);
+          Pt q = outer[i] + polar(F.D * (0.75 + 0.15 * std::sin(ph + u * 9)), inward);
+          cairo_line_to(t, q.x, q.y);
+        }
+        cairo_close_path(t);
+      }, hex("#fbe3b0"), g);
     };
     T.push_back(f);
   }

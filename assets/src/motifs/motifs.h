@@ -76,13 +76,30 @@ void mushroom(cairo_t* cr, double x, double y, double r, Col cap);
 // `spread` is the fan's opening angle, centred on the vertical.
 void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC, double spread = kPi - 0.5);
 
-// Watercolour: a wash of thin pigment (an oval rx × ry turned by `angle`) with a wet edge,
-// pooling at its rim and sometimes a bloom; blossoms and leaves made of such washes; a
-// spatter of drops round (x, y).
+// Watercolour. One glaze: the path that `shape` traces (in the caller's space) painted as a
+// wash of c that dries with a darker rim, an uneven middle, perhaps a bloom, and grain.
+struct Glaze {
+  double strength = 1.0;     // how much pigment
+  double rim = 1.0;          // how strongly it pools at the rim
+  double bloom = 0.35;       // the chance of a bloom
+  double bloomDepth = 0.5;   // how much pigment a bloom pushes out of its middle
+  double floor = 0.0;        // the least opacity inside the shape (a wash that must not haze)
+  double granulation = 1.0;
+  double rag = 1.0;          // how far the wet edge wanders from the shape
+  double soft = 1.0;         // how soft the dried edge is
+  double uneven = 1.0;       // patchiness of the middle
+  double gradient = 0.5;     // pigment settled towards one side
+  bool multiply = true;      // glazes darken where they overlap
+};
+void wetGlaze(cairo_t* cr, Rng& rng, const std::function<void(cairo_t*)>& shape, Col c, const Glaze& g = {});
+// A wash of an oval rx × ry turned by `angle`; blossoms, loose roses, leaves, sprigs of small
+// leaves and berries made of glazes; a spatter of drops round (x, y).
 void watercolourWashBlob(cairo_t* cr, Rng& rng, double x, double y, double rx, double ry, double angle, Col c,
                          double strength = 1.0);
 void watercolourBlossom(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int petals);
+void watercolourRose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void watercolourLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void watercolourSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, Col berry);
 void watercolourSplatter(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
 
 // A smooth curve through points; `visit` is called at even spacing with position and tangent.
@@ -146,6 +163,9 @@ void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
 void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
+// A round gold brooch set with a turquoise and seed pearls, `s` across; one seed pearl.
+void peacockBrooch(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle);
+void seedPearl(cairo_t* cr, double cx, double cy, double r);
 void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
