@@ -236,76 +236,96 @@ std::vector<Family> flowerFamilies() {
     T.push_back(botanical("pivoines", pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c"}, "#55803f", "#e8c07a", "#4a1a2a"), b));
   }
 
-  // Graphic leaves: big flat leaves tucked in from the edge, overlapping in layers, dark
-  // ones behind and light ones in front; monstera, palm fronds and long banana blades.
+  // Graphic leaves, a flat botanical print: big tropical leaves each in one flat colour
+  // with lighter veins, monstera (its slits in the dark of the leaf beneath, never open onto
+  // the photo), fan palms, banana blades and elephant's ears. Along the sides they grow in
+  // one rhythm, a dark back row leaning one way and a lighter front row leaning the other,
+  // all turning round the frame the same way; the corners burst into a layered spray, banana
+  // blades fanned at the back, palms, then monstera and elephant's ears in front, with a
+  // mustard leaf or two as the print's accent. Palette: forest, emerald, sage, mint, teal
+  // and mustard. Variants: one burst and its smaller answer, reversed, four, two opposed,
+  // sides, top and bottom, soft arms, fine, pastel.
   {
     Family f;
     f.prefix = "feuilles";
-    f.pal = pal({"#1b5e3b", "#2e8b57", "#6fbf73", "#a3d9a5"}, "#2e8b57", "#e0c97a", "#0b2a18");
-    f.shadow = 0.2;
+    f.pal = pal({"#123f2e", "#1f6b48", "#3f9a68", "#8cc49a", "#0f4c4c", "#d9a441"}, "#2e8b57", "#e0c97a", "#0b2a18");
+    f.shadow = 0.25;
     f.grainAmount = 0.0;
-    // One leaf of the family, of kind 0 monstera, 1 palm frond, 2 banana blade, 3 small oval.
+    // One leaf of kind 0 monstera, 1 fan palm, 2 banana blade, 3 elephant's ear.
     auto oneLeaf = [](FrameCtx& F, Rng& r, int kind, Pt p, double len, double ang, Col c) {
-      if (kind == 0) monstera(F.cr, p.x, p.y, len, ang, c);
-      else if (kind == 1) palmLeaf(F.cr, r, p.x, p.y, len * 1.15, ang, c);
-      else if (kind == 2) leaf(F.cr, p.x, p.y, len * 1.2, ang, c, 0.24, true);
-      else leaf(F.cr, p.x, p.y, len * 0.7, ang, c, 0.46, true);
+      Col slit = darken(F.pal.at(0), 0.35);
+      if (kind == 0) graphicMonstera(F.cr, r, p.x, p.y, len, ang, c, slit);
+      else if (kind == 1) fanPalm(F.cr, r, p.x, p.y, len, ang, c);
+      else if (kind == 2) bananaLeaf(F.cr, r, p.x, p.y, len * 1.25, ang, c);
+      else arrowLeaf(F.cr, r, p.x, p.y, len * 0.85, ang, c);
     };
     auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
-    f.seg = [oneLeaf, inwardOf](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, -F.D * 0.05, r, 0);
-      double inward = inwardOf(s.side);
-      // Three layers, back to front; each leaf leans along the run by its own angle.
-      for (int layer = 0; layer < 3; ++layer) {
-        Rng lr = r.sub("layer" + std::to_string(layer));
-        double step = F.D * (layer == 0 ? 0.55 : layer == 1 ? 0.75 : 1.1);
-        alongPath(pts, step, step * lr.range(0.2, 0.9), [&](Pt p, double, int i) {
-          int kind = layer == 2 ? (i % 2 ? 0 : 2) : layer == 1 ? (i % 3 == 0 ? 0 : 1) : (i % 2 ? 1 : 2);
-          double lean = (i % 2 ? 1 : -1) * lr.range(0.25, 0.75);
-          double len = F.D * (layer == 0 ? 1.0 : layer == 1 ? 0.95 : 0.8) * lr.range(0.8, 1.1);
-          Col c = F.pal.at(size_t(std::min(3, layer + lr.irange(0, 1))));
-          oneLeaf(F, lr, kind, p, len, inward + lean, c);
-        });
-      }
+    auto alongOf = [](Side s) { return s == Top ? 0.0 : s == Right ? kPi / 2 : s == Bottom ? kPi : -kPi / 2; };
+    f.seg = [oneLeaf, inwardOf, alongOf](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, -F.D * 0.08, r, 0);
+      const double inward = inwardOf(s.side), along = alongOf(s.side);
+      // The back row: long dark blades and palms leaning forward along the run.
+      Rng br = r.sub("back");
+      alongPath(pts, F.D * 0.7, F.D * br.range(0.1, 0.6), [&](Pt p, double, int i) {
+        double lean = br.range(0.55, 0.85);
+        double a = inward + (along - inward) * lean / (kPi / 2);
+        oneLeaf(F, br, i % 3 == 1 ? 1 : 2, p, F.D * br.range(0.85, 1.05), a, F.pal.at(size_t(i % 2 ? 0 : 4)));
+      });
+      // The front row: monstera and elephant's ears leaning back against them.
+      Rng fr = r.sub("front");
+      alongPath(pts, F.D * 1.05, F.D * fr.range(0.2, 0.9), [&](Pt p, double, int i) {
+        double lean = fr.range(0.15, 0.45);
+        double a = inward - (along - inward) * lean / (kPi / 2);
+        int kind = i % 4 == 3 ? 3 : 0;
+        Col c = F.pal.at(size_t(kind == 3 ? 3 : 1 + (i % 2)));
+        if (i % 7 == 5) c = F.pal.at(5);
+        oneLeaf(F, fr, kind, p, F.D * fr.range(0.8, 1.0), a, c);
+      });
     };
     f.cap = [oneLeaf](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
-      for (int k = 0; k < 3; ++k)
-        oneLeaf(F, r, k == 1 ? 0 : 1, at, F.D * r.range(0.8, 1.0), out + (k - 1) * 0.55, F.pal.at(size_t(k + 1)));
+      oneLeaf(F, r, 2, at, F.D * 0.85, out + 0.35, F.pal.at(0));
+      oneLeaf(F, r, 1, at, F.D * 0.7, out - 0.2, F.pal.at(4));
+      oneLeaf(F, r, 0, at, F.D * 0.65, out + 0.9, F.pal.at(2));
     };
     f.anchor = [oneLeaf](FrameCtx& F, const Anchor& a, Rng& r) {
-      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
       Pt o{a.x, a.y};
       if (a.role != Role::Corner) {
-        // A spray from the middle of the edge: fronds out to both sides, a monstera on top.
-        double inward = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
+        // A spray from the middle of the edge: blades out to both sides, a monstera on top.
+        double S = std::min(a.size, F.D * 2.4), inward = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
         for (int k = -3; k <= 3; ++k)
-          oneLeaf(F, r, std::abs(k) == 3 ? 2 : 1, o, S * r.range(0.55, 0.7), inward + k * 0.42, F.pal.at(size_t(std::abs(k) % 2)));
+          oneLeaf(F, r, std::abs(k) == 3 ? 2 : 1, o, S * r.range(0.55, 0.7), inward + k * 0.42, F.pal.at(size_t(std::abs(k) % 2 ? 0 : 4)));
         oneLeaf(F, r, 0, o, S * 0.5, inward - 0.35, F.pal.at(2));
-        oneLeaf(F, r, 0, o, S * 0.42, inward + 0.45, F.pal.at(3));
+        oneLeaf(F, r, 3, o, S * 0.42, inward + 0.45, F.pal.at(3));
         return;
       }
-      // A corner: long dark blades at the back, palm fronds, then two or three big monsteras.
-      double spread = a.a1 - a.a0;
-      for (int i = 0; i < 6; ++i) {
-        double ang = a.a0 + spread * (i + 0.5) / 6 + r.range(-0.08, 0.08);
-        oneLeaf(F, r, i % 2 ? 1 : 2, o, S * r.range(0.75, 0.95), ang, F.pal.at(0));
+      const double S = a.size, spread = a.a1 - a.a0;
+      const bool big = a.main;
+      // Back: long blades fanned across the corner.
+      int nb = big ? 6 : 4;
+      for (int i = 0; i < nb; ++i) {
+        double ang = a.a0 - 0.05 + (spread + 0.1) * (i + 0.5) / nb + r.range(-0.08, 0.08);
+        oneLeaf(F, r, 2, o, S * r.range(0.72, 0.9), ang, F.pal.at(size_t(i % 2 ? 0 : 4)));
       }
-      for (int i = 0; i < 4; ++i) {
-        double ang = a.a0 + spread * (i + 0.5) / 4 + r.range(-0.1, 0.1);
-        oneLeaf(F, r, 1, o, S * r.range(0.6, 0.75), ang, F.pal.at(1));
+      // Then fan palms between them.
+      int np = big ? 3 : 2;
+      for (int i = 0; i < np; ++i) {
+        double ang = a.a0 + spread * (i + 0.5) / np + r.range(-0.1, 0.1);
+        oneLeaf(F, r, 1, o, S * r.range(0.62, 0.75), ang, F.pal.at(size_t(1 + i % 2)));
       }
-      int big = a.main ? 3 : 2;
-      for (int i = 0; i < big; ++i) {
-        double ang = a.a0 + spread * (i + 0.5) / big + r.range(-0.12, 0.12);
-        oneLeaf(F, r, 0, o + polar(S * 0.05, ang), S * r.range(0.5, 0.62), ang, F.pal.at(size_t(2 + i % 2)));
+      // A mustard accent tucked in among them.
+      oneLeaf(F, r, 3, o + polar(S * 0.12, a.a0 + spread * 0.3), S * 0.45, a.a0 + spread * r.range(0.2, 0.4), F.pal.at(5));
+      // Front: monstera and an elephant's ear.
+      int nf = big ? 3 : 2;
+      for (int i = 0; i < nf; ++i) {
+        double ang = a.a0 + spread * (i + 0.5) / nf + r.range(-0.12, 0.12);
+        oneLeaf(F, r, i == 1 ? 3 : 0, o + polar(S * 0.04, ang), S * r.range(0.5, 0.6), ang, F.pal.at(size_t(i == 1 ? 3 : 2)));
       }
-      oneLeaf(F, r, 3, o + polar(S * 0.1, a.a0 + spread * 0.5), S * 0.3, a.a0 + spread * r.range(0.3, 0.7), F.pal.at(3));
     };
     f.spray = [oneLeaf](FrameCtx& F, const Anchor& a, Rng& r) {
-      for (int i = 0; i < 5; ++i) {
-        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 5.0;
-        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.75), ang);
-        oneLeaf(F, r, 3, p, a.size * 0.22, ang + r.range(-0.5, 0.5), F.pal.at(size_t(i % 4)));
+      for (int i = 0; i < 4; ++i) {
+        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 4.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.7), ang);
+        oneLeaf(F, r, 3, p, a.size * 0.22, ang + r.range(-0.4, 0.4), F.pal.at(size_t(i % 2 ? 3 : 5)));
       }
     };
     T.push_back(f);

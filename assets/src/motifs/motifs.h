@@ -64,6 +64,13 @@ void oakLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c);
 void fern(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void monstera(cairo_t* cr, double x, double y, double len, double angle, Col c);
 void palmLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+// Graphic tropical leaves, flat: a monstera whose slits show `slit` (the dark of a leaf
+// beneath, never the photo), a fan palm, a banana blade and an elephant's-ear leaf, `len`
+// from the stalk to the tip along `angle`.
+void graphicMonstera(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, Col slit);
+void fanPalm(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void bananaLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void arrowLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Col c);
 void wildflowerStem(cairo_t* cr, Rng& rng, double x, double y, double h, double angle, Col bloom, Col stem);
 void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
