@@ -184,41 +184,70 @@ std::vector<Family> flowerFamilies() {
        },
        plainLeaf(0.3), nullptr, 0.8, 0.3}));
 
-  // Lavender: sprigs of lavender in bunches, tied with ribbon.
+  // Lavender, as it grows in Provence and as it is dried: along the sides tufts of stems
+  // rise from the edge, each tuft fanned and all of them bent the same way as by the
+  // mistral, true lavender with its whorls apart, lavandin with long dense spikes and now
+  // and then a French lavender with its bracts like ears, each stem its own height, bow and
+  // shade; in the corners bunches tied with raffia, their cut stems crossing below the tie
+  // and their heads fanned out above it. Palette: lavender blues and violets, grey-green
+  // stems, natural raffia. Variants: one big bunch and its smaller answer, reversed, four,
+  // two opposed, sides, top and bottom, soft arms, fine, pastel.
   {
     Family f;
     f.prefix = "lavande";
-    // A run ends in a few sprigs tied with a bow.
-    f.cap = [](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
-      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
-      Pt base = at + polar(F.D * 0.3, inward + kPi);
-      for (int k = -2; k <= 2; ++k)
-        lavenderSprig(F.cr, r, base.x, base.y, F.D * r.range(0.85, 1.05), inward + kPi / 2 + k * 0.16 + (out - inward) * 0.25,
-                      F.pal.at(size_t(k + 2)), F.pal.leaf);
-      Pt knot = base + polar(F.D * 0.22, inward);
-      ribbonBow(F.cr, knot.x, knot.y, F.D * 0.24, inward - kPi / 2, hex("#d9c6f0"));
-    };
     f.pal = pal({"#8a6cc2", "#a98fd8", "#6a4ca0", "#c9b8ec"}, "#7a9a6a", "#c8b6e2", "#2a1f3a");
     f.depth = 0.14;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, F.D * 0.05, r, 0);
-      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
-      // Sprigs grow from the edge towards the photo (a sprig's own "up" turned onto `inward`).
-      alongPath(pts, F.D * 0.13, 0, [&](Pt p, double, int i) {
-        lavenderSprig(F.cr, r, p.x, p.y, F.D * r.range(0.75, 1.05) * (i % 2 ? 0.8 : 1.0), inward + kPi / 2 + r.range(-0.4, 0.4),
-                      F.pal.at(size_t(i % 3)), F.pal.leaf);
+    const Col raffia = hex("#d6bf8a");
+    auto kindOf = [](Rng& r) { return r.chance(0.1) ? 2 : r.chance(0.4) ? 1 : 0; };
+    auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
+    // A tuft of stems from one foot, fanned about `towards`.
+    auto tuft = [kindOf](FrameCtx& F, Rng& r, Pt p, double towards, double len, int n) {
+      for (int k = 0; k < n; ++k) {
+        double a = towards + (k - (n - 1) / 2.0) * r.range(0.12, 0.2) + r.range(-0.08, 0.08);
+        Pt foot = p + polar(F.D * r.range(-0.06, 0.06), towards + kPi / 2);
+        lavenderStem(F.cr, r, foot.x, foot.y, len * r.range(0.7, 1.05), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf,
+                     kindOf(r), k % 2 == 0);
+      }
+    };
+    f.seg = [tuft, inwardOf](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, -F.D * 0.02, r, 0);
+      const double inward = inwardOf(s.side);
+      alongPath(pts, F.D * 0.34, F.D * r.range(0.05, 0.3), [&](Pt p, double, int) {
+        double lean = r.range(0.3, 0.55);
+        tuft(F, r, p, inward - lean, F.D * r.range(0.85, 1.15), r.irange(4, 6));
       });
     };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      cairo_t* cr = F.cr;
-      double bis = (a.a0 + a.a1) / 2;
-      Pt base{a.x, a.y};
-      for (int i = 0; i < 9; ++i) {
-        double ang = bis + (i - 4) * 0.15;
-        lavenderSprig(cr, r, base.x, base.y, a.size * r.range(0.7, 0.95), ang + kPi / 2, F.pal.at(size_t(i % 3)), F.pal.leaf);
+    // A run ends in a small tuft leaning on past its end.
+    f.cap = [tuft, inwardOf](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+      double inward = inwardOf(s.side);
+      Pt foot = at + polar(F.D * 0.38, inward + kPi);
+      double lean = std::remainder(out - inward, 2 * kPi) > 0 ? 0.6 : -0.6;
+      tuft(F, r, foot, inward + lean, F.D * 0.8, 3);
+    };
+    // A bunch tied with raffia at `tie`, its heads fanned along `towards` over `spread`.
+    auto bunch = [kindOf, raffia](FrameCtx& F, Rng& r, Pt tie, double towards, double spread, double S, int n) {
+      for (int k = 0; k < n; ++k) {
+        double u = (k + r.range(0.2, 0.8)) / n;
+        double a = towards + spread * (u - 0.5);
+        // The stem crosses the tie: its cut foot lies on the far side.
+        Pt foot = tie + polar(S * r.range(0.14, 0.22), a + kPi) + polar(S * r.range(-0.03, 0.03), a + kPi / 2);
+        lavenderStem(F.cr, r, foot.x, foot.y, S * r.range(0.62, 0.9), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf,
+                     kindOf(r), false);
       }
-      Pt knot = base + polar(a.size * 0.2, bis);
-      ribbonBow(cr, knot.x, knot.y, a.size * 0.2, bis - kPi / 2, hex("#d9c6f0"));
+      raffiaTie(F.cr, r, tie.x, tie.y, std::max(F.D * 0.3, S * 0.16), towards + kPi / 2, raffia);
+    };
+    f.anchor = [bunch](FrameCtx& F, const Anchor& a, Rng& r) {
+      if (a.role != Role::Corner) {
+        // Two bunches tied together at the middle of the edge, lying along it.
+        double S = std::min(a.size, F.D * 2.6), inward = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
+        Pt tie = Pt{a.x, a.y} + polar(F.D * 0.35, inward);
+        bunch(F, r, tie, inward - 1.25, 0.7, S * 0.8, 9);
+        bunch(F, r, tie, inward + 1.25, 0.7, S * 0.8, 9);
+        return;
+      }
+      const double bis = (a.a0 + a.a1) / 2;
+      Pt tie = Pt{a.x, a.y} + polar(a.size * 0.2, bis);
+      bunch(F, r, tie, bis, a.main ? 1.25 : 1.0, a.size, a.main ? 22 : a.size > F.D * 1.5 ? 14 : 9);
     };
     T.push_back(f);
   }

@@ -58,6 +58,13 @@ void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c);
 void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
+// A lavender stem from its foot at (x, y), growing along angle − π/2: kind 0 true lavender
+// (whorls apart), 1 lavandin (a long dense spike), 2 French lavender (a plump head with
+// bracts like ears); `leaves` adds narrow grey leaves at its foot. Raffia twine tied round
+// a bunch, `s` across, the bunch running along angle − π/2.
+void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
+                  bool leaves);
+void raffiaTie(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width = 0.36, bool vein = true);
 void mapleLeaf(cairo_t* cr, double x, double y, double r, double angle, Col c);
 void oakLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c);
