@@ -252,17 +252,80 @@ std::vector<Family> flowerFamilies() {
     T.push_back(f);
   }
 
-  // Peonies: heavy bouquets of full peonies in the corners, the sides only loose sprays of
-  // leaves and buds between single blooms, no vine.
+  // Peonies: big cupped blooms, a deep cup of broad ruffled guard petals round a dome of
+  // crumpled petals, in heavy bouquets in the corners with round buds and three-lobed
+  // leaves; along the sides a low unbroken bank of peony foliage from the edge, buds rising
+  // from it and now and then one open bloom, never a vine. Palette: blush, peony pink,
+  // shell and raspberry, deep foliage green. Variants: one big bouquet and its answer,
+  // reversed, four, two opposed, sides, top and bottom, soft arms, fine, pastel.
   {
-    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  if (rad < 14 || i % 3 == 2) bud(cr, r, x, y, std::min(rad, 12.0 + rad * 0.3), r.range(-0.5, 0.5), p.at(1), p.leaf);
-                  else peony(cr, r, x, y, rad * 1.2, p.at(size_t(i)));
-                },
-                plainLeaf(0.4), nullptr, 1.5, 0.34};
-    b.drape = Botanical::Drape::Scatter;
-    b.clusterScale = 1.25;
-    T.push_back(botanical("pivoines", pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c"}, "#55803f", "#e8c07a", "#4a1a2a"), b));
+    Family f;
+    f.prefix = "pivoines";
+    f.pal = pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c"}, "#4f7a3a", "#e8c07a", "#4a1a2a");
+    f.depth = 0.14;
+    f.shadow = 0.3;
+    auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
+    auto leafCol = [](FrameCtx& F, Rng& r) { return mix(F.pal.leaf, r.chance(0.5) ? hex("#2f5a2a") : hex("#7a9a4a"), r.uni() * 0.6); };
+    f.seg = [inwardOf, leafCol](FrameCtx& F, const Seg& s, Rng& r) {
+      const double inward = inwardOf(s.side);
+      auto pts = F.sideLine(s, -F.D * 0.04, r, 0);
+      Rng lr = r.sub("leaves");
+      alongPath(pts, F.D * 0.28, F.D * lr.range(0.0, 0.2), [&](Pt p, double, int i) {
+        double a = inward + (i % 2 ? 1 : -1) * lr.range(0.35, 0.9);
+        peonyLeaf(F.cr, lr, p.x, p.y, F.D * lr.range(0.6, 0.85), a, leafCol(F, lr));
+      });
+      Rng br = r.sub("blooms");
+      auto mid = F.sideLine(s, F.D * 0.42, r, F.D * 0.08);
+      alongPath(mid, F.D * 1.2, F.D * br.range(0.3, 0.9), [&](Pt p, double, int i) {
+        if (i % 3 == 1) {
+          gardenPeony(F.cr, br, p.x, p.y, F.D * br.range(0.4, 0.5), F.pal.at(size_t(br.irange(0, 3))));
+        } else {
+          Pt q = p + polar(F.D * br.range(0.0, 0.15), inward);
+          peonyBud(F.cr, br, q.x, q.y, F.D * br.range(0.09, 0.13), inward + kPi / 2 + br.range(-0.5, 0.5), F.pal.at(1), F.pal.leaf);
+        }
+      });
+    };
+    f.cap = [leafCol](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      for (int k = -1; k <= 1; ++k) peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.6, out + k * 0.6, leafCol(F, r));
+      Pt q = at + polar(F.D * 0.3, out);
+      peonyBud(F.cr, r, q.x, q.y, F.D * 0.12, out - kPi / 2, F.pal.at(1), F.pal.leaf);
+    };
+    f.anchor = [leafCol](FrameCtx& F, const Anchor& a, Rng& r) {
+      const bool corner = a.role == Role::Corner;
+      const double S = corner ? a.size : std::min(a.size, F.D * 2.4);
+      const double bis = corner ? (a.a0 + a.a1) / 2 : (a.role == Role::Crown ? kPi / 2 : -kPi / 2);
+      const double spread = corner ? a.a1 - a.a0 : kPi;
+      Pt o{a.x, a.y};
+      // Foliage fanned out behind, then buds on their stalks, then the blooms.
+      for (int i = 0; i < 9; ++i) {
+        double ang = bis - spread / 2 - 0.05 + (spread + 0.1) * (i + r.range(0.2, 0.8)) / 9;
+        peonyLeaf(F.cr, r, o.x, o.y, S * r.range(0.6, 0.78), ang, leafCol(F, r));
+      }
+      for (int k = 0; k < 3; ++k) {
+        double ang = bis + spread * (k - 1) * 0.36 + r.range(-0.1, 0.1);
+        Pt q = o + polar(S * r.range(0.68, 0.8), ang);
+        peonyBud(F.cr, r, q.x, q.y, S * r.range(0.05, 0.07), ang + kPi / 2, F.pal.at(size_t(k % 2 ? 3 : 1)), F.pal.leaf);
+      }
+      const bool big = a.main || S > F.D * 2.2;
+      struct B {
+        double d, da, rad;
+      };
+      std::vector<B> bs = big ? std::vector<B>{{0.6, -0.4, 0.17}, {0.62, 0.4, 0.18}, {0.34, 0.03, 0.29}}
+                              : std::vector<B>{{0.55, 0.36, 0.19}, {0.3, -0.12, 0.31}};
+      int ci = r.irange(0, 3);
+      for (auto& b : bs) {
+        Pt p = o + polar(S * b.d, bis + b.da * spread);
+        gardenPeony(F.cr, r, p.x, p.y, S * b.rad * r.range(0.92, 1.08), F.pal.at(size_t(ci++)));
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int i = 0; i < 3; ++i) {
+        double ang = a.a0 + 0.2 + (a.a1 - a.a0 - 0.4) * (i + r.range(0.1, 0.9)) / 3.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.6, 0.85), ang);
+        peonyBud(F.cr, r, p.x, p.y, a.size * 0.05, ang + kPi / 2, F.pal.at(size_t(i)), F.pal.leaf);
+      }
+    };
+    T.push_back(f);
   }
 
   // Graphic leaves, a flat botanical print: big tropical leaves each in one flat colour

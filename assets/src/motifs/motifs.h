@@ -55,6 +55,12 @@ void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Co
 void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, Col petal, Col centre,
             double roundness = 0.6, double angle = 0);
 void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+// The garden peony three-quarters, `r` its radius: a deep cup of ruffled guard petals round
+// a dome of crumpled petals. Its round bud on a stalk (turned by `angle`, the stalk down at
+// 0) and its three-lobed leaf.
+void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col leafC);
+void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c);
 void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
