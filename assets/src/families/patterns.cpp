@@ -609,26 +609,37 @@ std::vector<Family> patternFamilies() {
         double u, l, tilt, v;
       };
       std::vector<Plume> plumes;
-      // A run that stops short of a corner holds only whole feathers, their tips before its end.
-      for (double u = s.t0 > 0 ? u0 : u0 - F.D * r.range(0.6, 1.4); u < u1; u += F.D * r.range(0.8, 1.05)) {
-        Plume pl{u, F.D * r.range(2.0, 2.7), r.range(0.06, 0.17), F.D * r.range(0.2, 0.32)};
-        if (s.t1 < 1 && u + pl.l > u1) pl.l = u1 - u;
+      // Turned round, the feathers go round the frame the other way.
+      const bool back = F.L && F.L->inverted;
+      // A run that stops short of a corner holds only whole feathers, their tips before its
+      // end. Lengths and gaps vary, so that the eyes are of many sizes and some half hidden.
+      for (double u = u0 - F.D * r.range(0.6, 1.4); u < u1 + F.D * 1.4; u += F.D * r.range(0.6, 1.25)) {
+        Plume pl{u, F.D * r.range(1.5, 2.8), r.range(0.04, 0.12), F.D * r.range(0.16, 0.28)};
+        double tip = back ? u - pl.l : u + pl.l;
+        if (back ? u > u1 && s.t1 < 1 : u < u0 && s.t0 > 0) continue;
+        if (!back && s.t1 < 1 && tip > u1) pl.l = u1 - u;
+        if (back && s.t0 > 0 && tip < u0) pl.l = u - u0;
+        if (back ? u > u1 + F.D * 0.5 : u > u1) continue;
         if (pl.l > F.D * 0.9) plumes.push_back(pl);
       }
-      for (auto it = plumes.rbegin(); it != plumes.rend(); ++it) {
-        Pt p = sidePt(F, s.side, it->u, it->v);
-        peacockFeather(F.cr, r, p.x, p.y, it->l, along + it->tilt);
-      }
+      auto draw = [&](const Plume& pl) {
+        Pt p = sidePt(F, s.side, pl.u, pl.v);
+        peacockFeather(F.cr, r, p.x, p.y, pl.l, back ? along + kPi - pl.tilt : along + pl.tilt, 0.82);
+      };
+      if (back)
+        for (auto& pl : plumes) draw(pl);
+      else
+        for (auto it = plumes.rbegin(); it != plumes.rend(); ++it) draw(*it);
       // A string of seed pearls and gold beads draped over the feathers in shallow swags,
       // stopping where the string round the corner begins.
-      const double v = F.D * 0.74;
-      double a0 = s.t0 > 0 ? u0 + F.D * 0.4 : u0 + F.sideD(prev) * 0.74;
-      double a1 = s.t1 < 1 ? u1 - F.D * 0.4 : u1 - F.sideD(next) * 0.74;
+      const double v = F.D * 0.56;
+      double a0 = s.t0 > 0 ? u0 + F.D * 0.4 : u0 + F.sideD(prev) * 0.56;
+      double a1 = s.t1 < 1 ? u1 - F.D * 0.4 : u1 - F.sideD(next) * 0.56;
       const double pr = std::max(1.4, F.D * 0.04), step = pr * 2.5;
       const int swags = std::max(1, int(std::lround((a1 - a0) / (F.D * 1.7))));
       auto drape = [&](double u) {
         double ph = (u - a0) / (a1 - a0) * swags;
-        return sidePt(F, s.side, u, v + F.D * 0.16 * std::sin(kPi * (ph - std::floor(ph))));
+        return sidePt(F, s.side, u, v + F.D * 0.2 * std::sin(kPi * (ph - std::floor(ph))));
       };
       const int n = std::max(2, int((a1 - a0) / step));
       for (int i = 0; i <= n; ++i) {
@@ -649,17 +660,13 @@ std::vector<Family> patternFamilies() {
           seedPearl(F.cr, q.x, q.y, pr);
         }
       }
-      // Each swag hangs from a gold bead; where the string meets the one round a corner, a
-      // larger pearl knots them.
+      // Each swag hangs from a small brooch; where the string meets the one round a corner,
+      // a larger pearl knots them.
       for (int k = 0; k <= swags; ++k) {
         Pt q = drape(a0 + (a1 - a0) * k / swags);
         bool corner = (k == 0 && s.t0 <= 0) || (k == swags && s.t1 >= 1);
         if (corner) seedPearl(F.cr, q.x, q.y, pr * 1.7);
-        else {
-          cairo_arc(F.cr, q.x, q.y, pr * 1.25, 0, 2 * kPi);
-          fillRadial(F.cr, F.pal.accent, q.x, q.y, pr * 1.25, 0.55, 0.35);
-          cairo_fill(F.cr);
-        }
+        else peacockBrooch(F.cr, r, q.x, q.y, F.D * 0.2, 0);
       }
     };
     // A run ends in a pearl drop on the string and a feather pointing on past it.
@@ -667,7 +674,7 @@ std::vector<Family> patternFamilies() {
       const double len = (s.side == Top || s.side == Bottom) ? F.W : F.H;
       bool atEnd = std::abs(std::remainder(out - (s.side == Top ? 0.0 : s.side == Right ? kPi / 2 : s.side == Bottom ? kPi : -kPi / 2), 2 * kPi)) < 0.1;
       double u = (atEnd ? s.t1 : s.t0) * len + (atEnd ? -1 : 1) * F.D * 0.4;
-      Pt q = sidePt(F, s.side, u, F.D * 0.74);
+      Pt q = sidePt(F, s.side, u, F.D * 0.56);
       Pt d = q + polar(F.D * 0.12, out);
       cairo_move_to(F.cr, q.x, q.y);
       cairo_line_to(F.cr, d.x, d.y);

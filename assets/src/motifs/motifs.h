@@ -181,7 +181,9 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
-void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
+// A peacock feather from its quill at (x, y) to its tip `len` along `angle`; `width` narrows
+// or widens its vane.
+void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double width = 1.0);
 void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
 // A round gold brooch set with a turquoise and seed pearls, `s` across; one seed pearl.
 void peacockBrooch(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle);

@@ -39,12 +39,12 @@ void ovalAt(cairo_t* cr, Pt c, double a, double rx, double ry) {
 
 }  // namespace
 
-void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle) {
+void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double width) {
   Placed local(cr, x, y, angle);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // No two feathers alike: their bend, breadth, where the eye sits and how it leans.
   const double bend = rng.range(-0.07, 0.07) * len;
-  const double breadth = rng.range(0.88, 1.12);
+  const double breadth = rng.range(0.88, 1.12) * width;
   const double eyeAt = rng.range(0.8, 0.86);
   auto shaft = [&](double t) { return Pt{len * t, bend * t * t}; };
   auto slope = [&](double t) { return std::atan2(2 * bend * t, len); };
@@ -52,9 +52,11 @@ void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, doubl
   // Low on the shaft the barbs hang loose and apart, long bronze-green filaments sweeping
   // forward; from about half way up they close into the vane round the eye, dense and
   // metallic green, so that the feather's outline is a long teardrop.
-  StrokeBatch herl[3] = {{hex("#8a7a30"), 0.55, lw, {}}, {hex("#b49a48"), 0.6, lw, {}}, {hex("#5e7a2e"), 0.55, lw, {}}};
-  StrokeBatch vane[4] = {{hex("#4f8a2c"), 0.75, lw, {}}, {hex("#9aa83a"), 0.75, lw, {}}, {hex("#2f7f5e"), 0.7, lw, {}},
-                         {hex("#a8884a"), 0.7, lw, {}}};
+  // Deep bronze and metallic green, with a blue-green sheen on the vane near the eye.
+  StrokeBatch herl[3] = {{hex("#6e5a26"), 0.6, lw, {}}, {hex("#8e7434"), 0.6, lw, {}}, {hex("#4c5c26"), 0.55, lw, {}}};
+  StrokeBatch vane[4] = {{hex("#2c5f34"), 0.8, lw, {}}, {hex("#5c7028"), 0.8, lw, {}}, {hex("#1d6a62"), 0.75, lw, {}},
+                         {hex("#7e6630"), 0.75, lw, {}}};
+  StrokeBatch sheen{hex("#2f9a9a"), 0.7, lw, {}};
   const int barbs = std::max(40, int(len / 1.1));
   for (int sd = -1; sd <= 1; sd += 2)
     for (int i = 0; i < barbs; ++i) {
@@ -74,10 +76,12 @@ void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, doubl
       Pt p = shaft(t), e = p + polar(bl, a - sd * 0.18);
       Pt m = p + polar(bl * 0.55, a + sd * 0.12);
       if (loose) herl[rng.irange(0, 2)].curves.push_back({p, m, e});
+      else if (std::abs(t - eyeAt) < 0.08 && rng.chance(0.35)) sheen.curves.push_back({p, m, e});
       else vane[rng.irange(0, 3)].curves.push_back({p, m, e});
     }
   for (auto& b : herl) strokeBatch(cr, b);
   for (auto& b : vane) strokeBatch(cr, b);
+  strokeBatch(cr, sheen);
   // The shaft, cream and thinning to the tip.
   cairo_move_to(cr, 0, 0);
   for (int i = 1; i <= 12; ++i) cairo_line_to(cr, shaft(i / 12.0 * 0.97).x, shaft(i / 12.0 * 0.97).y);
