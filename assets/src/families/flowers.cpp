@@ -26,7 +26,7 @@ std::vector<Family> flowerFamilies() {
     f.shadow = 0.0;
     f.grainAmount = 0.0;
     f.warmBacklight = true;
-    static const char* kTints[] = {"#eea6b6", "#c2b2ea", "#f5c49c", "#a9d4e2"};
+    static const char* kTints[] = {"#d86c8a", "#9580d2", "#e48e5e", "#5fa8c6"};
     auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
     // One flower of the bouquet, of kind 0 loose rose, 1 open blossom, 2 berries on a sprig.
     auto bloomOf = [](FrameCtx& F, Rng& r, int kind, Pt p, double rad, int colour) {
@@ -37,46 +37,64 @@ std::vector<Family> flowerFamilies() {
     f.seg = [inwardOf, bloomOf](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       const double inward = inwardOf(s.side);
-      // The wash: two or three overlapping glazes of different tints along the edge, their
-      // inner edge a smooth wandering curve.
+      // The wash: one wet band along the edge whose colour drifts from tint to tint wet in
+      // wet, its inner edge a smooth wandering curve that melts into the paper.
       auto outer = F.sideLine(s, -F.D * 0.2, r, 0);
-      const int parts = r.irange(2, 3);
       const size_t n = outer.size();
-      for (int k = 0; k < parts; ++k) {
-        size_t i0 = k ? size_t(std::max(0.0, (double(k) - 0.3) / parts * (n - 1))) : 0;
-        size_t i1 = std::min(n - 1, size_t(double(k + 1.35) / parts * (n - 1)));
-        Col tint = hex(kTints[(k + s.side) % 4]);
-        Glaze g;
-        g.strength = 1.2;
-        g.bloom = 0.6;
-        g.bloomDepth = 0.15;
-        g.rag = 0.5;
-        g.uneven = 0.45;
-        g.floor = 0.52;
-        double ph = r.range(0, 6.3), fq = r.range(1.5, 3.0), depth = F.D * r.range(0.32, 0.45);
-        const bool full0 = i0 == 0 && s.t0 <= 0, full1 = i1 == n - 1 && s.t1 >= 1;
-        wetGlaze(cr, r, [&](cairo_t* t) {
-          std::vector<Pt> poly;
-          poly.push_back(outer[i0] + polar(F.D * 0.3, inward + kPi));
-          for (size_t i = i0; i <= i1; ++i) poly.push_back(outer[i]);
-          poly.push_back(outer[i1] + polar(F.D * 0.3, inward + kPi));
-          const int steps = int(4 * (i1 - i0));
-          for (int j = steps; j >= 0; --j) {
-            double u = double(j) / steps, fi = i0 + u * (i1 - i0);
-            size_t a = std::min(size_t(fi), n - 2);
-            Pt q = outer[a] + (outer[a + 1] - outer[a]) * (fi - a);
-            // Full where the run meets a corner, tapering where two glazes overlap.
-            double e = u < 0.5 ? (full0 ? 1.0 : std::sin(kPi * u)) : (full1 ? 1.0 : std::sin(kPi * u));
-            e = std::sqrt(std::max(0.0, e));
-            double d = depth * e * (1 + 0.3 * std::sin(ph + u * fq * 2 * kPi) + 0.12 * std::sin(ph * 2 + u * fq * 5.3 * kPi));
-            poly.push_back(q + polar(F.D * 0.2 * e + d, inward));
-          }
-          smoothClosedPath(t, poly);
-        }, tint, g);
-      }
+      const double runLen = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
+      std::vector<Col> knots;
+      int first = r.irange(0, 3);
+      for (int k = 0; k <= int(runLen / (F.D * 2.6)) + 1; ++k) knots.push_back(hex(kTints[(first + k + r.irange(0, 1)) % 4]));
+      Glaze g;
+      g.strength = 1.15;
+      g.bloom = 0.7;
+      g.bloomDepth = 0.15;
+      g.rag = 0.5;
+      g.uneven = 0.45;
+      g.floor = 0.55;
+      g.feather = std::max(2.0, 5.0 * F.u);
+      cairo_matrix_t toPage;
+      cairo_get_matrix(cr, &toPage);
+      cairo_matrix_invert(&toPage);
+      const Side side = s.side;
+      const double t0 = s.t0, t1 = s.t1, W = F.W, H = F.H, step = F.D * 2.6;
+      g.colourAt = [&, toPage, side, t0, t1, W, H, step](double x, double y) {
+        double ux = x, uy = y;
+        cairo_matrix_transform_point(&toPage, &ux, &uy);
+        double along = side == Top ? ux - t0 * W : side == Bottom ? (1 - t0) * W - ux : side == Right ? uy - t0 * H : (1 - t0) * H - uy;
+        (void)t1;
+        double f = std::clamp(along / step, 0.0, double(knots.size() - 1) - 1e-6);
+        size_t k = size_t(f);
+        double u = f - double(k);
+        u = u * u * (3 - 2 * u);
+        return mix(knots[k], knots[std::min(k + 1, knots.size() - 1)], u);
+      };
+      double ph = r.range(0, 6.3), fq = r.range(1.5, 3.0), depth = F.D * r.range(0.36, 0.46);
+      wetGlaze(cr, r, [&](cairo_t* t) {
+        std::vector<Pt> poly;
+        poly.push_back(outer[0] + polar(F.D * 0.3, inward + kPi));
+        for (size_t i = 0; i < n; ++i) poly.push_back(outer[i]);
+        poly.push_back(outer[n - 1] + polar(F.D * 0.3, inward + kPi));
+        const int steps = int(4 * (n - 1));
+        for (int j = steps; j >= 0; --j) {
+          double u = double(j) / steps, fi = u * (n - 1);
+          size_t a = std::min(size_t(fi), n - 2);
+          Pt q = outer[a] + (outer[a + 1] - outer[a]) * (fi - a);
+          // Full where the run meets a corner, thinning away over its last stretch where it
+          // stops short of one.
+          const double fade = 0.22;
+          double e = 1.0;
+          if (s.t0 > 0 && u < fade) e = std::sin(kPi / 2 * u / fade);
+          if (s.t1 < 1 && u > 1 - fade) e = std::sin(kPi / 2 * (1 - u) / fade);
+          e = std::sqrt(std::max(0.0, e));
+          double d = depth * e * (1 + 0.3 * std::sin(ph + u * fq * 2 * kPi) + 0.12 * std::sin(ph * 2 + u * fq * 5.3 * kPi));
+          poly.push_back(q + polar(F.D * 0.2 * e + d, inward));
+        }
+        smoothClosedPath(t, poly);
+      }, hex(kTints[0]), g);
       // A few sprigs and buds along it, far apart, leaning along the run.
       auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.12);
-      alongPath(pts, F.D * 1.5, F.D * r.range(0.3, 1.0), [&](Pt p, double ang, int i) {
+      alongPath(pts, F.D * 1.0, F.D * r.range(0.3, 0.8), [&](Pt p, double ang, int i) {
         double lean = ang + (i % 2 ? 0.35 : -0.35) * (i % 3 ? 1 : -1);
         if (i % 3 == 2) {
           bloomOf(F, r, 1, p, F.D * r.range(0.14, 0.2), r.irange(0, 3));
@@ -133,7 +151,7 @@ std::vector<Family> flowerFamilies() {
     };
     f.anchor = [bouquet](FrameCtx& F, const Anchor& a, Rng& r) {
       Anchor b = a;
-      b.size = a.role != Role::Corner ? std::min(a.size, F.D * 2.6) : a.size * (a.main ? 1.15 : 0.95);
+      b.size = a.role != Role::Corner ? std::min(a.size, F.D * 2.6) : a.size * (a.main ? 0.98 : 0.92);
       bouquet(F, b, r, false);
     };
     f.spray = [bouquet](FrameCtx& F, const Anchor& a, Rng& r) {

@@ -110,6 +110,10 @@ struct Glaze {
   double uneven = 1.0;       // patchiness of the middle
   double gradient = 0.5;     // pigment settled towards one side
   bool multiply = true;      // glazes darken where they overlap
+  double feather = 0.0;      // pixels over which the edge melts into the paper (0: a dried edge)
+  // The colour at a point of the page (device pixels) where the wash changes colour wet in
+  // wet along its length; unset, the glaze is all one colour.
+  std::function<Col(double x, double y)> colourAt;
 };
 void wetGlaze(cairo_t* cr, Rng& rng, const std::function<void(cairo_t*)>& shape, Col c, const Glaze& g = {});
 // A wash of an oval rx × ry turned by `angle`; blossoms, loose roses, leaves, sprigs of small

@@ -63,7 +63,7 @@ void wetGlaze(cairo_t* cr, Rng& rng, const std::function<void(cairo_t*)>& shape,
   }
   // The shape's size in pixels sets the scale of its edge, rim and bloom.
   const double size = std::max(4.0, std::min(dx1 - dx0, dy1 - dy0));
-  const int pad = 3 + int(size * 0.08 * st.rag);
+  const int pad = 3 + int(size * 0.08 * st.rag) + int(st.feather * 2);
   const int bx = int(std::floor(dx0)) - pad, by = int(std::floor(dy0)) - pad;
   const int w = std::min(2400, int(std::ceil(dx1)) + pad - bx), h = std::min(2400, int(std::ceil(dy1)) + pad - by);
   Image mask(w, h);
@@ -81,14 +81,14 @@ void wetGlaze(cairo_t* cr, Rng& rng, const std::function<void(cairo_t*)>& shape,
   auto A = alphaPlane(mask);
   // The wet edge: the outline softened, then cut again along a wandering line.
   auto E = A;
-  boxBlur(E, w, h, std::max(1, int(size * 0.025 * st.rag)), 2);
+  boxBlur(E, w, h, std::max(1, int(std::max(size * 0.025 * st.rag, st.feather))), 2);
   Noise low(rng, w, h, std::max(6.0, size * 0.22)), mid(rng, w, h, std::max(3.0, size * 0.06)), fine(rng, w, h, 1.6);
   std::vector<float> M(A.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       size_t i = size_t(y) * w + x;
       double f = E[i] + st.rag * (0.2 * (low.at(x, y) - 0.5) + 0.1 * (mid.at(x, y) - 0.5));
-      M[i] = float(smooth(0.5 - 0.06 * st.soft, 0.5 + 0.06 * st.soft, f));
+      M[i] = float(st.feather > 0 ? smooth(0.12, 0.75, f) : smooth(0.5 - 0.06 * st.soft, 0.5 + 0.06 * st.soft, f));
     }
   // How far in from the rim: the rim is where the mask outruns its own blur.
   auto B = M;
@@ -121,23 +121,29 @@ void wetGlaze(cairo_t* cr, Rng& rng, const std::function<void(cairo_t*)>& shape,
         p[x] = 0;
         continue;
       }
+      Col cc = c, rimCc = rimC, bloomCc = bloomC;
+      if (st.colourAt) {
+        cc = st.colourAt(bx + x, by + y);
+        rimCc = darken(cc, 0.28);
+        bloomCc = lighten(cc, 0.1);
+      }
       double rim = std::clamp((m - B[i]) * 2.0, 0.0, 1.0);
       rim = rim * rim;
       double lo = low.at(x, y), gr = fine.at(x, y);
       double dens = 0.5 + 0.32 * (lo - 0.5) * 2 * st.uneven + st.gradient * ((x - w / 2.0) * tx + (y - h / 2.0) * ty) * 1.4;
       dens += 0.55 * st.rim * rim;
-      Col col = mix(c, rimC, std::min(1.0, rim * 0.6 * st.rim));
+      Col col = mix(cc, rimCc, std::min(1.0, rim * 0.6 * st.rim));
       if (brad > 0) {
         double d = std::hypot(x - bcx, y - bcy) / brad + 0.6 * (frill.at(x, y) - 0.5) + 0.4 * (low.at(x, y) - 0.5);
         if (d < 1.0) {
           double fringe = smooth(0.78, 0.97, d) * (1 - smooth(0.97, 1.04, d));
           dens = dens * (1 - st.bloomDepth * (1 - smooth(0.45, 0.95, d))) + 0.3 * fringe;
-          col = mix(bloomC, rimC, fringe);
+          col = mix(bloomCc, rimCc, fringe);
         }
       }
       // Granulation: pigment caught in the grain of the paper.
       dens *= 1 - st.granulation * 0.32 * (gr - 0.5) * 2 * (0.6 + 0.4 * lo);
-      double a = std::clamp(m * std::max(dens * st.strength, st.floor), 0.0, 0.97);
+      double a = std::clamp(m * std::max(dens * st.strength, st.floor * (st.feather > 0 ? m : 1.0)), 0.0, 0.97);
       auto q = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * a * 255)); };
       p[x] = (uint32_t(std::lround(a * 255)) << 24) | (q(col.r) << 16) | (q(col.g) << 8) | q(col.b);
     }
