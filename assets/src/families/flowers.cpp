@@ -374,22 +374,32 @@ std::vector<Family> flowerFamilies() {
     f.seg = [oneLeaf, inwardOf, alongOf](FrameCtx& F, const Seg& s, Rng& r) {
       auto pts = F.sideLine(s, -F.D * 0.08, r, 0);
       const double inward = inwardOf(s.side), along = alongOf(s.side);
-      // The back row: long dark blades and palms leaning forward along the run.
+      // The back row: long dark blades and palms leaning forward along the run, some much
+      // longer than others.
       Rng br = r.sub("back");
       alongPath(pts, F.D * 0.7, F.D * br.range(0.1, 0.6), [&](Pt p, double, int i) {
-        double lean = br.range(0.55, 0.85);
+        double lean = br.range(0.35, 0.95);
         double a = inward + (along - inward) * lean / (kPi / 2);
-        oneLeaf(F, br, i % 3 == 1 ? 1 : 2, p, F.D * br.range(0.85, 1.05), a, F.pal.at(size_t(i % 2 ? 0 : 4)));
+        double size = br.chance(0.2) ? br.range(1.2, 1.4) : br.range(0.65, 1.0);
+        oneLeaf(F, br, i % 3 == 1 ? 1 : 2, p, F.D * size, a, F.pal.at(size_t(i % 2 ? 0 : 4)));
       });
-      // The front row: monstera and elephant's ears leaning back against them.
+      // The front row: monstera and elephant's ears leaning back against them, a big one
+      // reaching in now and then, small ones tucked between; the mustard accents come in
+      // twos and threes of different kinds.
       Rng fr = r.sub("front");
-      alongPath(pts, F.D * 1.05, F.D * fr.range(0.2, 0.9), [&](Pt p, double, int i) {
-        double lean = fr.range(0.15, 0.45);
+      int accent = fr.irange(3, 6);
+      alongPath(pts, F.D * 0.95, F.D * fr.range(0.2, 0.9), [&](Pt p, double, int i) {
+        double lean = fr.range(0.05, 0.6);
         double a = inward - (along - inward) * lean / (kPi / 2);
-        int kind = i % 4 == 3 ? 3 : 0;
+        bool big = fr.chance(0.22);
+        int kind = big ? 0 : i % 3 == 2 ? 3 : fr.chance(0.5) ? 0 : 3;
         Col c = F.pal.at(size_t(kind == 3 ? 3 : 1 + (i % 2)));
-        if (i % 7 == 5) c = F.pal.at(5);
-        oneLeaf(F, fr, kind, p, F.D * fr.range(0.8, 1.0), a, c);
+        bool mustard = i >= accent && i < accent + 2 + (accent % 2);
+        if (mustard) c = F.pal.at(5);
+        double size = big ? fr.range(1.15, 1.35) : fr.range(0.55, 0.9);
+        if (mustard) size *= 0.8;
+        oneLeaf(F, fr, kind, p + polar(F.D * (big ? 0.0 : fr.range(0.0, 0.1)), inward + kPi), F.D * size, a, c);
+        if (i >= accent + 3) accent = i + fr.irange(5, 8);
       });
     };
     f.cap = [oneLeaf](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
@@ -408,7 +418,7 @@ std::vector<Family> flowerFamilies() {
         oneLeaf(F, r, 3, o, S * 0.42, inward + 0.45, F.pal.at(3));
         return;
       }
-      const double S = a.size, spread = a.a1 - a.a0;
+      const double S = a.size * (a.main ? 0.9 : 1.0), spread = a.a1 - a.a0;
       const bool big = a.main;
       // Back: long blades fanned across the corner.
       int nb = big ? 6 : 4;

@@ -35,7 +35,7 @@ void graphicMonstera(cairo_t* cr, Rng& rng, double x, double y, double len, doub
   cairo_save(cr);
   blade();
   cairo_clip(cr);
-  const int cuts = rng.irange(5, 7);
+  const int cuts = rng.irange(4, 7);
   const double sp = 0.68 / cuts;
   auto slitPath = [&](int s, double t, double wIn, double wOut, double deep) {
     Pt in{len * t, s * len * deep}, out{len * (t + 0.12), s * len * 0.62};
@@ -54,7 +54,8 @@ void graphicMonstera(cairo_t* cr, Rng& rng, double x, double y, double len, doub
     for (int i = 0; i < cuts; ++i) {
       double t = 0.14 + i * sp + rng.range(-0.01, 0.01);
       if (i == cuts - 1 && rng.chance(0.5)) continue;
-      slitPath(s, t, len * 0.008, len * rng.range(0.032, 0.045), rng.range(0.1, 0.17));
+      // Slits of their own lengths: some reach nearly to the midrib, some only part way in.
+      slitPath(s, t, len * 0.008, len * rng.range(0.03, 0.055), rng.chance(0.3) ? rng.range(0.22, 0.3) : rng.range(0.08, 0.16));
       if (i > 0 && i < cuts - 1 && rng.chance(0.45)) {
         cairo_save(cr);
         cairo_translate(cr, len * (t + sp * 0.5), s * len * 0.07);
