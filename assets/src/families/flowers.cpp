@@ -224,15 +224,44 @@ std::vector<Family> flowerFamilies() {
         double a = towards + (k - (n - 1) / 2.0) * r.range(0.12, 0.2) + r.range(-0.08, 0.08);
         Pt foot = p + polar(F.D * r.range(-0.06, 0.06), towards + kPi / 2);
         lavenderStem(F.cr, r, foot.x, foot.y, len * r.range(0.7, 1.05), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf,
-                     kindOf(r), k % 2 == 0);
+                     kindOf(r), k == 0);
       }
     };
-    f.seg = [tuft, inwardOf](FrameCtx& F, const Seg& s, Rng& r) {
+    // Lavender grows up: along the bottom upright tufts bent by the wind; up the sides long
+    // stems rise from the edge at a slant, all leaning the same way, fuller low down and
+    // thinning towards the top; along the top cut stems lie in bundles, heads along the edge.
+    f.seg = [tuft, inwardOf, kindOf](FrameCtx& F, const Seg& s, Rng& r) {
       auto pts = F.sideLine(s, -F.D * 0.02, r, 0);
-      const double inward = inwardOf(s.side);
-      alongPath(pts, F.D * 0.34, F.D * r.range(0.05, 0.3), [&](Pt p, double, int) {
-        double lean = r.range(0.3, 0.55);
-        tuft(F, r, p, inward - lean, F.D * r.range(0.85, 1.15), r.irange(4, 6));
+      const double inward = inwardOf(s.side), up = -kPi / 2;
+      const double wind = 0.38;  // the mistral bends everything towards the right
+      if (s.side == Bottom) {
+        alongPath(pts, F.D * 0.28, F.D * r.range(0.05, 0.25), [&](Pt p, double, int) {
+          tuft(F, r, p, up + wind + r.range(-0.12, 0.12), F.D * r.range(1.0, 1.3), r.irange(5, 7));
+        });
+        return;
+      }
+      if (s.side == Top) {
+        // Bundles of cut stems laid along the top, their heads pointing along the edge.
+        alongPath(pts, F.D * 0.7, F.D * r.range(0.2, 0.5), [&](Pt p, double, int i) {
+          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.12, 0.12);
+          for (int k = 0; k < r.irange(3, 5); ++k) {
+            Pt foot = p + polar(F.D * r.range(0.15, 0.5), inward) + polar(F.D * r.range(-0.35, 0.05), dir);
+            double a = dir + (dir == 0.0 ? 1 : -1) * r.range(0.02, 0.22);
+            lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.9, 1.25), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
+                         F.pal.leaf, kindOf(r), false);
+          }
+        });
+        return;
+      }
+      // Up a side: slanted stems from the edge, leaning into the frame and upwards.
+      const double H = F.H;
+      alongPath(pts, F.D * 0.15, F.D * r.range(0.02, 0.1), [&](Pt p, double, int) {
+        double fromFoot = 1 - p.y / H;  // 0 at the bottom, 1 at the top
+        if (r.chance(0.35 * fromFoot)) return;
+        double slant = r.range(0.6, 0.9);
+        double a = up + (s.side == Left ? slant : -slant) + (s.side == Left ? wind * 0.3 : wind * 0.3);
+        double len = F.D * r.range(0.9, 1.25) * (1.0 - 0.3 * fromFoot);
+        lavenderStem(F.cr, r, p.x, p.y, len, a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf, kindOf(r), false);
       });
     };
     // A run ends in a small tuft leaning on past its end.
@@ -265,7 +294,7 @@ std::vector<Family> flowerFamilies() {
       }
       const double bis = (a.a0 + a.a1) / 2;
       Pt tie = Pt{a.x, a.y} + polar(a.size * 0.2, bis);
-      bunch(F, r, tie, bis, a.main ? 1.25 : 1.0, a.size, a.main ? 22 : a.size > F.D * 1.5 ? 14 : 9);
+      bunch(F, r, tie, bis, a.main ? 1.3 : 1.0, a.size, a.main ? 30 : a.size > F.D * 1.5 ? 16 : 9);
     };
     T.push_back(f);
   }

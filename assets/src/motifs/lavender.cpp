@@ -23,7 +23,7 @@ void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double 
     for (int k = 0; k < 2; ++k) {
       Pt p = at(rng.range(0.05, 0.2));
       for (int sd = -1; sd <= 1; sd += 2)
-        leaf(cr, p.x, p.y, len * rng.range(0.16, 0.26), dir(0.1) + sd * rng.range(0.35, 0.6), mix(stem, hex("#a8b8a0"), 0.4), 0.12,
+        leaf(cr, p.x, p.y, len * rng.range(0.16, 0.26), dir(0.1) + sd * rng.range(0.35, 0.6), mix(stem, hex("#4f6a46"), 0.35), 0.12,
              false);
     }
   // Colour deepens towards the tip, each whorl a little its own.
