@@ -321,14 +321,22 @@ std::vector<Family> flowerFamilies() {
         double a = inward + (i % 2 ? 1 : -1) * lr.range(0.35, 0.9);
         peonyLeaf(F.cr, lr, p.x, p.y, F.D * lr.range(0.6, 0.85), a, leafCol(F, lr));
       });
+      // Blooms come in twos and threes with stretches of foliage and buds between.
       Rng br = r.sub("blooms");
       auto mid = F.sideLine(s, F.D * 0.42, r, F.D * 0.08);
-      alongPath(mid, F.D * 1.2, F.D * br.range(0.3, 0.9), [&](Pt p, double, int i) {
-        if (i % 3 == 1) {
-          gardenPeony(F.cr, br, p.x, p.y, F.D * br.range(0.4, 0.5), F.pal.at(size_t(br.irange(0, 3))));
-        } else {
+      int left = 0, gap = br.irange(2, 5);
+      alongPath(mid, F.D * 0.55, F.D * br.range(0.2, 0.6), [&](Pt p, double, int) {
+        if (left == 0 && --gap <= 0) {
+          left = br.irange(2, 3);
+          gap = br.irange(4, 7);
+        }
+        if (left > 0) {
+          --left;
+          Pt q = p + polar(F.D * br.range(-0.08, 0.12), inward);
+          gardenPeony(F.cr, br, q.x, q.y, F.D * br.range(0.34, 0.48), F.pal.at(size_t(br.irange(0, 3))));
+        } else if (br.chance(0.45)) {
           Pt q = p + polar(F.D * br.range(0.0, 0.15), inward);
-          peonyBud(F.cr, br, q.x, q.y, F.D * br.range(0.09, 0.13), inward + kPi / 2 + br.range(-0.5, 0.5), F.pal.at(1), F.pal.leaf);
+          peonyBud(F.cr, br, q.x, q.y, F.D * br.range(0.08, 0.12), inward + kPi / 2 + br.range(-0.5, 0.5), F.pal.at(1), F.pal.leaf);
         }
       });
     };

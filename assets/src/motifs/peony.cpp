@@ -47,6 +47,12 @@ void shadePetal(cairo_t* cr, Pt from, Pt to, Col deep, Col light, double lineW, 
 
 void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_save(cr);
+  // Each bloom its own pose: turned, seen more or less from the side, more or less open.
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, rng.range(-0.4, 0.4));
+  cairo_scale(cr, 1.0, rng.range(0.78, 1.0));
+  cairo_translate(cr, -cx, -cy);
+  const double open = rng.range(0.75, 1.0);
   const Col deep = mix(darken(c, 0.28), hex("#8a2a4a"), 0.25), pale = lighten(c, 0.45), rimLine = darken(c, 0.4);
   const double lw = std::max(0.5, r * 0.012);
   const double tilt = rng.range(-0.25, 0.25);
@@ -66,9 +72,25 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     ruffledPetal(cr, rng, b, a, r * rng.range(0.9, 1.0), 0.5, 3);
     shadePetal(cr, b, b + polar(r, a), deep, lighten(c, 0.15), lw, rimLine);
   }
+  // The front of the cup: three or four broad guard petals of their own, opening down and
+  // out towards the viewer under the dome, overlapping, wavy at the rim, shaded from the
+  // heart; the outer ones first, the middle one last.
+  const int front = rng.irange(3, 4);
+  std::vector<int> order;
+  for (int i = 0; i < front; ++i) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](int p, int q) {
+    return std::abs(p - (front - 1) / 2.0) > std::abs(q - (front - 1) / 2.0);
+  });
+  for (int i : order) {
+    double a = kPi / 2 + tilt * 0.5 + (i - (front - 1) / 2.0) * rng.range(0.5, 0.62);
+    Pt b = o + Pt{0, r * 0.05};
+    double l = r * rng.range(0.88, 1.0);
+    ruffledPetal(cr, rng, b, a, l, rng.range(0.38, 0.48), 3);
+    shadePetal(cr, b, b + polar(l, a), deep, mix(c, pale, rng.range(0.25, 0.5)), lw, rimLine);
+  }
   // The dome: crumpled petals heaped inside the cup, from the back to the front, each a
   // little cup of its own with a pale ruffled rim and a deep crease beneath it.
-  const int heap = rng.irange(22, 28);
+  const int heap = int(rng.irange(22, 28) * open);
   for (int i = 0; i < heap; ++i) {
     double u = double(i) / (heap - 1);
     double row = -0.62 + 0.95 * u;  // from the back of the dome towards the front
@@ -80,32 +102,6 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     ruffledPetal(cr, rng, b, a, pr, rng.range(0.6, 0.85), 2);
     Col pc = mix(c, pale, rng.range(0.2, 0.65) * (0.6 + 0.4 * u));
     shadePetal(cr, b, b + polar(pr, a), mix(deep, c, 0.35), pc, lw * 0.8, rimLine);
-  }
-  // The front of the cup: broad petals curving up towards the viewer, each a bowl whose
-  // ruffled upper rim is lit and whose foot falls into shade, hiding the foot of the dome.
-  const int front = rng.irange(2, 3);
-  for (int i = 0; i < front; ++i) {
-    double off = (i - (front - 1) / 2.0) * r * (front == 2 ? 0.42 : 0.45) + r * rng.range(-0.04, 0.04);
-    double hw = r * rng.range(0.48, 0.58), top = cy + r * rng.range(0.12, 0.25), foot = cy + r * rng.range(0.8, 0.9);
-    double x0 = cx + off - hw, x1 = cx + off + hw;
-    const double ph = rng.range(0, 6.3);
-    cairo_move_to(cr, x0, top + r * 0.08);
-    const int n = 18;
-    for (int k = 1; k <= n; ++k) {
-      double u = double(k) / n;
-      double y = top - r * 0.12 * std::sin(kPi * u) + r * 0.035 * std::sin(u * 4 * 2 * kPi + ph) + r * 0.08 * (1 - std::sin(kPi * u));
-      cairo_line_to(cr, x0 + (x1 - x0) * u, y);
-    }
-    cairo_curve_to(cr, x1 + hw * 0.1, top + (foot - top) * 0.5, cx + off + hw * 0.5, foot, cx + off, foot);
-    cairo_curve_to(cr, cx + off - hw * 0.5, foot, x0 - hw * 0.1, top + (foot - top) * 0.5, x0, top + r * 0.08);
-    cairo_close_path(cr);
-    shadePetal(cr, Pt{cx + off, foot}, Pt{cx + off, top - r * 0.1}, deep, mix(c, pale, 0.55), lw, rimLine);
-    // The curl of the rim, a lighter band just under its edge.
-    cairo_move_to(cr, x0 + hw * 0.2, top + r * 0.02);
-    cairo_curve_to(cr, cx + off - hw * 0.3, top - r * 0.1, cx + off + hw * 0.3, top - r * 0.1, x1 - hw * 0.2, top + r * 0.02);
-    setCol(cr, hex("#ffffff"), 0.35);
-    cairo_set_line_width(cr, r * 0.035);
-    cairo_stroke(cr);
   }
   // A soft light on the upper heart of the dome.
   cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.1, cy - r * 0.25, 0, cx - r * 0.1, cy - r * 0.25, r * 0.5);
@@ -150,20 +146,32 @@ void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
 
 void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
   Placed local(cr, x, y, angle);
-  // A stalk forking into three long pointed leaflets, the middle one the longest and often
-  // cut again into two lobes.
-  const double stalk = len * 0.3;
+  // A red-tinged stalk forking in three, each fork bearing two or three long, narrow,
+  // glossy leaflets.
+  const double stalk = len * 0.28;
+  const Col red = mix(darken(c, 0.2), hex("#8a3a3a"), 0.55);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, stalk, 0);
-  setCol(cr, darken(c, 0.2));
-  cairo_set_line_width(cr, std::max(0.8, len * 0.02));
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setCol(cr, red);
+  cairo_set_line_width(cr, std::max(0.8, len * 0.018));
   cairo_stroke(cr);
   for (int k = -1; k <= 1; ++k) {
-    double a = k * rng.range(0.55, 0.8), l = (len - stalk) * (k ? rng.range(0.65, 0.8) : 1.0);
-    Col lc = mix(c, k ? darken(c, 0.12) : lighten(c, 0.08), 0.6);
-    leaf(cr, stalk, 0, l, a, lc, 0.3, true);
-    if (k == 0 && rng.chance(0.6)) leaf(cr, stalk + l * 0.3 * std::cos(a), l * 0.3 * std::sin(a), l * 0.6, a + 0.45, lc, 0.3, true);
+    double a = k * rng.range(0.5, 0.75);
+    double fork = len * (k ? 0.12 : 0.16);
+    Pt f = Pt{stalk, 0} + polar(fork, a);
+    cairo_move_to(cr, stalk, 0);
+    cairo_line_to(cr, f.x, f.y);
+    setCol(cr, red);
+    cairo_set_line_width(cr, std::max(0.6, len * 0.012));
+    cairo_stroke(cr);
+    int n = rng.irange(2, 3);
+    for (int j = 0; j < n; ++j) {
+      double la = a + (j - (n - 1) / 2.0) * rng.range(0.3, 0.45);
+      double l = (len - stalk - fork) * rng.range(0.7, 1.0) * (j == (n - 1) / 2 ? 1.0 : 0.85);
+      Col lc = mix(c, j % 2 ? darken(c, 0.15) : lighten(c, 0.06), 0.7);
+      leaf(cr, f.x, f.y, l, la, lc, 0.2, true);
+    }
   }
 }
 
