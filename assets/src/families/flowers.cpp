@@ -26,7 +26,7 @@ std::vector<Family> flowerFamilies() {
     f.shadow = 0.0;
     f.grainAmount = 0.0;
     f.warmBacklight = true;
-    static const char* kTints[] = {"#d86c8a", "#9580d2", "#e48e5e", "#5fa8c6"};
+    static const char* kTints[] = {"#e895a9", "#ad9ade", "#f2ad84", "#8cc6d8"};
     auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
     // One flower of the bouquet, of kind 0 loose rose, 1 open blossom, 2 berries on a sprig.
     auto bloomOf = [](FrameCtx& F, Rng& r, int kind, Pt p, double rad, int colour) {
@@ -52,7 +52,8 @@ std::vector<Family> flowerFamilies() {
       g.rag = 0.5;
       g.uneven = 0.45;
       g.floor = 0.55;
-      g.feather = std::max(2.0, 5.0 * F.u);
+      g.feather = std::max(2.0, 6.0 * F.u);
+      g.rag = 0.9;
       cairo_matrix_t toPage;
       cairo_get_matrix(cr, &toPage);
       cairo_matrix_invert(&toPage);
@@ -69,8 +70,9 @@ std::vector<Family> flowerFamilies() {
         u = u * u * (3 - 2 * u);
         return mix(knots[k], knots[std::min(k + 1, knots.size() - 1)], u);
       };
-      double ph = r.range(0, 6.3), fq = r.range(1.5, 3.0), depth = F.D * r.range(0.36, 0.46);
-      wetGlaze(cr, r, [&](cairo_t* t) {
+      double ph = r.range(0, 6.3), fq = r.range(1.5, 3.0), depth = F.D * r.range(0.4, 0.5);
+      // The band's outline, its inner edge drawn `k` of the way in.
+      auto band = [&](cairo_t* t, double k) {
         std::vector<Pt> poly;
         poly.push_back(outer[0] + polar(F.D * 0.3, inward + kPi));
         for (size_t i = 0; i < n; ++i) poly.push_back(outer[i]);
@@ -88,17 +90,34 @@ std::vector<Family> flowerFamilies() {
           if (s.t1 < 1 && u > 1 - fade) e = std::sin(kPi / 2 * (1 - u) / fade);
           e = std::sqrt(std::max(0.0, e));
           double d = depth * e * (1 + 0.3 * std::sin(ph + u * fq * 2 * kPi) + 0.12 * std::sin(ph * 2 + u * fq * 5.3 * kPi));
-          poly.push_back(q + polar(F.D * 0.2 * e + d, inward));
+          poly.push_back(q + polar((F.D * 0.2 * e + d) * k, inward));
         }
         smoothClosedPath(t, poly);
-      }, hex(kTints[0]), g);
+      };
+      // Paint on paper: a sheet of paper white under the wash, stopping a little short of
+      // the wash's edge, so that only its last stretch lies over the photo.
+      Glaze paper;
+      paper.strength = 2.0;
+      paper.floor = 0.97;
+      paper.rim = 0;
+      paper.bloom = 0;
+      paper.granulation = 0.3;
+      paper.uneven = 0.2;
+      paper.rag = 0.6;
+      paper.multiply = false;
+      paper.feather = std::max(2.0, 4.0 * F.u);
+      wetGlaze(cr, r, [&](cairo_t* t) { band(t, 0.8); }, hex("#fbf7ef"), paper);
+      wetGlaze(cr, r, [&](cairo_t* t) { band(t, 1.0); }, hex(kTints[0]), g);
       // A few sprigs and buds along it, far apart, leaning along the run.
       auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.12);
       alongPath(pts, F.D * 1.0, F.D * r.range(0.3, 0.8), [&](Pt p, double ang, int i) {
         double lean = ang + (i % 2 ? 0.35 : -0.35) * (i % 3 ? 1 : -1);
         if (i % 3 == 2) {
-          bloomOf(F, r, 1, p, F.D * r.range(0.14, 0.2), r.irange(0, 3));
-          watercolourLeaf(cr, r, p.x, p.y, F.D * 0.4, lean + kPi, mix(F.pal.leaf, hex("#7fae8a"), r.uni()));
+          // A medium spray: leaves and a sprig behind an open blossom.
+          watercolourSprig(cr, r, p.x, p.y, F.D * r.range(0.6, 0.8), lean, F.pal.leaf, F.pal.at(size_t(r.irange(0, 3))));
+          watercolourLeaf(cr, r, p.x, p.y, F.D * 0.45, lean + kPi, mix(F.pal.leaf, hex("#7fae8a"), r.uni()));
+          watercolourLeaf(cr, r, p.x, p.y, F.D * 0.38, lean + kPi * 0.6, mix(F.pal.leaf, hex("#3f7a6a"), r.uni()));
+          bloomOf(F, r, i % 2, p, F.D * r.range(0.2, 0.26), r.irange(0, 3));
         } else {
           watercolourSprig(cr, r, p.x, p.y, F.D * r.range(0.55, 0.8), lean, F.pal.leaf,
                            r.chance(0.5) ? F.pal.at(size_t(r.irange(0, 3))) : Col{0, 0, 0, 0});
