@@ -327,7 +327,7 @@ std::vector<Family> flowerFamilies() {
   {
     Family f;
     f.prefix = "pivoines";
-    f.pal = pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c"}, "#4f7a3a", "#e8c07a", "#4a1a2a");
+    f.pal = pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c", "#f2b8c0", "#a8325e"}, "#4f7a3a", "#e8c07a", "#4a1a2a");
     f.depth = 0.14;
     f.shadow = 0.3;
     auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
@@ -336,7 +336,7 @@ std::vector<Family> flowerFamilies() {
       const double inward = inwardOf(s.side);
       auto pts = F.sideLine(s, -F.D * 0.04, r, 0);
       Rng lr = r.sub("leaves");
-      alongPath(pts, F.D * 0.28, F.D * lr.range(0.0, 0.2), [&](Pt p, double, int i) {
+      alongPath(pts, F.D * 0.36, F.D * lr.range(0.0, 0.2), [&](Pt p, double, int i) {
         double a = inward + (i % 2 ? 1 : -1) * lr.range(0.35, 0.9);
         peonyLeaf(F.cr, lr, p.x, p.y, F.D * lr.range(0.6, 0.85), a, leafCol(F, lr));
       });
@@ -344,18 +344,20 @@ std::vector<Family> flowerFamilies() {
       Rng br = r.sub("blooms");
       auto mid = F.sideLine(s, F.D * 0.42, r, F.D * 0.08);
       int left = 0, gap = br.irange(2, 5);
-      alongPath(mid, F.D * 0.55, F.D * br.range(0.2, 0.6), [&](Pt p, double, int) {
+      alongPath(mid, F.D * 0.62, F.D * br.range(0.2, 0.6), [&](Pt p, double, int) {
         if (left == 0 && --gap <= 0) {
-          left = br.irange(2, 3);
-          gap = br.irange(4, 7);
+          left = br.irange(1, 2);
+          gap = br.irange(3, 6);
         }
         if (left > 0) {
           --left;
-          Pt q = p + polar(F.D * br.range(-0.08, 0.12), inward);
-          gardenPeony(F.cr, br, q.x, q.y, F.D * br.range(0.34, 0.48), F.pal.at(size_t(br.irange(0, 3))));
+          // A group spreads across the band as well as along it.
+          Pt q = p + polar(F.D * (left % 2 ? br.range(0.2, 0.32) : br.range(-0.12, 0.0)), inward);
+          gardenPeony(F.cr, br, q.x, q.y, F.D * (left % 2 ? br.range(0.4, 0.5) : br.range(0.26, 0.34)), F.pal.at(size_t(br.irange(0, 5))));
         } else if (br.chance(0.45)) {
           Pt q = p + polar(F.D * br.range(0.0, 0.15), inward);
-          peonyBud(F.cr, br, q.x, q.y, F.D * br.range(0.08, 0.12), inward + kPi / 2 + br.range(-0.5, 0.5), F.pal.at(1), F.pal.leaf);
+          peonyBud(F.cr, br, q.x, q.y, F.D * br.range(0.06, 0.14), inward + kPi / 2 + br.range(-0.5, 0.5), F.pal.at(size_t(br.chance(0.3) ? 5 : 1)),
+                   F.pal.leaf);
         }
       });
     };

@@ -49,8 +49,10 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_save(cr);
   // Each bloom its own pose: turned, seen more or less from the side, more or less open.
   cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, rng.range(-0.4, 0.4));
-  cairo_scale(cr, 1.0, rng.range(0.78, 1.0));
+  // Some face the viewer, some are seen three-quarters or from the side, the cup's depth
+  // foreshortened.
+  cairo_rotate(cr, rng.range(-0.6, 0.6));
+  cairo_scale(cr, 1.0, rng.chance(0.5) ? rng.range(0.55, 0.75) : rng.range(0.8, 1.0));
   cairo_translate(cr, -cx, -cy);
   const double open = rng.range(0.75, 1.0);
   const Col deep = mix(darken(c, 0.28), hex("#8a2a4a"), 0.25), pale = lighten(c, 0.45), rimLine = darken(c, 0.4);
@@ -101,7 +103,7 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     Pt b{x, y + pr * 0.5};
     ruffledPetal(cr, rng, b, a, pr, rng.range(0.6, 0.85), 2);
     Col pc = mix(c, pale, rng.range(0.2, 0.65) * (0.6 + 0.4 * u));
-    shadePetal(cr, b, b + polar(pr, a), mix(deep, c, 0.35), pc, lw * 0.8, rimLine);
+    shadePetal(cr, b, b + polar(pr, a), mix(deep, darken(c, 0.35), 0.5), pc, lw * 0.8, rimLine);
   }
   // A soft light on the upper heart of the dome.
   cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.1, cy - r * 0.25, 0, cx - r * 0.1, cy - r * 0.25, r * 0.5);
@@ -149,7 +151,7 @@ void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double ang
   // A red-tinged stalk forking in three, each fork bearing two or three long, narrow,
   // glossy leaflets.
   const double stalk = len * 0.28;
-  const Col red = mix(darken(c, 0.2), hex("#8a3a3a"), 0.55);
+  const Col red = mix(darken(c, 0.2), hex("#8a3a3a"), 0.35);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, stalk, 0);
@@ -158,7 +160,7 @@ void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double ang
   cairo_stroke(cr);
   for (int k = -1; k <= 1; ++k) {
     double a = k * rng.range(0.5, 0.75);
-    double fork = len * (k ? 0.12 : 0.16);
+    double fork = len * (k ? 0.05 : 0.08);
     Pt f = Pt{stalk, 0} + polar(fork, a);
     cairo_move_to(cr, stalk, 0);
     cairo_line_to(cr, f.x, f.y);
