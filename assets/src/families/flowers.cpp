@@ -106,7 +106,7 @@ std::vector<Family> flowerFamilies() {
       paper.rag = 0.6;
       paper.multiply = false;
       paper.feather = std::max(2.0, 4.0 * F.u);
-      wetGlaze(cr, r, [&](cairo_t* t) { band(t, 0.8); }, hex("#fbf7ef"), paper);
+      wetGlaze(cr, r, [&](cairo_t* t) { band(t, 0.88); }, hex("#fbf7ef"), paper);
       wetGlaze(cr, r, [&](cairo_t* t) { band(t, 1.0); }, hex(kTints[0]), g);
       // A few sprigs and buds along it, far apart, leaning along the run.
       auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.12);
@@ -203,11 +203,13 @@ std::vector<Family> flowerFamilies() {
         }
         for (size_t i = outer.size(); i-- > 0;) {
           double u = double(i) / (outer.size() - 1);
-          Pt q = outer[i] + polar(F.D * (0.75 + 0.15 * std::sin(ph + u * 9)), inward);
+          // No deeper than the paint itself: the light shows at the paint's edge, never as a
+          // veil over the photo.
+          Pt q = outer[i] + polar(F.D * (0.5 + 0.08 * std::sin(ph + u * 9)), inward);
           cairo_line_to(t, q.x, q.y);
         }
         cairo_close_path(t);
-      }, hex("#fbe3b0"), g);
+      }, hex("#f6c98a"), g);
     };
     T.push_back(f);
   }
