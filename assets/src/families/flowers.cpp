@@ -10,84 +10,206 @@ std::vector<Family> flowerFamilies() {
   T.push_back(botanical("roses", pal({"#c8324a", "#e0708a", "#8e1c32"}, "#4c7a38", "#c9a14a", "#3b1820"),
                         {roseBloom(), plainLeaf(), nullptr, 0.95, 0.26}));
 
-  // Watercolour flowers: loose wet blooms with ragged pigment edges.
+  // Watercolour: a bouquet painted loose and wet, as on a card: no outline and no stem drawn
+  // with a pen, every petal and leaf one glaze that dried with a darker rim, an uneven
+  // middle and here and there a bloom, glazes darkening where they overlap. The corners hold
+  // the bouquets (loose roses, open blossoms with bleeding hearts, leaves of two brush
+  // strokes, sprigs and berries reaching along the sides); the sides are only a pale wash
+  // wandering along the edge, variegated wet in wet, with a few sprigs and buds and drops
+  // of spatter. Palette: rose madder, violet, warm sienna and cerulean, sap green.
+  // Variants: one big bouquet answered by a small one, reversed, four, two opposed, sides,
+  // a crown and a base; backlit it stays luminous, the paint lit from behind.
   {
-    // Loose blossoms and leaves set about a pale wash along the edge, spattered with drops;
-    // no stem and no outline: each shape is a wet glaze with its rim pooled darker.
-    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  watercolourBlossom(cr, r, x, y, rad * 1.25, p.at(size_t(i)), r.irange(5, 7));
-                },
-                [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-                  watercolourLeaf(cr, r, x, y, len * 1.1, a, mix(p.leaf, hex("#8fb3a3"), r.uni()));
-                },
-                [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  watercolourSplatter(F.cr, r, x, y, s * 1.2, F.pal.at(size_t(r.irange(0, 3))));
-                },
-                0.95, 0.32, 0.7};
-    b.drape = Botanical::Drape::Scatter;
-    b.clusterScale = 1.1;
-    b.underlay = [](FrameCtx& F, const Seg& s, Rng& r) {
-      // A pale wash laid along the edge first, the blossoms painted into it.
-      auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.1);
-      alongPath(pts, F.D * 0.55, 0, [&](Pt p, double ang, int i) {
-        static const char* tints[] = {"#f6d3da", "#ddd6f0", "#fbe2c8", "#d3e9ef"};
-        watercolourWashBlob(F.cr, r, p.x, p.y, F.D * r.range(0.45, 0.7), F.D * r.range(0.3, 0.45), ang, hex(tints[i % 4]),
-                            0.8);
+    Family f;
+    f.prefix = "aquarelle";
+    f.pal = pal({"#d9607a", "#8a72c8", "#e8955a", "#5aa0c0"}, "#5f9a6a", "#c8a96a", "#3b3150", "#fff1d6");
+    f.shadow = 0.0;
+    f.grainAmount = 0.0;
+    f.warmBacklight = true;
+    static const char* kTints[] = {"#e895a9", "#ad9ade", "#f2ad84", "#8cc6d8"};
+    auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
+    // One flower of the bouquet, of kind 0 loose rose, 1 open blossom, 2 berries on a sprig.
+    auto bloomOf = [](FrameCtx& F, Rng& r, int kind, Pt p, double rad, int colour) {
+      Col c = F.pal.at(size_t(colour));
+      if (kind == 0) watercolourRose(F.cr, r, p.x, p.y, rad, c);
+      else watercolourBlossom(F.cr, r, p.x, p.y, rad, c, r.irange(5, 6));
+    };
+    f.seg = [inwardOf, bloomOf](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      const double inward = inwardOf(s.side);
+      // The wash: one wet band along the edge whose colour drifts from tint to tint wet in
+      // wet, its inner edge a smooth wandering curve that melts into the paper.
+      auto outer = F.sideLine(s, -F.D * 0.2, r, 0);
+      const size_t n = outer.size();
+      const double runLen = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
+      std::vector<Col> knots;
+      int first = r.irange(0, 3);
+      for (int k = 0; k <= int(runLen / (F.D * 2.6)) + 1; ++k) knots.push_back(hex(kTints[(first + k + r.irange(0, 1)) % 4]));
+      Glaze g;
+      g.strength = 1.15;
+      g.bloom = 0.7;
+      g.bloomDepth = 0.15;
+      g.rag = 0.5;
+      g.uneven = 0.45;
+      g.floor = 0.55;
+      g.feather = std::max(2.0, 6.0 * F.u);
+      g.rag = 0.9;
+      cairo_matrix_t toPage;
+      cairo_get_matrix(cr, &toPage);
+      cairo_matrix_invert(&toPage);
+      const Side side = s.side;
+      const double t0 = s.t0, t1 = s.t1, W = F.W, H = F.H, step = F.D * 2.6;
+      g.colourAt = [&, toPage, side, t0, t1, W, H, step](double x, double y) {
+        double ux = x, uy = y;
+        cairo_matrix_transform_point(&toPage, &ux, &uy);
+        double along = side == Top ? ux - t0 * W : side == Bottom ? (1 - t0) * W - ux : side == Right ? uy - t0 * H : (1 - t0) * H - uy;
+        (void)t1;
+        double f = std::clamp(along / step, 0.0, double(knots.size() - 1) - 1e-6);
+        size_t k = size_t(f);
+        double u = f - double(k);
+        u = u * u * (3 - 2 * u);
+        return mix(knots[k], knots[std::min(k + 1, knots.size() - 1)], u);
+      };
+      double ph = r.range(0, 6.3), fq = r.range(1.5, 3.0), depth = F.D * r.range(0.4, 0.5);
+      // The band's outline, its inner edge drawn `k` of the way in.
+      auto band = [&](cairo_t* t, double k) {
+        std::vector<Pt> poly;
+        poly.push_back(outer[0] + polar(F.D * 0.3, inward + kPi));
+        for (size_t i = 0; i < n; ++i) poly.push_back(outer[i]);
+        poly.push_back(outer[n - 1] + polar(F.D * 0.3, inward + kPi));
+        const int steps = int(4 * (n - 1));
+        for (int j = steps; j >= 0; --j) {
+          double u = double(j) / steps, fi = u * (n - 1);
+          size_t a = std::min(size_t(fi), n - 2);
+          Pt q = outer[a] + (outer[a + 1] - outer[a]) * (fi - a);
+          // Full where the run meets a corner, thinning away over its last stretch where it
+          // stops short of one.
+          const double fade = 0.22;
+          double e = 1.0;
+          if (s.t0 > 0 && u < fade) e = std::sin(kPi / 2 * u / fade);
+          if (s.t1 < 1 && u > 1 - fade) e = std::sin(kPi / 2 * (1 - u) / fade);
+          e = std::sqrt(std::max(0.0, e));
+          double d = depth * e * (1 + 0.3 * std::sin(ph + u * fq * 2 * kPi) + 0.12 * std::sin(ph * 2 + u * fq * 5.3 * kPi));
+          poly.push_back(q + polar((F.D * 0.2 * e + d) * k, inward));
+        }
+        smoothClosedPath(t, poly);
+      };
+      // Paint on paper: a sheet of paper white under the wash, stopping a little short of
+      // the wash's edge, so that only its last stretch lies over the photo.
+      Glaze paper;
+      paper.strength = 2.0;
+      paper.floor = 0.97;
+      paper.rim = 0;
+      paper.bloom = 0;
+      paper.granulation = 0.3;
+      paper.uneven = 0.2;
+      paper.rag = 0.6;
+      paper.multiply = false;
+      paper.feather = std::max(2.0, 4.0 * F.u);
+      wetGlaze(cr, r, [&](cairo_t* t) { band(t, 0.88); }, hex("#fbf7ef"), paper);
+      wetGlaze(cr, r, [&](cairo_t* t) { band(t, 1.0); }, hex(kTints[0]), g);
+      // A few sprigs and buds along it, far apart, leaning along the run.
+      auto pts = F.sideLine(s, F.D * 0.35, r, F.D * 0.12);
+      alongPath(pts, F.D * 1.0, F.D * r.range(0.3, 0.8), [&](Pt p, double ang, int i) {
+        double lean = ang + (i % 2 ? 0.35 : -0.35) * (i % 3 ? 1 : -1);
+        if (i % 3 == 2) {
+          // A medium spray: leaves and a sprig behind an open blossom.
+          watercolourSprig(cr, r, p.x, p.y, F.D * r.range(0.6, 0.8), lean, F.pal.leaf, F.pal.at(size_t(r.irange(0, 3))));
+          watercolourLeaf(cr, r, p.x, p.y, F.D * 0.45, lean + kPi, mix(F.pal.leaf, hex("#7fae8a"), r.uni()));
+          watercolourLeaf(cr, r, p.x, p.y, F.D * 0.38, lean + kPi * 0.6, mix(F.pal.leaf, hex("#3f7a6a"), r.uni()));
+          bloomOf(F, r, i % 2, p, F.D * r.range(0.2, 0.26), r.irange(0, 3));
+        } else {
+          watercolourSprig(cr, r, p.x, p.y, F.D * r.range(0.55, 0.8), lean, F.pal.leaf,
+                           r.chance(0.5) ? F.pal.at(size_t(r.irange(0, 3))) : Col{0, 0, 0, 0});
+        }
+        if (r.chance(0.3)) watercolourSplatter(cr, r, p.x, p.y, F.D * 0.5, F.pal.at(size_t(r.irange(0, 3))));
       });
     };
-    Family f = botanical("aquarelle", pal({"#e48a9c", "#9b8ccf", "#f2a65a", "#6fb1c8"}, "#6e9c7a", "#c8a96a", "#3b3150"), b);
-    f.watercolour = true;
-    f.shadow = 0.0;
-    // À contre-jour: a luminous wash of pale pigments along the band, lightest towards the
-    // photo, its inner edge ragged and rimmed like dried paint, behind the blooms turned to
-    // darker pigment.
-    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+    auto bouquet = [bloomOf](FrameCtx& F, const Anchor& a, Rng& r, bool extra) {
       cairo_t* cr = F.cr;
-      auto outer = F.sideLine(s, 0, r, 0);
-      auto inner = F.sideLine(s, F.D * 0.95, r, F.D * 0.07);
-      auto wash = [&]() {
-        cairo_move_to(cr, outer[0].x, outer[0].y);
-        for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
-        for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
-        cairo_close_path(cr);
+      const double S = a.size;
+      const bool corner = a.role == Role::Corner;
+      const double bis = corner ? (a.a0 + a.a1) / 2 : (a.role == Role::Crown ? kPi / 2 : -kPi / 2);
+      const double lo = corner ? a.a0 : bis - kPi / 2, hi = corner ? a.a1 : bis + kPi / 2;
+      Pt o{a.x, a.y};
+      Pt heart = o + polar(S * (corner ? 0.3 : 0.12), bis);
+      // A soft wash under the bouquet.
+      if (!extra)
+        watercolourWashBlob(cr, r, heart.x, heart.y, S * 0.4, S * 0.3, bis + kPi / 2, hex(kTints[r.irange(0, 3)]), 0.6);
+      // The flowers: a big loose rose, open blossoms beside it, small ones further out; each
+      // with a leaf or two tucked behind it, pointing away from the heart of the bouquet.
+      struct B {
+        double d, da, rad;
+        int kind;
       };
-      double x, y, w, h;
-      F.segRect(s, F.D * 1.05, x, y, w, h);
-      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f4c9cf"), 0.45, hex("#fbe6d6"), hex("#fffaf0"));
-      wash();
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
-      // Blooms of wet colour inside the wash.
-      cairo_save(cr);
-      wash();
-      cairo_clip(cr);
-      static const char* tints[] = {"#f2a2b6", "#c3b2ec", "#f9c48e", "#a9d6e6"};
-      for (int i = 0; i < int((w + h) / (F.D * 0.6)); ++i) {
-        double cx = x + r.uni() * w, cy = y + r.uni() * h * 0.8, rr = F.D * r.range(0.3, 0.6);
-        if (s.side == Bottom) cy = y + h - (cy - y);
-        if (s.side == Left || s.side == Right) {
-          cx = x + r.uni() * w * 0.8;
-          cy = y + r.uni() * h;
-          if (s.side == Right) cx = x + w - (cx - x);
-        }
-        cairo_pattern_t* n = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
-        Col nc = hex(tints[i % 4]);
-        cairo_pattern_add_color_stop_rgba(n, 0, nc.r, nc.g, nc.b, 0.75);
-        cairo_pattern_add_color_stop_rgba(n, 0.7, nc.r, nc.g, nc.b, 0.45);
-        cairo_pattern_add_color_stop_rgba(n, 1, nc.r, nc.g, nc.b, 0);
-        cairo_set_source(cr, n);
-        cairo_arc(cr, cx, cy, rr, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(n);
+      std::vector<B> bs = extra ? std::vector<B>{{0.62, -0.5, 0.1, 1}, {0.66, 0.55, 0.09, 1}, {0.8, 0.05, 0.08, 0}}
+                                : std::vector<B>{{0.66, -0.6, 0.11, 1}, {0.68, 0.62, 0.12, 0}, {0.4, -0.5, 0.17, 1},
+                                                 {0.42, 0.52, 0.16, 1}, {0.05, 0.0, 0.26, 0}};
+      const double spread = corner ? 1.0 : 1.7;
+      // Long sprigs along the two edges first, then the leaves, then the flowers over them.
+      for (int k = 0; k < (extra ? 1 : 2); ++k) {
+        double ang = k ? hi - 0.14 : lo + 0.14;
+        Pt p = heart + polar(S * 0.2, ang);
+        watercolourSprig(cr, r, p.x, p.y, S * r.range(0.45, 0.55), ang, F.pal.leaf, F.pal.at(size_t(r.irange(0, 3))));
       }
-      // Pigment pooled along the dried edge.
-      cairo_move_to(cr, inner[0].x, inner[0].y);
-      for (auto& q : inner) cairo_line_to(cr, q.x, q.y);
-      setCol(cr, hex("#e7b9c4"), 0.8);
-      cairo_set_line_width(cr, std::max(2.0, F.D * 0.05));
-      cairo_stroke(cr);
-      cairo_restore(cr);
+      for (auto& b : bs) {
+        Pt p = heart + polar(S * b.d, bis + b.da * spread);
+        double out = b.d < 0.1 ? bis : std::atan2(p.y - heart.y, p.x - heart.x);
+        for (int sd = -1; sd <= 1; sd += 2) {
+          if (b.d < 0.1 ? false : r.chance(0.3)) continue;
+          Col lc = mix(F.pal.leaf, sd < 0 ? hex("#3f7a6a") : hex("#9ab86a"), r.uni() * 0.6);
+          watercolourLeaf(cr, r, p.x, p.y, S * r.range(0.22, 0.3) * (b.rad / 0.15 * 0.5 + 0.5), out + sd * r.range(0.5, 0.9), lc);
+        }
+      }
+      int ci = r.irange(0, 3);
+      for (auto& b : bs) {
+        Pt p = heart + polar(S * b.d, bis + b.da * spread);
+        bloomOf(F, r, b.kind, p, S * b.rad * r.range(0.9, 1.1), ci++);
+      }
+      if (!extra) watercolourSplatter(cr, r, heart.x, heart.y, S * 0.45, F.pal.at(size_t(r.irange(0, 3))));
+    };
+    f.anchor = [bouquet](FrameCtx& F, const Anchor& a, Rng& r) {
+      Anchor b = a;
+      b.size = a.role != Role::Corner ? std::min(a.size, F.D * 2.6) : a.size * (a.main ? 0.98 : 0.92);
+      bouquet(F, b, r, false);
+    };
+    f.spray = [bouquet](FrameCtx& F, const Anchor& a, Rng& r) {
+      Anchor b = a;
+      b.size = a.size * 1.25;
+      bouquet(F, b, r, true);
+    };
+    // A run ends in a sprig reaching on past it and a small blossom.
+    f.cap = [bloomOf](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      watercolourSprig(F.cr, r, at.x, at.y, F.D * 0.8, out + r.range(-0.2, 0.2), F.pal.leaf, F.pal.at(size_t(r.irange(0, 3))));
+      watercolourLeaf(F.cr, r, at.x, at.y, F.D * 0.45, out + 0.7, F.pal.leaf);
+      bloomOf(F, r, 1, at, F.D * 0.2, r.irange(0, 3));
+    };
+    // Backlit: the same paint with the light coming through the paper, a warm glow laid
+    // along the edge behind it.
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      auto outer = F.sideLine(s, -F.D * 0.2, r, 0);
+      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0.0 : kPi;
+      Glaze g;
+      g.strength = 0.5;
+      g.bloom = 0.6;
+      g.rag = 0.6;
+      g.floor = 0.55;
+      g.multiply = false;
+      double ph = r.range(0, 6.3);
+      wetGlaze(F.cr, r, [&](cairo_t* t) {
+        for (size_t i = 0; i < outer.size(); ++i) {
+          if (i == 0) cairo_move_to(t, outer[i].x, outer[i].y);
+          else cairo_line_to(t, outer[i].x, outer[i].y);
+        }
+        for (size_t i = outer.size(); i-- > 0;) {
+          double u = double(i) / (outer.size() - 1);
+          // No deeper than the paint itself: the light shows at the paint's edge, never as a
+          // veil over the photo.
+          Pt q = outer[i] + polar(F.D * (0.5 + 0.08 * std::sin(ph + u * 9)), inward);
+          cairo_line_to(t, q.x, q.y);
+        }
+        cairo_close_path(t);
+      }, hex("#f6c98a"), g);
     };
     T.push_back(f);
   }
@@ -101,128 +223,289 @@ std::vector<Family> flowerFamilies() {
        },
        plainLeaf(0.3), nullptr, 0.8, 0.3}));
 
-  // Lavender: sprigs of lavender in bunches, tied with ribbon.
+  // Lavender, as it grows in Provence and as it is dried: along the sides tufts of stems
+  // rise from the edge, each tuft fanned and all of them bent the same way as by the
+  // mistral, true lavender with its whorls apart, lavandin with long dense spikes and now
+  // and then a French lavender with its bracts like ears, each stem its own height, bow and
+  // shade; in the corners bunches tied with raffia, their cut stems crossing below the tie
+  // and their heads fanned out above it. Palette: lavender blues and violets, grey-green
+  // stems, natural raffia. Variants: one big bunch and its smaller answer, reversed, four,
+  // two opposed, sides, top and bottom, soft arms, fine, pastel.
   {
     Family f;
     f.prefix = "lavande";
-    // A run ends in a few sprigs tied with a bow.
-    f.cap = [](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
-      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
-      Pt base = at + polar(F.D * 0.3, inward + kPi);
-      for (int k = -2; k <= 2; ++k)
-        lavenderSprig(F.cr, r, base.x, base.y, F.D * r.range(0.85, 1.05), inward + kPi / 2 + k * 0.16 + (out - inward) * 0.25,
-                      F.pal.at(size_t(k + 2)), F.pal.leaf);
-      Pt knot = base + polar(F.D * 0.22, inward);
-      ribbonBow(F.cr, knot.x, knot.y, F.D * 0.24, inward - kPi / 2, hex("#d9c6f0"));
-    };
     f.pal = pal({"#8a6cc2", "#a98fd8", "#6a4ca0", "#c9b8ec"}, "#7a9a6a", "#c8b6e2", "#2a1f3a");
     f.depth = 0.14;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, F.D * 0.05, r, 0);
-      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
-      // Sprigs grow from the edge towards the photo (a sprig's own "up" turned onto `inward`).
-      alongPath(pts, F.D * 0.13, 0, [&](Pt p, double, int i) {
-        lavenderSprig(F.cr, r, p.x, p.y, F.D * r.range(0.75, 1.05) * (i % 2 ? 0.8 : 1.0), inward + kPi / 2 + r.range(-0.4, 0.4),
-                      F.pal.at(size_t(i % 3)), F.pal.leaf);
+    const Col raffia = hex("#d6bf8a");
+    auto kindOf = [](Rng& r) { return r.chance(0.1) ? 2 : r.chance(0.4) ? 1 : 0; };
+    auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
+    // A tuft of stems from one foot, fanned about `towards`.
+    auto tuft = [kindOf](FrameCtx& F, Rng& r, Pt p, double towards, double len, int n) {
+      for (int k = 0; k < n; ++k) {
+        double a = towards + (k - (n - 1) / 2.0) * r.range(0.12, 0.2) + r.range(-0.08, 0.08);
+        Pt foot = p + polar(F.D * r.range(-0.06, 0.06), towards + kPi / 2);
+        lavenderStem(F.cr, r, foot.x, foot.y, len * r.range(0.7, 1.05), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf,
+                     kindOf(r), k == 0);
+      }
+    };
+    // Lavender grows up: along the bottom upright tufts bent by the wind; up the sides long
+    // stems rise from the edge at a slant, all leaning the same way, fuller low down and
+    // thinning towards the top; along the top cut stems lie in bundles, heads along the edge.
+    f.seg = [tuft, inwardOf, kindOf](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, -F.D * 0.02, r, 0);
+      const double inward = inwardOf(s.side), up = -kPi / 2;
+      const double wind = 0.38;  // the mistral bends everything towards the right
+      if (s.side == Bottom) {
+        alongPath(pts, F.D * 0.28, F.D * r.range(0.05, 0.25), [&](Pt p, double, int) {
+          tuft(F, r, p, up + wind + r.range(-0.12, 0.12), F.D * r.range(1.0, 1.3), r.irange(5, 7));
+        });
+        return;
+      }
+      if (s.side == Top) {
+        // Bundles of cut stems laid along the top, their heads pointing along the edge.
+        alongPath(pts, F.D * 0.7, F.D * r.range(0.2, 0.5), [&](Pt p, double, int i) {
+          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.12, 0.12);
+          for (int k = 0; k < r.irange(3, 5); ++k) {
+            Pt foot = p + polar(F.D * r.range(0.15, 0.5), inward) + polar(F.D * r.range(-0.35, 0.05), dir);
+            double a = dir + (dir == 0.0 ? 1 : -1) * r.range(0.02, 0.22);
+            lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.9, 1.25), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
+                         F.pal.leaf, kindOf(r), false);
+          }
+        });
+        return;
+      }
+      // Up a side: slanted stems from the edge, leaning into the frame and upwards.
+      const double H = F.H;
+      alongPath(pts, F.D * 0.15, F.D * r.range(0.02, 0.1), [&](Pt p, double, int) {
+        double fromFoot = 1 - p.y / H;  // 0 at the bottom, 1 at the top
+        if (r.chance(0.35 * fromFoot)) return;
+        double slant = r.range(0.6, 0.9);
+        double a = up + (s.side == Left ? slant : -slant) + (s.side == Left ? wind * 0.3 : wind * 0.3);
+        double len = F.D * r.range(0.9, 1.25) * (1.0 - 0.3 * fromFoot);
+        lavenderStem(F.cr, r, p.x, p.y, len, a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf, kindOf(r), false);
       });
     };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      cairo_t* cr = F.cr;
-      double bis = (a.a0 + a.a1) / 2;
-      Pt base{a.x, a.y};
-      for (int i = 0; i < 9; ++i) {
-        double ang = bis + (i - 4) * 0.15;
-        lavenderSprig(cr, r, base.x, base.y, a.size * r.range(0.7, 0.95), ang + kPi / 2, F.pal.at(size_t(i % 3)), F.pal.leaf);
+    // A run ends in a small tuft leaning on past its end.
+    f.cap = [tuft, inwardOf](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+      double inward = inwardOf(s.side);
+      Pt foot = at + polar(F.D * 0.38, inward + kPi);
+      double lean = std::remainder(out - inward, 2 * kPi) > 0 ? 0.6 : -0.6;
+      tuft(F, r, foot, inward + lean, F.D * 0.8, 3);
+    };
+    // A bunch tied with raffia at `tie`, its heads fanned along `towards` over `spread`.
+    auto bunch = [kindOf, raffia](FrameCtx& F, Rng& r, Pt tie, double towards, double spread, double S, int n) {
+      for (int k = 0; k < n; ++k) {
+        double u = (k + r.range(0.2, 0.8)) / n;
+        double a = towards + spread * (u - 0.5);
+        // The stem crosses the tie: its cut foot lies on the far side.
+        Pt foot = tie + polar(S * r.range(0.14, 0.22), a + kPi) + polar(S * r.range(-0.03, 0.03), a + kPi / 2);
+        lavenderStem(F.cr, r, foot.x, foot.y, S * r.range(0.62, 0.9), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf,
+                     kindOf(r), false);
       }
-      Pt knot = base + polar(a.size * 0.2, bis);
-      ribbonBow(cr, knot.x, knot.y, a.size * 0.2, bis - kPi / 2, hex("#d9c6f0"));
+      raffiaTie(F.cr, r, tie.x, tie.y, std::max(F.D * 0.3, S * 0.16), towards + kPi / 2, raffia);
+    };
+    f.anchor = [bunch](FrameCtx& F, const Anchor& a, Rng& r) {
+      if (a.role != Role::Corner) {
+        // Two bunches tied together at the middle of the edge, lying along it.
+        double S = std::min(a.size, F.D * 2.6), inward = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
+        Pt tie = Pt{a.x, a.y} + polar(F.D * 0.35, inward);
+        bunch(F, r, tie, inward - 1.25, 0.7, S * 0.8, 9);
+        bunch(F, r, tie, inward + 1.25, 0.7, S * 0.8, 9);
+        return;
+      }
+      const double bis = (a.a0 + a.a1) / 2;
+      Pt tie = Pt{a.x, a.y} + polar(a.size * 0.2, bis);
+      bunch(F, r, tie, bis, a.main ? 1.3 : 1.0, a.size, a.main ? 30 : a.size > F.D * 1.5 ? 16 : 9);
     };
     T.push_back(f);
   }
 
-  // Peonies: heavy bouquets of full peonies in the corners, the sides only loose sprays of
-  // leaves and buds between single blooms, no vine.
+  // Peonies: big cupped blooms, a deep cup of broad ruffled guard petals round a dome of
+  // crumpled petals, in heavy bouquets in the corners with round buds and three-lobed
+  // leaves; along the sides a low unbroken bank of peony foliage from the edge, buds rising
+  // from it and now and then one open bloom, never a vine. Palette: blush, peony pink,
+  // shell and raspberry, deep foliage green. Variants: one big bouquet and its answer,
+  // reversed, four, two opposed, sides, top and bottom, soft arms, fine, pastel.
   {
-    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  if (rad < 14 || i % 3 == 2) bud(cr, r, x, y, std::min(rad, 12.0 + rad * 0.3), r.range(-0.5, 0.5), p.at(1), p.leaf);
-                  else peony(cr, r, x, y, rad * 1.2, p.at(size_t(i)));
-                },
-                plainLeaf(0.4), nullptr, 1.5, 0.34};
-    b.drape = Botanical::Drape::Scatter;
-    b.clusterScale = 1.25;
-    T.push_back(botanical("pivoines", pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c"}, "#55803f", "#e8c07a", "#4a1a2a"), b));
+    Family f;
+    f.prefix = "pivoines";
+    f.pal = pal({"#f4a6b8", "#e56b8d", "#fbd3dc", "#c94f7c", "#f2b8c0", "#a8325e"}, "#4f7a3a", "#e8c07a", "#4a1a2a");
+    f.depth = 0.14;
+    f.shadow = 0.3;
+    auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
+    auto leafCol = [](FrameCtx& F, Rng& r) { return mix(F.pal.leaf, r.chance(0.5) ? hex("#2f5a2a") : hex("#7a9a4a"), r.uni() * 0.6); };
+    f.seg = [inwardOf, leafCol](FrameCtx& F, const Seg& s, Rng& r) {
+      const double inward = inwardOf(s.side);
+      auto pts = F.sideLine(s, -F.D * 0.04, r, 0);
+      Rng lr = r.sub("leaves");
+      alongPath(pts, F.D * 0.36, F.D * lr.range(0.0, 0.2), [&](Pt p, double, int i) {
+        double a = inward + (i % 2 ? 1 : -1) * lr.range(0.35, 0.9);
+        peonyLeaf(F.cr, lr, p.x, p.y, F.D * lr.range(0.6, 0.85), a, leafCol(F, lr));
+      });
+      // Blooms come in twos and threes with stretches of foliage and buds between.
+      Rng br = r.sub("blooms");
+      auto mid = F.sideLine(s, F.D * 0.42, r, F.D * 0.08);
+      int left = 0, gap = br.irange(2, 5);
+      alongPath(mid, F.D * 0.62, F.D * br.range(0.2, 0.6), [&](Pt p, double, int) {
+        if (left == 0 && --gap <= 0) {
+          left = br.irange(1, 2);
+          gap = br.irange(3, 6);
+        }
+        if (left > 0) {
+          --left;
+          // A group spreads across the band as well as along it.
+          Pt q = p + polar(F.D * (left % 2 ? br.range(0.2, 0.32) : br.range(-0.12, 0.0)), inward);
+          gardenPeony(F.cr, br, q.x, q.y, F.D * (left % 2 ? br.range(0.4, 0.5) : br.range(0.26, 0.34)), F.pal.at(size_t(br.irange(0, 5))));
+        } else if (br.chance(0.45)) {
+          Pt q = p + polar(F.D * br.range(0.0, 0.15), inward);
+          peonyBud(F.cr, br, q.x, q.y, F.D * br.range(0.06, 0.14), inward + kPi / 2 + br.range(-0.5, 0.5), F.pal.at(size_t(br.chance(0.3) ? 5 : 1)),
+                   F.pal.leaf);
+        }
+      });
+    };
+    f.cap = [leafCol](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      for (int k = -1; k <= 1; ++k) peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.6, out + k * 0.6, leafCol(F, r));
+      Pt q = at + polar(F.D * 0.3, out);
+      peonyBud(F.cr, r, q.x, q.y, F.D * 0.12, out - kPi / 2, F.pal.at(1), F.pal.leaf);
+    };
+    f.anchor = [leafCol](FrameCtx& F, const Anchor& a, Rng& r) {
+      const bool corner = a.role == Role::Corner;
+      const double S = corner ? a.size : std::min(a.size, F.D * 2.4);
+      const double bis = corner ? (a.a0 + a.a1) / 2 : (a.role == Role::Crown ? kPi / 2 : -kPi / 2);
+      const double spread = corner ? a.a1 - a.a0 : kPi;
+      Pt o{a.x, a.y};
+      // Foliage fanned out behind, then buds on their stalks, then the blooms.
+      for (int i = 0; i < 9; ++i) {
+        double ang = bis - spread / 2 - 0.05 + (spread + 0.1) * (i + r.range(0.2, 0.8)) / 9;
+        peonyLeaf(F.cr, r, o.x, o.y, S * r.range(0.6, 0.78), ang, leafCol(F, r));
+      }
+      for (int k = 0; k < 3; ++k) {
+        double ang = bis + spread * (k - 1) * 0.36 + r.range(-0.1, 0.1);
+        Pt q = o + polar(S * r.range(0.68, 0.8), ang);
+        peonyBud(F.cr, r, q.x, q.y, S * r.range(0.05, 0.07), ang + kPi / 2, F.pal.at(size_t(k % 2 ? 3 : 1)), F.pal.leaf);
+      }
+      const bool big = a.main || S > F.D * 2.2;
+      struct B {
+        double d, da, rad;
+      };
+      std::vector<B> bs = big ? std::vector<B>{{0.6, -0.4, 0.17}, {0.62, 0.4, 0.18}, {0.34, 0.03, 0.29}}
+                              : std::vector<B>{{0.55, 0.36, 0.19}, {0.3, -0.12, 0.31}};
+      int ci = r.irange(0, 3);
+      for (auto& b : bs) {
+        Pt p = o + polar(S * b.d, bis + b.da * spread);
+        gardenPeony(F.cr, r, p.x, p.y, S * b.rad * r.range(0.92, 1.08), F.pal.at(size_t(ci++)));
+      }
+    };
+    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      for (int i = 0; i < 3; ++i) {
+        double ang = a.a0 + 0.2 + (a.a1 - a.a0 - 0.4) * (i + r.range(0.1, 0.9)) / 3.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.6, 0.85), ang);
+        peonyBud(F.cr, r, p.x, p.y, a.size * 0.05, ang + kPi / 2, F.pal.at(size_t(i)), F.pal.leaf);
+      }
+    };
+    T.push_back(f);
   }
 
-  // Graphic leaves: big flat leaves tucked in from the edge, overlapping in layers, dark
-  // ones behind and light ones in front; monstera, palm fronds and long banana blades.
+  // Graphic leaves, a flat botanical print: big tropical leaves each in one flat colour
+  // with lighter veins, monstera (its slits in the dark of the leaf beneath, never open onto
+  // the photo), fan palms, banana blades and elephant's ears. Along the sides they grow in
+  // one rhythm, a dark back row leaning one way and a lighter front row leaning the other,
+  // all turning round the frame the same way; the corners burst into a layered spray, banana
+  // blades fanned at the back, palms, then monstera and elephant's ears in front, with a
+  // mustard leaf or two as the print's accent. Palette: forest, emerald, sage, mint, teal
+  // and mustard. Variants: one burst and its smaller answer, reversed, four, two opposed,
+  // sides, top and bottom, soft arms, fine, pastel.
   {
     Family f;
     f.prefix = "feuilles";
-    f.pal = pal({"#1b5e3b", "#2e8b57", "#6fbf73", "#a3d9a5"}, "#2e8b57", "#e0c97a", "#0b2a18");
-    f.shadow = 0.2;
+    f.pal = pal({"#123f2e", "#1f6b48", "#3f9a68", "#8cc49a", "#0f4c4c", "#d9a441"}, "#2e8b57", "#e0c97a", "#0b2a18");
+    f.shadow = 0.25;
     f.grainAmount = 0.0;
-    // One leaf of the family, of kind 0 monstera, 1 palm frond, 2 banana blade, 3 small oval.
+    // One leaf of kind 0 monstera, 1 fan palm, 2 banana blade, 3 elephant's ear.
     auto oneLeaf = [](FrameCtx& F, Rng& r, int kind, Pt p, double len, double ang, Col c) {
-      if (kind == 0) monstera(F.cr, p.x, p.y, len, ang, c);
-      else if (kind == 1) palmLeaf(F.cr, r, p.x, p.y, len * 1.15, ang, c);
-      else if (kind == 2) leaf(F.cr, p.x, p.y, len * 1.2, ang, c, 0.24, true);
-      else leaf(F.cr, p.x, p.y, len * 0.7, ang, c, 0.46, true);
+      Col slit = darken(F.pal.at(0), 0.35);
+      if (kind == 0) graphicMonstera(F.cr, r, p.x, p.y, len, ang, c, slit);
+      else if (kind == 1) fanPalm(F.cr, r, p.x, p.y, len, ang, c);
+      else if (kind == 2) bananaLeaf(F.cr, r, p.x, p.y, len * 1.25, ang, c);
+      else arrowLeaf(F.cr, r, p.x, p.y, len * 0.85, ang, c);
     };
     auto inwardOf = [](Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 : s == Left ? 0.0 : kPi; };
-    f.seg = [oneLeaf, inwardOf](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, -F.D * 0.05, r, 0);
-      double inward = inwardOf(s.side);
-      // Three layers, back to front; each leaf leans along the run by its own angle.
-      for (int layer = 0; layer < 3; ++layer) {
-        Rng lr = r.sub("layer" + std::to_string(layer));
-        double step = F.D * (layer == 0 ? 0.55 : layer == 1 ? 0.75 : 1.1);
-        alongPath(pts, step, step * lr.range(0.2, 0.9), [&](Pt p, double, int i) {
-          int kind = layer == 2 ? (i % 2 ? 0 : 2) : layer == 1 ? (i % 3 == 0 ? 0 : 1) : (i % 2 ? 1 : 2);
-          double lean = (i % 2 ? 1 : -1) * lr.range(0.25, 0.75);
-          double len = F.D * (layer == 0 ? 1.0 : layer == 1 ? 0.95 : 0.8) * lr.range(0.8, 1.1);
-          Col c = F.pal.at(size_t(std::min(3, layer + lr.irange(0, 1))));
-          oneLeaf(F, lr, kind, p, len, inward + lean, c);
-        });
-      }
+    auto alongOf = [](Side s) { return s == Top ? 0.0 : s == Right ? kPi / 2 : s == Bottom ? kPi : -kPi / 2; };
+    f.seg = [oneLeaf, inwardOf, alongOf](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, -F.D * 0.08, r, 0);
+      const double inward = inwardOf(s.side), along = alongOf(s.side);
+      // The back row: long dark blades and palms leaning forward along the run, some much
+      // longer than others.
+      Rng br = r.sub("back");
+      alongPath(pts, F.D * 0.7, F.D * br.range(0.1, 0.6), [&](Pt p, double, int i) {
+        double lean = br.range(0.35, 0.95);
+        double a = inward + (along - inward) * lean / (kPi / 2);
+        double size = br.chance(0.2) ? br.range(1.2, 1.4) : br.range(0.65, 1.0);
+        oneLeaf(F, br, i % 3 == 1 ? 1 : 2, p, F.D * size, a, F.pal.at(size_t(i % 2 ? 0 : 4)));
+      });
+      // The front row: monstera and elephant's ears leaning back against them, a big one
+      // reaching in now and then, small ones tucked between; the mustard accents come in
+      // twos and threes of different kinds.
+      Rng fr = r.sub("front");
+      int accent = fr.irange(3, 6);
+      alongPath(pts, F.D * 0.95, F.D * fr.range(0.2, 0.9), [&](Pt p, double, int i) {
+        double lean = fr.range(0.05, 0.6);
+        double a = inward - (along - inward) * lean / (kPi / 2);
+        bool big = fr.chance(0.22);
+        int kind = big ? 0 : i % 3 == 2 ? 3 : fr.chance(0.5) ? 0 : 3;
+        Col c = F.pal.at(size_t(kind == 3 ? 3 : 1 + (i % 2)));
+        bool mustard = i >= accent && i < accent + 2 + (accent % 2);
+        if (mustard) c = F.pal.at(5);
+        double size = big ? fr.range(1.15, 1.35) : fr.range(0.55, 0.9);
+        if (mustard) size *= 0.8;
+        oneLeaf(F, fr, kind, p + polar(F.D * (big ? 0.0 : fr.range(0.0, 0.1)), inward + kPi), F.D * size, a, c);
+        if (i >= accent + 3) accent = i + fr.irange(5, 8);
+      });
     };
     f.cap = [oneLeaf](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
-      for (int k = 0; k < 3; ++k)
-        oneLeaf(F, r, k == 1 ? 0 : 1, at, F.D * r.range(0.8, 1.0), out + (k - 1) * 0.55, F.pal.at(size_t(k + 1)));
+      oneLeaf(F, r, 2, at, F.D * 0.85, out + 0.35, F.pal.at(0));
+      oneLeaf(F, r, 1, at, F.D * 0.7, out - 0.2, F.pal.at(4));
+      oneLeaf(F, r, 0, at, F.D * 0.65, out + 0.9, F.pal.at(2));
     };
     f.anchor = [oneLeaf](FrameCtx& F, const Anchor& a, Rng& r) {
-      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
       Pt o{a.x, a.y};
       if (a.role != Role::Corner) {
-        // A spray from the middle of the edge: fronds out to both sides, a monstera on top.
-        double inward = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
+        // A spray from the middle of the edge: blades out to both sides, a monstera on top.
+        double S = std::min(a.size, F.D * 2.4), inward = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
         for (int k = -3; k <= 3; ++k)
-          oneLeaf(F, r, std::abs(k) == 3 ? 2 : 1, o, S * r.range(0.55, 0.7), inward + k * 0.42, F.pal.at(size_t(std::abs(k) % 2)));
+          oneLeaf(F, r, std::abs(k) == 3 ? 2 : 1, o, S * r.range(0.55, 0.7), inward + k * 0.42, F.pal.at(size_t(std::abs(k) % 2 ? 0 : 4)));
         oneLeaf(F, r, 0, o, S * 0.5, inward - 0.35, F.pal.at(2));
-        oneLeaf(F, r, 0, o, S * 0.42, inward + 0.45, F.pal.at(3));
+        oneLeaf(F, r, 3, o, S * 0.42, inward + 0.45, F.pal.at(3));
         return;
       }
-      // A corner: long dark blades at the back, palm fronds, then two or three big monsteras.
-      double spread = a.a1 - a.a0;
-      for (int i = 0; i < 6; ++i) {
-        double ang = a.a0 + spread * (i + 0.5) / 6 + r.range(-0.08, 0.08);
-        oneLeaf(F, r, i % 2 ? 1 : 2, o, S * r.range(0.75, 0.95), ang, F.pal.at(0));
+      const double S = a.size * (a.main ? 0.9 : 1.0), spread = a.a1 - a.a0;
+      const bool big = a.main;
+      // Back: long blades fanned across the corner.
+      int nb = big ? 6 : 4;
+      for (int i = 0; i < nb; ++i) {
+        double ang = a.a0 - 0.05 + (spread + 0.1) * (i + 0.5) / nb + r.range(-0.08, 0.08);
+        oneLeaf(F, r, 2, o, S * r.range(0.72, 0.9), ang, F.pal.at(size_t(i % 2 ? 0 : 4)));
       }
-      for (int i = 0; i < 4; ++i) {
-        double ang = a.a0 + spread * (i + 0.5) / 4 + r.range(-0.1, 0.1);
-        oneLeaf(F, r, 1, o, S * r.range(0.6, 0.75), ang, F.pal.at(1));
+      // Then fan palms between them.
+      int np = big ? 3 : 2;
+      for (int i = 0; i < np; ++i) {
+        double ang = a.a0 + spread * (i + 0.5) / np + r.range(-0.1, 0.1);
+        oneLeaf(F, r, 1, o, S * r.range(0.62, 0.75), ang, F.pal.at(size_t(1 + i % 2)));
       }
-      int big = a.main ? 3 : 2;
-      for (int i = 0; i < big; ++i) {
-        double ang = a.a0 + spread * (i + 0.5) / big + r.range(-0.12, 0.12);
-        oneLeaf(F, r, 0, o + polar(S * 0.05, ang), S * r.range(0.5, 0.62), ang, F.pal.at(size_t(2 + i % 2)));
+      // A mustard accent tucked in among them.
+      oneLeaf(F, r, 3, o + polar(S * 0.12, a.a0 + spread * 0.3), S * 0.45, a.a0 + spread * r.range(0.2, 0.4), F.pal.at(5));
+      // Front: monstera and an elephant's ear.
+      int nf = big ? 3 : 2;
+      for (int i = 0; i < nf; ++i) {
+        double ang = a.a0 + spread * (i + 0.5) / nf + r.range(-0.12, 0.12);
+        oneLeaf(F, r, i == 1 ? 3 : 0, o + polar(S * 0.04, ang), S * r.range(0.5, 0.6), ang, F.pal.at(size_t(i == 1 ? 3 : 2)));
       }
-      oneLeaf(F, r, 3, o + polar(S * 0.1, a.a0 + spread * 0.5), S * 0.3, a.a0 + spread * r.range(0.3, 0.7), F.pal.at(3));
     };
     f.spray = [oneLeaf](FrameCtx& F, const Anchor& a, Rng& r) {
-      for (int i = 0; i < 5; ++i) {
-        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 5.0;
-        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.75), ang);
-        oneLeaf(F, r, 3, p, a.size * 0.22, ang + r.range(-0.5, 0.5), F.pal.at(size_t(i % 4)));
+      for (int i = 0; i < 4; ++i) {
+        double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + r.range(0.1, 0.9)) / 4.0;
+        Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.7), ang);
+        oneLeaf(F, r, 3, p, a.size * 0.22, ang + r.range(-0.4, 0.4), F.pal.at(size_t(i % 2 ? 3 : 5)));
       }
     };
     T.push_back(f);

@@ -572,46 +572,155 @@ std::vector<Family> patternFamilies() {
       },
       0.11, 0.5));
 
-  // Peacock feathers: fanned feathers with their iridescent eyes.
+  // Peacock feathers, a precious frame: long feathers laid along the band head to tail, all
+  // turning round the frame the same way, so that their eyes make a chain of rings of
+  // bronze, gold, turquoise and blue; from the corners fans of feathers spread like a
+  // displayed train, the main one in two tiers, each gathered in a gold brooch set with a
+  // turquoise; a string of seed pearls along the band's inner edge, ending in a pearl drop.
+  // Palette: peacock blue, teal, bronze-green and gold. The variants move the fans (one big
+  // train and a small answer, four, two opposed, none) and the chain (all round, sides only,
+  // top and bottom, fine).
   {
     Family f;
     f.prefix = "paon";
-    // A run ends in one feather laid along the edge, pointing away.
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
-      peacockFeather(F.cr, r, at.x - std::cos(out) * F.D * 0.2, at.y - std::sin(out) * F.D * 0.2, F.D * 0.95, out);
-    };
     f.pal = pal({"#0f6b6b", "#1b3f91", "#c9a437", "#3f8f46"}, "#3f8f46", "#c9a437", "#0a1f2a", "#bff0e0");
     f.depth = 0.15;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, F.D * 0.08, r, 0);
-      double inward = s.side == Top ? kPi / 2 : s.side == Bottom ? -kPi / 2 : s.side == Left ? 0 : kPi;
-      alongPath(pts, F.D * 0.4, F.D * 0.1, [&](Pt p, double, int i) {
-        peacockFeather(F.cr, r, p.x, p.y, F.D * (i % 2 ? 0.85 : 1.05), inward + r.range(-0.35, 0.35));
-      });
+    f.shadow = 0.3;
+    // A point of a side in its own terms: `u` along it the way its runs go (clockwise), `v` in.
+    auto sidePt = [](const FrameCtx& F, Side side, double u, double v) -> Pt {
+      switch (side) {
+        case Top: return {u, v};
+        case Right: return {F.W - v, u};
+        case Bottom: return {F.W - u, F.H - v};
+        default: return {v, F.H - u};
+      }
+    };
+    auto runAngle = [](Side side) { return side == Top ? 0.0 : side == Right ? kPi / 2 : side == Bottom ? kPi : -kPi / 2; };
+    f.seg = [sidePt, runAngle](FrameCtx& F, const Seg& s, Rng& r) {
+      const double len = (s.side == Top || s.side == Bottom) ? F.W : F.H;
+      const double along = runAngle(s.side);
+      // The side before this one (round the corner at its start) and the one after.
+      const Side prev = Side((s.side + 3) % 4), next = Side((s.side + 1) % 4);
+      double u0 = s.t0 * len, u1 = s.t1 * len;
+      // Feathers head to tail, each tilted a little towards the photo so that its eye sits in
+      // the middle of the band; drawn from the last so that each eye lies over the next
+      // feather's loose barbs.
+      struct Plume {
+        double u, l, tilt, v;
+      };
+      std::vector<Plume> plumes;
+      // Turned round, the feathers go round the frame the other way.
+      const bool back = F.L && F.L->inverted;
+      // A run that stops short of a corner holds only whole feathers, their tips before its
+      // end. Lengths and gaps vary, so that the eyes are of many sizes and some half hidden.
+      for (double u = u0 - F.D * r.range(0.6, 1.4); u < u1 + F.D * 1.4; u += F.D * r.range(0.6, 1.25)) {
+        Plume pl{u, F.D * r.range(1.5, 2.8), r.range(0.04, 0.12), F.D * r.range(0.16, 0.28)};
+        double tip = back ? u - pl.l : u + pl.l;
+        if (back ? u > u1 && s.t1 < 1 : u < u0 && s.t0 > 0) continue;
+        if (!back && s.t1 < 1 && tip > u1) pl.l = u1 - u;
+        if (back && s.t0 > 0 && tip < u0) pl.l = u - u0;
+        if (back ? u > u1 + F.D * 0.5 : u > u1) continue;
+        if (pl.l > F.D * 0.9) plumes.push_back(pl);
+      }
+      auto draw = [&](const Plume& pl) {
+        Pt p = sidePt(F, s.side, pl.u, pl.v);
+        peacockFeather(F.cr, r, p.x, p.y, pl.l, back ? along + kPi - pl.tilt : along + pl.tilt, 0.82);
+      };
+      if (back)
+        for (auto& pl : plumes) draw(pl);
+      else
+        for (auto it = plumes.rbegin(); it != plumes.rend(); ++it) draw(*it);
+      // A string of seed pearls and gold beads draped over the feathers in shallow swags,
+      // stopping where the string round the corner begins.
+      const double v = F.D * 0.56;
+      double a0 = s.t0 > 0 ? u0 + F.D * 0.4 : u0 + F.sideD(prev) * 0.56;
+      double a1 = s.t1 < 1 ? u1 - F.D * 0.4 : u1 - F.sideD(next) * 0.56;
+      const double pr = std::max(1.4, F.D * 0.04), step = pr * 2.5;
+      const int swags = std::max(1, int(std::lround((a1 - a0) / (F.D * 1.7))));
+      auto drape = [&](double u) {
+        double ph = (u - a0) / (a1 - a0) * swags;
+        return sidePt(F, s.side, u, v + F.D * 0.2 * std::sin(kPi * (ph - std::floor(ph))));
+      };
+      const int n = std::max(2, int((a1 - a0) / step));
+      for (int i = 0; i <= n; ++i) {
+        Pt q = drape(a0 + (a1 - a0) * i / n);
+        if (i == 0) cairo_move_to(F.cr, q.x, q.y);
+        else cairo_line_to(F.cr, q.x, q.y);
+      }
+      setCol(F.cr, F.pal.accent, 0.9);
+      cairo_set_line_width(F.cr, std::max(0.6, pr * 0.3));
+      cairo_stroke(F.cr);
+      for (int i = 0; i <= n; ++i) {
+        Pt q = drape(a0 + (a1 - a0) * i / n);
+        if (i % 2) {
+          cairo_arc(F.cr, q.x, q.y, pr * 0.7, 0, 2 * kPi);
+          fillRadial(F.cr, F.pal.accent, q.x, q.y, pr * 0.7, 0.5, 0.3);
+          cairo_fill(F.cr);
+        } else {
+          seedPearl(F.cr, q.x, q.y, pr);
+        }
+      }
+      // Each swag hangs from a small brooch; where the string meets the one round a corner,
+      // a larger pearl knots them.
+      for (int k = 0; k <= swags; ++k) {
+        Pt q = drape(a0 + (a1 - a0) * k / swags);
+        bool corner = (k == 0 && s.t0 <= 0) || (k == swags && s.t1 >= 1);
+        if (corner) seedPearl(F.cr, q.x, q.y, pr * 1.7);
+        else peacockBrooch(F.cr, r, q.x, q.y, F.D * 0.2, 0);
+      }
+    };
+    // A run ends in a pearl drop on the string and a feather pointing on past it.
+    f.cap = [sidePt](FrameCtx& F, const Seg& s, Pt, double out, Rng& r) {
+      const double len = (s.side == Top || s.side == Bottom) ? F.W : F.H;
+      bool atEnd = std::abs(std::remainder(out - (s.side == Top ? 0.0 : s.side == Right ? kPi / 2 : s.side == Bottom ? kPi : -kPi / 2), 2 * kPi)) < 0.1;
+      double u = (atEnd ? s.t1 : s.t0) * len + (atEnd ? -1 : 1) * F.D * 0.4;
+      Pt q = sidePt(F, s.side, u, F.D * 0.56);
+      Pt d = q + polar(F.D * 0.12, out);
+      cairo_move_to(F.cr, q.x, q.y);
+      cairo_line_to(F.cr, d.x, d.y);
+      setCol(F.cr, F.pal.accent, 0.9);
+      cairo_set_line_width(F.cr, std::max(0.6, F.D * 0.012));
+      cairo_stroke(F.cr);
+      peacockBrooch(F.cr, r, d.x, d.y, F.D * 0.26, out);
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      double bis = (a.a0 + a.a1) / 2;
-      // Staggered lengths keep the eyes apart instead of piled in one arc.
-      int n = a.role == Role::Corner ? 6 : 7;
-      double spread = a.role == Role::Corner ? (a.a1 - a.a0) * 0.95 : kPi * 0.8;
-      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
-      for (int i = 0; i < n; ++i)
-        peacockFeather(F.cr, r, a.x, a.y, S * (i % 2 ? 0.62 : 0.9) * r.range(0.95, 1.05), bis - spread / 2 + spread * i / (n - 1));
-      if (a.main && a.role == Role::Corner) {
-        // The bird on a short branch out of the side, facing the photo.
-        bool left = a.x < F.W / 2;
-        double bx = left ? F.D * 0.75 : F.W - F.D * 0.75;
-        double by = a.y < F.H / 2 ? a.y + S * 0.62 : a.y - S * 0.12;
-        double px0 = left ? 0 : F.W, px1 = bx + (left ? 1 : -1) * F.D * 0.45;
-        cairo_move_to(F.cr, px0, by + F.D * 0.04);
-        cairo_curve_to(F.cr, (px0 + px1) / 2, by - F.D * 0.02, px1, by + F.D * 0.02, px1, by - F.D * 0.04);
-        setCol(F.cr, hex("#5b4330"));
-        cairo_set_line_width(F.cr, F.D * 0.06);
-        cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(F.cr);
-        leaf(F.cr, px1, by - F.D * 0.04, F.D * 0.25, left ? -0.4 : kPi + 0.4, F.pal.leaf, 0.32);
-        peacock(F.cr, r, bx, by, S * 0.5, !left);
+      const double bis = (a.a0 + a.a1) / 2, S = a.size;
+      if (a.role != Role::Corner) {
+        // A crown or a base: a small fan up from the middle of the edge.
+        double S2 = std::min(S, F.D * 2.2), up = a.role == Role::Crown ? kPi / 2 : -kPi / 2;
+        for (int i = 0; i < 7; ++i) peacockFeather(F.cr, r, a.x, a.y, S2 * (i % 2 ? 0.7 : 0.95), up + (i - 3) * 0.32);
+        peacockBrooch(F.cr, r, a.x, a.y + (a.role == Role::Crown ? 1 : -1) * F.D * 0.2, F.D * 0.4, 0);
+        return;
       }
+      Pt o = Pt{a.x, a.y} + polar(S * 0.04, bis);
+      const bool big = S > F.D * 2.0;
+      // The back tier: long feathers right across the corner, their eyes on one arc.
+      const int n = big ? 9 : S > F.D * 1.2 ? 7 : 5;
+      const double spread = (a.a1 - a.a0) + (big ? 0.1 : -0.1);
+      for (int i = 0; i < n; ++i) {
+        double ang = bis - spread / 2 + spread * (i + 0.5) / n + r.range(-0.05, 0.05);
+        double l = S * (big ? 1.0 : 0.95) * r.range(0.9, 1.04) * (i % 2 ? 0.86 : 1.0);
+        peacockFeather(F.cr, r, o.x, o.y, l, ang);
+      }
+      // The front tier of a train: shorter feathers between them, their eyes a second arc.
+      if (big)
+        for (int i = 0; i < n - 2; ++i) {
+          double ang = bis - spread * 0.38 + spread * 0.76 * (i + 0.5) / (n - 2) + r.range(-0.05, 0.05);
+          peacockFeather(F.cr, r, o.x, o.y, S * r.range(0.55, 0.64), ang);
+        }
+      double bs = std::max(F.D * 0.32, S * (big ? 0.17 : 0.22));
+      Pt b = Pt{a.x, a.y} + polar(S * (big ? 0.12 : 0.14), bis);
+      peacockBrooch(F.cr, r, b.x, b.y, bs, bis - kPi / 2);
+      // The pearl drop hanging from the brooch.
+      Pt d = b + Pt{0, bs * 0.62};
+      seedPearl(F.cr, d.x, d.y, bs * 0.1);
+      cairo_save(F.cr);
+      cairo_translate(F.cr, d.x, d.y + bs * 0.22);
+      cairo_scale(F.cr, 0.8, 1.1);
+      cairo_arc(F.cr, 0, 0, bs * 0.13, 0, 2 * kPi);
+      cairo_restore(F.cr);
+      fillRadial(F.cr, hex("#f3ecdd"), d.x, d.y + bs * 0.22, bs * 0.14, 0.55, 0.35);
+      cairo_fill(F.cr);
     };
     T.push_back(f);
   }

@@ -55,15 +55,35 @@ void bud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Co
 void flower(cairo_t* cr, Rng& rng, double cx, double cy, double r, int petals, Col petal, Col centre,
             double roundness = 0.6, double angle = 0);
 void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+// The garden peony three-quarters, `r` its radius: a deep cup of ruffled guard petals round
+// a dome of crumpled petals. Its round bud on a stalk (turned by `angle`, the stalk down at
+// 0) and its three-lobed leaf.
+void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col leafC);
+void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c);
 void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
+// A lavender stem from its foot at (x, y), growing along angle − π/2: kind 0 true lavender
+// (whorls apart), 1 lavandin (a long dense spike), 2 French lavender (a plump head with
+// bracts like ears); `leaves` adds narrow grey leaves at its foot. Raffia twine tied round
+// a bunch, `s` across, the bunch running along angle − π/2.
+void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
+                  bool leaves);
+void raffiaTie(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width = 0.36, bool vein = true);
 void mapleLeaf(cairo_t* cr, double x, double y, double r, double angle, Col c);
 void oakLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c);
 void fern(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void monstera(cairo_t* cr, double x, double y, double len, double angle, Col c);
 void palmLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+// Graphic tropical leaves, flat: a monstera whose slits show `slit` (the dark of a leaf
+// beneath, never the photo), a fan palm, a banana blade and an elephant's-ear leaf, `len`
+// from the stalk to the tip along `angle`.
+void graphicMonstera(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, Col slit);
+void fanPalm(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void bananaLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void arrowLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Col c);
 void wildflowerStem(cairo_t* cr, Rng& rng, double x, double y, double h, double angle, Col bloom, Col stem);
 void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
@@ -75,13 +95,34 @@ void mushroom(cairo_t* cr, double x, double y, double r, Col cap);
 // `spread` is the fan's opening angle, centred on the vertical.
 void travellersPalm(cairo_t* cr, Rng& rng, double x, double base, double h, Col leafC, double spread = kPi - 0.5);
 
-// Watercolour: a wash of thin pigment (an oval rx × ry turned by `angle`) with a wet edge,
-// pooling at its rim and sometimes a bloom; blossoms and leaves made of such washes; a
-// spatter of drops round (x, y).
+// Watercolour. One glaze: the path that `shape` traces (in the caller's space) painted as a
+// wash of c that dries with a darker rim, an uneven middle, perhaps a bloom, and grain.
+struct Glaze {
+  double strength = 1.0;     // how much pigment
+  double rim = 1.0;          // how strongly it pools at the rim
+  double bloom = 0.35;       // the chance of a bloom
+  double bloomDepth = 0.5;   // how much pigment a bloom pushes out of its middle
+  double floor = 0.0;        // the least opacity inside the shape (a wash that must not haze)
+  double granulation = 1.0;
+  double rag = 1.0;          // how far the wet edge wanders from the shape
+  double soft = 1.0;         // how soft the dried edge is
+  double uneven = 1.0;       // patchiness of the middle
+  double gradient = 0.5;     // pigment settled towards one side
+  bool multiply = true;      // glazes darken where they overlap
+  double feather = 0.0;      // pixels over which the edge melts into the paper (0: a dried edge)
+  // The colour at a point of the page (device pixels) where the wash changes colour wet in
+  // wet along its length; unset, the glaze is all one colour.
+  std::function<Col(double x, double y)> colourAt;
+};
+void wetGlaze(cairo_t* cr, Rng& rng, const std::function<void(cairo_t*)>& shape, Col c, const Glaze& g = {});
+// A wash of an oval rx × ry turned by `angle`; blossoms, loose roses, leaves, sprigs of small
+// leaves and berries made of glazes; a spatter of drops round (x, y).
 void watercolourWashBlob(cairo_t* cr, Rng& rng, double x, double y, double rx, double ry, double angle, Col c,
                          double strength = 1.0);
 void watercolourBlossom(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int petals);
+void watercolourRose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void watercolourLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void watercolourSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, Col berry);
 void watercolourSplatter(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
 
 // A smooth curve through points; `visit` is called at even spacing with position and tangent.
@@ -156,8 +197,13 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
-void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle);
+// A peacock feather from its quill at (x, y) to its tip `len` along `angle`; `width` narrows
+// or widens its vane.
+void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double width = 1.0);
 void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
+// A round gold brooch set with a turquoise and seed pearls, `s` across; one seed pearl.
+void peacockBrooch(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle);
+void seedPearl(cairo_t* cr, double cx, double cy, double r);
 void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);

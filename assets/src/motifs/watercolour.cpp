@@ -1,5 +1,5 @@
-// Watercolour: washes of thin pigment with wet edges, pigment pooled at the rim and pale
-// blooms where water ran back into a drying wash. No outline anywhere.
+// Watercolour flowers and leaves, each shape one glaze (see wetwash.cpp): no outline
+// anywhere, the drawing is only where the pigment dried.
 #include "motifs.h"
 
 #include <algorithm>
@@ -9,20 +9,31 @@ namespace art {
 namespace {
 
 // A ragged outline round (0, 0) in the current frame: radius rx along x, ry along y.
-std::vector<Pt> raggedOval(Rng& rng, double rx, double ry, double rag, int n = 40) {
+void raggedOval(cairo_t* cr, Rng& rng, double rx, double ry, double rag, int n = 28) {
   std::vector<Pt> p;
   double ph1 = rng.range(0, 6.3), ph2 = rng.range(0, 6.3);
   for (int i = 0; i < n; ++i) {
     double a = i * 2 * kPi / n;
-    double k = 1 + rag * (0.6 * std::sin(3 * a + ph1) + 0.4 * std::sin(7 * a + ph2)) + rag * rng.range(-0.35, 0.35);
+    double k = 1 + rag * (0.6 * std::sin(3 * a + ph1) + 0.4 * std::sin(5 * a + ph2)) + rag * rng.range(-0.3, 0.3);
     p.push_back({rx * k * std::cos(a), ry * k * std::sin(a)});
   }
-  return p;
+  smoothClosedPath(cr, p);
 }
 
-void trace(cairo_t* cr, const std::vector<Pt>& p) {
-  cairo_move_to(cr, p[0].x, p[0].y);
-  for (auto& q : p) cairo_line_to(cr, q.x, q.y);
+// A petal from the origin along `a`: narrow at its foot, broad and rounded at its end,
+// perhaps a shallow notch there.
+void petalShape(cairo_t* cr, Pt o, double a, double len, double wd, double notch) {
+  Pt d = polar(1, a), n = polar(1, a + kPi / 2);
+  auto P = [&](double u, double v) { return o + d * (len * u) + n * (wd * v); };
+  Pt p0 = P(0, 0);
+  cairo_move_to(cr, p0.x, p0.y);
+  Pt c1 = P(0.3, 0.45), c2 = P(0.75, 0.62), e1 = P(0.97, 0.28);
+  cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e1.x, e1.y);
+  Pt m = P(1.0 - notch, 0), c3 = P(1.04, 0.14), c4 = P(1.04, -0.14), e2 = P(0.97, -0.28);
+  cairo_curve_to(cr, c3.x, c3.y, m.x, m.y + 0.0, m.x, m.y);
+  cairo_curve_to(cr, m.x, m.y, c4.x, c4.y, e2.x, e2.y);
+  Pt c5 = P(0.75, -0.62), c6 = P(0.3, -0.45);
+  cairo_curve_to(cr, c5.x, c5.y, c6.x, c6.y, p0.x, p0.y);
   cairo_close_path(cr);
 }
 
@@ -30,79 +41,176 @@ void trace(cairo_t* cr, const std::vector<Pt>& p) {
 
 void watercolourWashBlob(cairo_t* cr, Rng& rng, double x, double y, double rx, double ry, double angle, Col c,
                          double strength) {
-  Placed local(cr, x, y, angle);
-  // Three thin glazes, each a little different, so that the overlaps darken unevenly.
-  std::vector<Pt> last;
-  for (int layer = 0; layer < 3; ++layer) {
-    last = raggedOval(rng, rx * (1 - layer * 0.08), ry * (1 - layer * 0.08), 0.07);
-    trace(cr, last);
-    cairo_pattern_t* g = cairo_pattern_create_radial(-rx * 0.2, -ry * 0.2, 0, 0, 0, std::max(rx, ry));
-    Col in = lighten(c, 0.25);
-    cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 0.22 * strength);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.42 * strength);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
-  // Pigment pooled along the wet edge.
-  trace(cr, last);
-  setCol(cr, darken(c, 0.25), 0.32 * strength);
-  cairo_set_line_width(cr, std::max(0.8, std::min(rx, ry) * 0.07));
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  // A bloom: water ran back in, pushing pigment out into a pale patch with a darker fringe.
-  if (rng.chance(0.6)) {
-    Placed bloomAt(cr, rng.range(-0.3, 0.3) * rx, rng.range(-0.3, 0.3) * ry, rng.range(0, kPi));
-    auto b = raggedOval(rng, rx * rng.range(0.25, 0.4), ry * rng.range(0.25, 0.4), 0.18, 28);
-    trace(cr, b);
-    setCol(cr, lighten(c, 0.55), 0.35 * strength);
-    cairo_fill_preserve(cr);
-    setCol(cr, darken(c, 0.15), 0.25 * strength);
-    cairo_set_line_width(cr, std::max(0.6, std::min(rx, ry) * 0.04));
-    cairo_stroke(cr);
-  }
+  Glaze g;
+  g.strength = strength;
+  g.bloom = 0.5;
+  g.floor = 0.52;
+  wetGlaze(cr, rng, [&](cairo_t* t) {
+    Placed local(t, x, y, angle);
+    raggedOval(t, rng, rx, ry, 0.08);
+  }, c, g);
 }
 
 void watercolourBlossom(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, int petals) {
+  // Petals laid one by one, each its own glaze, so that they darken where they overlap; a
+  // heart of darker pigment dropped in wet and bleeding out.
   double rot = rng.range(0, 2 * kPi);
   for (int i = 0; i < petals; ++i) {
-    double a = rot + i * 2 * kPi / petals + rng.range(-0.2, 0.2);
-    double len = r * rng.range(0.42, 0.55);
-    Pt p = Pt{cx, cy} + polar(len, a);
-    Col pc = mix(c, i % 2 ? lighten(c, 0.2) : darken(c, 0.08), rng.uni());
-    watercolourWashBlob(cr, rng, p.x, p.y, len * 1.0, len * 0.62, a, pc, 1.0);
+    double a = rot + i * 2 * kPi / petals + rng.range(-0.18, 0.18);
+    double len = r * rng.range(0.85, 1.05);
+    Col pc = mix(c, i % 2 ? lighten(c, 0.25) : darken(c, 0.06), rng.uni());
+    Glaze g;
+    g.strength = rng.range(1.1, 1.35);
+    g.bloom = 0.3;
+    g.gradient = 0.9;
+    double wd = len * rng.range(0.5, 0.62), notch = rng.range(0.0, 0.12);
+    wetGlaze(cr, rng, [&](cairo_t* t) { petalShape(t, {cx, cy}, a, len, wd, notch); }, pc, g);
   }
-  // The heart: wet-in-wet dots of darker pigment bleeding into each other.
-  Col heart = mix(darken(c, 0.45), hex("#7a4a2a"), 0.4);
-  for (int k = 0; k < 7; ++k) {
-    Pt q = Pt{cx, cy} + polar(r * rng.range(0, 0.14), rng.range(0, 2 * kPi));
-    cairo_arc(cr, q.x, q.y, r * rng.range(0.05, 0.09), 0, 2 * kPi);
-    setCol(cr, heart, 0.45);
+  Col heart = mix(darken(c, 0.5), hex("#5a3a4a"), 0.45);
+  Glaze hg;
+  hg.strength = 0.9;
+  hg.bloom = 0;
+  hg.rag = 1.6;
+  wetGlaze(cr, rng, [&](cairo_t* t) {
+    Placed local(t, cx, cy, rot);
+    raggedOval(t, rng, r * 0.2, r * 0.17, 0.15);
+  }, heart, hg);
+  // Stamens: a few dots of ochre round the heart, dropped with the tip of the brush.
+  for (int k = 0; k < 9; ++k) {
+    Pt q = Pt{cx, cy} + polar(r * rng.range(0.18, 0.3), rng.range(0, 2 * kPi));
+    cairo_arc(cr, q.x, q.y, r * rng.range(0.025, 0.045), 0, 2 * kPi);
+    setCol(cr, mix(hex("#b07a2a"), hex("#5a3a2a"), rng.uni()), 0.7);
     cairo_fill(cr);
   }
 }
 
+void watercolourRose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  // A loose rose: broad pale outer petals laid round, then a cup of smaller, stronger ones
+  // over its heart and a twist of the deepest colour in the middle, each a glaze of its own.
+  double rot = rng.range(0, 2 * kPi);
+  for (int i = 0; i < 5; ++i) {
+    double a = rot + i * 2 * kPi / 5 + rng.range(-0.2, 0.2);
+    Glaze g;
+    g.strength = rng.range(1.0, 1.2);
+    g.bloom = 0.35;
+    g.gradient = 0.8;
+    double len = r * rng.range(0.85, 1.0);
+    wetGlaze(cr, rng, [&](cairo_t* t) { petalShape(t, {cx, cy}, a, len, len * 0.75, 0.05); }, lighten(c, 0.18), g);
+  }
+  Pt h{cx, cy - r * 0.05};
+  for (int i = 0; i < 4; ++i) {
+    double a = rot + 0.6 + i * 2 * kPi / 4 + rng.range(-0.25, 0.25);
+    Glaze g;
+    g.strength = rng.range(1.15, 1.3);
+    g.bloom = 0.2;
+    double len = r * rng.range(0.5, 0.6);
+    wetGlaze(cr, rng, [&](cairo_t* t) { petalShape(t, h, a, len, len * 0.9, 0.0); }, c, g);
+  }
+  Glaze hg;
+  hg.strength = 1.0;
+  hg.bloom = 0;
+  hg.rag = 0.5;
+  const double a0 = rng.range(0, 2 * kPi);
+  wetGlaze(cr, rng, [&](cairo_t* t) {
+    cairo_new_sub_path(t);
+    cairo_arc(t, h.x, h.y, r * 0.24, a0, a0 + 3.6);
+    cairo_arc_negative(t, h.x + r * 0.04, h.y, r * 0.12, a0 + 3.4, a0 + 0.2);
+    cairo_close_path(t);
+  }, darken(c, 0.35), hg);
+  wetGlaze(cr, rng, [&](cairo_t* t) {
+    Placed local(t, h.x, h.y, rot);
+    raggedOval(t, rng, r * 0.1, r * 0.08, 0.2);
+  }, darken(c, 0.5), hg);
+}
+
 void watercolourLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
-  Placed local(cr, x, y, angle);
-  // Two strokes of a loaded brush: a pointed wash and a second one half over it.
-  for (int k = 0; k < 2; ++k) {
-    std::vector<Pt> p;
-    double w = len * (k ? 0.14 : 0.2), off = k ? len * 0.03 : 0;
-    double ph = rng.range(0, 6.3);
-    for (int i = 0; i <= 16; ++i) {
-      double t = i / 16.0;
-      p.push_back({len * t, -off - w * std::sin(kPi * t) * (1 + 0.12 * std::sin(9 * t + ph))});
+  // Two strokes of a loaded brush, one each side of a midrib left as bare paper.
+  double w = len * rng.range(0.17, 0.24), bendv = rng.range(-0.12, 0.12) * len;
+  for (int sd = -1; sd <= 1; sd += 2) {
+    Glaze g;
+    g.strength = rng.range(0.95, 1.2) * (sd < 0 ? 1.0 : 0.85);
+    g.bloom = 0.25;
+    g.gradient = 1.0;
+    Col lc = sd < 0 ? c : mix(c, hex("#b8c86a"), 0.25);
+    wetGlaze(cr, rng, [&](cairo_t* t) {
+      Placed local(t, x, y, angle);
+      auto mid = [&](double u) { return Pt{len * u, bendv * std::sin(kPi * u)}; };
+      const double gap = len * 0.012;
+      Pt s = mid(0.04);
+      cairo_move_to(t, s.x, s.y + sd * gap);
+      for (int i = 1; i <= 12; ++i) {
+        double u = 0.04 + 0.96 * i / 12;
+        Pt m = mid(u);
+        double half = w * std::pow(std::sin(kPi * std::pow(u, 0.8)), 0.9);
+        cairo_line_to(t, m.x, m.y + sd * (gap + half));
+      }
+      for (int i = 12; i >= 0; --i) {
+        double u = 0.04 + 0.96 * i / 12;
+        Pt m = mid(u);
+        cairo_line_to(t, m.x, m.y + sd * gap);
+      }
+      cairo_close_path(t);
+    }, lc, g);
+  }
+}
+
+void watercolourSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, Col berry) {
+  // A fine stem painted with the tip of the brush, small leaves in pairs along it and perhaps
+  // a few berries at its end.
+  double bendv = rng.range(-0.15, 0.15) * len;
+  auto at = [&](double u) { return Pt{x, y} + polar(len * u, angle) + polar(bendv * std::sin(kPi * u), angle + kPi / 2); };
+  Glaze sg;
+  sg.strength = 0.9;
+  sg.bloom = 0;
+  sg.rag = 0.3;
+  sg.rim = 0.5;
+  wetGlaze(cr, rng, [&](cairo_t* t) {
+    const double wdt = std::max(0.8, len * 0.012);
+    Pt n = polar(1, angle + kPi / 2);
+    for (int i = 0; i <= 10; ++i) {
+      Pt p = at(i / 10.0) + n * (wdt * (1 - 0.6 * i / 10.0));
+      if (i == 0) cairo_move_to(t, p.x, p.y);
+      else cairo_line_to(t, p.x, p.y);
     }
-    for (int i = 16; i >= 0; --i) {
-      double t = i / 16.0;
-      p.push_back({len * t, -off + w * std::sin(kPi * t) * (1 + 0.12 * std::sin(7 * t + ph))});
+    for (int i = 10; i >= 0; --i) {
+      Pt p = at(i / 10.0) - n * (wdt * (1 - 0.6 * i / 10.0));
+      cairo_line_to(t, p.x, p.y);
     }
-    trace(cr, p);
-    setCol(cr, k ? darken(c, 0.1) : c, 0.4);
-    cairo_fill_preserve(cr);
-    setCol(cr, darken(c, 0.3), 0.25);
-    cairo_set_line_width(cr, std::max(0.6, len * 0.02));
-    cairo_stroke(cr);
+    cairo_close_path(t);
+  }, darken(c, 0.15), sg);
+  const int pairs = rng.irange(3, 5);
+  for (int k = 0; k < pairs; ++k) {
+    double u = 0.25 + 0.7 * k / pairs;
+    Pt p = at(u);
+    double l = len * (0.3 - 0.12 * u) * rng.range(0.85, 1.15);
+    for (int sd = -1; sd <= 1; sd += 2) {
+      if (rng.chance(0.2)) continue;
+      double a = angle + sd * rng.range(0.5, 0.9);
+      Glaze g;
+      g.strength = rng.range(0.7, 0.95);
+      g.bloom = 0.15;
+      g.gradient = 1.0;
+      wetGlaze(cr, rng, [&](cairo_t* t) {
+        Placed local(t, p.x, p.y, a);
+        cairo_move_to(t, 0, 0);
+        cairo_curve_to(t, l * 0.3, -l * 0.3, l * 0.75, -l * 0.25, l, 0);
+        cairo_curve_to(t, l * 0.75, l * 0.25, l * 0.3, l * 0.3, 0, 0);
+        cairo_close_path(t);
+      }, mix(c, hex("#9ab87a"), rng.uni() * 0.4), g);
+    }
+  }
+  if (berry.a > 0) {
+    Pt e = at(1.0);
+    for (int k = 0; k < rng.irange(3, 5); ++k) {
+      Pt q = e + polar(len * rng.range(0.03, 0.1), rng.range(0, 2 * kPi));
+      double br = len * rng.range(0.04, 0.06);
+      Glaze g;
+      g.strength = 1.0;
+      g.bloom = 0;
+      g.rim = 1.4;
+      g.rag = 0.4;
+      wetGlaze(cr, rng, [&](cairo_t* t) { cairo_arc(t, q.x, q.y, br, 0, 2 * kPi); }, berry, g);
+    }
   }
 }
 
@@ -110,9 +218,16 @@ void watercolourSplatter(cairo_t* cr, Rng& rng, double x, double y, double r, Co
   int n = rng.irange(4, 9);
   for (int i = 0; i < n; ++i) {
     Pt q = Pt{x, y} + polar(r * std::sqrt(rng.uni()), rng.range(0, 2 * kPi));
-    cairo_arc(cr, q.x, q.y, r * rng.range(0.02, 0.07), 0, 2 * kPi);
-    setCol(cr, c, rng.range(0.3, 0.6));
+    double dr = r * rng.range(0.02, 0.06);
+    cairo_pattern_t* g = cairo_pattern_create_radial(q.x, q.y, 0, q.x, q.y, dr);
+    double a = rng.range(0.35, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a * 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 0.8, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, q.x, q.y, dr, 0, 2 * kPi);
     cairo_fill(cr);
+    cairo_pattern_destroy(g);
   }
 }
 

@@ -1,0 +1,180 @@
+// The garden peony seen three-quarters: a deep cup of broad ruffled guard petals round a
+// dome of crumpled petals; its round bud and its cut, three-lobed leaves.
+#include "motifs.h"
+
+#include <algorithm>
+
+namespace art {
+
+namespace {
+
+// A ruffled petal from `base` along `a`: a broad rounded fan whose rim waves in small
+// irregular scallops (never the teeth of a carnation).
+void ruffledPetal(cairo_t* cr, Rng& rng, Pt base, double a, double len, double halfAngle, int scallops) {
+  std::vector<Pt> pts;
+  pts.push_back(base);
+  const double ph = rng.range(0, 6.3);
+  const int n = scallops * 6;
+  for (int i = 0; i <= n; ++i) {
+    double u = double(i) / n, t = a - halfAngle + 2 * halfAngle * u;
+    double rim = len * (0.86 + 0.14 * std::sin(kPi * u)) *
+                 (1 + 0.05 * std::sin(scallops * 2 * kPi * u + ph) + 0.025 * std::sin(scallops * 5.3 * kPi * u + ph * 2));
+    pts.push_back(base + polar(rim, t));
+  }
+  cairo_move_to(cr, pts[0].x, pts[0].y);
+  for (size_t i = 1; i + 1 < pts.size(); ++i) {
+    Pt m = (pts[i] + pts[i + 1]) * 0.5;
+    cairo_curve_to(cr, pts[i].x, pts[i].y, pts[i].x, pts[i].y, m.x, m.y);
+  }
+  cairo_line_to(cr, pts.back().x, pts.back().y);
+  cairo_close_path(cr);
+}
+
+void shadePetal(cairo_t* cr, Pt from, Pt to, Col deep, Col light, double lineW, Col line) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+  cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.65, light.r * 0.97 + deep.r * 0.03, light.g * 0.97 + deep.g * 0.03, light.b * 0.97 + deep.b * 0.03);
+  cairo_pattern_add_color_stop_rgb(g, 1, light.r, light.g, light.b);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  setCol(cr, line, 0.2);
+  cairo_set_line_width(cr, lineW);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
+  cairo_save(cr);
+  // Each bloom its own pose: turned, seen more or less from the side, more or less open.
+  cairo_translate(cr, cx, cy);
+  // Some face the viewer, some are seen three-quarters or from the side, the cup's depth
+  // foreshortened.
+  cairo_rotate(cr, rng.range(-0.6, 0.6));
+  cairo_scale(cr, 1.0, rng.chance(0.5) ? rng.range(0.55, 0.75) : rng.range(0.8, 1.0));
+  cairo_translate(cr, -cx, -cy);
+  const double open = rng.range(0.75, 1.0);
+  const Col deep = mix(darken(c, 0.28), hex("#8a2a4a"), 0.25), pale = lighten(c, 0.45), rimLine = darken(c, 0.4);
+  const double lw = std::max(0.5, r * 0.012);
+  const double tilt = rng.range(-0.25, 0.25);
+  Pt o{cx, cy};
+  // The back of the cup: broad guard petals standing up behind, opening outwards.
+  const int back = rng.irange(5, 6);
+  for (int i = 0; i < back; ++i) {
+    double a = -kPi / 2 + tilt + (i - (back - 1) / 2.0) * 0.55 + rng.range(-0.08, 0.08);
+    Pt b = o + Pt{0, r * 0.15};
+    ruffledPetal(cr, rng, b, a, r * rng.range(0.95, 1.08), 0.42, 3);
+    shadePetal(cr, b, b + polar(r, a), deep, lighten(c, 0.2), lw, rimLine);
+  }
+  // Side guard petals, lying open to left and right.
+  for (int sd = -1; sd <= 1; sd += 2) {
+    double a = -kPi / 2 + tilt + sd * rng.range(1.45, 1.7);
+    Pt b = o + Pt{0, r * 0.2};
+    ruffledPetal(cr, rng, b, a, r * rng.range(0.9, 1.0), 0.5, 3);
+    shadePetal(cr, b, b + polar(r, a), deep, lighten(c, 0.15), lw, rimLine);
+  }
+  // The front of the cup: three or four broad guard petals of their own, opening down and
+  // out towards the viewer under the dome, overlapping, wavy at the rim, shaded from the
+  // heart; the outer ones first, the middle one last.
+  const int front = rng.irange(3, 4);
+  std::vector<int> order;
+  for (int i = 0; i < front; ++i) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](int p, int q) {
+    return std::abs(p - (front - 1) / 2.0) > std::abs(q - (front - 1) / 2.0);
+  });
+  for (int i : order) {
+    double a = kPi / 2 + tilt * 0.5 + (i - (front - 1) / 2.0) * rng.range(0.5, 0.62);
+    Pt b = o + Pt{0, r * 0.05};
+    double l = r * rng.range(0.88, 1.0);
+    ruffledPetal(cr, rng, b, a, l, rng.range(0.38, 0.48), 3);
+    shadePetal(cr, b, b + polar(l, a), deep, mix(c, pale, rng.range(0.25, 0.5)), lw, rimLine);
+  }
+  // The dome: crumpled petals heaped inside the cup, from the back to the front, each a
+  // little cup of its own with a pale ruffled rim and a deep crease beneath it.
+  const int heap = int(rng.irange(22, 28) * open);
+  for (int i = 0; i < heap; ++i) {
+    double u = double(i) / (heap - 1);
+    double row = -0.62 + 0.95 * u;  // from the back of the dome towards the front
+    double x = cx + r * rng.range(-0.48, 0.48) * (1 - 0.35 * std::abs(row)) + r * tilt * 0.2;
+    double y = cy + r * row * 0.55;
+    double pr = r * rng.range(0.2, 0.32) * (1 - 0.25 * u);
+    double a = -kPi / 2 + rng.range(-0.5, 0.5) + (x - cx) / r * 0.6;
+    Pt b{x, y + pr * 0.5};
+    ruffledPetal(cr, rng, b, a, pr, rng.range(0.6, 0.85), 2);
+    Col pc = mix(c, pale, rng.range(0.2, 0.65) * (0.6 + 0.4 * u));
+    shadePetal(cr, b, b + polar(pr, a), mix(deep, darken(c, 0.35), 0.5), pc, lw * 0.8, rimLine);
+  }
+  // A soft light on the upper heart of the dome.
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.1, cy - r * 0.25, 0, cx - r * 0.1, cy - r * 0.25, r * 0.5);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.28);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, cx - r * 0.1, cy - r * 0.25, r * 0.5, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+}
+
+void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col leafC) {
+  Placed local(cr, cx, cy, angle);
+  // A round ball of folded petals in the cup of its sepals, on a short stalk; a bud just
+  // opening shows a crumpled tip of colour.
+  cairo_move_to(cr, 0, r * 0.6);
+  cairo_curve_to(cr, r * 0.1, r * 1.4, -r * 0.2, r * 2.0, r * 0.05, r * 2.6);
+  setCol(cr, darken(leafC, 0.1));
+  cairo_set_line_width(cr, std::max(1.0, r * 0.14));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+  fillRadial(cr, mix(c, darken(c, 0.2), 0.4), 0, 0, r, 0.35, 0.35);
+  cairo_fill(cr);
+  if (rng.chance(0.6)) {
+    for (int k = 0; k < 3; ++k) {
+      ruffledPetal(cr, rng, {r * (k - 1) * 0.3, r * 0.1}, -kPi / 2 + (k - 1) * 0.4, r * 0.85, 0.5, 2);
+      setCol(cr, lighten(c, 0.25 + 0.1 * k));
+      cairo_fill(cr);
+    }
+  }
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, 0, r * 0.75);
+    cairo_curve_to(cr, sd * r * 1.1, r * 0.6, sd * r * 1.0, -r * 0.2, sd * r * 0.35, -r * 0.5);
+    cairo_curve_to(cr, sd * r * 0.6, 0, sd * r * 0.4, r * 0.5, 0, r * 0.75);
+    cairo_close_path(cr);
+    setCol(cr, leafC);
+    cairo_fill(cr);
+  }
+}
+
+void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
+  Placed local(cr, x, y, angle);
+  // A red-tinged stalk forking in three, each fork bearing two or three long, narrow,
+  // glossy leaflets.
+  const double stalk = len * 0.28;
+  const Col red = mix(darken(c, 0.2), hex("#8a3a3a"), 0.35);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, stalk, 0);
+  setCol(cr, red);
+  cairo_set_line_width(cr, std::max(0.8, len * 0.018));
+  cairo_stroke(cr);
+  for (int k = -1; k <= 1; ++k) {
+    double a = k * rng.range(0.5, 0.75);
+    double fork = len * (k ? 0.05 : 0.08);
+    Pt f = Pt{stalk, 0} + polar(fork, a);
+    cairo_move_to(cr, stalk, 0);
+    cairo_line_to(cr, f.x, f.y);
+    setCol(cr, red);
+    cairo_set_line_width(cr, std::max(0.6, len * 0.012));
+    cairo_stroke(cr);
+    int n = rng.irange(2, 3);
+    for (int j = 0; j < n; ++j) {
+      double la = a + (j - (n - 1) / 2.0) * rng.range(0.3, 0.45);
+      double l = (len - stalk - fork) * rng.range(0.7, 1.0) * (j == (n - 1) / 2 ? 1.0 : 0.85);
+      Col lc = mix(c, j % 2 ? darken(c, 0.15) : lighten(c, 0.06), 0.7);
+      leaf(cr, f.x, f.y, l, la, lc, 0.2, true);
+    }
+  }
+}
+
+}  // namespace art
