@@ -30,6 +30,7 @@ struct Anchor {
 };
 
 struct Layout {
+  std::string variant;  // the variant's name, for families that lay a variant out their own way
   std::vector<Seg> segs;
   std::vector<Anchor> anchors;
   double thin = 1.0;         // band depth factor

@@ -70,6 +70,13 @@ void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, d
 BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
 LeafFn plainLeaf(double width = 0.36);
 
+// The round dots' halftone: a run's dots and ribbon, and a cluster of pop-art discs.
+void dotsRun(FrameCtx& F, const Seg& s);
+void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r);
+
+// The spice market ("safran"): a lattice band strewn with whole spices, bowls of ground spice.
+Family spiceMarket(Palette p);
+
 // The groups of the table, by kind of theme.
 std::vector<Family> flowerFamilies();
 std::vector<Family> natureFamilies();

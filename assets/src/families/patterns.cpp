@@ -253,32 +253,28 @@ std::vector<Family> patternFamilies() {
       },
       0.12, 0.6));
 
-  // Round dots: halftone dots fading towards the photo.
-  T.push_back(panel(
-      "points", pal({"#f25f5c", "#ffe066", "#247ba0", "#70c1b3", "#9c89b8"}, "#70c1b3", "#ffffff", "#1d3557"),
-      [](FrameCtx& F, Rng&, double x, double y, double w, double h, Side s) {
-        double mean = (F.sideD(Top) + F.sideD(Right) + F.sideD(Bottom) + F.sideD(Left)) / 4;
-        // Whole steps across the frame, so the lattice sits the same way at every edge.
-        double step = mean / 4.5;
-        dotsBand(F.cr, x, y, w, h, s, F.D, F.W / std::round(F.W / step), F.H / std::round(F.H / step), F.pal);
-        // A navy ribbon along the outer edge, with a fine white line, that the dots spill out of.
-        double rd = F.D * 0.2;
-        double rx = s == Right ? x + w - rd : x, ry = s == Bottom ? y + h - rd : y;
-        double rw = (s == Left || s == Right) ? rd : w, rh = (s == Left || s == Right) ? h : rd;
-        cairo_rectangle(F.cr, rx, ry, rw, rh);
-        setCol(F.cr, F.pal.dark);
-        cairo_fill(F.cr);
-        trimLine(F, rx, ry, rw, rh, s, hex("#ffffff"), std::max(1.0, F.D * 0.025));
-      },
-      [](FrameCtx& F, Rng& r, const Anchor& a) {
-        Pt c = medalCentre(F, a, a.size * 0.3);
-        for (int ring = 4; ring >= 0; --ring) {
-          cairo_arc(F.cr, c.x, c.y, a.size * 0.06 * (ring + 1), 0, 2 * kPi);
-          setCol(F.cr, F.pal.at(size_t(ring + r.irange(0, 1))));
-          cairo_fill(F.cr);
-        }
-      },
-      0.13, 0.0));
+  // Round dots, a pop halftone print. Round dots on one lattice over the whole frame, big and
+  // nearly touching at the outer edge and shrinking to pin points towards the photo, in
+  // diagonal rows of coral, sun yellow, cobalt, teal and lilac, over a navy ribbon with a fine
+  // white line. A band that stops short of a corner thins out in whole, ever smaller dots,
+  // never a cut one. Its clusters are pop-art discs shaded with dots of a second colour.
+  // Classique is heavy at the bottom left with a cluster of discs at the top left; Inversé
+  // turns that round; Quatre coins sets a quarter circle of dots radiating from each corner;
+  // Coins opposés sweeps two long fans from opposite corners; Coins doux lets the band melt
+  // away along the sides; Couronne et base hangs a half sun of dots over the picture and
+  // stands a smaller one under it; Bords fins is a fine screen.
+  {
+    Family f;
+    f.prefix = "points";
+    f.pal = pal({"#247ba0", "#f25f5c", "#ffe066", "#70c1b3", "#9c89b8"}, "#70c1b3", "#ffffff", "#1d3557");
+    f.depth = 0.13;
+    f.shadow = 0.3;
+    // The dots end by themselves: no clipped band ends.
+    f.clipRuns = false;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng&) { dotsRun(F, s); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { dotsCluster(F, a, r); };
+    T.push_back(f);
+  }
 
   // Art deco: black and gold stepped borders, fans, sunbursts.
   T.push_back(panel(
@@ -554,7 +550,17 @@ std::vector<Family> patternFamilies() {
         0.12, 0.7);
     return f;
   };
-  T.push_back(moorish("safran", pal({"#7a1f2b", "#e0a526", "#1f5f5b", "#c2571a"}, "#4a6b3a", "#e0b04a", "#2a0e12", "#ffcf6b"), false));
+  // Oriental spices, a spice market's stall. Along the edge a teal frieze set with gold
+  // lozenges, then a Moorish star lattice in burgundy and saffron, then a strip of sacking
+  // on which whole spices lie spilled over the lattice: star anise, cinnamon quills, dried
+  // chillies, cardamom pods, cloves and saffron threads. The clusters are brass bowls heaped
+  // with ground spice (turmeric, paprika, sumac, cumin, saffron), cinnamon bundles and star
+  // anise before them. A band that stops short of a corner ends round, a tied cinnamon
+  // bundle and a star anise laid over its end. Classique sets three bowls at the top left and
+  // two at the bottom right; Inversé turns that round; Quatre coins gives each corner one bowl
+  // of another spice; Coins opposés two full stalls; Couronne et base a row of bowls over the
+  // picture and spices strewn under it; Bords fins keeps the lattice and a few threads.
+  T.push_back(spiceMarket(pal({"#7a1f2b", "#e0a526", "#1f5f5b", "#c2571a"}, "#4a6b3a", "#e0b04a", "#2a0e12", "#ffcf6b")));
 
   // Mediterranean tiles: glazed blue, yellow and white tiles.
   T.push_back(panel(

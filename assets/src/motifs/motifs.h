@@ -181,6 +181,21 @@ void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double per
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
 
+// Spices, turned by `angle`: a star anise of radius r, a cinnamon quill `len` long and
+// `width` thick and a tied bundle of three, a dried chilli from its stalk along the angle, a
+// cardamom pod and a clove `len` long, a few saffron threads, and a brass bowl `w` wide with
+// a heap of ground spice over its rim (cx, cy the middle of the rim).
+void starAnise(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
+void cinnamonStick(cairo_t* cr, double cx, double cy, double len, double angle, double width, Col c);
+void cinnamonBundle(cairo_t* cr, Rng& rng, double cx, double cy, double len, double angle, Col c, Col twine);
+void chilli(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void cardamom(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void clove(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void saffronThreads(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void spiceBowl(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col spice, Col metal);
+// An engraved brass tray seen face on, radius r.
+void brassTray(cairo_t* cr, double cx, double cy, double r, Col metal);
+
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
@@ -203,6 +218,13 @@ void lambaStripes(cairo_t* cr, double x, double y, double w, double h, bool vert
 void dotsBand(cairo_t* cr, double x, double y, double w, double h, int side, double depth, double sx, double sy,
               const Palette& p);
 // Low-poly triangles in the cells of the grid that meet the rectangle, white lines between them.
+// Halftone dots on a frame-wide lattice `sx` by `sy` apart over (x0, y0)–(x1, y1): each dot
+// sized by `ink` (0 none, 1 nearly touching its neighbours) at its centre and cell (i, j).
+void halftoneDots(cairo_t* cr, double x0, double y0, double x1, double y1, double sx, double sy,
+                  const std::function<double(Pt, int i, int j)>& ink, const std::function<Col(Pt, int i, int j)>& colour);
+// A pop-art disc: `base` shaded with dots of `dots` growing away from the light (at angle
+// `light`), a gleam and a printed outline of `ring`.
+void popDisc(cairo_t* cr, double cx, double cy, double r, Col base, Col dots, Col ring, double light);
 void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p);
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
