@@ -479,21 +479,62 @@ std::vector<Family> patternFamilies() {
     T.push_back(f);
   }
 
-  // Bohemian sun: a dense garland of pampas plumes, dried ferns and sage eucalyptus,
-  // terracotta suns and dried daisies.
-  T.push_back(botanical(
-      "boheme", pal({"#d08c60", "#c66b3d", "#e9c46a", "#b5838d", "#f1dcc1"}, "#9a8a5a", "#c8956a", "#3a2416"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 3 == 0) bohoSun(cr, r, x, y, rad * 0.62, p.at(size_t(i / 3 % 2)));
-         else flower(cr, r, x, y, rad * 0.85, i % 2 ? 8 : 6, p.at(size_t(i % 5)), darken(p.at(1), 0.35), 0.45);
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         double k = r.uni();
-         if (k < 0.35) pampas(cr, r, x, y, len * 1.7, a, hex("#efe0c4"));
-         else if (k < 0.62) eucalyptus(cr, r, x, y, len * 1.3, a, hex("#9aa88a"));
-         else fern(cr, r, x, y, len * 1.25, a, mix(p.leaf, hex("#c9a56a"), r.uni()));
-       },
-       nullptr, 0.85, 0.22}));
+  // Bohemian sun. A macramé cord runs along the edge, twisted, with square knots and bunches
+  // of fringe hanging towards the photo; pampas plumes, dried ferns, sage eucalyptus and dried
+  // daisies in terracotta, mustard and blush are tucked into it. The main cluster stands in
+  // front of a radiant sun with slender rays; the lesser top corners hang a rattan hoop behind
+  // their posy and the lesser bottom corners raise a quarter of a rainbow arch. Classique has
+  // the sun at the top left; Inversé at the bottom right; Quatre coins two suns and two
+  // rainbows; Coins opposés two suns face to face; Coins doux hoops and rainbows only.
+  {
+    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+                  flower(cr, r, x, y, rad * 0.85, i % 2 ? 8 : 6, p.at(size_t(i % 5)), darken(p.at(1), 0.35), 0.45);
+                },
+                [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+                  double k = r.uni();
+                  if (k < 0.4) pampas(cr, r, x, y, len * 1.7, a, hex("#efe0c4"));
+                  else if (k < 0.68) eucalyptus(cr, r, x, y, len * 1.3, a, hex("#9aa88a"));
+                  else fern(cr, r, x, y, len * 1.25, a, mix(p.leaf, hex("#c9a56a"), r.uni()));
+                },
+                nullptr, 1.25, 0.42};
+    b.vine = false;
+    b.underlay = [](FrameCtx& F, const Seg& s, Rng& r) {
+      Pt in = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
+      auto pts = F.sideLine(s, F.D * 0.18, r, F.D * 0.03);
+      macrameCord(F.cr, r, pts, in, F.D * 1.1, F.D * 0.8, std::max(1.5, F.D * 0.045), hex("#efe1c8"));
+    };
+    Family f = botanical("boheme", pal({"#d08c60", "#c66b3d", "#e9c46a", "#b5838d", "#f1dcc1"}, "#9a8a5a", "#c8956a", "#3a2416"), b);
+    auto posy = f.anchor;
+    f.anchor = [posy](FrameCtx& F, const Anchor& a, Rng& r) {
+      cairo_t* cr = F.cr;
+      const double S = a.size, bis = (a.a0 + a.a1) / 2;
+      const std::vector<Col> bands = {hex("#c66b3d"), hex("#e3a27c"), hex("#e9c46a"), hex("#a7ae8a")};
+      const bool top = a.y < F.H / 2;
+      const int k = (a.x < F.W / 2) ? (top ? 0 : 3) : (top ? 1 : 2);
+      // Quatre coins: suns in one diagonal, rainbows in the other.
+      const bool sunHere = a.role == Role::Crown ||
+                           (a.role == Role::Corner && a.main && !(F.L->variant == "Quatre coins" && (k == 1 || k == 3)));
+      if (a.role == Role::Base) {
+        rainbowArch(cr, a.x, F.H, S * 0.34, 0, bands);
+      } else if (a.role == Role::Corner && !sunHere) {
+        if (top) {
+          Pt c = Pt{a.x, a.y} + polar(S * 0.4, bis);
+          rattanHoop(cr, c.x, c.y, S * 0.3, hex("#c9a06a"));
+        } else {
+          double cx = a.x < F.W / 2 ? 0.0 : double(F.W);
+          rainbowArch(cr, cx, F.H, S * 0.62, 0, bands);
+        }
+      }
+      posy(F, a, r);
+      // The sun hangs in front of its pampas like a sun mirror on a wall.
+      if (sunHere) {
+        Pt c = a.role == Role::Crown ? Pt{a.x, a.y + S * 0.1} : Pt{a.x, a.y} + polar(S * 0.34, bis);
+        double rs = S * (a.role == Role::Crown ? 0.1 : 0.22);
+        radiantSun(cr, c.x, c.y, rs, r.uni(), hex("#e9a84a"), hex("#c66b3d"));
+      }
+    };
+    T.push_back(f);
+  }
 
   // Oriental spices: Moorish star lattice, arches, lanterns, spice colours.
   auto moorish = [](const std::string& prefix, Palette p, bool mosaic) {

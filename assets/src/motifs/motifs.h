@@ -196,6 +196,16 @@ void spiceBowl(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col spice,
 // An engraved brass tray seen face on, radius r.
 void brassTray(cairo_t* cr, double cx, double cy, double r, Col metal);
 
+// Bohemian pieces: a sun of radius r with slender straight rays long and short (turned by
+// `rot`); a rainbow arch of `bands` from the outside in, radius r, opening downwards at angle
+// 0; a hoop of wrapped rattan cane; a twisted macramé cord along `path` with square knots
+// every `knotEvery` and bunches of fringe `fringe` long hanging towards `inward`.
+void radiantSun(cairo_t* cr, double cx, double cy, double r, double rot, Col disc, Col ray);
+void rainbowArch(cairo_t* cr, double cx, double cy, double r, double angle, const std::vector<Col>& bands);
+void rattanHoop(cairo_t* cr, double cx, double cy, double r, Col c);
+void macrameCord(cairo_t* cr, Rng& rng, const std::vector<Pt>& path, Pt inward, double knotEvery, double fringe,
+                 double width, Col c);
+
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
