@@ -49,7 +49,7 @@ double runReach(const FrameCtx& F, const Seg& s, double u) {
   if (s.t0 > 0) k = std::min(k, (u - u0) / Lt);
   if (s.t1 < 1) k = std::min(k, (u1 - u) / Lt);
   k = std::clamp(k, 0.0, 1.0);
-  return soft ? k * k * (3 - 2 * k) : std::sqrt(1 - (1 - k) * (1 - k));
+  return soft ? std::sin(k * kPi / 2) : std::sqrt(1 - (1 - k) * (1 - k));
 }
 
 double bandInk(const FrameCtx& F, const Seg& s, Pt p) {
@@ -117,83 +117,68 @@ double inkAt(const FrameCtx& F, Pt p, int& owner) {
   return best;
 }
 
-// The stretch of the navy ribbon along a run, in u: from a corner, or from a little way in
-// from a cut end, where it ends round.
-void ribbon(FrameCtx& F, const Seg& s) {
+// The paper the dots are printed on: where the ink passes kGround, a solid ground with a
+// rule along the frame's edge. It follows the same field, so it thins out where the band
+// does and turns the corners with it.
+constexpr double kGround = 0.3;
+
+bool negative(const Layout& L) { return L.variant == "Inversé"; }
+
+void groundPath(FrameCtx& F, const Seg& s) {
   cairo_t* cr = F.cr;
+  const Layout& L = *F.L;
   const double len = sideLen(F, s.side), D = F.sideD(s.side);
-  const double rd = D * 0.1;
-  double u0 = s.t0 * len, u1 = s.t1 * len;
-  const bool cut0 = s.t0 > 0, cut1 = s.t1 < 1;
-  const double R = fanRadius(F);
-  if (fansOnly(*F.L)) {
-    // Round each corner, only as far as its fan.
-    if (!cut0) u1 = std::min(u1, R * 0.72);
-    if (!cut1) u0 = std::max(u0, len - R * 0.72);
-  } else {
-    const double Lt = F.L->soft ? (u1 - u0) * 0.55 : std::min(D * 1.7, (u1 - u0) * 0.5);
-    if (cut0) u0 += Lt * 0.45;
-    if (cut1) u1 -= Lt * 0.45;
-  }
-  if (u1 - u0 < rd) return;
-  // Where the run turns a corner the ribbon keeps to its side of the corner's diagonal.
-  const Side prev = Side((int(s.side) + 3) % 4), next = Side((int(s.side) + 1) % 4);
-  const double big = 4.0 * std::max(F.W, F.H);
-  std::vector<Pt> own;
-  if (!cut0 && u0 <= 0) {
-    own.push_back(fromSide(F, s.side, -F.sideD(prev) * 0.1, -D * 0.1));
-    own.push_back(fromSide(F, s.side, F.sideD(prev), D));
-  } else {
-    own.push_back(fromSide(F, s.side, -big, -D * 0.1));
-    own.push_back(fromSide(F, s.side, -big, D));
-  }
-  if (!cut1 && u1 >= len) {
-    own.push_back(fromSide(F, s.side, len - F.sideD(next), D));
-    own.push_back(fromSide(F, s.side, len + F.sideD(next) * 0.1, -D * 0.1));
-  } else {
-    own.push_back(fromSide(F, s.side, big, D));
-    own.push_back(fromSide(F, s.side, big, -D * 0.1));
-  }
-  cairo_save(cr);
-  cairo_move_to(cr, own[0].x, own[0].y);
-  for (auto& q : own) cairo_line_to(cr, q.x, q.y);
-  cairo_close_path(cr);
-  cairo_clip(cr);
-  // The ribbon's outline: straight on, past the frame's corner where it turns one, and a half
-  // disc where it ends.
-  const double a0 = u0 <= 0 ? -rd * 3 : u0, a1 = u1 >= len ? len + rd * 3 : u1;
-  auto outline = [&](double inset) {
-    double h = rd - inset;
-    Pt p0 = fromSide(F, s.side, a0, -rd), p1 = fromSide(F, s.side, a1, -rd);
+  int self = -1;
+  for (size_t i = 0; i < L.segs.size(); ++i)
+    if (&L.segs[i] == &s) self = int(i);
+  if (!fansOnly(L)) {
+    // Along the run, into the corner squares where it turns one.
+    const double from = s.t0 <= 0 ? -D : s.t0 * len, to = s.t1 >= 1 ? len + D : s.t1 * len;
+    const int n = 96;
+    Pt p0 = fromSide(F, s.side, from, -2);
     cairo_move_to(cr, p0.x, p0.y);
+    for (int i = 0; i <= n; ++i) {
+      double u = from + (to - from) * i / n;
+      double reach = runReach(F, s, std::clamp(u, 0.0, len));
+      double k = 0.25 + 0.75 * reach, v = k > kGround && reach > 0 ? D * 1.08 * reach * (1 - kGround / k) : 0;
+      Pt q = fromSide(F, s.side, u, v);
+      cairo_line_to(cr, q.x, q.y);
+    }
+    Pt p1 = fromSide(F, s.side, to, -2);
     cairo_line_to(cr, p1.x, p1.y);
-    const int n = 12;
-    // Along the inner edge, rounding the cut ends.
-    std::vector<Pt> edge;
-    if (a1 < len)
-      for (int i = 0; i <= n; ++i) {
-        double t = -kPi / 2 + kPi * i / n;  // from the edge round to the inner side
-        edge.push_back(fromSide(F, s.side, a1 + std::cos(t) * h * 0.5, h * 0.5 + std::sin(t) * h * 0.5));
-      }
-    else edge.push_back(fromSide(F, s.side, a1, h));
-    if (a0 > 0)
-      for (int i = 0; i <= n; ++i) {
-        double t = kPi / 2 + kPi * i / n;
-        edge.push_back(fromSide(F, s.side, a0 + std::cos(t) * h * 0.5, h * 0.5 + std::sin(t) * h * 0.5));
-      }
-    else edge.push_back(fromSide(F, s.side, a0, h));
-    for (auto& q : edge) cairo_line_to(cr, q.x, q.y);
     cairo_close_path(cr);
-  };
-  outline(0);
-  setCol(cr, F.pal.dark);
+  }
+  if (hasFans(L)) {
+    const double R = fanRadius(F) * (1 - kGround / 1.3);
+    for (int c = 0; c < 4; ++c) {
+      if (fanOwner(L, c) != self) continue;
+      Pt O = cornerPoint(F, c);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, O.x, O.y, R, 0, 2 * kPi);
+    }
+  }
+}
+
+void ground(FrameCtx& F, const Seg& s) {
+  cairo_t* cr = F.cr;
+  const bool neg = negative(*F.L);
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  groundPath(F, s);
+  setCol(cr, neg ? F.pal.dark : hex("#fff4e0"));
+  cairo_fill_preserve(cr);
+  cairo_clip(cr);
+  // The rule along the edge, a fine line inside it.
+  const double D = F.sideD(s.side), rw = D * 0.07;
+  double x, y, w, h;
+  F.segRect(s, rw, x, y, w, h);
+  for (Side sd : {Top, Right, Bottom, Left}) {
+    Seg edge{sd, 0, 1};
+    F.segRect(edge, F.sideD(sd) * 0.07, x, y, w, h);
+    cairo_rectangle(cr, x, y, w, h);
+  }
+  setCol(cr, neg ? F.pal.at(1) : F.pal.dark);
   cairo_fill(cr);
-  // The fine white line along it, a little in from its inner edge.
-  const double lw = std::max(1.0, D * 0.022);
-  outline(lw * 2.2);
-  setCol(cr, hex("#ffffff"), 0.95);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
@@ -203,11 +188,13 @@ void dotsRun(FrameCtx& F, const Seg& s) {
   int self = -1;
   for (size_t i = 0; i < F.L->segs.size(); ++i)
     if (&F.L->segs[i] == &s) self = int(i);
+  // The paper under every run first, so that no run's ground covers another's dots.
+  if (self == 0)
+    for (auto& g : F.L->segs) ground(F, g);
   const double mean = (F.sideD(Top) + F.sideD(Right) + F.sideD(Bottom) + F.sideD(Left)) / 4;
   // Whole steps across the frame, so the lattice sits the same way at every edge.
   const double step = mean / 4.6;
   const double sx = F.W / std::round(F.W / step), sy = F.H / std::round(F.H / step);
-  const size_t n = F.pal.c.size();
   halftoneDots(
       F.cr, 0, 0, F.W, F.H, sx, sy,
       [&](Pt p, int, int) {
@@ -215,14 +202,7 @@ void dotsRun(FrameCtx& F, const Seg& s) {
         double k = inkAt(F, p, owner);
         return owner == self ? k : 0.0;
       },
-      [&](Pt p, int, int) {
-        // Rows of one colour each, following the band round its corners and ends.
-        int owner;
-        double k = inkAt(F, p, owner);
-        return F.pal.at(size_t(std::clamp(int((1 - k) * n), 0, int(n) - 1)));
-      });
-  // The ribbon along the edge, the dots spilling out of it.
-  ribbon(F, s);
+      [&](Pt, int, int) { return negative(*F.L) ? F.pal.at(2) : F.pal.at(1); });
 }
 
 void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r) {
@@ -240,6 +220,20 @@ void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r) {
       disc(O + polar(S * 0.66, a.a0 + 0.14), S * 0.1, 1);
       disc(O + polar(S * 0.6, a.a1 - 0.16), S * 0.075, 3);
       disc(O + polar(S * 0.84, a.a0 + 0.08), S * 0.05, 2);
+      // A pop-art burst behind the big disc.
+      const int n = 18;
+      for (int i = 0; i < 2 * n; ++i) {
+        Pt q = c + polar(S * (i % 2 ? 0.27 : 0.36) * (i % 4 == 0 ? 1.06 : 1.0), r.range(-0.01, 0.01) + i * kPi / n);
+        if (i) cairo_line_to(cr, q.x, q.y);
+        else cairo_move_to(cr, q.x, q.y);
+      }
+      cairo_close_path(cr);
+      setCol(cr, negative(*F.L) ? F.pal.at(1) : F.pal.at(2));
+      cairo_fill_preserve(cr);
+      setCol(cr, F.pal.dark);
+      cairo_set_line_width(cr, std::max(1.2, S * 0.012));
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+      cairo_stroke(cr);
       disc(c, S * 0.24, 0);
     } else {
       disc(O + polar(S * 0.62, a.a0 + 0.2), S * 0.11, 2);

@@ -13,13 +13,15 @@ void halftoneDots(cairo_t* cr, double x0, double y0, double x1, double y1, doubl
       Pt c{(i + 0.5) * sx, (j + 0.5) * sy};
       if (c.x < x0 || c.y < y0) continue;
       double k = ink(c, i, j);
-      // Ink 1 makes dots that nearly touch; the radius follows the square root, so that the
+      // The radius follows the square root, so that the
       // inked area falls evenly with the ink.
-      double r = step * 0.5 * std::sqrt(std::clamp(k, 0.0, 1.0)) * 0.96;
+      // At full ink the dots run together into a solid.
+      double r = step * 0.74 * std::sqrt(std::clamp(k, 0.0, 1.0));
       if (r < 0.9) continue;
       Col col = colour(c, i, j);
+      // Flat printed dots.
       cairo_arc(cr, c.x, c.y, r, 0, 2 * kPi);
-      fillRadial(cr, col, c.x, c.y, r, 0.28, 0.12);
+      setCol(cr, col);
       cairo_fill(cr);
     }
 }
