@@ -499,11 +499,26 @@ std::vector<Family> patternFamilies() {
                 nullptr, 1.25, 0.42};
     b.vine = false;
     b.underlay = [](FrameCtx& F, const Seg& s, Rng& r) {
-      Pt in = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
+      // The fringe falls: full under the top cord, short tassels down the sides, none at the bottom.
       auto pts = F.sideLine(s, F.D * 0.18, r, F.D * 0.03);
-      macrameCord(F.cr, r, pts, in, F.D * 1.1, F.D * 0.8, std::max(1.5, F.D * 0.045), hex("#efe1c8"));
+      double fringe = s.side == Top ? F.D * 0.8 : s.side == Bottom ? 0 : F.D * 0.45;
+      macrameCord(F.cr, r, pts, Pt{0, 1}, F.D * 1.1, fringe, std::max(1.5, F.D * 0.045), hex("#cfae7a"));
     };
     Family f = botanical("boheme", pal({"#d08c60", "#c66b3d", "#e9c46a", "#b5838d", "#f1dcc1"}, "#9a8a5a", "#c8956a", "#3a2416"), b);
+    auto garland = f.seg;
+    f.seg = [garland](FrameCtx& F, const Seg& s, Rng& r) {
+      garland(F, s, r);
+      // With no main cluster to stand before, each long run carries a small sun of its own.
+      for (auto& a : F.L->anchors)
+        if (a.main) return;
+      if (s.t1 - s.t0 < 0.9) return;
+      Rng sr = r.sub("sun");
+      bool horiz = s.side == Top || s.side == Bottom;
+      double t = s.side == Top || s.side == Left ? 0.38 : 0.62;
+      Pt c = horiz ? Pt{t * F.W, s.side == Top ? F.D * 0.45 : F.H - F.D * 0.45}
+                   : Pt{s.side == Left ? F.D * 0.45 : F.W - F.D * 0.45, t * F.H};
+      radiantSun(F.cr, c.x, c.y, F.D * 0.3, sr.uni(), hex("#e9a84a"), hex("#c66b3d"));
+    };
     auto posy = f.anchor;
     f.anchor = [posy](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
@@ -522,7 +537,7 @@ std::vector<Family> patternFamilies() {
           rattanHoop(cr, c.x, c.y, S * 0.3, hex("#c9a06a"));
         } else {
           double cx = a.x < F.W / 2 ? 0.0 : double(F.W);
-          rainbowArch(cr, cx, F.H, S * 0.62, 0, bands);
+          rainbowArch(cr, cx, F.H, S * 0.95, 0, bands);
         }
       }
       posy(F, a, r);

@@ -9,9 +9,9 @@ namespace art {
 void radiantSun(cairo_t* cr, double cx, double cy, double r, double rot, Col disc, Col ray) {
   cairo_save(cr);
   // Slender straight rays, long and short in turn, each a thin tapering spike.
-  const int n = 28;
+  const int n = 20;
   for (int i = 0; i < n; ++i) {
-    double a = rot + i * 2 * kPi / n, len = r * (i % 2 ? 1.42 : 1.9), hw = kPi / n * (i % 2 ? 0.32 : 0.42);
+    double a = rot + i * 2 * kPi / n, len = r * (i % 2 ? 1.45 : 1.95), hw = kPi / n * (i % 2 ? 0.5 : 0.7);
     Pt b0 = Pt{cx, cy} + polar(r * 1.08, a - hw), b1 = Pt{cx, cy} + polar(r * 1.08, a + hw), t = Pt{cx, cy} + polar(len, a);
     cairo_move_to(cr, b0.x, b0.y);
     cairo_line_to(cr, t.x, t.y);
@@ -94,6 +94,7 @@ void macrameCord(cairo_t* cr, Rng& rng, const std::vector<Pt>& path, Pt inward, 
   std::vector<std::pair<Pt, double>> knots;
   alongPath(path, knotEvery, knotEvery * 0.5, [&](Pt p, double a, int) { knots.push_back({p, a}); });
   for (auto& [p, a] : knots) {
+    if (fringe <= 0) break;
     int n = 9;
     double len = fringe * rng.range(0.8, 1.1);
     for (int k = 0; k < n; ++k) {
@@ -138,23 +139,27 @@ void macrameCord(cairo_t* cr, Rng& rng, const std::vector<Pt>& path, Pt inward, 
     cairo_set_line_width(cr, width * 0.75);
     cairo_stroke(cr);
   }
-  // Square knots: a plump rounded diamond over the rope, its loops drawn in.
+  // Square knots: a flat braided lozenge in the cord's own colour, its twist drawn across it.
   for (auto& [p, a] : knots) {
     Placed local(cr, p.x, p.y, a);
-    double kw = width * 2.1, kh = width * 1.7;
+    double kw = width * 1.9, kh = width * 1.05;
     cairo_move_to(cr, -kw, 0);
-    cairo_curve_to(cr, -kw * 0.6, -kh, kw * 0.6, -kh, kw, 0);
-    cairo_curve_to(cr, kw * 0.6, kh, -kw * 0.6, kh, -kw, 0);
+    cairo_line_to(cr, 0, -kh);
+    cairo_line_to(cr, kw, 0);
+    cairo_line_to(cr, 0, kh);
     cairo_close_path(cr);
-    fillRadial(cr, c, -kw * 0.2, -kh * 0.3, kw * 1.2, 0.3, 0.25);
+    setCol(cr, c);
     cairo_fill_preserve(cr);
     setCol(cr, shade);
-    cairo_set_line_width(cr, std::max(0.6, width * 0.2));
+    cairo_set_line_width(cr, std::max(0.6, width * 0.16));
     cairo_stroke(cr);
-    for (int k = -1; k <= 1; k += 2) {
-      cairo_move_to(cr, k * kw * 0.55, -kh * 0.6);
-      cairo_curve_to(cr, k * kw * 0.15, -kh * 0.2, k * kw * 0.15, kh * 0.2, k * kw * 0.55, kh * 0.6);
+    for (int k = -2; k <= 2; ++k) {
+      double x0 = k * kw * 0.32;
+      cairo_move_to(cr, x0 - kh * 0.35, -kh * (1 - std::abs(k) * 0.3));
+      cairo_line_to(cr, x0 + kh * 0.35, kh * (1 - std::abs(k) * 0.3));
     }
+    setCol(cr, shade, 0.8);
+    cairo_set_line_width(cr, std::max(0.5, width * 0.12));
     cairo_stroke(cr);
   }
   cairo_restore(cr);
