@@ -173,48 +173,51 @@ std::vector<Family> patternFamilies() {
   };
   T.push_back(travel("voyage", pal({"#d8c29d", "#7a9e9f", "#5b3a29", "#b5523b"}, "#6b7f4a", "#8a6a3a", "#3b2a1e")));
 
-  // Lace: white openwork bands with scallops, doily medallions.
-  T.push_back(panel(
-      "dentelle", pal({"#fbf4e6", "#f3ece0"}, "#c8b8a0", "#e8dcc6", "#6b5a48"),
-      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
-        laceBand(F.cr, r, x, y, w, h, s == Left || s == Right, s, F.pal.at(0));
-      },
-      [](FrameCtx& F, Rng& r, const Anchor& a) {
-        cairo_t* cr = F.cr;
-        Pt c = medalCentre(F, a, a.size * 0.3);
-        double rr = a.size * 0.3;
-        cairo_push_group(cr);
-        setCol(cr, F.pal.at(0));
-        for (int i = 0; i < 16; ++i) {
-          Pt q = c + polar(rr * 0.85, i * kPi / 8);
-          cairo_arc(cr, q.x, q.y, rr * 0.2, 0, 2 * kPi);
-          cairo_fill(cr);
-        }
-        cairo_arc(cr, c.x, c.y, rr * 0.9, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        for (int ring = 0; ring < 3; ++ring)
-          for (int i = 0; i < 8 + ring * 4; ++i) {
-            Pt q = c + polar(rr * (0.2 + ring * 0.25), i * 2 * kPi / (8 + ring * 4));
-            cairo_arc(cr, q.x, q.y, rr * (0.05 + ring * 0.015), 0, 2 * kPi);
-            cairo_fill(cr);
+  // Lace, laid on a satin ribbon. Along the edge a footing tape, then a honeycomb net ground
+  // over a dusty rose satin, with a stem of cloth-stitch flowers and leaves outlined in a
+  // raised thread meandering one way round the frame, and scallops with picots towards the
+  // photo. The clusters are doilies (each its own count of lobes, petals and spokes); the
+  // main one has a lace spray trailing along the top, so that the mirror and the turned
+  // frame are other cards. A band that stops short of a corner ends in a small doily.
+  {
+    const Col satin = hex("#dcc4b8");
+    Family f = panel(
+        "dentelle", pal({"#fdf8ee", "#f3ece0"}, "#c8b8a0", "#e8dcc6", "#6b5a48"),
+        [satin](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+          laceRibbon(F.cr, r, x, y, w, h, s, F.pal.at(0), satin);
+        },
+        [satin](FrameCtx& F, Rng& r, const Anchor& a) {
+          cairo_t* cr = F.cr;
+          const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
+          Pt c = medalCentre(F, a, S * 0.3);
+          if (a.role == Role::Corner && a.main) {
+            // A spray trailing from the doily along its first edge.
+            // Along the band, not out over the photo.
+            const double dir = a.a0 + 0.1;
+            Pt p = c;
+            for (int k = 1; k <= 3; ++k) {
+              Pt q = Pt{a.x, a.y} + polar(S * (0.5 + 0.2 * k), dir) + polar(F.D * 0.05, a.a0 + kPi / 2);
+              laceLeaf(cr, q.x, q.y, S * 0.14, dir + (k % 2 ? -0.9 : 0.9), F.pal.at(0));
+              laceFlower(cr, q.x, q.y, S * (0.09 - 0.015 * k), 5, k, F.pal.at(0));
+              p = q;
+            }
+            (void)p;
+          } else if (a.role != Role::Corner) {
+            for (int k = -1; k <= 1; k += 2) {
+              Pt q{c.x + k * S * 0.42, c.y};
+              laceLeaf(cr, q.x - k * S * 0.05, q.y, S * 0.14, k > 0 ? -0.3 : kPi + 0.3, F.pal.at(0));
+              laceFlower(cr, q.x, q.y, S * 0.07, 5, k, F.pal.at(0));
+            }
           }
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.95);
-        // Thread outlines make the openwork read as lace.
-        setCol(cr, hex("#b9a88f"), 0.7);
-        cairo_set_line_width(cr, std::max(0.8, rr * 0.012));
-        for (int ring = 0; ring < 3; ++ring)
-          for (int i = 0; i < 8 + ring * 4; ++i) {
-            Pt q = c + polar(rr * (0.2 + ring * 0.25), i * 2 * kPi / (8 + ring * 4));
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, q.x, q.y, rr * (0.05 + ring * 0.015), 0, 2 * kPi);
-          }
-        cairo_stroke(cr);
-        flower(cr, r, c.x, c.y, rr * 0.18, 6, hex("#fbf8f2"), hex("#efe4d0"), 0.7);
-        (void)F;
-      },
-      0.14, 0.0));
+          doily(cr, r, c.x, c.y, S * (a.role == Role::Corner ? 0.3 : 0.26), F.pal.at(0), satin);
+        },
+        0.14, 0.0);
+    f.cap = [satin](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      Pt c = at - polar(F.D * 0.25, out);
+      doily(F.cr, r, c.x, c.y, F.D * 0.5, F.pal.at(0), satin);
+    };
+    T.push_back(f);
+  }
 
   // Malagasy craft: raffia weave bands and lamba stripes, woven rosettes.
   T.push_back(panel(

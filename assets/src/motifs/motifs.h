@@ -206,6 +206,14 @@ void rattanHoop(cairo_t* cr, double cx, double cy, double r, Col c);
 void macrameCord(cairo_t* cr, Rng& rng, const std::vector<Pt>& path, Pt inward, double knotEvery, double fringe,
                  double width, Col c);
 
+// Lace: a needle-lace ribbon laid on a satin band along a strip (`side` as for laceBand),
+// its scallops towards the photo; a round doily of radius r on a satin disc.
+void laceRibbon(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, Col lace, Col satin);
+void doily(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col lace, Col satin);
+// A lace flower of `petals` in cloth stitch outlined in raised thread, and a lace leaf from (x, y).
+void laceFlower(cairo_t* cr, double cx, double cy, double r, int petals, double rot, Col c);
+void laceLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c);
+
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
