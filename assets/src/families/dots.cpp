@@ -202,7 +202,9 @@ void dotsRun(FrameCtx& F, const Seg& s) {
         double k = inkAt(F, p, owner);
         return owner == self ? k : 0.0;
       },
-      [&](Pt, int, int) { return negative(*F.L) ? F.pal.at(2) : F.pal.at(1); });
+      [&](Pt, int, int) { return negative(*F.L) ? F.pal.at(2) : F.pal.at(1); },
+      // The negative's dots stay apart, so that its dark ground shows all through the ramp.
+      negative(*F.L) ? 0.5 : 0.68);
 }
 
 void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r) {
@@ -216,10 +218,7 @@ void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r) {
     Pt O{a.x, a.y};
     Pt c = medalCentre(F, a, S * 0.3);
     if (a.main) {
-      // A big disc and two smaller ones rolling out along the edges.
-      disc(O + polar(S * 0.66, a.a0 + 0.14), S * 0.1, 1);
-      disc(O + polar(S * 0.6, a.a1 - 0.16), S * 0.075, 3);
-      disc(O + polar(S * 0.84, a.a0 + 0.08), S * 0.05, 2);
+      // A burst, a big disc on it and a medium one overlapping it along the edge.
       // A pop-art burst behind the big disc.
       const int n = 18;
       for (int i = 0; i < 2 * n; ++i) {
@@ -235,18 +234,15 @@ void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
       cairo_stroke(cr);
       disc(c, S * 0.24, 0);
+      disc(c + polar(S * 0.27, a.a0 + 0.35), S * 0.12, 1);
     } else {
-      disc(O + polar(S * 0.62, a.a0 + 0.2), S * 0.11, 2);
       disc(c, S * 0.22, 4);
     }
   } else {
     // A row of discs, largest in the middle.
     double dir = a.role == Role::Crown ? 1 : -1;
     Pt c = medalCentre(F, a, S * 0.2);
-    for (int k : {-2, 2, -1, 1}) {
-      double ak = std::abs(k);
-      disc({c.x + k * S * (ak > 1 ? 0.27 : 0.16), c.y - dir * S * 0.03 * ak}, S * (ak > 1 ? 0.05 : 0.08), k + 3);
-    }
+    for (int k : {-1, 1}) disc({c.x + k * S * 0.18, c.y - dir * S * 0.03}, S * 0.08, k + 3);
     disc(c, S * 0.13, 0);
   }
 }

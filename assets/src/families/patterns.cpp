@@ -269,7 +269,7 @@ std::vector<Family> patternFamilies() {
   {
     Family f;
     f.prefix = "points";
-    f.pal = pal({"#247ba0", "#f25f5c", "#ffe066", "#70c1b3", "#9c89b8"}, "#70c1b3", "#ffffff", "#1d3557");
+    f.pal = pal({"#247ba0", "#de5b61", "#ffe066", "#70c1b3", "#9c89b8"}, "#70c1b3", "#ffffff", "#1d3557");
     f.depth = 0.13;
     f.shadow = 0.3;
     // The dots end by themselves: no clipped band ends.

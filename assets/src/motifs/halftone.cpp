@@ -6,7 +6,8 @@
 namespace art {
 
 void halftoneDots(cairo_t* cr, double x0, double y0, double x1, double y1, double sx, double sy,
-                  const std::function<double(Pt, int i, int j)>& ink, const std::function<Col(Pt, int i, int j)>& colour) {
+                  const std::function<double(Pt, int i, int j)>& ink, const std::function<Col(Pt, int i, int j)>& colour,
+                  double full) {
   const double step = std::min(sx, sy);
   for (int j = int(std::floor(y0 / sy)); (j + 0.5) * sy < y1; ++j)
     for (int i = int(std::floor(x0 / sx)); (i + 0.5) * sx < x1; ++i) {
@@ -15,8 +16,7 @@ void halftoneDots(cairo_t* cr, double x0, double y0, double x1, double y1, doubl
       double k = ink(c, i, j);
       // The radius follows the square root, so that the
       // inked area falls evenly with the ink.
-      // At full ink the dots run together into a solid.
-      double r = step * 0.74 * std::sqrt(std::clamp(k, 0.0, 1.0));
+      double r = step * full * std::sqrt(std::clamp(k, 0.0, 1.0));
       if (r < 0.9) continue;
       Col col = colour(c, i, j);
       // Flat printed dots.
@@ -50,17 +50,10 @@ void popDisc(cairo_t* cr, double cx, double cy, double r, Col base, Col dots, Co
       cairo_fill(cr);
     }
   cairo_restore(cr);
-  // A gleam on the lit side and the printed outline round it.
-  cairo_arc(cr, cx - ca * r * 0.45, cy - sa * r * 0.45, r * 0.16, 0, 2 * kPi);
-  setCol(cr, hex("#ffffff"), 0.85);
-  cairo_fill(cr);
+  // The printed outline round it.
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   setCol(cr, ring);
-  cairo_set_line_width(cr, std::max(1.2, r * 0.09));
-  cairo_stroke(cr);
-  cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * kPi);
-  setCol(cr, hex("#ffffff"), 0.9);
-  cairo_set_line_width(cr, std::max(0.8, r * 0.025));
+  cairo_set_line_width(cr, std::max(1.4, r * 0.1));
   cairo_stroke(cr);
 }
 

@@ -237,11 +237,13 @@ void dotsBand(cairo_t* cr, double x, double y, double w, double h, int side, dou
               const Palette& p);
 // Low-poly triangles in the cells of the grid that meet the rectangle, white lines between them.
 // Halftone dots on a frame-wide lattice `sx` by `sy` apart over (x0, y0)–(x1, y1): each dot
-// sized by `ink` (0 none, 1 running into its neighbours) at its centre and cell (i, j).
+// sized by `ink` at its centre and cell (i, j): at ink 1 its radius is `full` steps (over
+// 0.5 the dots run together into a solid).
 void halftoneDots(cairo_t* cr, double x0, double y0, double x1, double y1, double sx, double sy,
-                  const std::function<double(Pt, int i, int j)>& ink, const std::function<Col(Pt, int i, int j)>& colour);
-// A pop-art disc: `base` shaded with dots of `dots` growing away from the light (at angle
-// `light`), a gleam and a printed outline of `ring`.
+                  const std::function<double(Pt, int i, int j)>& ink, const std::function<Col(Pt, int i, int j)>& colour,
+                  double full);
+// A flat pop-art disc: `base` shaded with dots of `dots` growing away from the light (at
+// angle `light`), in a printed outline of `ring`.
 void popDisc(cairo_t* cr, double cx, double cy, double r, Col base, Col dots, Col ring, double light);
 void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p);
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
