@@ -65,12 +65,25 @@ std::vector<Family> patternFamilies() {
       cairo_set_line_width(cr, F.D * 0.02);
       cairo_stroke(cr);
       cairo_set_dash(cr, nullptr, 0, 0);
-      // Stamps overlapping along the strip, some struck with a postmark.
+      // Stamps laid in loose little heaps along the strip, a ticket or a luggage tag among
+      // them, some stamps struck with a postmark, gaps where the map shows.
       Rng st = r.sub("stamps");
-      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.72, F.D * 0.3, [&](Pt q, double, int i) {
-        double sw = F.D * st.range(0.42, 0.52), sh = sw * st.range(1.15, 1.3);
-        Col pc = i % 3 == 0 ? F.pal.at(1) : i % 3 == 1 ? F.pal.at(3) : F.pal.leaf;
-        double ang = st.range(-0.3, 0.3);
+      static const Col kPapers[] = {hex("#7a9e9f"), hex("#b5523b"), hex("#6b7f4a"), hex("#c9a23a"), hex("#3a4e7a"), hex("#7a4a6a")};
+      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.58, F.D * 0.3, [&](Pt q0, double along, int i) {
+        if (st.chance(0.16)) return;
+        Pt q = q0 + polar(F.D * st.range(-0.09, 0.09), along + kPi / 2);
+        double sw = F.D * st.range(0.36, 0.54), sh = sw * st.range(1.12, 1.32);
+        Col pc = kPapers[size_t(st.irange(0, 5))];
+        double ang = st.range(-0.35, 0.35);
+        double kind = st.uni();
+        if (!lit && kind < 0.14) {
+          travelTicket(cr, st, q.x, q.y, F.D * 0.78, along + st.range(-0.25, 0.25), pc, F.pal.at(2));
+          return;
+        }
+        if (!lit && kind < 0.22) {
+          luggageTag(cr, st, q.x, q.y, F.D * 0.62, along + kPi / 2 + st.range(-0.4, 0.4), hex("#d8b98a"), F.pal.at(2));
+          return;
+        }
         if (lit) {
           // Against the light a stamp is its perforated frame with the sky in its window
           // and the little hills of its picture standing in it, not a dark square.
@@ -132,7 +145,7 @@ std::vector<Family> patternFamilies() {
       cairo_t* cr = F.cr;
       double x, y, w, h;
       F.segRect(s, F.D * 0.62, x, y, w, h);
-      fillSky(cr, x, y, w, h, s.side, hex("#c8687a"), 0.5, hex("#f29a6a"), hex("#ffe3a6"));
+      fillSky(cr, x, y, w, h, s.side, hex("#e39a6e"), 0.5, hex("#f6c48a"), hex("#fff0cf"));
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
@@ -150,15 +163,43 @@ std::vector<Family> patternFamilies() {
       cairo_restore(cr);
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+      cairo_t* cr = F.cr;
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
       Pt c = medalCentre(F, a, S * 0.3);
-      compassRose(F.cr, c.x, c.y, S * 0.26, F.pal.at(3), F.pal.at(2));
-      static const std::vector<std::string> n = {"airplane", "compass", "luggage", "camera", "globe-showing-europe-africa"};
+      const bool top = a.y < F.H / 2;
+      // What lies by the compass: a ticket in the upper corners, a suitcase in the lower ones.
       if (a.main || a.role != Role::Corner) {
-        // Beside the compass along the edge, inside the band.
-        Pt q = a.role == Role::Corner ? Pt{a.x, a.y} + polar(a.size * 0.7, a.a0 + 0.2)
-                                      : Pt{c.x + S * 0.55, c.y};
-        accentEmoji(F, r, n, q.x, q.y, F.D * 0.55);
+        if (a.role == Role::Corner && !top) {
+          Pt q = Pt{a.x, a.y} + polar(S * 0.62, a.a0 + 0.35);
+          suitcase(cr, r, q.x, q.y - S * 0.05, S * 0.36, hex("#8a5a36"));
+        } else {
+          Pt q = a.role == Role::Corner ? Pt{a.x, a.y} + polar(S * 0.66, a.a0 + 0.3) : Pt{c.x + S * 0.55, c.y};
+          travelTicket(cr, r, q.x, q.y, S * 0.4, r.range(-0.35, 0.35), hex("#b5523b"), F.pal.at(2));
+          Pt t = a.role == Role::Corner ? Pt{a.x, a.y} + polar(S * 0.6, a.a1 - 0.3) : Pt{c.x - S * 0.55, c.y};
+          luggageTag(cr, r, t.x, t.y, S * 0.26, r.range(-0.5, 0.5), hex("#d8b98a"), F.pal.at(2));
+        }
+      }
+      compassRose(cr, c.x, c.y, S * 0.26, F.pal.at(3), F.pal.at(2));
+      if (a.main && a.role == Role::Corner) {
+        // A plane setting off along the edge, its route dotted behind it.
+        double dir = a.a0;  // along the horizontal edge, away from the corner
+        Pt p0 = c + polar(S * 0.3, dir - 0.2), p1 = Pt{a.x, a.y} + polar(S * 1.05, dir + (top ? 0.16 : -0.16));
+        cairo_move_to(cr, p0.x, p0.y);
+        cairo_curve_to(cr, p0.x + (p1.x - p0.x) * 0.4, p0.y + (top ? 1 : -1) * S * 0.12, p1.x - (p1.x - p0.x) * 0.3, p1.y,
+                       p1.x, p1.y);
+        double dash[] = {S * 0.02, S * 0.015};
+        cairo_set_dash(cr, dash, 2, 0);
+        setCol(cr, F.pal.at(2), 0.8);
+        cairo_set_line_width(cr, std::max(1.0, S * 0.006));
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        double heading = std::cos(dir) >= 0 ? 0.0 : kPi;
+        bool flip = heading != 0;
+        cairo_save(cr);
+        cairo_translate(cr, p1.x, p1.y);
+        if (flip) cairo_scale(cr, -1, 1);
+        propPlane(cr, 0, 0, S * 0.2, -0.08, hex("#5b3a29"));
+        cairo_restore(cr);
       }
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {

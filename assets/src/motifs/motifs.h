@@ -162,6 +162,12 @@ void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c)
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
+// A journey's things: a railway ticket `w` wide with its stub, a manila luggage tag `s` tall,
+// a propeller plane `s` long flying along the angle, and a suitcase `w` wide with stickers.
+void travelTicket(cairo_t* cr, Rng& rng, double cx, double cy, double w, double angle, Col band, Col ink);
+void luggageTag(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c, Col ink);
+void propPlane(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
+void suitcase(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col leather);
 // A rocket `s` long, nose up at angle 0, its flame behind it.
 void rocket(cairo_t* cr, double cx, double cy, double s, double angle);
 void moon(cairo_t* cr, double cx, double cy, double r, Col c);

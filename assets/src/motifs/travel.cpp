@@ -174,9 +174,47 @@ void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, doub
   setCol(cr, paper);
   cairo_fill(cr);
   // A picture of its own on each stamp: mountains, a sailing ship, a tower, a palm by the
-  // sea or a hot-air balloon, engraved in the stamp's ink.
+  // sea, a hot-air balloon, a lighthouse or a steam train, engraved in the stamp's ink.
   setCol(cr, ink, 0.75);
-  switch (rng.irange(0, 4)) {
+  switch (rng.irange(0, 6)) {
+    case 5:
+      // A lighthouse on its rock, its beam out to sea.
+      cairo_move_to(cr, -w * 0.1, h * 0.3);
+      cairo_line_to(cr, -w * 0.06, -h * 0.18);
+      cairo_line_to(cr, w * 0.06, -h * 0.18);
+      cairo_line_to(cr, w * 0.1, h * 0.3);
+      cairo_close_path(cr);
+      cairo_rectangle(cr, -w * 0.08, -h * 0.27, w * 0.16, h * 0.07);
+      cairo_move_to(cr, -w * 0.4, h * 0.4);
+      cairo_curve_to(cr, -w * 0.3, h * 0.26, w * 0.2, h * 0.24, w * 0.3, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_move_to(cr, w * 0.06, -h * 0.24);
+      cairo_line_to(cr, w * 0.4, -h * 0.34);
+      cairo_line_to(cr, w * 0.4, -h * 0.14);
+      cairo_close_path(cr);
+      setCol(cr, ink, 0.3);
+      cairo_fill(cr);
+      break;
+    case 6:
+      // A steam engine on its rails, smoke trailing.
+      cairo_rectangle(cr, -w * 0.3, -h * 0.02, w * 0.42, h * 0.16);
+      cairo_rectangle(cr, w * 0.04, -h * 0.16, w * 0.16, h * 0.3);
+      cairo_rectangle(cr, -w * 0.24, -h * 0.14, w * 0.06, h * 0.12);
+      cairo_fill(cr);
+      for (int k = 0; k < 3; ++k) {
+        cairo_arc(cr, -w * 0.2 + k * w * 0.14, h * 0.19, w * 0.05, 0, 2 * kPi);
+        cairo_fill(cr);
+      }
+      cairo_rectangle(cr, -w * 0.4, h * 0.26, w * 0.8, h * 0.02);
+      cairo_fill(cr);
+      for (int k = 0; k < 3; ++k) {
+        cairo_arc(cr, -w * 0.2 - k * w * 0.06, -h * 0.2 - k * h * 0.06, w * (0.05 + 0.015 * k), 0, 2 * kPi);
+        setCol(cr, ink, 0.35);
+        cairo_fill(cr);
+      }
+      setCol(cr, ink, 0.75);
+      break;
     case 0:
       cairo_move_to(cr, -w * 0.4, h * 0.25);
       cairo_line_to(cr, -w * 0.1, -h * 0.1);
