@@ -1,6 +1,9 @@
 // Patterns and crafts: lace, dots, art deco, stained glass, geometry, raffia craft, tiles, Moorish lattices, peacock, bohemian, old paper, travel.
 #include "families/builders.h"
 
+#include <algorithm>
+#include <array>
+
 namespace art::table {
 
 std::vector<Family> patternFamilies() {
@@ -415,32 +418,107 @@ std::vector<Family> patternFamilies() {
       },
       0.12, 0.8));
 
-  // Geometry: low-poly triangles framed by white lines, hexagon corners.
-  T.push_back(panel(
-      "geometrique", pal({"#264653", "#2a9d8f", "#e9c46a", "#f4a261", "#e76f51"}, "#2a9d8f", "#ffffff", "#1b2a30"),
-      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side) {
-        lowPolyBand(F.cr, F.grid(0.45), x, y, w, h, F.pal);
-        (void)r;
-      },
-      [](FrameCtx& F, Rng& r, const Anchor& a) {
-        cairo_t* cr = F.cr;
-        Pt c = medalCentre(F, a, a.size * 0.3);
-        for (int k = 3; k >= 1; --k) {
-          double rr = a.size * 0.1 * k;
+  // Geometry: low-poly triangles framed by white lines on one grid over the frame, so that
+  // the bands meet in whole tiles at the corners; a run that stops short of a corner stops
+  // at a tile's edge. The clusters are hexagons faceted into the same triangles.
+  {
+    Family f = panel(
+        "geometrique", pal({"#264653", "#2a9d8f", "#e9c46a", "#f4a261", "#e76f51"}, "#2a9d8f", "#ffffff", "#1b2a30"),
+        [](FrameCtx&, Rng&, double, double, double, double, Side) {},
+        [](FrameCtx& F, Rng& r, const Anchor& a) {
+          cairo_t* cr = F.cr;
+          Pt c = medalCentre(F, a, a.size * 0.3);
+          const double R = a.size * 0.3;
+          // Each of the six sectors split into four triangles at its edges' midpoints.
+          std::vector<std::array<Pt, 3>> tris;
           for (int i = 0; i < 6; ++i) {
-            Pt p = c + polar(rr, i * kPi / 3 + kPi / 6);
+            Pt p0 = c + polar(R, i * kPi / 3 + kPi / 6), p1 = c + polar(R, (i + 1) * kPi / 3 + kPi / 6);
+            Pt m0 = (c + p0) * 0.5, m1 = (c + p1) * 0.5, m2 = (p0 + p1) * 0.5;
+            tris.push_back({c, m0, m1});
+            tris.push_back({m0, p0, m2});
+            tris.push_back({m1, m2, p1});
+            tris.push_back({m0, m2, m1});
+          }
+          for (auto& t : tris) {
+            cairo_move_to(cr, t[0].x, t[0].y);
+            cairo_line_to(cr, t[1].x, t[1].y);
+            cairo_line_to(cr, t[2].x, t[2].y);
+            cairo_close_path(cr);
+            Col k = F.pal.at(size_t(r.irange(0, 4)));
+            setCol(cr, mix(k, r.chance(0.5) ? lighten(k, 0.25) : darken(k, 0.2), r.uni()));
+            cairo_fill(cr);
+          }
+          for (auto& t : tris) {
+            cairo_move_to(cr, t[0].x, t[0].y);
+            cairo_line_to(cr, t[1].x, t[1].y);
+            cairo_line_to(cr, t[2].x, t[2].y);
+            cairo_close_path(cr);
+          }
+          setCol(cr, hex("#ffffff"), 0.85);
+          cairo_set_line_width(cr, std::max(1.0, a.size * 0.01));
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+          cairo_stroke(cr);
+          for (int i = 0; i < 6; ++i) {
+            Pt p = c + polar(R, i * kPi / 3 + kPi / 6);
             if (i == 0) cairo_move_to(cr, p.x, p.y);
             else cairo_line_to(cr, p.x, p.y);
           }
           cairo_close_path(cr);
-          setCol(cr, F.pal.at(size_t(k + r.irange(0, 1))));
-          cairo_fill_preserve(cr);
-          setCol(cr, hex("#ffffff"));
-          cairo_set_line_width(cr, std::max(1.0, a.size * 0.012));
+          setCol(cr, F.pal.dark);
+          cairo_set_line_width(cr, std::max(1.2, a.size * 0.018));
           cairo_stroke(cr);
+        },
+        0.1, 0.0);
+    f.clipRuns = false;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng&) {
+      BandGrid g = F.grid(0.45);
+      double x, y, w, h;
+      F.segRect(s, F.D, x, y, w, h);
+      snapToGrid(F, g, x, y, w, h);
+      const bool partial = s.t0 > 0 || s.t1 < 1;
+      if (!F.L->soft || !partial) {
+        lowPolyBand(F.cr, g, x, y, w, h, F.pal);
+        return;
+      }
+      // Coins doux: the arm steps down a row at a time towards its end.
+      const bool horiz = s.side == Top || s.side == Bottom;
+      const auto& along = horiz ? g.xs : g.ys;
+      const auto& across = horiz ? g.ys : g.xs;
+      const double a0 = horiz ? x : y, a1 = horiz ? x + w : y + h;
+      const double lim = horiz ? F.H : F.W;
+      const bool fromEdge0 = a0 < 0.5;  // the arm's corner is at its low end
+      std::vector<double> cols, rows;
+      for (double c : along)
+        if (c >= a0 - 0.5 && c <= a1 + 0.5) cols.push_back(c);
+      const double edge = (s.side == Top || s.side == Left) ? 0.0 : lim;
+      for (double c : across)
+        if (std::abs(c - edge) <= F.D + 0.5) rows.push_back(std::abs(c - edge));
+      std::sort(rows.begin(), rows.end());
+      const int nr = int(rows.size()) - 1, nc = int(cols.size()) - 1;
+      const double cornerD = F.sideD(horiz ? (fromEdge0 ? Left : Right) : (fromEdge0 ? Top : Bottom));
+      for (int i = 0; i < nc; ++i) {
+        double c0 = cols[size_t(i)], c1 = cols[size_t(i + 1)];
+        double fromCorner = fromEdge0 ? c0 : lim - c1;
+        int k = fromEdge0 ? i : nc - 1 - i;
+        int keep = nr;
+        if (fromCorner >= cornerD - 0.5) {
+          int beyond = 0;
+          for (int j = 0; j < nc; ++j) {
+            double f = fromEdge0 ? cols[size_t(j)] : lim - cols[size_t(j + 1)];
+            if (f >= cornerD - 0.5) ++beyond;
+          }
+          int first = nc - beyond;
+          keep = std::max(1, int(std::ceil(nr * (1.0 - double(k - first + 1) / (beyond + 1)))));
         }
-      },
-      0.1, 0.0));
+        double d = rows[size_t(std::min(keep, nr))];
+        double rx, ry, rw, rh;
+        if (horiz) rx = c0, rw = c1 - c0, ry = s.side == Top ? 0 : F.H - d, rh = d;
+        else ry = c0, rh = c1 - c0, rx = s.side == Left ? 0 : F.W - d, rw = d;
+        lowPolyBand(F.cr, g, rx, ry, rw, rh, F.pal);
+      }
+    };
+    T.push_back(f);
+  }
 
   // Old paper: aged, torn paper edges, ink flourishes, wax seal.
   {
@@ -662,21 +740,13 @@ std::vector<Family> patternFamilies() {
   // picture and spices strewn under it; Bords fins keeps the lattice and a few threads.
   T.push_back(spiceMarket(pal({"#7a1f2b", "#e0a526", "#1f5f5b", "#c2571a"}, "#4a6b3a", "#e0b04a", "#2a0e12", "#ffcf6b")));
 
-  // Mediterranean tiles: glazed blue, yellow and white tiles.
-  T.push_back(panel(
-      "ceramique", pal({"#1f4e9c", "#f2b632", "#2f8fcf", "#ffffff"}, "#3a7a4a", "#1f4e9c", "#0e2340"),
-      [](FrameCtx& F, Rng&, double x, double y, double w, double h, Side) { tileBand(F.cr, F.grid(0.5), x, y, w, h, F.pal); },
-      [](FrameCtx& F, Rng& r, const Anchor& a) {
-        Pt c = medalCentre(F, a, a.size * 0.3);
-        double t = a.size * 0.4;
-        cairo_save(F.cr);
-        cairo_translate(F.cr, c.x, c.y);
-        cairo_rotate(F.cr, kPi / 4);
-        tileBand(F.cr, r, -t / 2, -t / 2, t, t, t, F.pal);
-        cairo_restore(F.cr);
-        berryCluster(F.cr, r, c.x + t * 0.5, c.y + t * 0.5, t * 0.08, hex("#f2b632"));
-      },
-      0.11, 0.5));
+  // Mediterranean tiles. One row of large hand-painted azulejos along each side, cobalt on
+  // a cream glaze: a four-petal flower in a ring, quarter rosettes in yellow at its corners
+  // and half diamonds at its edges that join the next tiles' into a second pattern. The
+  // corners hold a star tile; a row that stops short of a corner ends on a whole tile closed
+  // by a narrow border listel. The clusters are painted plates with a lemon sprig tucked
+  // behind them along the edge (two for the main one).
+  T.push_back(mediterraneanTiles(pal({"#1f4e9c", "#f2b632", "#2f8fcf", "#ffffff"}, "#3a7a4a", "#1f4e9c", "#0e2340")));
 
   // Peacock feathers: fanned feathers with their iridescent eyes.
   {

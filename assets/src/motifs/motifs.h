@@ -220,6 +220,13 @@ void doily(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col lace, Col 
 void laceFlower(cairo_t* cr, double cx, double cy, double r, int petals, double rot, Col c);
 void laceLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c);
 
+// Mediterranean tiles filling (x, y, w, h): an azulejo whose corners and edge middles join
+// its neighbours', an eight-pointed star tile, a narrow border listel; and a painted plate.
+void azulejo(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow, Col sky);
+void starTile(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow, Col sky);
+void tileListel(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow);
+void paintedPlate(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col cobalt, Col yellow, Col sky);
+
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
