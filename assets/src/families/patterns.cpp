@@ -59,7 +59,8 @@ std::vector<Family> patternFamilies() {
       }
       trimLine(F, x, y, w, h, s.side, F.pal.at(2), std::max(1.5, F.D * 0.025));
       // Dashed route with little planes between the stamps.
-      auto pts = F.sideLine(s, F.D * 0.8, r, F.D * 0.08);
+      // On the map, under the stamps.
+      auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.05);
       cairo_move_to(cr, pts[0].x, pts[0].y);
       for (auto& q : pts) cairo_line_to(cr, q.x, q.y);
       double dash[] = {F.D * 0.08, F.D * 0.06};
@@ -112,15 +113,8 @@ std::vector<Family> patternFamilies() {
             cairo_fill(cr);
           }
           cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-          cairo_move_to(cr, -sw * 0.37, sh * 0.39);
-          cairo_line_to(cr, -sw * 0.37, sh * 0.28);
-          cairo_line_to(cr, -sw * 0.12, sh * 0.1);
-          cairo_line_to(cr, sw * 0.04, sh * 0.22);
-          cairo_line_to(cr, sw * 0.18, sh * 0.14);
-          cairo_line_to(cr, sw * 0.37, sh * 0.28);
-          cairo_line_to(cr, sw * 0.37, sh * 0.39);
-          cairo_close_path(cr);
-          cairo_fill(cr);
+          // Its own picture standing against the sky in its window.
+          stampPicture(cr, st, sw, sh, pc);
           cairo_pop_group_to_source(cr);
           cairo_paint(cr);
           cairo_restore(cr);

@@ -162,6 +162,8 @@ void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c)
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
+// The engraved picture of a stamp w × h round the origin, in `ink`.
+void stampPicture(cairo_t* cr, Rng& rng, double w, double h, Col ink);
 // A journey's things: a railway ticket `w` wide with its stub, a manila luggage tag `s` tall,
 // a propeller plane `s` long flying along the angle, and a suitcase `w` wide with stickers.
 void travelTicket(cairo_t* cr, Rng& rng, double cx, double cy, double w, double angle, Col band, Col ink);
