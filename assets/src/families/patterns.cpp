@@ -218,17 +218,23 @@ std::vector<Family> patternFamilies() {
   // main one has a lace spray trailing along the top, so that the mirror and the turned
   // frame are other cards. A band that stops short of a corner ends in a small doily.
   {
-    const Col satin = hex("#dcc4b8");
+    // A warm blush satin; Inversé lays the lace on powder blue.
+    auto satinOf = [](const FrameCtx& F) { return F.L->variant == "Inversé" ? hex("#c6d3dc") : hex("#e4c6bb"); };
     Family f = panel(
         "dentelle", pal({"#fdf8ee", "#f3ece0"}, "#c8b8a0", "#e8dcc6", "#6b5a48"),
-        [satin](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
-          laceRibbon(F.cr, r, x, y, w, h, s, F.pal.at(0), satin);
+        [satinOf](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+          laceRibbon(F.cr, r, x, y, w, h, s, F.pal.at(0), satinOf(F));
         },
-        [satin](FrameCtx& F, Rng& r, const Anchor& a) {
+        [satinOf](FrameCtx& F, Rng& r, const Anchor& a) {
+          const Col satin = satinOf(F);
           cairo_t* cr = F.cr;
           const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
           Pt c = medalCentre(F, a, S * 0.3);
-          if (a.role == Role::Corner && a.main) {
+          // The spray only where the band runs on along that edge.
+          bool runsOn = false;
+          for (auto& g : F.L->segs)
+            if (int(g.side) == int(std::lround(a.a0 / (kPi / 2))) % 4 && g.t1 - g.t0 >= 0.5) runsOn = true;
+          if (a.role == Role::Corner && a.main && runsOn) {
             // A spray trailing from the doily along its first edge.
             // Along the band, not out over the photo.
             const double dir = a.a0 + 0.1;
@@ -250,10 +256,11 @@ std::vector<Family> patternFamilies() {
           doily(cr, r, c.x, c.y, S * (a.role == Role::Corner ? 0.3 : 0.26), F.pal.at(0), satin);
         },
         0.14, 0.0);
-    f.cap = [satin](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+    f.cap = [satinOf](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
       Pt c = at - polar(F.D * 0.25, out);
-      doily(F.cr, r, c.x, c.y, F.D * 0.5, F.pal.at(0), satin);
+      doily(F.cr, r, c.x, c.y, F.D * 0.5, F.pal.at(0), satinOf(F));
     };
+    f.endsOverJoins = true;
     T.push_back(f);
   }
 

@@ -78,8 +78,12 @@ void marketRun(FrameCtx& F, const Seg& s, Rng& r) {
   cairo_clip(cr);
   sacking(cr, x, y, w, h, F.D);
   double lx, ly, lw, lh;
-  stripPart(s, x, y, w, h, 0, 0.64, lx, ly, lw, lh);
-  moorishBand(cr, lx, ly, lw, lh, F.D * 0.42, F.pal);
+  stripPart(s, x, y, w, h, 0, 0.54, lx, ly, lw, lh);
+  moorishBand(cr, lx, ly, lw, lh, F.D * 0.38, F.pal);
+  // A veil of the sacking's colour calms the tiles, so that the spices lead.
+  cairo_rectangle(cr, lx, ly, lw, lh);
+  setCol(cr, hex("#d8bf8e"), 0.28);
+  cairo_fill(cr);
   trimLine(F, lx, ly, lw, lh, s.side, F.pal.accent, std::max(1.2, F.D * 0.03));
   // The frieze along the edge: a teal stripe set with gold lozenges.
   double bx, by, bw, bh;
@@ -107,15 +111,38 @@ void marketRun(FrameCtx& F, const Seg& s, Rng& r) {
   const double prevD = F.sideD(Side((int(s.side) + 3) % 4)), nextD = F.sideD(Side((int(s.side) + 1) % 4));
   const double lo = s.t0 <= 0 ? prevD * 1.45 : u0 + F.D * 1.2, hi = s.t1 >= 1 ? L - nextD * 1.45 : u1 - F.D * 1.2;
   Rng sp = r.sub("spices");
-  auto line = F.sideLine(s, F.D * 0.8, sp, F.D * 0.05);
+  auto line = F.sideLine(s, F.D * 0.76, sp, F.D * 0.03);
+  // Little still lifes with the sacking showing between them: three chillies fanned, two
+  // crossed cinnamon quills, a pinch of saffron by a star anise, cardamom and cloves.
   int last = -1;
-  alongPath(line, F.D * 0.6, F.D * 0.35, [&](Pt p, double a, int) {
+  alongPath(line, F.D * 1.5, F.D * 0.8, [&](Pt p, double a, int) {
     double u = s.side == Top ? p.x : s.side == Right ? p.y : s.side == Bottom ? F.W - p.x : F.H - p.y;
     if (u < lo || u > hi) return;
-    int k = sp.irange(0, 5);
-    if (k == last) k = (k + 1) % 6;
+    int k = sp.irange(0, 4);
+    if (k == last) k = (k + 1) % 5;
     last = k;
-    wholeSpice(cr, sp, k, p, a, F.D * sp.range(0.5, 0.62));
+    const double d = F.D * 0.55;
+    switch (k) {
+      case 0:
+        for (int j = -1; j <= 1; ++j) chilli(cr, p.x - std::cos(a) * d * 0.4, p.y - std::sin(a) * d * 0.4, d * 0.95, a + j * 0.35, j ? kChilli : darken(kChilli, 0.12));
+        break;
+      case 1:
+        cinnamonStick(cr, p.x, p.y, d * 1.2, a + 0.3, d * 0.2, kCinnamon);
+        cinnamonStick(cr, p.x, p.y, d * 1.1, a - 0.3, d * 0.19, darken(kCinnamon, 0.1));
+        break;
+      case 2:
+        saffronThreads(cr, sp, p.x - std::cos(a) * d * 0.3, p.y - std::sin(a) * d * 0.3, d * 0.6, a, kSaffron);
+        starAnise(cr, p.x + std::cos(a) * d * 0.35, p.y + std::sin(a) * d * 0.35, d * 0.4, sp.uni(), kAnise);
+        break;
+      case 3:
+        wholeSpice(cr, sp, 3, p, a, d);
+        wholeSpice(cr, sp, 4, p + polar(d * 0.55, a), a, d * 0.8);
+        break;
+      default:
+        starAnise(cr, p.x, p.y, d * 0.42, sp.uni(), kAnise);
+        starAnise(cr, p.x + std::cos(a) * d * 0.7, p.y + std::sin(a) * d * 0.7, d * 0.3, sp.uni(), kAnise);
+        break;
+    }
   });
 }
 
@@ -131,8 +158,8 @@ void marketCluster(FrameCtx& F, const Anchor& a, Rng& r) {
   auto nextHeap = [&] { return kHeaps[heap++ % 6]; };
   if (a.role == Role::Corner) {
     const double S = a.size, sx = a.x < F.W / 2 ? 1 : -1, sy = a.y < F.H / 2 ? 1 : -1;
-    std::vector<BowlAt> bowls = a.main ? std::vector<BowlAt>{{0.78, 0.16, 0.27}, {0.16, 0.74, 0.27}, {0.38, 0.34, 0.42}}
-                                       : std::vector<BowlAt>{{0.32, 0.36, 0.5}};
+    std::vector<BowlAt> bowls = a.main ? std::vector<BowlAt>{{0.68, 0.08, 0.24}, {0.1, 0.62, 0.24}, {0.3, 0.2, 0.36}}
+                                       : std::vector<BowlAt>{{0.3, 0.26, 0.46}};
     // Bowls stand upright: the heap above the rim, the belly below it.
     auto centre = [&](const BowlAt& b) {
       double cy = a.y + sy * S * b.dy;
@@ -142,7 +169,7 @@ void marketCluster(FrameCtx& F, const Anchor& a, Rng& r) {
     // An engraved tray behind the stall holds it together.
     const BowlAt& big = a.main ? bowls[2] : bowls[0];
     Pt tc = centre(big) - Pt{0, S * big.w * 0.3};
-    brassTray(cr, tc.x, tc.y, S * big.w * 0.82, kBrass);
+    brassTray(cr, tc.x, tc.y, S * big.w * 0.7, kBrass);
     std::sort(bowls.begin(), bowls.end(), [&](const BowlAt& p, const BowlAt& q) { return centre(p).y < centre(q).y; });
     for (auto& b : bowls) {
       Pt c = centre(b);
@@ -195,6 +222,7 @@ Family spiceMarket(Palette p) {
   f.clipRuns = true;
   f.seg = marketRun;
   f.anchor = marketCluster;
+  f.endsOverJoins = true;
   // A run that stops ends round, a tied bundle of cinnamon laid across its end.
   f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
     Pt c = at - polar(F.D * 0.55, out);

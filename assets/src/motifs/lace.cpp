@@ -23,8 +23,8 @@ void netGround(cairo_t* cr, double x0, double y0, double x1, double y1, double c
       cairo_line_to(cr, x + cell, y);
     }
   }
-  setCol(cr, c, 0.9);
-  cairo_set_line_width(cr, std::max(0.6, cell * 0.09));
+  setCol(cr, c, 0.62);
+  cairo_set_line_width(cr, std::max(0.6, cell * 0.08));
   cairo_stroke(cr);
 }
 
@@ -119,16 +119,27 @@ void scallops(cairo_t* cr, double x0, double x1, double base, double step, Col c
   cairo_stroke(cr);
   for (int i = -1; i < n; ++i) {
     double cx = x0 + (i + 0.5) * step;
-    cairo_arc(cr, cx, base + r * 0.3, r * 0.16, 0, 2 * kPi);
-    setCol(cr, c);
-    cairo_set_line_width(cr, r * 0.1);
-    cairo_stroke(cr);
-    // Picots: tiny loops of thread standing off the rim.
-    for (int k = 0; k < 7; ++k) {
-      Pt q = Pt{cx, base} + polar(r * 1.06, kPi * (k + 0.5) / 7);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, q.x, q.y, r * 0.075, 0, 2 * kPi);
+    // Every other scallop holds a small eyelet; the others a leaf of cloth stitch.
+    if (i & 1) {
+      cairo_arc(cr, cx, base + r * 0.3, r * 0.11, 0, 2 * kPi);
+      setCol(cr, c);
+      cairo_set_line_width(cr, r * 0.08);
+      cairo_stroke(cr);
+    } else {
+      cairo_move_to(cr, cx, base + r * 0.05);
+      cairo_curve_to(cr, cx - r * 0.22, base + r * 0.3, cx, base + r * 0.55, cx, base + r * 0.55);
+      cairo_curve_to(cr, cx, base + r * 0.55, cx + r * 0.22, base + r * 0.3, cx, base + r * 0.05);
+      setCol(cr, c);
+      cairo_fill(cr);
     }
+    // Picots: tiny loops of thread standing off the rim, and one at each point between scallops.
+    for (int k = 0; k < 9; ++k) {
+      Pt q = Pt{cx, base} + polar(r * 1.04, kPi * (k + 0.5) / 9);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, q.x, q.y, r * 0.05, 0, 2 * kPi);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r, base + r * 0.22, r * 0.07, 0, 2 * kPi);
     setCol(cr, c);
     cairo_set_line_width(cr, std::max(0.6, r * 0.05));
     cairo_stroke(cr);
@@ -149,9 +160,12 @@ void laceRibbon(cairo_t* cr, Rng& rng, double x, double y, double w, double h, i
   cairo_rectangle(cr, -D, 0, L + 2 * D, D * 0.71);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, D * 0.71);
   Col hi = lighten(satin, 0.18);
-  cairo_pattern_add_color_stop_rgb(g, 0, satin.r, satin.g, satin.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.45, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, satin.r, satin.g, satin.b);
+  Col lo = darken(satin, 0.08), gleam = lighten(satin, 0.4);
+  cairo_pattern_add_color_stop_rgb(g, 0, lo.r, lo.g, lo.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.3, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.38, gleam.r, gleam.g, gleam.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.48, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);

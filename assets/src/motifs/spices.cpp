@@ -251,7 +251,18 @@ void spiceBowl(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col spice,
     setCol(cr, rng.chance(0.5) ? lighten(spice, 0.3) : darken(spice, 0.3), 0.55);
     cairo_fill(cr);
   }
+  // The heap darkens where it sinks into the bowl.
+  cairo_rectangle(cr, cx - rx, cy - hh * 0.18, rx * 2, hh * 0.18);
+  setCol(cr, darken(spice, 0.35), 0.35);
+  cairo_fill(cr);
   cairo_restore(cr);
+  // A few grains spilled by the bowl.
+  for (int i = 0; i < 14; ++i) {
+    double gx = cx + rng.range(-rx * 1.15, rx * 1.15), gy = cy + w * rng.range(0.3, 0.36);
+    cairo_arc(cr, gx, gy, std::max(0.6, w * rng.range(0.007, 0.014)), 0, 2 * kPi);
+    setCol(cr, rng.chance(0.5) ? spice : darken(spice, 0.2), 0.85);
+    cairo_fill(cr);
+  }
   // The brass bowl: its belly under the rim, an engraved band, the rim's lip.
   cairo_move_to(cr, cx - rx, cy);
   cairo_curve_to(cr, cx - rx * 0.95, cy + w * 0.36, cx + rx * 0.95, cy + w * 0.36, cx + rx, cy);
@@ -302,7 +313,7 @@ void brassTray(cairo_t* cr, double cx, double cy, double r, Col metal) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   fillRadial(cr, metal, cx, cy, r, 0.35, 0.35);
   cairo_fill(cr);
-  Col line = darken(metal, 0.42);
+  Col line = darken(metal, 0.3);
   // The raised rim, and the engraving: an eight-pointed star in a ring of little arches.
   cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * kPi);
   setCol(cr, lighten(metal, 0.3), 0.8);
@@ -318,23 +329,26 @@ void brassTray(cairo_t* cr, double cx, double cy, double r, Col metal) {
     cairo_arc(cr, q.x, q.y, r * 0.08, 0, 2 * kPi);
   }
   cairo_stroke(cr);
-  for (int k = 0; k < 2; ++k) {
-    for (int i = 0; i < 4; ++i) {
-      double a = k * kPi / 4 + i * kPi / 2;
-      Pt p0 = Pt{cx, cy} + polar(r * 0.58, a - kPi / 4), p1 = Pt{cx, cy} + polar(r * 0.58, a + kPi / 4);
-      cairo_move_to(cr, p0.x, p0.y);
-      cairo_line_to(cr, p1.x, p1.y);
-    }
-  }
-  cairo_stroke(cr);
-  cairo_arc(cr, cx, cy, r * 0.22, 0, 2 * kPi);
-  cairo_stroke(cr);
+  // An arabesque rosette: scalloped lobes round a ring of dots, chased in warm dark brass.
+  cairo_new_path(cr);
   for (int i = 0; i < 8; ++i) {
-    Pt q = Pt{cx, cy} + polar(r * 0.4, i * kPi / 4 + kPi / 8);
+    double a = i * kPi / 4;
+    Pt q = Pt{cx, cy} + polar(r * 0.44, a);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, q.x, q.y, r * 0.05, 0, 2 * kPi);
+    cairo_arc(cr, q.x, q.y, r * 0.17, a - kPi / 2, a + kPi / 2);
   }
-  setCol(cr, line, 0.6);
+  setCol(cr, darken(metal, 0.3), 0.75);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.018));
+  cairo_stroke(cr);
+  for (int i = 0; i < 16; ++i) {
+    Pt q = Pt{cx, cy} + polar(r * 0.27, i * kPi / 8);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, q.x, q.y, r * 0.025, 0, 2 * kPi);
+  }
+  setCol(cr, darken(metal, 0.3), 0.7);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, r * 0.14, 0, 2 * kPi);
+  setCol(cr, lighten(metal, 0.25), 0.8);
   cairo_fill(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   setCol(cr, darken(metal, 0.5));
