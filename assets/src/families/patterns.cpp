@@ -533,12 +533,19 @@ std::vector<Family> patternFamilies() {
       cairo_t* cr = F.cr;
       auto edge = F.sideLine(s, F.D * 0.8, r, F.D * 0.05);
       // Ragged torn edge
+      // Torn by hand: slow swells and small bites at several scales, never a saw tooth.
       std::vector<Pt> rag;
+      const double f1 = r.range(0.18, 0.26), f2 = r.range(0.55, 0.8), p1 = r.range(0, 2 * kPi), p2 = r.range(0, 2 * kPi);
+      int bite = 0;
+      double biteDepth = 0;
+      int j = 0;
       for (size_t i = 0; i + 1 < edge.size(); ++i)
-        for (int k = 0; k < 6; ++k) {
-          Pt p = edge[i] + (edge[i + 1] - edge[i]) * (k / 6.0);
-          double jj = r.range(-1, 1) * F.D * 0.05;
-          p = p + Pt{s.side == Left || s.side == Right ? jj : 0, s.side == Top || s.side == Bottom ? jj : 0};
+        for (int k = 0; k < 8; ++k, ++j) {
+          Pt p = edge[i] + (edge[i + 1] - edge[i]) * (k / 8.0);
+          if (bite <= 0 && r.chance(0.025)) bite = r.irange(3, 6), biteDepth = F.D * r.range(0.03, 0.07);
+          double jj = F.D * (0.03 * std::sin(j * f1 + p1) + 0.015 * std::sin(j * f2 + p2)) + r.range(-1, 1) * F.D * 0.008;
+          if (bite > 0) jj -= biteDepth * std::sin(kPi * bite / 6.0), --bite;
+          p = p + Pt{s.side == Left ? jj : s.side == Right ? -jj : 0, s.side == Top ? jj : s.side == Bottom ? -jj : 0};
           rag.push_back(p);
         }
       rag.push_back(edge.back());
@@ -555,9 +562,16 @@ std::vector<Family> patternFamilies() {
       cairo_line_to(cr, c1.x, c1.y);
       cairo_close_path(cr);
       setCol(cr, F.pal.at(0));
-      cairo_fill_preserve(cr);
-      setCol(cr, hex("#8a6a3a"), 0.6);
-      cairo_set_line_width(cr, F.D * 0.03);
+      cairo_fill(cr);
+      // The torn rim shows the paper's light fibres, with a faint shadow line inside them.
+      cairo_move_to(cr, rag[0].x, rag[0].y);
+      for (auto& p : rag) cairo_line_to(cr, p.x, p.y);
+      setCol(cr, lighten(F.pal.at(0), 0.45), 0.95);
+      cairo_set_line_width(cr, F.D * 0.035);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(cr);
+      setCol(cr, hex("#8a6a3a"), 0.35);
+      cairo_set_line_width(cr, F.D * 0.01);
       cairo_stroke(cr);
       // Handwriting-like ink lines.
       auto ink = F.sideLine(s, F.D * 0.4, r, F.D * 0.06);
@@ -569,17 +583,19 @@ std::vector<Family> patternFamilies() {
       setCol(cr, F.pal.at(2), 0.55);
       cairo_set_line_width(cr, F.D * 0.015);
       cairo_stroke(cr);
-      // Pressed flowers and leaves kept between the pages, and a few ink blots.
+      // Little posies of pressed flowers and leaves kept between the pages, far apart, with a
+      // few ink blots.
       Rng pr = r.sub("pressed");
-      alongPath(F.sideLine(s, F.D * 0.45, pr, F.D * 0.05), F.D * 0.95, F.D * 0.4, [&](Pt p, double a, int i) {
-        if (i % 3 == 0) {
-          fern(cr, pr, p.x, p.y, F.D * 0.55, a + pr.range(-0.5, 0.5), hex("#7d8450"));
-        } else if (i % 3 == 1) {
-          for (int k = -1; k <= 1; k += 2) leaf(cr, p.x, p.y, F.D * 0.22, a + k * 1.9, hex("#8d8a56"), 0.3);
-          flower(cr, pr, p.x, p.y, F.D * 0.13, 5, mix(hex("#b9707a"), F.pal.at(0), 0.25), hex("#c9a45a"), 0.8);
-        } else {
-          leaf(cr, p.x, p.y, F.D * 0.34, a + pr.range(-0.4, 0.4), hex("#a0703e"), 0.34);
-          cairo_arc(cr, p.x + F.D * 0.2, p.y + F.D * 0.08, F.D * 0.025, 0, 2 * kPi);
+      alongPath(F.sideLine(s, F.D * 0.42, pr, F.D * 0.04), F.D * 2.3, F.D * 0.9, [&](Pt p, double a, int i) {
+        double tilt = a + pr.range(-0.35, 0.35);
+        fern(cr, pr, p.x, p.y, F.D * 0.75, tilt + 0.5, hex("#7d8450"));
+        leaf(cr, p.x, p.y, F.D * 0.36, tilt - 0.6, hex("#8d8a56"), 0.3);
+        leaf(cr, p.x, p.y, F.D * 0.3, tilt + kPi - 0.4, hex("#a0703e"), 0.34);
+        Col petal = i % 2 ? mix(hex("#b9707a"), F.pal.at(0), 0.25) : mix(hex("#8a7ab0"), F.pal.at(0), 0.35);
+        flower(cr, pr, p.x + std::cos(tilt) * F.D * 0.12, p.y + std::sin(tilt) * F.D * 0.12, F.D * 0.17, 5, petal, hex("#c9a45a"), 0.8);
+        flower(cr, pr, p.x - std::cos(tilt) * F.D * 0.16, p.y - std::sin(tilt) * F.D * 0.16, F.D * 0.11, 5, petal, hex("#c9a45a"), 0.8);
+        if (pr.chance(0.5)) {
+          cairo_arc(cr, p.x + F.D * 0.5, p.y + F.D * 0.1, F.D * 0.025, 0, 2 * kPi);
           setCol(cr, F.pal.at(2), 0.7);
           cairo_fill(cr);
         }
@@ -591,10 +607,7 @@ std::vector<Family> patternFamilies() {
       // Ink flourish and a red wax seal.
       for (int k = 0; k < 2; ++k) tendril(cr, c.x, c.y, a.size * 0.25, r.range(0, 2 * kPi), F.pal.at(2), a.size * 0.012);
       if (a.main || a.role != Role::Corner) {
-        cairo_arc(cr, c.x, c.y, a.size * 0.14, 0, 2 * kPi);
-        fillRadial(cr, F.pal.at(3), c.x, c.y, a.size * 0.14, 0.25, 0.35);
-        cairo_fill(cr);
-        star(cr, c.x, c.y, a.size * 0.07, 6, 0.5, 0, darken(F.pal.at(3), 0.3));
+        waxSeal(cr, r, c.x, c.y, a.size * 0.14, F.pal.at(3));
       } else {
         leaf(cr, c.x, c.y, a.size * 0.3, (a.a0 + a.a1) / 2, hex("#8a7a4a"), 0.3);
       }

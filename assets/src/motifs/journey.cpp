@@ -183,3 +183,51 @@ void suitcase(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col leather
 }
 
 }  // namespace art
+
+namespace art {
+
+void waxSeal(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col wax) {
+  cairo_save(cr);
+  // Two ribbon tails caught under it.
+  for (int k = -1; k <= 1; k += 2) {
+    double a = kPi / 2 + k * 0.45;
+    Pt e = Pt{cx, cy} + polar(r * 1.9, a);
+    Pt n = polar(r * 0.22, a + kPi / 2);
+    cairo_move_to(cr, cx + n.x, cy + n.y);
+    cairo_line_to(cr, e.x + n.x, e.y + n.y);
+    Pt notch = e - polar(r * 0.3, a);  // the tail's swallowtail cut
+    cairo_line_to(cr, notch.x, notch.y);
+    cairo_line_to(cr, e.x - n.x, e.y - n.y);
+    cairo_line_to(cr, cx - n.x, cy - n.y);
+    cairo_close_path(cr);
+    setCol(cr, hex("#7a5a8a"));
+    cairo_fill(cr);
+  }
+  // The poured wax: a lumpy disc, darker at its squeezed rim.
+  std::vector<Pt> rim;
+  const double ph = rng.range(0, 2 * kPi);
+  for (int i = 0; i < 18; ++i) {
+    double a = i * 2 * kPi / 18;
+    double rr = r * (1.0 + 0.07 * std::sin(a * 3 + ph) + rng.range(-0.05, 0.05));
+    rim.push_back(Pt{cx, cy} + polar(rr, a));
+  }
+  smoothClosedPath(cr, rim);
+  setCol(cr, darken(wax, 0.12));
+  cairo_fill(cr);
+  // The stamp's pressed hollow, its raised ring and a six-pointed star in it.
+  cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * kPi);
+  setCol(cr, darken(wax, 0.28));
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * kPi);
+  setCol(cr, lighten(wax, 0.12), 0.8);
+  cairo_set_line_width(cr, std::max(0.8, r * 0.07));
+  cairo_stroke(cr);
+  star(cr, cx, cy, r * 0.42, 6, 0.5, 0, darken(wax, 0.05));
+  cairo_arc(cr, cx, cy, r * 0.55, kPi * 1.1, kPi * 1.5);
+  setCol(cr, lighten(wax, 0.25), 0.5);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.04));
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace art
