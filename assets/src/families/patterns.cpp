@@ -264,10 +264,13 @@ std::vector<Family> patternFamilies() {
     T.push_back(f);
   }
 
-  // Malagasy craft: raffia weave bands and lamba stripes, woven rosettes.
+  // Malagasy craft. A band of raffia woven in a 2/2 twill of rounded strands, its dyed red
+  // and green wefts running the whole length of the band, edged along the frame by the
+  // stripes of a lamba cloth. The clusters are coiled raffia basket lids stitched with a
+  // zigzag of red triangles; at the lower corners a traveller's palm rises behind the lid.
   T.push_back(panel(
       "artisanat", pal({"#d9b77a", "#b5452b", "#2f6b4f", "#e3a72f", "#3b2f6b", "#f2e3c2"}, "#5a7a3a", "#8b5a2b", "#3a2414"),
-      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+      [](FrameCtx& F, Rng&, double x, double y, double w, double h, Side s) {
         bool vert = s == Left || s == Right;
         double sd = F.D * 0.3;
         double wx = x, wy = y, ww = w, wh = h, lx = x, ly = y, lw = w, lh = h;
@@ -275,29 +278,19 @@ std::vector<Family> patternFamilies() {
         else if (s == Bottom) { ly = y + h - sd; lh = sd; wh = h - sd; }
         else if (s == Left) { lw = sd; wx = x + sd; ww = w - sd; }
         else { lx = x + w - sd; lw = sd; ww = w - sd; }
-        weaveBand(F.cr, r, wx, wy, ww, wh, vert, F.pal);
+        raffiaTwill(F.cr, wx, wy, ww, wh, s, F.pal);
         lambaStripes(F.cr, lx, ly, lw, lh, vert, F.pal);
       },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
         cairo_t* cr = F.cr;
         Pt c = medalCentre(F, a, a.size * 0.28);
         double rr = a.size * 0.27;
-        // A coiled raffia basket lid: concentric rings stitched in colour.
-        for (int i = 8; i >= 1; --i) {
-          cairo_arc(cr, c.x, c.y, rr * i / 8.0, 0, 2 * kPi);
-          setCol(cr, (i % 3 == 0) ? F.pal.at(1) : (i % 3 == 1 ? F.pal.at(0) : darken(F.pal.at(0), 0.15)));
-          cairo_fill(cr);
+        if (a.role == Role::Corner && a.y > F.H / 2) {
+          // The traveller's palm stands on the bottom band, its fan opening over the lid.
+          double px = c.x + (a.x < F.W / 2 ? 1 : -1) * rr * 0.9;
+          travellersPalm(cr, r, px, F.H - F.D * 0.3, a.size * 1.05, hex("#4f7a3a"), kPi - 0.7);
         }
-        for (int i = 0; i < 24; ++i) {
-          Pt p0 = c + polar(rr * 0.3, i * kPi / 12), p1 = c + polar(rr, i * kPi / 12 + 0.1);
-          cairo_move_to(cr, p0.x, p0.y);
-          cairo_line_to(cr, p1.x, p1.y);
-        }
-        setCol(cr, darken(F.pal.at(0), 0.4), 0.5);
-        cairo_set_line_width(cr, rr * 0.02);
-        cairo_stroke(cr);
-        star(cr, c.x, c.y, rr * 0.35, 8, 0.5, 0, F.pal.at(3));
-        (void)r;
+        raffiaLid(cr, c.x, c.y, rr, F.pal);
       },
       0.12, 0.6));
 

@@ -231,6 +231,11 @@ void starTile(cairo_t* cr, double x, double y, double w, double h, Col cobalt, C
 void tileListel(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow);
 void paintedPlate(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col cobalt, Col yellow, Col sky);
 
+// Malagasy raffia: a 2/2 twill of rounded strands along a strip (`side` as for laceBand), its
+// dyed wefts running the length; a coiled basket lid of radius r stitched with zigzags.
+void raffiaTwill(cairo_t* cr, double x, double y, double w, double h, int side, const Palette& p);
+void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p);
+
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
