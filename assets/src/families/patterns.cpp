@@ -680,61 +680,6 @@ std::vector<Family> patternFamilies() {
     T.push_back(f);
   }
 
-  // Oriental spices: Moorish star lattice, arches, lanterns, spice colours.
-  auto moorish = [](const std::string& prefix, Palette p, bool mosaic) {
-    Family f = panel(
-        prefix, p,
-        [mosaic](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side side) {
-          if (mosaic) {
-            mosaicBand(F.cr, r, x, y, w, h, F.D * 0.11, F.pal);
-            return;
-          }
-          moorishBand(F.cr, x, y, w, h, F.D * 0.5, F.pal);
-          // A border frieze along the outer edge: a deep teal stripe set with gold lozenges.
-          bool vertical = side == Left || side == Right;
-          double bw = F.D * 0.1;
-          double bx = side == Right ? x + w - bw : x, by = side == Bottom ? y + h - bw : y;
-          double rw = vertical ? bw : w, rh = vertical ? h : bw;
-          cairo_rectangle(F.cr, bx, by, rw, rh);
-          setCol(F.cr, darken(F.pal.at(2), 0.25));
-          cairo_fill(F.cr);
-          double len = vertical ? h : w, step = bw * 1.6;
-          for (double t = step / 2; t < len; t += step) {
-            Pt c = vertical ? Pt{bx + bw / 2, y + t} : Pt{x + t, by + bw / 2};
-            cairo_move_to(F.cr, c.x, c.y - bw * 0.32);
-            cairo_line_to(F.cr, c.x + bw * 0.32, c.y);
-            cairo_line_to(F.cr, c.x, c.y + bw * 0.32);
-            cairo_line_to(F.cr, c.x - bw * 0.32, c.y);
-            cairo_close_path(F.cr);
-            setCol(F.cr, F.pal.accent);
-            cairo_fill(F.cr);
-          }
-          trimLine(F, bx, by, rw, rh, side, F.pal.accent, std::max(1.0, bw * 0.14));
-        },
-        [mosaic](FrameCtx& F, Rng& r, const Anchor& a) {
-          Pt c = medalCentre(F, a, a.size * 0.3);
-          if (mosaic) {
-            for (int ring = 5; ring >= 0; --ring) {
-              int n = 6 + ring * 6;
-              for (int i = 0; i < n; ++i) {
-                Pt q = c + polar(a.size * 0.05 * ring, i * 2 * kPi / n);
-                cairo_rectangle(F.cr, q.x - a.size * 0.022, q.y - a.size * 0.022, a.size * 0.044, a.size * 0.044);
-                setCol(F.cr, F.pal.at(size_t(ring)));
-                cairo_fill(F.cr);
-              }
-            }
-          } else {
-            // An eight-pointed medallion behind the lantern so that it stands out of the lattice.
-            double m = a.size * 0.3;
-            star(F.cr, c.x, c.y, m, 8, 0.72, kPi / 8, F.pal.accent);
-            star(F.cr, c.x, c.y, m * 0.9, 8, 0.72, kPi / 8, F.pal.at(0));
-            lantern(F.cr, c.x, c.y + a.size * 0.02, a.size * 0.22, F.pal.accent, hex("#ffcf6b"));
-          }
-          (void)r;
-        },
-        0.12, 0.7);
-    return f;
-  };
   // Oriental spices, a spice market's stall. Along the edge a teal frieze set with gold
   // lozenges, then a Moorish star lattice in burgundy and saffron, then a strip of sacking
   // on which whole spices lie spilled over the lattice: star anise, cinnamon quills, dried
@@ -799,7 +744,20 @@ std::vector<Family> patternFamilies() {
     T.push_back(f);
   }
 
-  T.push_back(moorish("safran2", pal({"#f4a300", "#d35400", "#f7d154", "#9c2a00", "#ffe7a0", "#1b6b73"}, "#4a6b3a", "#b8860b", "#3a1a00", "#ffd27a"), true));
+  // Saffron mosaic, laid in tesserae as a mosaicist would: a dark terracotta border row and a
+  // gold one at each edge of the band, and between them a running wave in burnt orange
+  // rolling along a pale saffron ground, a teal tessera in each curl. The clusters are
+  // rosettes whose rings of tesserae draw an eight-petal flower.
+  T.push_back(panel(
+      "safran2", pal({"#f4a300", "#d35400", "#f7d154", "#9c2a00", "#ffe7a0", "#1b6b73"}, "#4a6b3a", "#b8860b", "#3a1a00", "#ffd27a"),
+      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+        mosaicFrieze(F.cr, r, x, y, w, h, s, F.D * 0.085, F.pal);
+      },
+      [](FrameCtx& F, Rng& r, const Anchor& a) {
+        Pt c = medalCentre(F, a, a.size * 0.3);
+        mosaicRosette(F.cr, r, c.x, c.y, a.size * 0.3, F.pal);
+      },
+      0.12, 0.7));
   return T;
 }
 

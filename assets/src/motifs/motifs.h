@@ -236,6 +236,11 @@ void paintedPlate(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col cob
 void raffiaTwill(cairo_t* cr, double x, double y, double w, double h, int side, const Palette& p);
 void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p);
 
+// Mosaic in tesserae about `cell` across: a frieze along a strip (`side` as for laceBand) with
+// border rows and a running wave, and a rosette of radius R whose rings draw a flower.
+void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, double cell, const Palette& p);
+void mosaicRosette(cairo_t* cr, Rng& rng, double cx, double cy, double R, const Palette& p);
+
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
