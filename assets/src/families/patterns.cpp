@@ -267,7 +267,7 @@ std::vector<Family> patternFamilies() {
   // Malagasy craft. A band of raffia woven in a 2/2 twill of rounded strands, its dyed red
   // and green wefts running the whole length of the band, edged along the frame by the
   // stripes of a lamba cloth. The clusters are coiled raffia basket lids stitched with a
-  // zigzag of red triangles; at the lower corners a traveller's palm rises behind the lid.
+  // zigzag of red triangles; at the lower corners a baobab stands behind the lid.
   T.push_back(panel(
       "artisanat", pal({"#d9b77a", "#b5452b", "#2f6b4f", "#e3a72f", "#3b2f6b", "#f2e3c2"}, "#5a7a3a", "#8b5a2b", "#3a2414"),
       [](FrameCtx& F, Rng&, double x, double y, double w, double h, Side s) {
@@ -286,13 +286,45 @@ std::vector<Family> patternFamilies() {
         Pt c = medalCentre(F, a, a.size * 0.28);
         double rr = a.size * 0.27;
         if (a.role == Role::Corner && a.y > F.H / 2) {
-          // The traveller's palm stands on the bottom band, its fan opening over the lid.
-          double px = c.x + (a.x < F.W / 2 ? 1 : -1) * rr * 0.9;
-          travellersPalm(cr, r, px, F.H - F.D * 0.3, a.size * 1.05, hex("#4f7a3a"), kPi - 0.7);
+          // A baobab stands on the bottom band behind the lid.
+          double px = c.x + (a.x < F.W / 2 ? 1 : -1) * rr * 1.05;
+          baobab(cr, r, px, F.H - F.D * 0.3, a.size * 0.95, hex("#9a7656"), hex("#5f7a3a"));
         }
-        raffiaLid(cr, c.x, c.y, rr, F.pal);
+        raffiaLid(cr, c.x, c.y, rr, F.pal, !a.main);
       },
       0.12, 0.6));
+  // A run that stops ends bound with a wrap of red raffia and a fringe of loose strands.
+  T.back().cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+    cairo_t* cr = F.cr;
+    const Pt along = polar(1, out), across = polar(1, out + kPi / 2);
+    Pt b = at - along * (F.D * 0.55);
+    for (int k = 0; k < 16; ++k) {
+      double off = (k / 15.0 - 0.5) * F.D * 0.9;
+      Pt p0 = b + across * off, p1 = p0 + along * (F.D * r.range(0.3, 0.55)) + across * (F.D * r.range(-0.05, 0.05));
+      cairo_move_to(cr, p0.x, p0.y);
+      cairo_line_to(cr, p1.x, p1.y);
+      setCol(cr, mix(F.pal.at(0), darken(F.pal.at(0), 0.25), r.uni()));
+      cairo_set_line_width(cr, std::max(1.0, F.D * 0.035));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
+    Pt w0 = b - across * (F.D * 0.5), w1 = b + across * (F.D * 0.5);
+    cairo_move_to(cr, w0.x, w0.y);
+    cairo_line_to(cr, w1.x, w1.y);
+    setCol(cr, F.pal.at(1));
+    cairo_set_line_width(cr, F.D * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_stroke(cr);
+    for (int k = 0; k < 6; ++k) {
+      Pt q0 = w0 + (w1 - w0) * (k / 6.0) - along * (F.D * 0.06), q1 = q0 + (w1 - w0) * (1 / 12.0) + along * (F.D * 0.12);
+      cairo_move_to(cr, q0.x, q0.y);
+      cairo_line_to(cr, q1.x, q1.y);
+    }
+    setCol(cr, darken(F.pal.at(1), 0.3), 0.8);
+    cairo_set_line_width(cr, std::max(0.6, F.D * 0.015));
+    cairo_stroke(cr);
+  };
+  T.back().endsOverJoins = true;
 
   // Round dots, a pop halftone print. Round dots on one lattice over the whole frame, big and
   // nearly touching at the outer edge and shrinking to pin points towards the photo, in

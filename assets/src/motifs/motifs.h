@@ -232,9 +232,13 @@ void tileListel(cairo_t* cr, double x, double y, double w, double h, Col cobalt,
 void paintedPlate(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col cobalt, Col yellow, Col sky);
 
 // Malagasy raffia: a 2/2 twill of rounded strands along a strip (`side` as for laceBand), its
-// dyed wefts running the length; a coiled basket lid of radius r stitched with zigzags.
+// dyed wefts running the length; a coiled basket lid of radius r stitched with zigzags, or
+// with its rounds dyed in bands.
 void raffiaTwill(cairo_t* cr, double x, double y, double w, double h, int side, const Palette& p);
-void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p);
+void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p, bool banded = false);
+// A baobab standing on `base` at x, `h` tall: a bottle-shaped trunk and a flat crown of stubby
+// branches with tufts of leaves.
+void baobab(cairo_t* cr, Rng& rng, double x, double base, double h, Col bark, Col leaves);
 
 // Mosaic in tesserae about `cell` across: a frieze along a strip (`side` as for laceBand) with
 // border rows and a running wave, and a rosette of radius R whose rings draw a flower.

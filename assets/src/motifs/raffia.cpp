@@ -71,7 +71,7 @@ void raffiaTwill(cairo_t* cr, double x, double y, double w, double h, int side, 
   cairo_restore(cr);
 }
 
-void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p) {
+void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p, bool banded) {
   cairo_save(cr);
   // The coil: a tight spiral of straw, one round after another.
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
@@ -92,6 +92,22 @@ void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p) {
   setCol(cr, lighten(p.at(0), 0.25), 0.6);
   cairo_set_line_width(cr, r * 0.03);
   cairo_stroke(cr);
+  if (banded) {
+    // The other kind of lid: rounds of the coil dyed in bands, a plain straw heart.
+    const double bands[][3] = {{0.78, 0.9, 1}, {0.52, 0.62, 2}, {0.3, 0.38, 1}};
+    for (auto& b : bands) {
+      cairo_arc(cr, cx, cy, (b[0] + b[1]) / 2 * r, 0, 2 * kPi);
+      setCol(cr, p.at(size_t(b[2])), 0.9);
+      cairo_set_line_width(cr, (b[1] - b[0]) * r);
+      cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    setCol(cr, darken(p.at(0), 0.5));
+    cairo_set_line_width(cr, std::max(0.8, r * 0.03));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    return;
+  }
   // Stitched motifs: a zigzag ring of dyed triangles and a ring of small diamonds.
   const int n = 14;
   for (int i = 0; i < n; ++i) {
