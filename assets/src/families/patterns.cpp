@@ -598,22 +598,47 @@ std::vector<Family> patternFamilies() {
       setCol(cr, hex("#8a6a3a"), 0.35);
       cairo_set_line_width(cr, F.D * 0.01);
       cairo_stroke(cr);
-      // Handwriting-like ink lines.
-      auto ink = F.sideLine(s, F.D * 0.4, r, F.D * 0.06);
-      cairo_move_to(cr, ink[0].x, ink[0].y);
-      for (size_t i = 1; i < ink.size(); ++i) {
-        Pt m = (ink[i - 1] + ink[i]) * 0.5;
-        cairo_curve_to(cr, m.x + r.range(-1, 1) * F.D * 0.1, m.y + r.range(-1, 1) * F.D * 0.1, m.x, m.y, ink[i].x, ink[i].y);
+      // The paper's age: foxing spots, and lines of faded handwriting along it.
+      Rng ag = r.sub("age");
+      {
+        cairo_save(cr);
+        double bx, by, bw, bh;
+        F.segRect(s, F.D * 0.75, bx, by, bw, bh);
+        for (int i = 0; i < int((bw + bh) / (F.D * 1.6)); ++i) {
+          double fx = bx + ag.uni() * bw, fy = by + ag.uni() * bh, fr = F.D * ag.range(0.04, 0.12);
+          cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, 0, fx, fy, fr);
+          cairo_pattern_add_color_stop_rgba(g, 0, 0.55, 0.38, 0.18, 0.22);
+          cairo_pattern_add_color_stop_rgba(g, 1, 0.55, 0.38, 0.18, 0);
+          cairo_set_source(cr, g);
+          cairo_arc(cr, fx, fy, fr, 0, 2 * kPi);
+          cairo_fill(cr);
+          cairo_pattern_destroy(g);
+        }
+        for (int row = 0; row < 3; ++row) {
+          double inset = F.D * (0.16 + 0.17 * row);
+          auto line = F.sideLine(s, inset, ag, F.D * 0.01);
+          // Cursive: loops of uneven height along the line, words broken by gaps.
+          alongPath(line, F.D * 0.045, ag.range(0, F.D * 0.4), [&](Pt p, double a, int i) {
+            if ((i / int(ag.range(5, 9))) % 5 == 4) return;
+            double hgt = F.D * (i % 7 == 0 ? 0.09 : 0.045) * ag.range(0.7, 1.1);
+            Pt up = polar(hgt, a - kPi / 2);
+            Pt q = p + up, e = p + polar(F.D * 0.045, a);
+            cairo_move_to(cr, p.x, p.y);
+            cairo_curve_to(cr, q.x, q.y, q.x + (e.x - p.x) * 0.8, q.y + (e.y - p.y) * 0.8, e.x, e.y);
+          });
+          setCol(cr, F.pal.at(2), 0.2);
+          cairo_set_line_width(cr, std::max(0.6, F.D * 0.008));
+          cairo_stroke(cr);
+        }
+        cairo_restore(cr);
       }
-      setCol(cr, F.pal.at(2), 0.55);
-      cairo_set_line_width(cr, F.D * 0.015);
-      cairo_stroke(cr);
       // Little posies of pressed flowers and leaves kept between the pages, far apart, with a
       // few ink blots.
       Rng pr = r.sub("pressed");
-      alongPath(F.sideLine(s, F.D * 0.42, pr, F.D * 0.04), F.D * 2.3, F.D * 0.9, [&](Pt p, double a, int i) {
+      alongPath(F.sideLine(s, F.D * 0.5, pr, F.D * 0.04), F.D * 2.3, F.D * 0.9, [&](Pt p, double a, int i) {
         double tilt = a + pr.range(-0.35, 0.35);
-        fern(cr, pr, p.x, p.y, F.D * 0.75, tilt + 0.5, hex("#7d8450"));
+        // Every other posy has a whole fern frond laid across the torn edge.
+        fern(cr, pr, p.x, p.y, F.D * (i % 2 ? 1.25 : 0.8), tilt + (i % 2 ? 0.35 : 0.5), hex("#7d8450"));
         leaf(cr, p.x, p.y, F.D * 0.36, tilt - 0.6, hex("#8d8a56"), 0.3);
         leaf(cr, p.x, p.y, F.D * 0.3, tilt + kPi - 0.4, hex("#a0703e"), 0.34);
         Col petal = i % 2 ? mix(hex("#b9707a"), F.pal.at(0), 0.25) : mix(hex("#8a7ab0"), F.pal.at(0), 0.35);
@@ -625,6 +650,46 @@ std::vector<Family> patternFamilies() {
           cairo_fill(cr);
         }
       });
+    };
+    // A run that stops is torn off too: a ragged tip of paper over its rounded end.
+    f.endEdge = 0;
+    f.endsOverJoins = true;
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      // A soft corner's long taper already thins the paper away.
+      if (F.L->soft) return;
+      cairo_t* cr = F.cr;
+      const Pt along = polar(1, out);
+      // Across the run, pointing away from the frame's edge it lies along.
+      Pt inward = polar(1, out + kPi / 2);
+      Pt probe = at + inward * (F.D * 0.3);
+      if (std::min({probe.x, probe.y, F.W - probe.x, F.H - probe.y}) < std::min({at.x, at.y, F.W - at.x, F.H - at.y}))
+        inward = inward * -1;
+      const Pt base = at - inward * (F.D * 0.4);  // on the frame's edge
+      // The tear, from the band's inner edge round to the frame's edge, jagged.
+      std::vector<Pt> tear;
+      const int n = 14;
+      for (int i = 0; i <= n; ++i) {
+        double t = double(i) / n, ang = t * kPi / 2;
+        Pt q = base - along * (F.D * 0.9 * (1 - std::sin(ang))) + inward * (F.D * 0.85 * std::cos(ang));
+        tear.push_back(q + polar(F.D * (0.03 * std::sin(i * 1.7) + r.range(-0.025, 0.025)), out + t));
+      }
+      Pt back = base - along * (F.D * 0.95) - inward * 2;
+      cairo_move_to(cr, back.x, back.y);
+      for (auto& q : tear) cairo_line_to(cr, q.x, q.y);
+      Pt tip = base - inward * 2 + along * (F.D * 0.05);
+      cairo_line_to(cr, tip.x, tip.y);
+      cairo_close_path(cr);
+      setCol(cr, F.pal.at(0));
+      cairo_fill(cr);
+      cairo_move_to(cr, tear[0].x, tear[0].y);
+      for (auto& q : tear) cairo_line_to(cr, q.x, q.y);
+      setCol(cr, lighten(F.pal.at(0), 0.45), 0.95);
+      cairo_set_line_width(cr, F.D * 0.035);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(cr);
+      setCol(cr, hex("#8a6a3a"), 0.35);
+      cairo_set_line_width(cr, F.D * 0.01);
+      cairo_stroke(cr);
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
