@@ -73,13 +73,18 @@ std::vector<Family> patternFamilies() {
       // them, some stamps struck with a postmark, gaps where the map shows.
       Rng st = r.sub("stamps");
       static const Col kPapers[] = {hex("#7a9e9f"), hex("#b5523b"), hex("#6b7f4a"), hex("#c9a23a"), hex("#3a4e7a"), hex("#7a4a6a")};
-      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.58, F.D * 0.3, [&](Pt q0, double along, int i) {
+      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.62, F.D * 0.3, [&](Pt q0, double along, int i) {
         if (st.chance(0.16)) return;
         Pt q = q0 + polar(F.D * st.range(-0.09, 0.09), along + kPi / 2);
-        double sw = F.D * st.range(0.36, 0.54), sh = sw * st.range(1.12, 1.32);
+        double sw = F.D * st.range(0.4, 0.6), sh = sw * st.range(1.12, 1.32);
         Col pc = kPapers[size_t(st.irange(0, 5))];
         double ang = st.range(-0.35, 0.35);
         double kind = st.uni();
+        if (!lit && i % 7 == 3) {
+          // Now and then a larger piece breaks the file: a picture postcard.
+          postcard(cr, st, q.x, q.y, F.D * 0.95, along + st.range(-0.2, 0.2), pc, F.pal.at(2));
+          return;
+        }
         if (!lit && kind < 0.14) {
           travelTicket(cr, st, q.x, q.y, F.D * 0.78, along + st.range(-0.25, 0.25), pc, F.pal.at(2));
           return;

@@ -231,3 +231,47 @@ void waxSeal(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col wax) {
 }
 
 }  // namespace art
+
+namespace art {
+
+void postcard(cairo_t* cr, Rng& rng, double cx, double cy, double w, double angle, Col tint, Col ink) {
+  Placed local(cr, cx, cy, angle);
+  const double h = w * 0.66, x = -w / 2, y = -h / 2;
+  cairo_rectangle(cr, x, y, w, h);
+  setCol(cr, hex("#f1e6cc"));
+  cairo_fill_preserve(cr);
+  setCol(cr, darken(hex("#f1e6cc"), 0.35), 0.8);
+  cairo_set_line_width(cr, std::max(0.6, w * 0.008));
+  cairo_stroke(cr);
+  // The view on its left half, tinted like an old print, with its engraved picture.
+  const double px = x + w * 0.05, py = y + h * 0.08, pw = w * 0.46, ph = h * 0.84;
+  cairo_rectangle(cr, px, py, pw, ph);
+  fillLinear(cr, lighten(tint, 0.35), tint, 0, py, 0, py + ph);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, px, py, pw, ph);
+  cairo_clip(cr);
+  cairo_translate(cr, px + pw / 2, py + ph / 2);
+  stampPicture(cr, rng, pw * 1.15, ph * 1.15, ink);
+  cairo_restore(cr);
+  // The back: a stamp box, a postmark over it, and the lines of an address.
+  cairo_move_to(cr, x + w * 0.56, y + h * 0.1);
+  cairo_line_to(cr, x + w * 0.56, y + h * 0.9);
+  setCol(cr, ink, 0.4);
+  cairo_set_line_width(cr, std::max(0.5, w * 0.006));
+  cairo_stroke(cr);
+  cairo_rectangle(cr, x + w * 0.8, y + h * 0.1, w * 0.14, h * 0.24);
+  setCol(cr, ink, 0.6);
+  cairo_stroke(cr);
+  cairo_arc(cr, x + w * 0.8, y + h * 0.26, w * 0.08, 0, 2 * kPi);
+  setCol(cr, ink, 0.45);
+  cairo_stroke(cr);
+  for (int k = 0; k < 3; ++k) {
+    cairo_move_to(cr, x + w * 0.62, y + h * (0.55 + 0.14 * k));
+    cairo_line_to(cr, x + w * 0.94, y + h * (0.55 + 0.14 * k));
+  }
+  setCol(cr, ink, 0.45);
+  cairo_stroke(cr);
+}
+
+}  // namespace art

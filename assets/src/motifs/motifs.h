@@ -170,6 +170,8 @@ void travelTicket(cairo_t* cr, Rng& rng, double cx, double cy, double w, double 
 void luggageTag(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c, Col ink);
 void propPlane(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
 void suitcase(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col leather);
+// An old picture postcard `w` wide, its view tinted `tint`, its back lined and stamped.
+void postcard(cairo_t* cr, Rng& rng, double cx, double cy, double w, double angle, Col tint, Col ink);
 // A matte wax seal of radius r, lumpy at its rim, pressed with a star, ribbon tails under it.
 void waxSeal(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col wax);
 // A rocket `s` long, nose up at angle 0, its flame behind it.
