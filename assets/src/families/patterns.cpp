@@ -57,7 +57,8 @@ std::vector<Family> patternFamilies() {
         cairo_stroke(cr);
         cairo_restore(cr);
       }
-      trimLine(F, x, y, w, h, s.side, F.pal.at(2), std::max(1.5, F.D * 0.025));
+      // Against the light the sky itself ends the band, so the window's edge stays lit.
+      if (!lit) trimLine(F, x, y, w, h, s.side, F.pal.at(2), std::max(1.5, F.D * 0.025));
       // Dashed route with little planes between the stamps.
       // On the map, under the stamps.
       auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.05);
@@ -73,7 +74,8 @@ std::vector<Family> patternFamilies() {
       // them, some stamps struck with a postmark, gaps where the map shows.
       Rng st = r.sub("stamps");
       static const Col kPapers[] = {hex("#7a9e9f"), hex("#b5523b"), hex("#6b7f4a"), hex("#c9a23a"), hex("#3a4e7a"), hex("#7a4a6a")};
-      alongPath(F.sideLine(s, F.D * 0.42, st, F.D * 0.06), F.D * 0.62, F.D * 0.3, [&](Pt q0, double along, int i) {
+      // Backlit, the stamps keep within the sky, off the photo.
+      alongPath(F.sideLine(s, F.D * (lit ? 0.3 : 0.42), st, F.D * (lit ? 0.02 : 0.06)), F.D * 0.62, F.D * 0.3, [&](Pt q0, double along, int i) {
         if (st.chance(0.16)) return;
         Pt q = q0 + polar(F.D * st.range(-0.09, 0.09), along + kPi / 2);
         double sw = F.D * st.range(0.4, 0.6), sh = sw * st.range(1.12, 1.32);
