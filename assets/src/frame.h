@@ -30,6 +30,7 @@ struct Anchor {
 };
 
 struct Layout {
+  std::string variant;  // the variant's name, for families that lay a variant out their own way
   std::vector<Seg> segs;
   std::vector<Anchor> anchors;
   double thin = 1.0;         // band depth factor
@@ -94,6 +95,9 @@ struct Family {
   double runDepth = 1.0;
   double endEdge = 1.0;  // width of the line round a run's rounded end, against the usual (0: none)
   std::function<void(FrameCtx&, const Seg&, Pt at, double out, Rng&)> cap;
+  // The ends are drawn after the runs' corners are joined, so that a cap lying over its band
+  // near a corner is not covered by the band.
+  bool endsOverJoins = false;
   // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.
   std::function<void(FrameCtx&, const Anchor&, Rng&)> spray;
   // À contre-jour for families whose band is a sky: the light behind the run, drawn

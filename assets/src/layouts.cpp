@@ -20,6 +20,7 @@ static constexpr double kClassiqueDepth[4] = {0.85, 0.8, 1.15, 1.2};
 
 Layout layoutFor(const std::string& v, int w, int h) {
   Layout L;
+  L.variant = v;
   double m = w * 0.035;
   auto corner = [&](int k, double size, bool main) {
     // k: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left

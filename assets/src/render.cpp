@@ -222,6 +222,7 @@ static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, co
     acc = std::make_unique<Image>(F.W, F.H);
     actx = acc->context();
   }
+  std::vector<size_t> deferred;
   for (size_t i = 0; i < L.segs.size(); ++i) {
     Rng r = rng.sub(what + std::to_string(i));
     const Seg& s = L.segs[i];
@@ -277,13 +278,20 @@ static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, co
       }
       cairo_pattern_destroy(run);
     }
-    if (partial) ends(i, s);
+    if (partial) {
+      if (f.endsOverJoins) deferred.push_back(i);
+      else ends(i, s);
+    }
     F.D = D0;
   }
   if (acc) {
     actx.reset();
     cairo_set_source_surface(cr, acc->surface(), 0, 0);
     cairo_paint(cr);
+  }
+  for (size_t i : deferred) {
+    F.D = F.sideD(L.segs[i].side);
+    ends(i, L.segs[i]);
   }
   F.D = D0;
 }

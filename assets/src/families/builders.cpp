@@ -305,6 +305,24 @@ Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal,
   return f;
 }
 
+void snapToGrid(const FrameCtx& F, const BandGrid& g, double& x, double& y, double& w, double& h) {
+  auto nearest = [](const std::vector<double>& cuts, double v) {
+    double best = v, d = 1e18;
+    for (double c : cuts)
+      if (std::abs(c - v) < d) d = std::abs(c - v), best = c;
+    return best;
+  };
+  double x0 = x, x1 = x + w, y0 = y, y1 = y + h;
+  if (w > h) {
+    if (x0 > 0.5) x0 = nearest(g.xs, x0);
+    if (x1 < F.W - 0.5) x1 = nearest(g.xs, x1);
+  } else {
+    if (y0 > 0.5) y0 = nearest(g.ys, y0);
+    if (y1 < F.H - 0.5) y1 = nearest(g.ys, y1);
+  }
+  x = x0, y = y0, w = x1 - x0, h = y1 - y0;
+}
+
 // Where a medallion sits for an anchor: a little inside the corner, or at the middle of the edge.
 Pt medalCentre(const FrameCtx& F, const Anchor& a, double r) {
   if (a.role == Role::Corner) {

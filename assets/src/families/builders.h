@@ -58,6 +58,9 @@ void trimLine(FrameCtx& F, double x, double y, double w, double h, Side side, Co
 // The line along a run's inner edge, stopping where it meets the inner edge of the run
 // round the corner instead of crossing that band.
 void innerEdgeLine(FrameCtx& F, const Seg& s, Col c, double width);
+// A run's rectangle with the ends that stop short of the frame's edge moved to the nearest
+// cuts of the grid, so that it holds whole cells.
+void snapToGrid(const FrameCtx& F, const BandGrid& g, double& x, double& y, double& w, double& h);
 // Where a medallion sits for an anchor: a little inside the corner, or at the middle of the edge.
 Pt medalCentre(const FrameCtx& F, const Anchor& a, double r);
 
@@ -69,6 +72,16 @@ void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, d
              double lenLo, double lenHi, double jitter);
 BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
 LeafFn plainLeaf(double width = 0.36);
+
+// The round dots' halftone: a run's dots and ribbon, and a cluster of pop-art discs.
+void dotsRun(FrameCtx& F, const Seg& s);
+void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r);
+
+// The spice market ("safran"): a lattice band strewn with whole spices, bowls of ground spice.
+Family spiceMarket(Palette p);
+
+// Mediterranean tiles ("ceramique"): rows of whole azulejos, star tiles at the corners, plates.
+Family mediterraneanTiles(Palette p);
 
 // The groups of the table, by kind of theme.
 std::vector<Family> flowerFamilies();

@@ -220,6 +220,18 @@ void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c)
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
+// The engraved picture of a stamp w × h round the origin, in `ink`.
+void stampPicture(cairo_t* cr, Rng& rng, double w, double h, Col ink);
+// A journey's things: a railway ticket `w` wide with its stub, a manila luggage tag `s` tall,
+// a propeller plane `s` long flying along the angle, and a suitcase `w` wide with stickers.
+void travelTicket(cairo_t* cr, Rng& rng, double cx, double cy, double w, double angle, Col band, Col ink);
+void luggageTag(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c, Col ink);
+void propPlane(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
+void suitcase(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col leather);
+// An old picture postcard `w` wide, its view tinted `tint`, its back lined and stamped.
+void postcard(cairo_t* cr, Rng& rng, double cx, double cy, double w, double angle, Col tint, Col ink);
+// A matte wax seal of radius r, lumpy at its rim, pressed with a star, ribbon tails under it.
+void waxSeal(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col wax);
 // A rocket `s` long, nose up at angle 0, its flame behind it.
 void rocket(cairo_t* cr, double cx, double cy, double s, double angle);
 void moon(cairo_t* cr, double cx, double cy, double r, Col c);
@@ -238,6 +250,60 @@ void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c);
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
+
+// Spices, turned by `angle`: a star anise of radius r, a cinnamon quill `len` long and
+// `width` thick and a tied bundle of three, a dried chilli from its stalk along the angle, a
+// cardamom pod and a clove `len` long, a few saffron threads, and a brass bowl `w` wide with
+// a heap of ground spice over its rim (cx, cy the middle of the rim).
+void starAnise(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
+void cinnamonStick(cairo_t* cr, double cx, double cy, double len, double angle, double width, Col c);
+void cinnamonBundle(cairo_t* cr, Rng& rng, double cx, double cy, double len, double angle, Col c, Col twine);
+void chilli(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void cardamom(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void clove(cairo_t* cr, double x, double y, double len, double angle, Col c);
+void saffronThreads(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void spiceBowl(cairo_t* cr, Rng& rng, double cx, double cy, double w, Col spice, Col metal);
+// An engraved brass tray seen face on, radius r.
+void brassTray(cairo_t* cr, double cx, double cy, double r, Col metal);
+
+// Bohemian pieces: a sun of radius r with slender straight rays long and short (turned by
+// `rot`); a rainbow arch of `bands` from the outside in, radius r, opening downwards at angle
+// 0; a hoop of wrapped rattan cane; a twisted macramé cord along `path` with square knots
+// every `knotEvery` and bunches of fringe `fringe` long hanging towards `inward`.
+void radiantSun(cairo_t* cr, double cx, double cy, double r, double rot, Col disc, Col ray);
+void rainbowArch(cairo_t* cr, double cx, double cy, double r, double angle, const std::vector<Col>& bands);
+void rattanHoop(cairo_t* cr, double cx, double cy, double r, Col c);
+void macrameCord(cairo_t* cr, Rng& rng, const std::vector<Pt>& path, Pt inward, double knotEvery, double fringe,
+                 double width, Col c);
+
+// Lace: a needle-lace ribbon laid on a satin band along a strip (`side` as for laceBand),
+// its scallops towards the photo; a round doily of radius r on a satin disc.
+void laceRibbon(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, Col lace, Col satin);
+void doily(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col lace, Col satin);
+// A lace flower of `petals` in cloth stitch outlined in raised thread, and a lace leaf from (x, y).
+void laceFlower(cairo_t* cr, double cx, double cy, double r, int petals, double rot, Col c);
+void laceLeaf(cairo_t* cr, double x, double y, double len, double angle, Col c);
+
+// Mediterranean tiles filling (x, y, w, h): an azulejo whose corners and edge middles join
+// its neighbours', an eight-pointed star tile, a narrow border listel; and a painted plate.
+void azulejo(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow, Col sky);
+void starTile(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow, Col sky);
+void tileListel(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow);
+void paintedPlate(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col cobalt, Col yellow, Col sky);
+
+// Malagasy raffia: a 2/2 twill of rounded strands along a strip (`side` as for laceBand), its
+// dyed wefts running the length; a coiled basket lid of radius r stitched with zigzags, or
+// with its rounds dyed in bands.
+void raffiaTwill(cairo_t* cr, double x, double y, double w, double h, int side, const Palette& p);
+void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p, bool banded = false);
+// A baobab standing on `base` at x, `h` tall: a bottle-shaped trunk and a flat crown of stubby
+// branches with tufts of leaves.
+void baobab(cairo_t* cr, Rng& rng, double x, double base, double h, Col bark, Col leaves);
+
+// Mosaic in tesserae about `cell` across: a frieze along a strip (`side` as for laceBand) with
+// border rows and a running wave, and a rosette of radius R whose rings draw a flower.
+void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, double cell, const Palette& p);
+void mosaicRosette(cairo_t* cr, Rng& rng, double cx, double cy, double R, const Palette& p);
 
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
@@ -261,6 +327,15 @@ void lambaStripes(cairo_t* cr, double x, double y, double w, double h, bool vert
 void dotsBand(cairo_t* cr, double x, double y, double w, double h, int side, double depth, double sx, double sy,
               const Palette& p);
 // Low-poly triangles in the cells of the grid that meet the rectangle, white lines between them.
+// Halftone dots on a frame-wide lattice `sx` by `sy` apart over (x0, y0)–(x1, y1): each dot
+// sized by `ink` at its centre and cell (i, j): at ink 1 its radius is `full` steps (over
+// 0.5 the dots run together into a solid).
+void halftoneDots(cairo_t* cr, double x0, double y0, double x1, double y1, double sx, double sy,
+                  const std::function<double(Pt, int i, int j)>& ink, const std::function<Col(Pt, int i, int j)>& colour,
+                  double full);
+// A flat pop-art disc: `base` shaded with dots of `dots` growing away from the light (at
+// angle `light`), in a printed outline of `ring`.
+void popDisc(cairo_t* cr, double cx, double cy, double r, Col base, Col dots, Col ring, double light);
 void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p);
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);

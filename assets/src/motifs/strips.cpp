@@ -362,27 +362,47 @@ void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, d
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
   double line = 1;
+  // The diagonals alternate like a checkerboard, so that the triangles gather in fours into
+  // diamonds round every other grid point. Each diamond takes the next colour of the palette
+  // in turn along the band and down it, its four facets lit from the upper left.
+  const int n = int(p.c.size());
+  auto facet = [&](int I, int J, int quadrant) {
+    Col c = p.at(size_t((((I + J) / 2) % n + n) % n));
+    static const double shade[4] = {0.2, 0.08, -0.08, -0.2};  // NW, NE, SW, SE of the diamond's centre
+    return shade[quadrant] > 0 ? lighten(c, shade[quadrant]) : darken(c, -shade[quadrant]);
+  };
   gridCells(g, x, y, w, h, [&](int i, int j, double x0, double y0, double cw, double ch) {
-    Col a = p.at(size_t((i + j) % p.c.size())), b = p.at(size_t((i + 2 * j + 1) % p.c.size()));
     bool diag = ((i ^ j) & 1) != 0;
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x0 + cw, y0);
     cairo_line_to(cr, diag ? x0 + cw : x0, y0 + ch);
     cairo_close_path(cr);
-    setCol(cr, mix(a, lighten(a, 0.25), cellNoise(i, j, 1)));
+    // The first triangle has its right angle at the cell's top left (or top right): it is the
+    // south-east (or south-west) facet of the diamond there.
+    setCol(cr, diag ? facet(i + 1, j, 2) : facet(i, j, 3));
     cairo_fill(cr);
     cairo_move_to(cr, diag ? x0 : x0 + cw, y0);
     cairo_line_to(cr, x0 + cw, y0 + ch);
     cairo_line_to(cr, x0, y0 + ch);
     cairo_close_path(cr);
-    setCol(cr, mix(b, darken(b, 0.2), cellNoise(i, j, 2)));
+    setCol(cr, diag ? facet(i, j + 1, 1) : facet(i + 1, j + 1, 0));
     cairo_fill(cr);
     line = std::max(1.0, std::min(cw, ch) * 0.04);
   });
-  setCol(cr, hex("#ffffff"), 0.8);
-  cairo_set_line_width(cr, line);
+  // Faint seams between a diamond's facets, white lines round the diamonds.
+  setCol(cr, hex("#ffffff"), 0.22);
+  cairo_set_line_width(cr, line * 0.6);
   gridCells(g, x, y, w, h, [&](int, int, double x0, double y0, double cw, double ch) {
     cairo_rectangle(cr, x0, y0, cw, ch);
+  });
+  cairo_stroke(cr);
+  setCol(cr, hex("#ffffff"), 0.85);
+  cairo_set_line_width(cr, line);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  gridCells(g, x, y, w, h, [&](int i, int j, double x0, double y0, double cw, double ch) {
+    bool diag = ((i ^ j) & 1) != 0;
+    cairo_move_to(cr, diag ? x0 : x0 + cw, y0);
+    cairo_line_to(cr, diag ? x0 + cw : x0, y0 + ch);
   });
   cairo_stroke(cr);
   cairo_restore(cr);

@@ -145,38 +145,50 @@ void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d) {
   }
 }
 
-void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink) {
+void stampPicture(cairo_t* cr, Rng& rng, double w, double h, Col ink) {
   cairo_save(cr);
-  // Drawn as a group: the perforations are cut out of the stamp, not out of what lies under it.
-  cairo_push_group(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
-  cairo_rectangle(cr, -w / 2, -h / 2, w, h);
-  setCol(cr, hex("#fbf6ea"));
-  cairo_fill(cr);
-  // Perforations
-  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-  double p = w / 12;
-  for (double x = -w / 2; x <= w / 2 + 0.1; x += p) {
-    cairo_arc(cr, x, -h / 2, p * 0.3, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_arc(cr, x, h / 2, p * 0.3, 0, 2 * kPi);
-    cairo_fill(cr);
-  }
-  for (double y = -h / 2; y <= h / 2 + 0.1; y += p) {
-    cairo_arc(cr, -w / 2, y, p * 0.3, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_arc(cr, w / 2, y, p * 0.3, 0, 2 * kPi);
-    cairo_fill(cr);
-  }
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_rectangle(cr, -w * 0.4, -h * 0.4, w * 0.8, h * 0.8);
-  setCol(cr, paper);
-  cairo_fill(cr);
   // A picture of its own on each stamp: mountains, a sailing ship, a tower, a palm by the
-  // sea or a hot-air balloon, engraved in the stamp's ink.
+  // sea, a hot-air balloon, a lighthouse or a steam train, engraved in the stamp's ink.
   setCol(cr, ink, 0.75);
-  switch (rng.irange(0, 4)) {
+  switch (rng.irange(0, 6)) {
+    case 5:
+      // A lighthouse on its rock, its beam out to sea.
+      cairo_move_to(cr, -w * 0.1, h * 0.3);
+      cairo_line_to(cr, -w * 0.06, -h * 0.18);
+      cairo_line_to(cr, w * 0.06, -h * 0.18);
+      cairo_line_to(cr, w * 0.1, h * 0.3);
+      cairo_close_path(cr);
+      cairo_rectangle(cr, -w * 0.08, -h * 0.27, w * 0.16, h * 0.07);
+      cairo_move_to(cr, -w * 0.4, h * 0.4);
+      cairo_curve_to(cr, -w * 0.3, h * 0.26, w * 0.2, h * 0.24, w * 0.3, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_move_to(cr, w * 0.06, -h * 0.24);
+      cairo_line_to(cr, w * 0.4, -h * 0.34);
+      cairo_line_to(cr, w * 0.4, -h * 0.14);
+      cairo_close_path(cr);
+      setCol(cr, ink, 0.3);
+      cairo_fill(cr);
+      break;
+    case 6:
+      // A steam engine on its rails, smoke trailing.
+      cairo_rectangle(cr, -w * 0.3, -h * 0.02, w * 0.42, h * 0.16);
+      cairo_rectangle(cr, w * 0.04, -h * 0.16, w * 0.16, h * 0.3);
+      cairo_rectangle(cr, -w * 0.24, -h * 0.14, w * 0.06, h * 0.12);
+      cairo_fill(cr);
+      for (int k = 0; k < 3; ++k) {
+        cairo_arc(cr, -w * 0.2 + k * w * 0.14, h * 0.19, w * 0.05, 0, 2 * kPi);
+        cairo_fill(cr);
+      }
+      cairo_rectangle(cr, -w * 0.4, h * 0.26, w * 0.8, h * 0.02);
+      cairo_fill(cr);
+      for (int k = 0; k < 3; ++k) {
+        cairo_arc(cr, -w * 0.2 - k * w * 0.06, -h * 0.2 - k * h * 0.06, w * (0.05 + 0.015 * k), 0, 2 * kPi);
+        setCol(cr, ink, 0.35);
+        cairo_fill(cr);
+      }
+      setCol(cr, ink, 0.75);
+      break;
     case 0:
       cairo_move_to(cr, -w * 0.4, h * 0.25);
       cairo_line_to(cr, -w * 0.1, -h * 0.1);
@@ -260,6 +272,38 @@ void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, doub
       cairo_fill(cr);
       break;
   }
+  cairo_restore(cr);
+}
+
+void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink) {
+  cairo_save(cr);
+  // Drawn as a group: the perforations are cut out of the stamp, not out of what lies under it.
+  cairo_push_group(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+  setCol(cr, hex("#fbf6ea"));
+  cairo_fill(cr);
+  // Perforations
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  double p = w / 12;
+  for (double x = -w / 2; x <= w / 2 + 0.1; x += p) {
+    cairo_arc(cr, x, -h / 2, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, x, h / 2, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  for (double y = -h / 2; y <= h / 2 + 0.1; y += p) {
+    cairo_arc(cr, -w / 2, y, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, y, p * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_rectangle(cr, -w * 0.4, -h * 0.4, w * 0.8, h * 0.8);
+  setCol(cr, paper);
+  cairo_fill(cr);
+  stampPicture(cr, rng, w, h, ink);
   // Postmark waves
   if (rng.chance(0.7)) {
     cairo_set_line_width(cr, w * 0.02);
