@@ -3,6 +3,246 @@
 
 namespace art::table {
 
+namespace {
+
+// ---------------------------------------------------------------- the score band
+
+// A side in its reading order: u along it (the top and the bottom left to right, the left
+// side upwards, the right side downwards), v in from the frame's edge.
+Pt sidePt(const FrameCtx& F, Side s, double u, double v) {
+  switch (s) {
+    case Top: return {u, v};
+    case Bottom: return {u, F.H - v};
+    case Left: return {v, F.H - u};
+    default: return {F.W - v, u};
+  }
+}
+double sideLen(const FrameCtx& F, Side s) { return s == Top || s == Bottom ? F.W : F.H; }
+// The corner (0 top left, clockwise) at the start or the end of a side in reading order.
+int cornerAt(Side s, bool atEnd) {
+  switch (s) {
+    case Top: return atEnd ? 1 : 0;
+    case Right: return atEnd ? 2 : 1;
+    case Bottom: return atEnd ? 2 : 3;
+    default: return atEnd ? 0 : 3;
+  }
+}
+Side otherSideAt(Side s, bool atEnd) {
+  switch (s) {
+    case Top: return atEnd ? Right : Left;
+    case Right: return atEnd ? Bottom : Top;
+    case Bottom: return atEnd ? Right : Left;
+    default: return atEnd ? Top : Bottom;
+  }
+}
+// The run's stretch in reading order, and whether it reaches the corner at each end.
+void readingSpan(const FrameCtx& F, const Seg& s, double& ua, double& ub, bool& ra, bool& rb) {
+  const double L = sideLen(F, s.side);
+  if (s.side == Top || s.side == Right) {
+    ua = s.t0 * L, ub = s.t1 * L, ra = s.t0 <= 0, rb = s.t1 >= 1;
+  } else {
+    ua = (1 - s.t1) * L, ub = (1 - s.t0) * L, ra = s.t1 >= 1, rb = s.t0 <= 0;
+  }
+}
+bool runReachesCorner(const FrameCtx& F, Side side, int corner) {
+  for (auto& o : F.L->segs) {
+    if (o.side != side) continue;
+    double ua, ub;
+    bool ra, rb;
+    readingSpan(F, o, ua, ub, ra, rb);
+    if ((ra && cornerAt(side, false) == corner) || (rb && cornerAt(side, true) == corner)) return true;
+  }
+  return false;
+}
+
+void musicRun(FrameCtx& F, const Seg& s, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  const Col paper = hex("#f3ead4"), foxed = hex("#dcc592"), ink = hex("#2b211c"), gold = F.pal.accent,
+            binding = F.pal.at(0);
+  double ua, ub;
+  bool ra, rb;
+  readingSpan(F, s, ua, ub, ra, rb);
+  enum class End { Cut, Edge, Mitre };
+  auto endOf = [&](bool atEnd) {
+    bool reaches = atEnd ? rb : ra;
+    if (!reaches) return End::Cut;
+    return runReachesCorner(F, otherSideAt(s.side, atEnd), cornerAt(s.side, atEnd)) ? End::Mitre : End::Edge;
+  };
+  const End ea = endOf(false), eb = endOf(true);
+  const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
+  const bool soft = F.L && F.L->soft;
+  const double runLen = ub - ua;
+  const double Lt = soft ? runLen * 0.62 : std::min(D * 1.2, runLen * 0.4);
+  auto ease = [](double x) {
+    x = std::clamp(x, 0.0, 1.0);
+    return x * x * (3 - 2 * x);
+  };
+  auto depthAt = [&](double u) {
+    double k = 1;
+    if (ea == End::Cut) k = std::min(k, ease((u - ua) / Lt));
+    if (eb == End::Cut) k = std::min(k, ease((ub - u) / Lt));
+    return D * k;
+  };
+  auto moveTo = [&](double u, double v) {
+    Pt p = sidePt(F, s.side, u, v);
+    cairo_move_to(cr, p.x, p.y);
+  };
+  auto lineTo = [&](double u, double v) {
+    Pt p = sidePt(F, s.side, u, v);
+    cairo_line_to(cr, p.x, p.y);
+  };
+  // Where two runs meet, each keeps its side of the corner's diagonal.
+  cairo_save(cr);
+  {
+    const double e = 0.4, pad = D * 0.4;
+    if (ea == End::Mitre) moveTo(ua - Da * e, -D * e), lineTo(ua + Da * (1 + e), D * (1 + e));
+    else moveTo(ua - pad, -pad), lineTo(ua - pad, D + pad);
+    if (eb == End::Mitre) lineTo(ub - Db * (1 + e), D * (1 + e)), lineTo(ub + Db * e, -D * e);
+    else lineTo(ub + pad, D + pad), lineTo(ub + pad, -pad);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+  }
+  const int n = std::max(8, int(runLen / (D * 0.05)));
+  auto edgePath = [&](double frac, double at0) {
+    // The line at `frac` of the band's local depth (at0 outside it), from ua to ub.
+    for (int i = 0; i <= n; ++i) {
+      double u = ua + runLen * i / n;
+      if (i == 0) moveTo(u, depthAt(u) * frac + at0);
+      else lineTo(u, depthAt(u) * frac + at0);
+    }
+  };
+  // The paper, foxed towards the outer edge.
+  edgePath(1, 0);
+  lineTo(ub + D, -D);
+  lineTo(ua - D, -D);
+  cairo_close_path(cr);
+  {
+    Pt o = sidePt(F, s.side, ua, 0), i = sidePt(F, s.side, ua, D);
+    cairo_pattern_t* g = cairo_pattern_create_linear(o.x, o.y, i.x, i.y);
+    cairo_pattern_add_color_stop_rgb(g, 0, foxed.r, foxed.g, foxed.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, paper.r, paper.g, paper.b);
+    Col li = lighten(paper, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 1, li.r, li.g, li.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Rng fr = r.sub("foxing");
+    int spots = int(runLen / D * 1.5);
+    for (int k = 0; k < spots; ++k) {
+      double u = ua + fr.uni() * runLen, v = D * fr.range(0.05, 0.6), rad = D * fr.range(0.12, 0.35);
+      Pt p = sidePt(F, s.side, u, v);
+      cairo_pattern_t* b = cairo_pattern_create_radial(p.x, p.y, 0, p.x, p.y, rad);
+      cairo_pattern_add_color_stop_rgba(b, 0, 0.62, 0.45, 0.22, fr.range(0.06, 0.14));
+      cairo_pattern_add_color_stop_rgba(b, 1, 0.62, 0.45, 0.22, 0);
+      cairo_set_source(cr, b);
+      cairo_arc(cr, p.x, p.y, rad, 0, 2 * kPi);
+      cairo_fill(cr);
+      cairo_pattern_destroy(b);
+    }
+    cairo_restore(cr);
+  }
+  // The binding along the outer edge, with a gold line inside it.
+  edgePath(0.075, 0);
+  lineTo(ub + D, -D);
+  lineTo(ua - D, -D);
+  cairo_close_path(cr);
+  setCol(cr, binding);
+  cairo_fill(cr);
+  edgePath(0.095, 0);
+  setCol(cr, gold);
+  cairo_set_line_width(cr, std::max(1.0, D * 0.014));
+  cairo_stroke(cr);
+  // The staff, its lines following the paper where it sweeps away.
+  const double vc = 0.52, spf = 0.078, sp = D * spf;
+  for (int k = -2; k <= 2; ++k) {
+    edgePath(vc + k * spf, 0);
+    setCol(cr, ink, 0.85);
+    cairo_set_line_width(cr, std::max(0.8, sp * 0.1));
+    cairo_stroke(cr);
+  }
+  // The notation, where the paper has its whole depth.
+  double a0 = ua + (ea == End::Mitre ? Da + D * 0.25 : ea == End::Cut ? Lt : D * 0.35);
+  double b0 = ub - (eb == End::Mitre ? Db + D * 0.25 : eb == End::Cut ? Lt : D * 0.35);
+  if (b0 - a0 > sp * 8) {
+    cairo_save(cr);
+    Pt o = sidePt(F, s.side, a0, D * vc);
+    cairo_translate(cr, o.x, o.y);
+    cairo_rotate(cr, s.side == Right ? kPi / 2 : s.side == Left ? -kPi / 2 : 0);
+    Rng nr = r.sub("notes");
+    staffMusic(cr, nr, b0 - a0, sp, ink, paper, true, true);
+    cairo_restore(cr);
+  }
+  // The gold fillet along the photo, following the sweep to the edge.
+  edgePath(1, 0);
+  setCol(cr, gold);
+  cairo_set_line_width(cr, std::max(1.5, D * 0.05));
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  edgePath(1, -D * 0.025);
+  setCol(cr, darken(gold, 0.4));
+  cairo_set_line_width(cr, std::max(0.6, D * 0.01));
+  cairo_stroke(cr);
+  edgePath(1, D * 0.025);
+  setCol(cr, darken(gold, 0.3));
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// A corner of the score: loose pages under a violin and its bow, or under a trumpet; a small
+// corner gets a gold roundel over the band's turn.
+void musicCorner(FrameCtx& F, const Anchor& a, Rng& r) {
+  cairo_t* cr = F.cr;
+  const Col paper = hex("#f3ead4"), ink = hex("#2b211c");
+  if (a.role != Role::Corner || a.size < F.W * 0.2) {
+    Pt c;
+    double rad;
+    if (a.role == Role::Corner) {
+      int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+      double dv = F.sideD(k == 0 || k == 3 ? Left : Right), dh = F.sideD(k <= 1 ? Top : Bottom);
+      c = {k == 1 || k == 2 ? F.W - dv * 0.5 : dv * 0.5, k >= 2 ? F.H - dh * 0.5 : dh * 0.5};
+      rad = std::min(dv, dh) * 0.56;
+    } else {
+      c = medalCentre(F, a, F.D * 0.5);
+      rad = F.D * 0.6;
+    }
+    scoreMedallion(cr, c.x, c.y, rad, paper, ink, F.pal.accent, F.pal.at(0));
+    return;
+  }
+  // Violin or trumpet, by turns among the large corners of the layout.
+  int index = 0;
+  for (auto& o : F.L->anchors) {
+    if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+    if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
+  }
+  const double S = a.size, bis = (a.a0 + a.a1) / 2;
+  const Pt at{a.x, a.y};
+  // Across the corner, the end that points upwards.
+  double chord = bis - kPi / 2;
+  if (std::sin(chord) > 0) chord += kPi;
+  Pt c = at + polar(S * 0.45, bis);
+  for (int k = 0; k < 3; ++k) {
+    double ang = chord + kPi / 2 + (k - 1) * 0.32 + r.range(-0.1, 0.1);
+    Pt p = at + polar(S * r.range(0.46, 0.54), bis + (k - 1) * 0.28);
+    scorePage(cr, r, p.x, p.y, S * 0.4, S * 0.52, ang, lighten(paper, 0.1 * k), ink);
+  }
+  if (index % 2 == 0) {
+    double len = S * 0.84;
+    Pt neck = polar(1, chord);
+    Pt vc = c - neck * (len * 0.18);
+    violinBow(cr, c.x + std::cos(bis) * S * 0.05, c.y + std::sin(bis) * S * 0.05, len * 1.05, chord + 0.5 * (std::cos(chord) > 0 ? 1 : -1) + r.range(-0.08, 0.08));
+    violin(cr, vc.x, vc.y, len, chord + kPi / 2 + r.range(-0.08, 0.08));
+  } else {
+    double len = S * 0.88;
+    // The bell towards the frame's edge on its side.
+    trumpet(cr, c.x, c.y, len, chord + r.range(-0.08, 0.08));
+  }
+}
+
+}  // namespace
+
 std::vector<Family> tasteFamilies() {
   std::vector<Family> T;
 
@@ -85,56 +325,23 @@ std::vector<Family> tasteFamilies() {
       },
       0.11, 0.5));
 
-  // Music: a flowing staff with notes, clefs, instruments.
+  // Music: an engraved score. The band is a strip of old sheet music, ivory foxed towards a
+  // burgundy binding at the outer edge, a gold fillet along the photo; a five-line staff runs
+  // round it at a fixed depth, so that its lines turn each corner on the mitre like a
+  // moulding, and carries real notation: a clef where each side starts, bars of crotchets,
+  // beamed quavers and minims, rests and slurs, a final double bar where it ends. A run that
+  // stops short of a corner sweeps its staff off the paper along a curve. The corners hold
+  // still lifes of loose score pages under a violin with its bow, or a trumpet; the small
+  // corners a gold roundel with a clef. Classique leans its weight to the top left (the
+  // violin) and the bottom right (the trumpet), so its mirror and its reversal are other cards.
   {
     Family f;
     f.prefix = "musique";
-    f.clipRuns = true;
-    f.pal = pal({"#1c1c28", "#7a2e3a", "#c9a14a", "#3b4a7a"}, "#3b4a7a", "#c9a14a", "#0c0c12", "#ffe8b0");
+    f.pal = pal({"#6e2233", "#c9a14a", "#f3ead4", "#2b211c"}, "#3b4a7a", "#c9a14a", "#0c0c12", "#ffe8b0");
     f.depth = 0.13;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      auto pts = F.sideLine(s, F.D * 0.45, r, F.D * 0.18);
-      for (int k = -2; k <= 2; ++k) {
-        std::vector<Pt> line;
-        for (size_t i = 0; i < pts.size(); ++i) {
-          Pt n = {0, 0};
-          if (s.side == Top) n = {0, 1};
-          else if (s.side == Bottom) n = {0, -1};
-          else if (s.side == Left) n = {1, 0};
-          else n = {-1, 0};
-          line.push_back(pts[i] + n * (k * F.D * 0.07));
-        }
-        vinePath(cr, line, std::max(1.0, F.D * 0.012), F.pal.at(0));
-      }
-      alongPath(pts, F.D * 0.6, F.D * 0.3, [&](Pt p, double a, int i) {
-        double off = (r.irange(-2, 2)) * F.D * 0.035;
-        Pt q = p + polar(off, a + kPi / 2);
-        if (i % 7 == 0) trebleClef(cr, q.x, q.y, F.D * 0.45, F.pal.at(0));
-        else musicNote(cr, q.x, q.y, F.D * 0.2, a, F.pal.at(size_t(i % 3 == 2 ? 1 : 0)), i % 2);
-      });
-    };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      // The main corner holds a violin leaning on a guitar; the others one instrument each,
-      // laid along the corner's diagonal so that it stays out of the photo.
-      double bis = (a.a0 + a.a1) / 2;
-      // Across the diagonal, the neck pointing up rather than down.
-      double along = std::cos(bis) > 0 ? bis : bis + kPi;
-      double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
-      if (a.role != Role::Corner) {
-        trumpet(F.cr, c.x, c.y, S * 0.55, r.chance(0.5) ? 0.0 : kPi);
-      } else if (a.main) {
-        guitar(F.cr, c.x - S * 0.05, c.y, S * 0.78, along + 0.25);
-        violin(F.cr, c.x + S * 0.12, c.y + S * 0.02, S * 0.62, along - 0.35);
-      } else {
-        int k = r.irange(0, 2);
-        if (k == 0) violin(F.cr, c.x, c.y, S * 0.7, along + r.range(-0.2, 0.2));
-        else if (k == 1) guitar(F.cr, c.x, c.y, S * 0.75, along + r.range(-0.2, 0.2));
-        else trumpet(F.cr, c.x, c.y, S * 0.6, bis - kPi / 2 + r.range(-0.2, 0.2));
-      }
-      musicNote(F.cr, c.x + S * 0.32, c.y - S * 0.25, S * 0.12, 0.2, F.pal.at(1), 1);
-    };
+    f.shadow = 0.3;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { musicRun(F, s, r); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { musicCorner(F, a, r); };
     T.push_back(f);
   }
 

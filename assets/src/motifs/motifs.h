@@ -158,6 +158,16 @@ void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
 void violin(cairo_t* cr, double cx, double cy, double s, double angle);
 void guitar(cairo_t* cr, double cx, double cy, double s, double angle);
 void trumpet(cairo_t* cr, double cx, double cy, double s, double angle);
+// Engraved music in a staff's own frame: x along the staff from 0 to `len`, the five lines
+// at y = -2 sp .. 2 sp (drawn by the caller), `sp` apart; a clef at its start and a final
+// double bar at its end when asked.
+void staffMusic(cairo_t* cr, Rng& rng, double len, double sp, Col ink, Col paper, bool clef, bool finalBar);
+// A loose page of a score, w × h, turned by `angle`, one corner curling.
+void scorePage(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
+// A violin bow `s` long, the frog at the left at angle 0.
+void violinBow(cairo_t* cr, double cx, double cy, double s, double angle);
+// A gold-rimmed roundel of radius r with a clef in it.
+void scoreMedallion(cairo_t* cr, double cx, double cy, double r, Col paper, Col ink, Col gold, Col accent);
 void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);

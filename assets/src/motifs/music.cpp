@@ -112,12 +112,34 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
   cairo_set_line_width(cr, 0.016);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  smoothClosedPath(cr, mirrored({{0, -0.3}, {0.1, -0.29}, {0.16, -0.22}, {0.15, -0.12}, {0.095, -0.06}, {0.095, 0.03},
-                                 {0.17, 0.1}, {0.2, 0.2}, {0.14, 0.285}, {0, 0.3}}));
+  const auto body = mirrored({{0, -0.3}, {0.1, -0.29}, {0.16, -0.22}, {0.15, -0.12}, {0.095, -0.06}, {0.095, 0.03},
+                              {0.17, 0.1}, {0.2, 0.2}, {0.14, 0.285}, {0, 0.3}});
+  smoothClosedPath(cr, body);
   woodFill(cr, hex("#d8832f"), hex("#6e2a0c"), 0.22);
   setCol(cr, hex("#3a1406"));
   cairo_set_line_width(cr, 0.012);
   cairo_stroke(cr);
+  // The purfling just inside the edge, and the varnish catching the light on the upper bout.
+  {
+    std::vector<Pt> in;
+    for (auto p : body) in.push_back({p.x * 0.9, p.y * 0.93});
+    smoothClosedPath(cr, in);
+    setCol(cr, hex("#2a0e04"), 0.7);
+    cairo_set_line_width(cr, 0.005);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -0.07, -0.17);
+    cairo_rotate(cr, -0.5);
+    cairo_scale(cr, 0.05, 0.11);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(-0.07, -0.17, 0.0, -0.07, -0.17, 0.11);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.8, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.8, 0.0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
   // The fingerboard over the body, the f-holes, bridge, tailpiece and strings.
   cairo_move_to(cr, -0.024, -0.5);
   cairo_line_to(cr, -0.032, 0.02);
