@@ -241,6 +241,150 @@ void musicCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   }
 }
 
+// ---------------------------------------------------------------- the pitch band
+
+// Both runs round corner k (0 top left, clockwise) reach it.
+bool cornerMeets(const FrameCtx& F, int k) {
+  static const Side a[4] = {Top, Top, Right, Bottom}, b[4] = {Left, Right, Bottom, Left};
+  return runReachesCorner(F, a[k], k) && runReachesCorner(F, b[k], k);
+}
+constexpr double kTouch = 0.2;  // the touchline's depth in the band
+Pt touchCorner(const FrameCtx& F, int k) {
+  return {k == 0 || k == 3 ? kTouch * F.sideD(Left) : F.W - kTouch * F.sideD(Right),
+          k <= 1 ? kTouch * F.sideD(Top) : F.H - kTouch * F.sideD(Bottom)};
+}
+// A point `u` along a run's side in the direction runs are drawn (clockwise), `v` in from the edge.
+Pt runPt(const FrameCtx& F, Side s, double u, double v) {
+  switch (s) {
+    case Top: return {u, v};
+    case Right: return {F.W - v, u};
+    case Bottom: return {F.W - u, F.H - v};
+    default: return {v, F.H - u};
+  }
+}
+
+void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  double x, y, w, h;
+  F.segRect(s, D, x, y, w, h);
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  const int n = 17;
+  const double st = F.W / double(n);
+  for (int i = 0; i < n; ++i) {
+    cairo_rectangle(cr, i * st, 0, st, F.H);
+    setCol(cr, i % 2 ? F.pal.at(0) : F.pal.at(1));
+    cairo_fill(cr);
+  }
+  const int m = std::max(1, int(std::lround(F.H / st)));
+  for (int j = 1; j < m; j += 2) {
+    cairo_rectangle(cr, 0, j * F.H / m, F.W, F.H / m);
+    setCol(cr, hex("#ffffff"), 0.06);
+    cairo_fill(cr);
+  }
+  // The touchline along this side; the mitre keeps the part on this side of the diagonal.
+  const double lw = std::max(1.2, D * 0.035);
+  const double ti = kTouch * D;
+  switch (s.side) {
+    case Top: cairo_move_to(cr, 0, ti); cairo_line_to(cr, F.W, ti); break;
+    case Bottom: cairo_move_to(cr, 0, F.H - ti); cairo_line_to(cr, F.W, F.H - ti); break;
+    case Left: cairo_move_to(cr, ti, 0); cairo_line_to(cr, ti, F.H); break;
+    default: cairo_move_to(cr, F.W - ti, 0); cairo_line_to(cr, F.W - ti, F.H); break;
+  }
+  setCol(cr, hex("#f8f8f2"));
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  for (int k = 0; k < 4; ++k) {
+    if (!cornerMeets(F, k)) continue;
+    Pt c = touchCorner(F, k);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, D * 0.42, k * kPi / 2, (k + 1) * kPi / 2);
+    setCol(cr, hex("#f8f8f2"));
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  }
+  // Balls along the band, each at its own size, clear of the corner squares and of a cut end.
+  const double L = (s.side == Top || s.side == Bottom) ? F.W : F.H;
+  static const Side before[4] = {Left, Top, Right, Bottom}, after[4] = {Right, Bottom, Left, Top};
+  double u0 = s.t0 * L + (s.t0 <= 0 ? F.sideD(before[s.side]) + D * 0.45 : D * 0.8);
+  double u1 = s.t1 * L - (s.t1 >= 1 ? F.sideD(after[s.side]) + D * 0.45 : D * 0.8);
+  Rng br = r.sub("balls");
+  double u = u0 + D * br.range(0.1, 0.6);
+  while (u < u1) {
+    double pick = br.uni(), v = D * br.range(0.55, 0.64), k = br.range(0.85, 1.1);
+    double half;
+    if (pick < 0.3) half = D * 0.25 * k;
+    else if (pick < 0.48) half = D * 0.28 * k;
+    else if (pick < 0.66) half = D * 0.3 * k;
+    else if (pick < 0.82) half = D * 0.24 * k;
+    else half = D * 0.14 * k;
+    if (u + half > u1) break;
+    Pt p = runPt(F, s.side, u + half, v);
+    if (pick < 0.3) sportBall(cr, p.x, p.y, half, br.range(0, 2 * kPi), 0);
+    else if (pick < 0.48) sportBall(cr, p.x, p.y, half, br.range(0, 2 * kPi), 1);
+    else if (pick < 0.66) rugbyBall(cr, p.x, p.y, half * 2, br.range(0, 2 * kPi));
+    else if (pick < 0.82) sportBall(cr, p.x, p.y, half, br.range(0, 2 * kPi), 3);
+    else {
+      // Tennis balls come in twos or threes.
+      int c = br.irange(2, 3);
+      for (int i = 0; i < c; ++i) {
+        Pt q = runPt(F, s.side, u + half * (0.5 + i * 0.9), v + D * br.range(-0.12, 0.12));
+        sportBall(cr, q.x, q.y, D * br.range(0.1, 0.12), br.range(0, 2 * kPi), 2);
+      }
+      half *= 1.0 + (c - 1) * 0.45;
+    }
+    u += half * 2 + D * br.range(0.45, 1.4);
+  }
+  cairo_restore(cr);
+  innerEdgeLine(F, s, hex("#f8f8f2"), std::max(1.5, D * 0.05));
+  innerEdgeLine(F, s, hex("#1f5e2a"), std::max(0.6, D * 0.01));
+}
+
+void sportCorner(FrameCtx& F, const Anchor& a, Rng& r) {
+  cairo_t* cr = F.cr;
+  const int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+  if (a.role == Role::Corner && a.size < F.W * 0.2) {
+    // A small corner: its flag, at the touchline's corner at the bottom, standing in the band
+    // at the top, always blowing in towards the picture.
+    Pt c = touchCorner(F, k);
+    double dh = F.sideD(k <= 1 ? Top : Bottom);
+    double hgt = std::min(dh * 0.78, a.size * 0.7);
+    if (k <= 1) c.y = dh * 0.9;
+    cairo_save(cr);
+    if (k == 1 || k == 2) {
+      cairo_translate(cr, c.x, 0);
+      cairo_scale(cr, -1, 1);
+      cairo_translate(cr, -c.x, 0);
+    }
+    cornerFlag(cr, c.x, c.y, hgt, 0.1, hex("#f2c230"), hex("#d6302f"));
+    cairo_restore(cr);
+    return;
+  }
+  int index = 0;
+  for (auto& o : F.L->anchors) {
+    if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+    if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
+  }
+  const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
+  Pt c = medalCentre(F, a, S * 0.3);
+  if (index % 2 == 0) {
+    // The trophy with a medal leaning on it and a football at its foot.
+    medal(cr, c.x - S * 0.2, c.y + S * 0.02, S * r.range(0.24, 0.28), 0.3, F.pal.at(3));
+    trophy(cr, c.x, c.y, S * 0.46);
+    sportBall(cr, c.x + S * 0.19, c.y + S * 0.15, S * r.range(0.075, 0.09), r.range(0, 2 * kPi), 0);
+  } else {
+    // A heap of balls: the big ones behind, the small ones in front.
+    sportBall(cr, c.x + S * 0.06, c.y - S * 0.1, S * 0.1, r.range(0, 2 * kPi), 3);
+    sportBall(cr, c.x - S * 0.09, c.y + S * 0.02, S * 0.13, r.range(0, 2 * kPi), 1);
+    rugbyBall(cr, c.x + S * 0.14, c.y + S * 0.02, S * 0.24, r.range(-0.9, -0.5));
+    sportBall(cr, c.x + S * 0.05, c.y + S * 0.12, S * 0.1, r.range(0, 2 * kPi), 0);
+    for (int i = 0; i < 2; ++i)
+      sportBall(cr, c.x - S * (0.2 - i * 0.09), c.y + S * (0.15 + 0.02 * i), S * 0.045, r.range(0, 2 * kPi), 2);
+  }
+}
+
 }  // namespace
 
 std::vector<Family> tasteFamilies() {
@@ -284,46 +428,24 @@ std::vector<Family> tasteFamilies() {
     T.push_back(f);
   }
 
-  // Sport: stadium turf band with field lines, balls, pennants, trophy.
-  T.push_back(panel(
-      "sport", pal({"#2e8b3e", "#3aa04c", "#ffffff", "#1d5fa8", "#e63946"}, "#2e8b3e", "#ffffff", "#0e2a14"),
-      [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
-        cairo_t* cr = F.cr;
-        bool vert = s == Left || s == Right;
-        bandStripes(cr, x, y, w, h, s, F.D * 0.4, [&](int i) { return (i % 2) ? F.pal.at(0) : F.pal.at(1); });
-        setCol(cr, hex("#ffffff"));
-        cairo_set_line_width(cr, F.D * 0.035);
-        cairo_rectangle(cr, x + F.D * 0.15, y + F.D * 0.15, w - F.D * 0.3, h - F.D * 0.3);
-        cairo_stroke(cr);
-        double L = vert ? h : w;
-        int n = int(L / (F.D * 2.0));
-        for (int i = 0; i < n; ++i) {
-          double t = (i + 0.5) / n;
-          double cx = vert ? x + w / 2 : x + t * w, cy = vert ? y + t * h : y + h / 2;
-          if (i % 2) sportBall(cr, cx, cy, F.D * r.range(0.26, 0.32), r.range(0, 2 * kPi), r.irange(0, 2));
-          else star(cr, cx, cy, F.D * 0.22, 5, 0.45, 0, hex("#ffd23f"));
-        }
-      },
-      [](FrameCtx& F, Rng& r, const Anchor& a) {
-        Pt c = medalCentre(F, a, a.size * 0.3);
-        if (a.main) trophy(F.cr, c.x, c.y, a.size * 0.42);
-        else if (r.chance(0.5)) medal(F.cr, c.x, c.y, a.size * 0.36, r.range(-0.2, 0.2), F.pal.at(3));
-        else sportBall(F.cr, c.x, c.y, a.size * 0.17, r.range(0, 2 * kPi), 0);
-        // Bunting hangs from the top edge only; at the bottom it would float over the photo.
-        if (a.y < F.H / 2) {
-          double y0 = F.D * 0.12;
-          cairo_move_to(F.cr, c.x - a.size * 0.45, y0);
-          cairo_curve_to(F.cr, c.x - a.size * 0.15, y0 + a.size * 0.08, c.x + a.size * 0.15, y0 + a.size * 0.08, c.x + a.size * 0.45, y0);
-          setCol(F.cr, hex("#f4f4f0"));
-          cairo_set_line_width(F.cr, std::max(1.0, a.size * 0.008));
-          cairo_stroke(F.cr);
-          for (int i = 0; i < 4; ++i) {
-            double px = c.x - a.size * 0.33 + i * a.size * 0.22;
-            pennant(F.cr, px, y0 + a.size * 0.05, a.size * 0.12, 0, F.pal.at(size_t(3 + i % 2)));
-          }
-        }
-      },
-      0.11, 0.5));
+  // Sport: the edge of a pitch seen from above. The band is turf mown in stripes laid across
+  // the whole frame, so that they run on unbroken round its corners, with a faint chequer of
+  // the second mowing; a white touchline at the same depth on every side meets itself on
+  // each corner's diagonal, where a corner arc is marked and a corner flag stands. Balls of
+  // five sports lie along the band at their own sizes (a tennis ball beside a basketball),
+  // turned every way. The main corner holds a trophy with a medal and a ball at its foot,
+  // the other large one a heap of balls; Classique weights its top left and bottom right.
+  {
+    Family f;
+    f.prefix = "sport";
+    f.pal = pal({"#2e8b3e", "#3aa04c", "#ffffff", "#1d5fa8", "#e63946"}, "#2e8b3e", "#ffffff", "#0e2a14");
+    f.depth = 0.12;
+    f.shadow = 0.3;
+    f.clipRuns = true;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { sportRun(F, s, r); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { sportCorner(F, a, r); };
+    T.push_back(f);
+  }
 
   // Music: an engraved score. The band is a strip of old sheet music, ivory foxed towards a
   // burgundy binding at the outer edge, a gold fillet along the photo; a five-line staff runs

@@ -103,10 +103,14 @@ double savannaAnimalLength(SavannaAnimal kind);
 // A stag of the mountain woods, drawn the same way.
 void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c);
 
-// Sport: a ball of `kind` 0 football, 1 basketball, 2 tennis, radius r; a trophy and a
+// Sport: a ball of `kind` 0 football, 1 basketball, 2 tennis, 3 volleyball, radius r; a trophy and a
 // medal on its ribbon, `s` their height.
 void sportBall(cairo_t* cr, double cx, double cy, double r, double angle, int kind);
 void trophy(cairo_t* cr, double cx, double cy, double s);
+// A rugby ball `len` long along `angle`; a corner flag on its post, `h` tall, standing at
+// (x, y) and leaning by `lean`.
+void rugbyBall(cairo_t* cr, double cx, double cy, double len, double angle);
+void cornerFlag(cairo_t* cr, double x, double y, double h, double lean, Col a, Col b);
 void medal(cairo_t* cr, double cx, double cy, double s, double angle, Col ribbon);
 
 // Food: a bistro cup on its saucer, a croissant, a cupcake, a whole lemon or orange with a

@@ -78,6 +78,30 @@ void sportBall(cairo_t* cr, double cx, double cy, double r, double angle, int ki
     cairo_set_line_width(cr, std::max(0.8, r * 0.05));
     cairo_stroke(cr);
     cairo_restore(cr);
+  } else if (kind == 3) {
+    // Volleyball: three bands of panels curving round it, white, blue and yellow.
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    setCol(cr, hex("#fbfbf6"));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_clip(cr);
+    static const char* bands[] = {"#2f6fc4", "#f2c230"};
+    for (int k = 0; k < 3; ++k) {
+      Placed turn(cr, 0, 0, k * 2 * kPi / 3);
+      cairo_move_to(cr, 0, 0);
+      cairo_curve_to(cr, r * 0.3, -r * 0.5, r * 0.9, -r * 0.5, r * 1.2, -r * 0.2);
+      cairo_line_to(cr, r * 1.2, r * 0.3);
+      cairo_curve_to(cr, r * 0.8, 0.0, r * 0.35, -r * 0.1, 0, 0);
+      cairo_close_path(cr);
+      setCol(cr, hex(bands[k % 2 == 0 ? 0 : 1]));
+      if (k == 2) setCol(cr, hex("#fbfbf6"));
+      cairo_fill_preserve(cr);
+      setCol(cr, hex("#6a6a70"));
+      cairo_set_line_width(cr, std::max(0.6, r * 0.03));
+      cairo_stroke(cr);
+    }
+    cairo_restore(cr);
   } else {
     // Tennis ball: yellow-green felt and its white seam.
     cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
@@ -100,6 +124,66 @@ void sportBall(cairo_t* cr, double cx, double cy, double r, double angle, int ki
   setCol(cr, hex("#000000"), 0.35);
   cairo_set_line_width(cr, std::max(0.6, r * 0.025));
   cairo_stroke(cr);
+}
+
+void rugbyBall(cairo_t* cr, double cx, double cy, double len, double angle) {
+  Placed local(cr, cx, cy, angle);
+  // A leather oval pointed at both ends, its seams along it and the laces across the middle.
+  const double a = len / 2, b = len * 0.31;
+  cairo_move_to(cr, -a, 0);
+  cairo_curve_to(cr, -a * 0.6, -b * 1.3, a * 0.6, -b * 1.3, a, 0);
+  cairo_curve_to(cr, a * 0.6, b * 1.3, -a * 0.6, b * 1.3, -a, 0);
+  cairo_close_path(cr);
+  fillRadial(cr, hex("#9a4f22"), 0, 0, a, 0.3, 0.4);
+  cairo_fill_preserve(cr);
+  setCol(cr, hex("#3a1a08"));
+  cairo_set_line_width(cr, std::max(0.6, len * 0.015));
+  cairo_stroke(cr);
+  for (int sd = -1; sd <= 1; sd += 2) {
+    cairo_move_to(cr, -a * 0.95, 0);
+    cairo_curve_to(cr, -a * 0.5, sd * b * 0.55, a * 0.5, sd * b * 0.55, a * 0.95, 0);
+  }
+  setCol(cr, hex("#5a2a10"), 0.8);
+  cairo_set_line_width(cr, std::max(0.5, len * 0.01));
+  cairo_stroke(cr);
+  cairo_move_to(cr, -a * 0.28, -b * 0.1);
+  cairo_line_to(cr, a * 0.28, -b * 0.1);
+  for (int k = -3; k <= 3; ++k) {
+    cairo_move_to(cr, k * a * 0.08, -b * 0.28);
+    cairo_line_to(cr, k * a * 0.08, b * 0.08);
+  }
+  setCol(cr, hex("#f6efe0"));
+  cairo_set_line_width(cr, std::max(0.7, len * 0.018));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void cornerFlag(cairo_t* cr, double x, double y, double h, double lean, Col a, Col b) {
+  // A corner post standing at (x, y), its flag blowing out to the right.
+  Placed local(cr, x, y, lean);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, 0, -h);
+  setCol(cr, hex("#f4f1e8"));
+  cairo_set_line_width(cr, std::max(1.0, h * 0.045));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  for (int k = 0; k < 4; ++k) {
+    double y0 = -h * (0.15 + 0.2 * k);
+    cairo_move_to(cr, 0, y0);
+    cairo_line_to(cr, 0, y0 - h * 0.1);
+  }
+  setCol(cr, hex("#d6302f"));
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, -h);
+  cairo_curve_to(cr, h * 0.2, -h * 1.05, h * 0.32, -h * 0.9, h * 0.5, -h * 0.95);
+  cairo_curve_to(cr, h * 0.46, -h * 0.82, h * 0.48, -h * 0.72, h * 0.52, -h * 0.62);
+  cairo_curve_to(cr, h * 0.34, -h * 0.58, h * 0.2, -h * 0.72, 0, -h * 0.66);
+  cairo_close_path(cr);
+  fillLinear(cr, a, b, 0, -h, h * 0.5, -h * 0.6);
+  cairo_fill(cr);
+  cairo_arc(cr, 0, -h, h * 0.04, 0, 2 * kPi);
+  setCol(cr, hex("#f2c230"));
+  cairo_fill(cr);
 }
 
 void trophy(cairo_t* cr, double cx, double cy, double s) {
