@@ -385,6 +385,127 @@ void sportCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   }
 }
 
+// ---------------------------------------------------------------- the café terrace
+
+void cafeRun(FrameCtx& F, const Seg& s, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  const bool soft = F.L && F.L->soft;
+  const Col iron = F.pal.at(2);
+  double x, y, w, h;
+  F.segRect(s, D, x, y, w, h);
+  if (s.side == Top) {
+    const int n = std::max(3, int(std::lround(w / (D * 1.1 * 0.45))));
+    const int taper = soft ? std::max(2, n * 2 / 5) : 2;
+    cafeAwning(cr, x, 0, w, D * 1.1, F.pal.at(0), F.pal.at(1), s.t0 > 0 ? taper : 0, s.t1 < 1 ? taper : 0);
+    return;
+  }
+  // The balustrade keeps under the awning and between its corner rosettes.
+  const bool topMeets = runReachesCorner(F, Top, s.side == Left ? 0 : 1);
+  const bool cutStart = s.t0 > 0, cutEnd = s.t1 < 1;
+  if (s.side == Left || s.side == Right) {
+    const int top = s.side == Left ? 0 : 1, bottom = s.side == Left ? 3 : 2;
+    const bool reachesTop = s.side == Left ? s.t1 >= 1 : s.t0 <= 0, reachesBottom = s.side == Left ? s.t0 <= 0 : s.t1 >= 1;
+    double ya = y, yb = y + h;
+    if (reachesTop && topMeets) ya = F.sideD(Top) * 1.08;
+    if (reachesBottom && cornerMeets(F, bottom)) yb = F.H - F.sideD(Bottom);
+    (void)top;
+    ironRailing(cr, x, ya, w, yb - ya, int(s.side), iron);
+    // Local starts: the right side's at its top, the left side's at its bottom.
+    bool cutTop = s.side == Left ? cutEnd : cutStart, cutBottom = s.side == Left ? cutStart : cutEnd;
+    if (cutTop) railingEnd(cr, x, ya, w, yb - ya, int(s.side), s.side == Left, iron, soft);
+    if (cutBottom) railingEnd(cr, x, ya, w, yb - ya, int(s.side), s.side == Right, iron, soft);
+    // Window boxes of geraniums hang on the balustrade.
+    Seg inner = s;
+    inner.t0 = s.side == Left ? 1 - yb / F.H : ya / F.H;
+    inner.t1 = s.side == Left ? 1 - ya / F.H : yb / F.H;
+    auto pts = F.sideLine(inner, D * 0.62, r, 0);
+    alongPath(pts, D * 2.8, D * r.range(1.0, 2.0), [&](Pt p, double, int) {
+      if (std::min(p.y - ya, yb - p.y) < D * 0.7) return;
+      for (int k = 0; k < 5; ++k) {
+        Pt q = p + Pt{r.range(-0.25, 0.25) * D, D * (k - 2) * 0.16};
+        leaf(cr, q.x, q.y, D * 0.22, r.range(0, 2 * kPi), F.pal.leaf, 0.45);
+      }
+      for (int k = 0; k < 4; ++k) {
+        Pt q = p + Pt{r.range(-0.18, 0.18) * D, D * (k - 1.5) * 0.2};
+        flower(cr, r, q.x, q.y, D * r.range(0.1, 0.13), 5, k % 2 ? F.pal.at(0) : hex("#e8475a"), hex("#f2c14e"), 0.8);
+      }
+    });
+    return;
+  }
+  // The bottom balustrade between the rosettes that hold its corners.
+  double xa = x, xb = x + w;
+  const bool reachesLeft = s.t1 >= 1, reachesRight = s.t0 <= 0;
+  const bool blockLeft = reachesLeft && cornerMeets(F, 3), blockRight = reachesRight && cornerMeets(F, 2);
+  if (blockLeft) xa = F.sideD(Left);
+  if (blockRight) xb = F.W - F.sideD(Right);
+  ironRailing(cr, xa, y, xb - xa, h, int(Bottom), iron);
+  // The bottom's local start is at its right.
+  if (cutStart) railingEnd(cr, xa, y, xb - xa, h, int(Bottom), false, iron, soft);
+  if (cutEnd) railingEnd(cr, xa, y, xb - xa, h, int(Bottom), true, iron, soft);
+  if (blockLeft) ironRosette(cr, F.sideD(Left) / 2, F.H - D / 2, std::min(F.sideD(Left), D) * 0.5, iron);
+  if (blockRight) ironRosette(cr, F.W - F.sideD(Right) / 2, F.H - D / 2, std::min(F.sideD(Right), D) * 0.5, iron);
+  Seg inner = s;
+  inner.t0 = 1 - xb / F.W;
+  inner.t1 = 1 - xa / F.W;
+  auto pts = F.sideLine(inner, D * 0.62, r, 0);
+  alongPath(pts, D * 1.6, D * r.range(0.8, 1.4), [&](Pt p, double, int i) {
+    if (std::min(p.x - xa, xb - p.x) < D * 0.5) return;
+    int k = (i + r.irange(0, 2)) % 3;
+    if (k == 1) croissant(cr, p.x, p.y - D * 0.12, D * 0.55, r.range(-0.2, 0.2));
+    else bistroCup(cr, p.x, p.y - D * 0.22, D * (k ? 0.42 : 0.5), k == 0);
+  });
+}
+
+void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
+  cairo_t* cr = F.cr;
+  const Col iron = F.pal.at(2), glow = hex("#ffd27a");
+  const int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+  const bool left = a.role == Role::Corner ? (k == 0 || k == 3) : r.chance(0.5);
+  const bool top = a.y < F.H / 2;
+  const bool big = a.role != Role::Corner || a.size >= F.W * 0.2;
+  const double dir = left ? 1 : -1, S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
+  const double Dside = F.sideD(left ? Left : Right), Dt = F.sideD(Top), Db = F.sideD(Bottom);
+  const double edgeX = left ? 0.0 : double(F.W);
+  if (top) {
+    if (big) {
+      // The street lamp on its bracket, out from the balustrade under the awning's end.
+      double armY = Dt * 1.3, len = S * 0.6;
+      double x0 = edgeX + dir * Dside * 0.35;
+      lampBracket(cr, x0, armY, len, dir, iron);
+      cafeLamp(cr, x0 + dir * len, armY + len * 0.02, S * 0.42, iron, glow);
+    } else {
+      // A small lantern hanging from the awning.
+      double x0 = edgeX + dir * Dside * 0.62;
+      cairo_move_to(cr, x0, Dt * 0.9);
+      cairo_line_to(cr, x0, Dt * 1.02);
+      setCol(cr, iron);
+      cairo_set_line_width(cr, std::max(1.0, S * 0.012));
+      cairo_stroke(cr);
+      cafeLamp(cr, x0, Dt * 1.0, S * 0.5, iron, glow);
+    }
+    return;
+  }
+  const double base = F.H - Db * 0.5;
+  if (big) {
+    // The bistro table on the terrace, a coffee and a croissant on it, the tower beyond.
+    double cx = edgeX + dir * (Dside * 0.5 + S * 0.32), ts = S * 0.5, topY = base - ts * 0.76;
+    // One tower to a frame: a second table gets geraniums beside it.
+    bool first = true;
+    for (auto& o : F.L->anchors) {
+      if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+      if (o.y > F.H / 2 && (o.role != Role::Corner || o.size >= F.W * 0.2)) first = false;
+    }
+    if (first) eiffelTower(cr, cx + dir * S * 0.4, base - Db * 0.35, S * 0.8, hex("#8d9bb0"));
+    else geraniumPot(cr, r, cx + dir * S * 0.42, base + Db * 0.2, S * 0.5, hex("#d9303a"), F.pal.leaf);
+    bistroTable(cr, cx, topY, ts, iron);
+    bistroCup(cr, cx - dir * ts * 0.18, topY - ts * 0.13, ts * 0.46, true);
+    croissant(cr, cx + dir * ts * 0.2, topY - ts * 0.08, ts * 0.42, r.range(-0.2, 0.2));
+  } else {
+    geraniumPot(cr, r, edgeX + dir * Dside * 0.55, base + Db * 0.2, S * 0.62, hex("#d9303a"), F.pal.leaf);
+  }
+}
+
 }  // namespace
 
 std::vector<Family> tasteFamilies() {
@@ -480,55 +601,21 @@ std::vector<Family> tasteFamilies() {
        },
        0.9, 0.35, 0.4}));
 
-  // Parisian café: striped awning, bistro cups, croissants, wrought iron scrolls.
+  // Parisian café: the terrace of a café seen from the street. A red and cream awning runs
+  // along the top, over a wrought-iron balustrade down the sides and along the bottom, its
+  // corners held by cast-iron rosettes; geraniums hang in window boxes on the sides and the
+  // bistro's cups and croissants stand along the bottom rail. Where the awning stops short
+  // its stripes shorten as it rolls away; where the balustrade stops it ends in a post and a
+  // scroll. Classique has a direction: a street lamp on its bracket in the top left, a bistro
+  // table with the Eiffel tower beyond it in the bottom right, geranium pots and a small
+  // lantern in the other corners.
   {
     Family f;
     f.prefix = "cafe";
-    f.clipRuns = true;
     f.pal = pal({"#b22234", "#f5efe6", "#2b2b2b", "#6f4e37"}, "#4a6b3a", "#c9a14a", "#1a1a1a");
     f.depth = 0.13;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      double x, y, w, h;
-      F.segRect(s, F.D, x, y, w, h);
-      if (s.side == Top) {
-        awning(cr, x, y, w, h * 1.1, F.pal.at(0), F.pal.at(1));
-      } else {
-        // A wrought-iron balustrade; window boxes of geraniums on the sides, the bistro
-        // table's cups and croissants standing along the bottom rail.
-        ironRailing(cr, x, y, w, h, int(s.side), F.pal.at(2));
-        auto pts = F.sideLine(s, F.D * 0.62, r, 0);
-        if (s.side == Bottom) {
-          alongPath(pts, F.D * 1.6, F.D * r.range(0.8, 1.4), [&](Pt p, double, int i) {
-            int k = (i + r.irange(0, 2)) % 3;
-            if (k == 1) croissant(cr, p.x, p.y - F.D * 0.12, F.D * 0.55, r.range(-0.2, 0.2));
-            else bistroCup(cr, p.x, p.y - F.D * 0.22, F.D * (k ? 0.42 : 0.5), k == 0);
-          });
-        } else {
-          alongPath(pts, F.D * 2.8, F.D * r.range(1.0, 2.0), [&](Pt p, double, int) {
-            // The box hangs on the railing's inner bar; the flowers stand upright over it.
-            for (int k = 0; k < 5; ++k) {
-              Pt q = p + Pt{r.range(-0.25, 0.25) * F.D, F.D * (k - 2) * 0.16};
-              leaf(cr, q.x, q.y, F.D * 0.22, r.range(0, 2 * kPi), F.pal.leaf, 0.45);
-            }
-            for (int k = 0; k < 4; ++k) {
-              Pt q = p + Pt{r.range(-0.18, 0.18) * F.D, F.D * (k - 1.5) * 0.2};
-              flower(cr, r, q.x, q.y, F.D * r.range(0.1, 0.13), 5, k % 2 ? F.pal.at(0) : hex("#e8475a"), hex("#f2c14e"), 0.8);
-            }
-          });
-        }
-      }
-    };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      if (a.y < F.H / 2) {
-        for (int k = 0; k < 3; ++k) tendril(F.cr, c.x, c.y, a.size * 0.2, k * 2.1 + r.range(0, 0.5), F.pal.at(2), a.size * 0.015);
-        flower(F.cr, r, c.x, c.y, a.size * 0.08, 5, F.pal.at(0), hex("#f2c14e"), 0.7);
-      } else {
-        bistroCup(F.cr, c.x, c.y, a.size * 0.42, true);
-        croissant(F.cr, c.x + a.size * 0.32, c.y + a.size * 0.12, a.size * 0.32, 0.3);
-      }
-    };
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { cafeRun(F, s, r); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { cafeCorner(F, a, r); };
     T.push_back(f);
   }
   return T;

@@ -225,5 +225,21 @@ void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b);
 // A wrought-iron balustrade along a strip: two rails, bars and pairs of C-scrolls between
 // them; `side` as for laceBand (0 top, 1 right, 2 bottom, 3 left), the outer rail at the edge.
 void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron);
+// The end post of that balustrade at its start (local x = 0) or its end, with a scroll
+// curling from it back to the frame's edge (a long one for soft corners).
+void railingEnd(cairo_t* cr, double x, double y, double w, double h, int side, bool atEnd, Col iron, bool longScroll);
+
+// The Parisian café: an awning w × h whose stripes shorten over `taperStart` and `taperEnd`
+// stripes at finished ends (0: it runs on into a corner); a street lamp `s` tall hanging by
+// its ring at (x, y); a bracket arm `len` long out from (x, y) (`dir` +1 rightwards); a
+// bistro table `s` across with its top at topY; the Eiffel tower `h` tall on `base`; a pot
+// of geraniums `s` tall; a cast-iron rosette filling a square of half-side r.
+void cafeAwning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b, int taperStart, int taperEnd);
+void cafeLamp(cairo_t* cr, double x, double y, double s, Col iron, Col glow);
+void lampBracket(cairo_t* cr, double x, double y, double len, double dir, Col iron);
+void bistroTable(cairo_t* cr, double cx, double topY, double s, Col iron);
+void eiffelTower(cairo_t* cr, double x, double base, double h, Col c);
+void geraniumPot(cairo_t* cr, Rng& rng, double x, double base, double s, Col bloom, Col leafC);
+void ironRosette(cairo_t* cr, double cx, double cy, double r, Col iron);
 
 }  // namespace art
