@@ -248,6 +248,8 @@ bool cornerMeets(const FrameCtx& F, int k) {
   static const Side a[4] = {Top, Top, Right, Bottom}, b[4] = {Left, Right, Bottom, Left};
   return runReachesCorner(F, a[k], k) && runReachesCorner(F, b[k], k);
 }
+// The direction a run is drawn in along its side (clockwise).
+double runDirection(Side s) { return s == Top ? 0 : s == Right ? kPi / 2 : s == Bottom ? kPi : -kPi / 2; }
 constexpr double kTouch = 0.2;  // the touchline's depth in the band
 Pt touchCorner(const FrameCtx& F, int k) {
   return {k == 0 || k == 3 ? kTouch * F.sideD(Left) : F.W - kTouch * F.sideD(Right),
@@ -271,19 +273,8 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  const int n = 17;
-  const double st = F.W / double(n);
-  for (int i = 0; i < n; ++i) {
-    cairo_rectangle(cr, i * st, 0, st, F.H);
-    setCol(cr, i % 2 ? F.pal.at(0) : F.pal.at(1));
-    cairo_fill(cr);
-  }
-  const int m = std::max(1, int(std::lround(F.H / st)));
-  for (int j = 1; j < m; j += 2) {
-    cairo_rectangle(cr, 0, j * F.H / m, F.W, F.H / m);
-    setCol(cr, hex("#ffffff"), 0.06);
-    cairo_fill(cr);
-  }
+  // Mown across the band, an odd number of stripes so that both ends match round the mitre.
+  bandStripes(cr, x, y, w, h, s.side, D * 0.55, [&](int i) { return i % 2 ? F.pal.at(0) : F.pal.at(1); });
   // The touchline along this side; the mitre keeps the part on this side of the diagonal.
   const double lw = std::max(1.2, D * 0.035);
   const double ti = kTouch * D;
@@ -305,37 +296,82 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
   }
-  // Balls along the band, each at its own size, clear of the corner squares and of a cut end.
+  // The band's depth along the run where it rounds off towards a cut end, as the run is
+  // clipped: a motif must fit whole inside it.
   const double L = (s.side == Top || s.side == Bottom) ? F.W : F.H;
+  const double ua = s.t0 * L, ub = s.t1 * L;
+  const bool soft = F.L && F.L->soft;
+  const double Lt = soft ? std::max(D, ub - ua - D * 0.9) : std::min(D * 0.9, (ub - ua) * 0.5);
+  auto profile = [&](double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return soft ? t * t * (3 - 2 * t) : std::sqrt(1 - (1 - t) * (1 - t));
+  };
+  auto depthAt = [&](double u) {
+    double k = 1;
+    if (s.t0 > 0) k = std::min(k, profile((u - ua) / Lt));
+    if (s.t1 < 1) k = std::min(k, profile((ub - u) / Lt));
+    return D * k;
+  };
+  auto fits = [&](double u, double v, double rad) {
+    for (double du : {-rad, 0.0, rad})
+      if (v + rad > 0.96 * depthAt(u + du)) return false;
+    return true;
+  };
   static const Side before[4] = {Left, Top, Right, Bottom}, after[4] = {Right, Bottom, Left, Top};
-  double u0 = s.t0 * L + (s.t0 <= 0 ? F.sideD(before[s.side]) + D * 0.45 : D * 0.8);
-  double u1 = s.t1 * L - (s.t1 >= 1 ? F.sideD(after[s.side]) + D * 0.45 : D * 0.8);
+  double u0 = s.t0 <= 0 ? F.sideD(before[s.side]) + D * 0.5 : ua + D * 0.3;
+  double u1 = s.t1 >= 1 ? L - F.sideD(after[s.side]) - D * 0.5 : ub - D * 0.3;
+  const double along = runDirection(s.side);
+  // Groups of equipment with open turf between them: a ball in flight, a racket and its
+  // ball, a ball resting against the line, never the same twice running.
   Rng br = r.sub("balls");
-  double u = u0 + D * br.range(0.1, 0.6);
+  double u = u0 + D * br.range(0.2, 1.2);
+  int last = -1;
   while (u < u1) {
-    double pick = br.uni(), v = D * br.range(0.55, 0.64), k = br.range(0.85, 1.1);
-    double half;
-    if (pick < 0.3) half = D * 0.25 * k;
-    else if (pick < 0.48) half = D * 0.28 * k;
-    else if (pick < 0.66) half = D * 0.3 * k;
-    else if (pick < 0.82) half = D * 0.24 * k;
-    else half = D * 0.14 * k;
-    if (u + half > u1) break;
-    Pt p = runPt(F, s.side, u + half, v);
-    if (pick < 0.3) sportBall(cr, p.x, p.y, half, br.range(0, 2 * kPi), 0);
-    else if (pick < 0.48) sportBall(cr, p.x, p.y, half, br.range(0, 2 * kPi), 1);
-    else if (pick < 0.66) rugbyBall(cr, p.x, p.y, half * 2, br.range(0, 2 * kPi));
-    else if (pick < 0.82) sportBall(cr, p.x, p.y, half, br.range(0, 2 * kPi), 3);
-    else {
-      // Tennis balls come in twos or threes.
-      int c = br.irange(2, 3);
-      for (int i = 0; i < c; ++i) {
-        Pt q = runPt(F, s.side, u + half * (0.5 + i * 0.9), v + D * br.range(-0.12, 0.12));
-        sportBall(cr, q.x, q.y, D * br.range(0.1, 0.12), br.range(0, 2 * kPi), 2);
-      }
-      half *= 1.0 + (c - 1) * 0.45;
+    int kind = br.irange(0, 4);
+    if (kind == last) kind = (kind + 1 + br.irange(0, 3)) % 5;
+    double rad = D * (kind == 0 ? 0.24 : kind == 1 ? 0.4 : kind == 2 ? 0.28 : kind == 3 ? 0.3 : 0.23) * br.range(0.9, 1.08);
+    double v = kind == 2 ? kTouch * D + rad + lw * 0.5 : D * br.range(0.52, 0.6);
+    double cu = u + rad;
+    if (cu + rad > u1) break;
+    if (!fits(cu, v, rad)) {
+      u += D * 0.3;
+      continue;
     }
-    u += half * 2 + D * br.range(0.45, 1.4);
+    last = kind;
+    Pt p = runPt(F, s.side, cu, v);
+    double tilt = br.range(-0.35, 0.35) * (br.chance(0.5) ? 1 : -1);
+    if (kind == 0) {
+      double dir = along + (br.chance(0.5) ? 0 : kPi) + br.range(-0.3, 0.3);
+      motionLines(cr, p.x, p.y, rad, dir, hex("#f4f4ec"));
+      sportBall(cr, p.x, p.y, rad, br.range(0, 2 * kPi), 0);
+    } else if (kind == 1) {
+      // The racket lies across the band, its ball beside the head.
+      double ang = along + kPi / 2 + br.range(-0.7, 0.7);
+      tennisRacket(cr, p.x, p.y, rad * 2.2, ang, br.chance(0.5) ? F.pal.at(3) : F.pal.at(4));
+      Pt q = p + polar(rad * 0.95, along + (br.chance(0.5) ? 0 : kPi));
+      sportBall(cr, q.x, q.y, D * 0.11, br.range(0, 2 * kPi), 2);
+    } else if (kind == 2) {
+      sportBall(cr, p.x, p.y, rad, br.range(0, 2 * kPi), br.chance(0.5) ? 1 : 3);
+    } else if (kind == 3) {
+      double dir = along + (br.chance(0.5) ? 0 : kPi) + tilt;
+      motionLines(cr, p.x, p.y, rad * 0.6, dir, hex("#f4f4ec"));
+      rugbyBall(cr, p.x, p.y, rad * 2, dir + br.range(-0.3, 0.3));
+    } else {
+      sportBall(cr, p.x, p.y, rad, br.range(0, 2 * kPi), 3);
+    }
+    u = cu + rad + D * br.range(1.3, 2.8);
+  }
+  // A run that stops short of a corner ends in a ball resting at its tip.
+  for (int e = 0; e < 2; ++e) {
+    if (e ? s.t1 >= 1 : s.t0 <= 0) continue;
+    double rad = D * 0.22, v = D * 0.45;
+    for (double d = rad; d < D * 3; d += D * 0.08) {
+      double cu = e ? ub - d : ua + d;
+      if (!fits(cu, v, rad * 1.05)) continue;
+      Pt p = runPt(F, s.side, cu, v);
+      sportBall(cr, p.x, p.y, rad, br.range(0, 2 * kPi), e ? 0 : 1);
+      break;
+    }
   }
   cairo_restore(cr);
   innerEdgeLine(F, s, hex("#f8f8f2"), std::max(1.5, D * 0.05));
@@ -368,20 +404,37 @@ void sportCorner(FrameCtx& F, const Anchor& a, Rng& r) {
     if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
   }
   const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.2);
+  const double dir = a.role == Role::Corner ? ((k == 0 || k == 3) ? 1 : -1) : 1;
   Pt c = medalCentre(F, a, S * 0.3);
-  if (index % 2 == 0) {
-    // The trophy with a medal leaning on it and a football at its foot.
-    medal(cr, c.x - S * 0.2, c.y + S * 0.02, S * r.range(0.24, 0.28), 0.3, F.pal.at(3));
-    trophy(cr, c.x, c.y, S * 0.46);
-    sportBall(cr, c.x + S * 0.19, c.y + S * 0.15, S * r.range(0.075, 0.09), r.range(0, 2 * kPi), 0);
-  } else {
-    // A heap of balls: the big ones behind, the small ones in front.
-    sportBall(cr, c.x + S * 0.06, c.y - S * 0.1, S * 0.1, r.range(0, 2 * kPi), 3);
-    sportBall(cr, c.x - S * 0.09, c.y + S * 0.02, S * 0.13, r.range(0, 2 * kPi), 1);
-    rugbyBall(cr, c.x + S * 0.14, c.y + S * 0.02, S * 0.24, r.range(-0.9, -0.5));
-    sportBall(cr, c.x + S * 0.05, c.y + S * 0.12, S * 0.1, r.range(0, 2 * kPi), 0);
-    for (int i = 0; i < 2; ++i)
-      sportBall(cr, c.x - S * (0.2 - i * 0.09), c.y + S * (0.15 + 0.02 * i), S * 0.045, r.range(0, 2 * kPi), 2);
+  switch (index % 4) {
+    case 0:
+      // The trophy, a medal hung on it towards the picture, a football at its foot.
+      trophy(cr, c.x, c.y, S * 0.46);
+      medal(cr, c.x + dir * S * 0.2, c.y + S * 0.04, S * r.range(0.22, 0.26), -0.3 * dir, F.pal.at(3));
+      sportBall(cr, c.x - dir * S * 0.15, c.y + S * 0.16, S * r.range(0.07, 0.085), r.range(0, 2 * kPi), 0);
+      break;
+    case 1:
+      // A goal with the ball in its net.
+      goalNet(cr, c.x, c.y + S * 0.2, S * 0.62, S * 0.36);
+      sportBall(cr, c.x + dir * S * 0.08, c.y + S * 0.12, S * 0.075, r.range(0, 2 * kPi), 0);
+      break;
+    case 2:
+      // A heap of balls: the big ones behind, the small ones in front.
+      sportBall(cr, c.x + S * 0.06, c.y - S * 0.1, S * 0.1, r.range(0, 2 * kPi), 3);
+      sportBall(cr, c.x - S * 0.09, c.y + S * 0.02, S * 0.13, r.range(0, 2 * kPi), 1);
+      rugbyBall(cr, c.x + S * 0.14, c.y + S * 0.02, S * 0.24, r.range(-0.9, -0.5));
+      sportBall(cr, c.x + S * 0.05, c.y + S * 0.12, S * 0.1, r.range(0, 2 * kPi), 0);
+      for (int i = 0; i < 2; ++i)
+        sportBall(cr, c.x - S * (0.2 - i * 0.09), c.y + S * (0.15 + 0.02 * i), S * 0.045, r.range(0, 2 * kPi), 2);
+      break;
+    default:
+      // Two rackets crossed over a basketball, tennis balls at their feet.
+      sportBall(cr, c.x, c.y - S * 0.04, S * 0.12, r.range(0, 2 * kPi), 1);
+      tennisRacket(cr, c.x - S * 0.05, c.y, S * 0.5, -0.5, F.pal.at(3));
+      tennisRacket(cr, c.x + S * 0.05, c.y, S * 0.5, 0.5, F.pal.at(4));
+      for (int i = 0; i < 3; ++i)
+        sportBall(cr, c.x + S * (i - 1) * 0.09, c.y + S * 0.2, S * 0.045, r.range(0, 2 * kPi), 2);
+      break;
   }
 }
 

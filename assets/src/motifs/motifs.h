@@ -111,6 +111,11 @@ void trophy(cairo_t* cr, double cx, double cy, double s);
 // (x, y) and leaning by `lean`.
 void rugbyBall(cairo_t* cr, double cx, double cy, double len, double angle);
 void cornerFlag(cairo_t* cr, double x, double y, double h, double lean, Col a, Col b);
+// A tennis racket `len` long, head up at angle 0; a goal `w` × `h` standing on `base`; three
+// strokes trailing behind a ball of radius r moving along `dir`.
+void tennisRacket(cairo_t* cr, double cx, double cy, double len, double angle, Col frame);
+void goalNet(cairo_t* cr, double cx, double base, double w, double h);
+void motionLines(cairo_t* cr, double cx, double cy, double r, double dir, Col c);
 void medal(cairo_t* cr, double cx, double cy, double s, double angle, Col ribbon);
 
 // Food: a bistro cup on its saucer, a croissant, a cupcake, a whole lemon or orange with a
