@@ -453,61 +453,77 @@ void cafeRun(FrameCtx& F, const Seg& s, Rng& r) {
     cafeAwning(cr, x, 0, w, D * 1.1, F.pal.at(0), F.pal.at(1), s.t0 > 0 ? taper : 0, s.t1 < 1 ? taper : 0);
     return;
   }
-  // The balustrade keeps under the awning and between its corner rosettes.
-  const bool topMeets = runReachesCorner(F, Top, s.side == Left ? 0 : 1);
   const bool cutStart = s.t0 > 0, cutEnd = s.t1 < 1;
   if (s.side == Left || s.side == Right) {
+    // Up each side a slim iron pole with ivy and geraniums climbing it, from the balcony
+    // rail's corner post to under the awning.
     const int top = s.side == Left ? 0 : 1, bottom = s.side == Left ? 3 : 2;
     const bool reachesTop = s.side == Left ? s.t1 >= 1 : s.t0 <= 0, reachesBottom = s.side == Left ? s.t0 <= 0 : s.t1 >= 1;
     double ya = y, yb = y + h;
-    if (reachesTop && topMeets) ya = F.sideD(Top) * 1.08;
-    if (reachesBottom && cornerMeets(F, bottom)) yb = F.H - F.sideD(Bottom);
-    (void)top;
-    ironRailing(cr, x, ya, w, yb - ya, int(s.side), iron);
-    // Local starts: the right side's at its top, the left side's at its bottom.
-    bool cutTop = s.side == Left ? cutEnd : cutStart, cutBottom = s.side == Left ? cutStart : cutEnd;
-    if (cutTop) railingEnd(cr, x, ya, w, yb - ya, int(s.side), s.side == Left, iron, soft);
-    if (cutBottom) railingEnd(cr, x, ya, w, yb - ya, int(s.side), s.side == Right, iron, soft);
-    // Window boxes of geraniums hang on the balustrade.
-    Seg inner = s;
-    inner.t0 = s.side == Left ? 1 - yb / F.H : ya / F.H;
-    inner.t1 = s.side == Left ? 1 - ya / F.H : yb / F.H;
-    auto pts = F.sideLine(inner, D * 0.62, r, 0);
-    alongPath(pts, D * 2.8, D * r.range(1.0, 2.0), [&](Pt p, double, int) {
-      if (std::min(p.y - ya, yb - p.y) < D * 0.7) return;
-      for (int k = 0; k < 5; ++k) {
-        Pt q = p + Pt{r.range(-0.25, 0.25) * D, D * (k - 2) * 0.16};
-        leaf(cr, q.x, q.y, D * 0.22, r.range(0, 2 * kPi), F.pal.leaf, 0.45);
+    if (reachesTop && runReachesCorner(F, Top, top)) ya = F.sideD(Top) * 0.9;
+    if (reachesBottom && cornerMeets(F, bottom)) yb = F.H - F.sideD(Bottom) * 0.9;
+    const bool capTop = s.side == Left ? cutEnd : cutStart, capBottom = s.side == Left ? cutStart : cutEnd;
+    const double px = s.side == Left ? D * 0.42 : F.W - D * 0.42;
+    const double pw = std::max(1.5, D * 0.06);
+    const double y0 = ya + (capTop ? D * 0.2 : 0), y1 = yb - (capBottom ? D * 0.2 : 0);
+    cairo_rectangle(cr, px - pw / 2, y0, pw, y1 - y0);
+    fillLinear(cr, lighten(iron, 0.35), darken(iron, 0.2), px - pw / 2, 0, px + pw / 2, 0);
+    cairo_fill(cr);
+    for (double fy : {y0, y1}) {
+      if ((fy == y0 && !capTop) || (fy == y1 && !capBottom)) continue;
+      cairo_arc(cr, px, fy, pw * 1.3, 0, 2 * kPi);
+      fillRadial(cr, iron, px, fy, pw * 1.3, 0.5, 0.2);
+      cairo_fill(cr);
+    }
+    // The ivy winds round the pole, thinning out towards a stopped end.
+    const double len = y1 - y0, taperLen = soft ? len * 0.5 : D * 1.2;
+    auto fade = [&](double yy) {
+      double k = 1;
+      if (capTop) k = std::min(k, (yy - y0) / taperLen);
+      if (capBottom) k = std::min(k, (y1 - yy) / taperLen);
+      return std::clamp(k, 0.0, 1.0);
+    };
+    const double period = D * 1.5, amp = D * 0.22, ph = r.range(0, 2 * kPi);
+    std::vector<Pt> vine;
+    for (double yy = y0; yy <= y1; yy += D * 0.08) vine.push_back({px + amp * std::sin(ph + yy / period * 2 * kPi) * fade(yy), yy});
+    vinePath(cr, vine, std::max(1.0, D * 0.03), hex("#5a4a2a"));
+    Rng lr = r.sub("ivy");
+    int i = 0;
+    for (double yy = y0 + D * lr.range(0.05, 0.2); yy < y1; yy += D * lr.range(0.2, 0.32), ++i) {
+      double k = fade(yy);
+      if (k < 0.15) continue;
+      double vx = px + amp * std::sin(ph + yy / period * 2 * kPi) * k;
+      double side = (i % 2) ? 1 : -1;
+      double ang = (side > 0 ? 0 : kPi) + lr.range(-0.7, 0.7);
+      ivyLeaf(cr, vx, yy, D * lr.range(0.22, 0.32) * (0.5 + 0.5 * k), ang, mix(F.pal.leaf, hex("#2f5a22"), lr.uni() * 0.6));
+    }
+    Rng fr = r.sub("geraniums");
+    for (double yy = y0 + D * fr.range(0.8, 2.0); yy < y1 - D * 0.6; yy += D * fr.range(2.2, 3.6)) {
+      if (fade(yy) < 0.8) continue;
+      Pt c{px + fr.range(-0.12, 0.12) * D, yy};
+      for (int k = 0; k < 7; ++k) {
+        Pt q = c + polar(D * fr.range(0.02, 0.12), k * 0.9 + fr.range(0, 0.6));
+        flower(cr, fr, q.x, q.y, D * fr.range(0.07, 0.09), 5, mix(F.pal.at(0), hex("#ff5a5a"), fr.uni() * 0.5), hex("#f2c14e"), 0.8);
       }
-      for (int k = 0; k < 4; ++k) {
-        Pt q = p + Pt{r.range(-0.18, 0.18) * D, D * (k - 1.5) * 0.2};
-        flower(cr, r, q.x, q.y, D * r.range(0.1, 0.13), 5, k % 2 ? F.pal.at(0) : hex("#e8475a"), hex("#f2c14e"), 0.8);
-      }
-    });
+    }
     return;
   }
-  // The bottom balustrade between the rosettes that hold its corners.
-  double xa = x, xb = x + w;
-  const bool reachesLeft = s.t1 >= 1, reachesRight = s.t0 <= 0;
-  const bool blockLeft = reachesLeft && cornerMeets(F, 3), blockRight = reachesRight && cornerMeets(F, 2);
-  if (blockLeft) xa = F.sideD(Left);
-  if (blockRight) xb = F.W - F.sideD(Right);
-  ironRailing(cr, xa, y, xb - xa, h, int(Bottom), iron);
-  // The bottom's local start is at its right.
-  if (cutStart) railingEnd(cr, xa, y, xb - xa, h, int(Bottom), false, iron, soft);
-  if (cutEnd) railingEnd(cr, xa, y, xb - xa, h, int(Bottom), true, iron, soft);
-  if (blockLeft) ironRosette(cr, F.sideD(Left) / 2, F.H - D / 2, std::min(F.sideD(Left), D) * 0.5, iron);
-  if (blockRight) ironRosette(cr, F.W - F.sideD(Right) / 2, F.H - D / 2, std::min(F.sideD(Right), D) * 0.5, iron);
-  Seg inner = s;
-  inner.t0 = 1 - xb / F.W;
-  inner.t1 = 1 - xa / F.W;
-  auto pts = F.sideLine(inner, D * 0.62, r, 0);
-  alongPath(pts, D * 1.6, D * r.range(0.8, 1.4), [&](Pt p, double, int i) {
-    if (std::min(p.x - xa, xb - p.x) < D * 0.5) return;
-    int k = (i + r.irange(0, 2)) % 3;
-    if (k == 1) croissant(cr, p.x, p.y - D * 0.12, D * 0.55, r.range(-0.2, 0.2));
-    else bistroCup(cr, p.x, p.y - D * 0.22, D * (k ? 0.42 : 0.5), k == 0);
-  });
+  // The balcony rail along the bottom, upright, its handrail towards the photo; corner posts
+  // where the poles come down, a few pots of geraniums standing in front of it.
+  ironRailing(cr, x, y, w, h, 0, iron);
+  if (cutStart) railingEnd(cr, x, y, w, h, 0, true, iron, soft);
+  if (cutEnd) railingEnd(cr, x, y, w, h, 0, false, iron, soft);
+  for (int k : {2, 3}) {
+    bool reaches = k == 3 ? s.t1 >= 1 : s.t0 <= 0;
+    if (!reaches || !cornerMeets(F, k)) continue;
+    double cx = k == 3 ? F.sideD(Left) * 0.42 : F.W - F.sideD(Right) * 0.42;
+    cornerPost(cr, cx, F.H - D * 0.04, D * 0.98, iron);
+  }
+  Rng pr = r.sub("pots");
+  for (double px = x + D * pr.range(1.5, 3.0); px < x + w - D * 1.5; px += D * pr.range(3.0, 5.5)) {
+    if (px < F.sideD(Left) + D * 0.6 || px > F.W - F.sideD(Right) - D * 0.6) continue;
+    geraniumPot(cr, pr, px, F.H - D * 0.08, D * pr.range(0.62, 0.75), hex("#d9303a"), F.pal.leaf);
+  }
 }
 
 void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
@@ -520,16 +536,16 @@ void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   const double dir = left ? 1 : -1, S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
   const double Dside = F.sideD(left ? Left : Right), Dt = F.sideD(Top), Db = F.sideD(Bottom);
   const double edgeX = left ? 0.0 : double(F.W);
+  const double poleX = edgeX + dir * Dside * 0.42;
   if (top) {
     if (big) {
-      // The street lamp on its bracket, out from the balustrade under the awning's end.
+      // The street lamp on its bracket, out from the pole under the awning's end.
       double armY = Dt * 1.3, len = S * 0.6;
-      double x0 = edgeX + dir * Dside * 0.35;
-      lampBracket(cr, x0, armY, len, dir, iron);
-      cafeLamp(cr, x0 + dir * len, armY + len * 0.02, S * 0.42, iron, glow);
+      lampBracket(cr, poleX, armY, len, dir, iron);
+      cafeLamp(cr, poleX + dir * len, armY + len * 0.02, S * 0.42, iron, glow);
     } else {
       // A small lantern hanging from the awning.
-      double x0 = edgeX + dir * Dside * 0.62;
+      double x0 = edgeX + dir * Dside * 0.75;
       cairo_move_to(cr, x0, Dt * 0.9);
       cairo_line_to(cr, x0, Dt * 1.02);
       setCol(cr, iron);
@@ -539,23 +555,41 @@ void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
     }
     return;
   }
-  const double base = F.H - Db * 0.5;
+  const double railTop = F.H - Db;
   if (big) {
-    // The bistro table on the terrace, a coffee and a croissant on it, the tower beyond.
-    double cx = edgeX + dir * (Dside * 0.5 + S * 0.32), ts = S * 0.5, topY = base - ts * 0.76;
-    // One tower to a frame: a second table gets geraniums beside it.
+    // The bistro table in front of the rail, a coffee and a croissant on it; one frame in
+    // two sees the tower far off behind the rail.
+    double cx = edgeX + dir * (Dside * 0.5 + S * 0.34), ts = S * 0.5, base = F.H - Db * 0.1, topY = base - ts * 0.76;
     bool first = true;
     for (auto& o : F.L->anchors) {
       if (&o == &a || (o.x == a.x && o.y == a.y)) break;
       if (o.y > F.H / 2 && (o.role != Role::Corner || o.size >= F.W * 0.2)) first = false;
     }
-    if (first) eiffelTower(cr, cx + dir * S * 0.4, base - Db * 0.35, S * 0.8, hex("#8d9bb0"));
-    else geraniumPot(cr, r, cx + dir * S * 0.42, base + Db * 0.2, S * 0.5, hex("#d9303a"), F.pal.leaf);
+    if (first) {
+      double tx = cx + dir * S * 0.45, th = S * 0.62;
+      eiffelTower(cr, tx, railTop + Db * 0.7, th, hex("#4f5a6e"));
+      // The rail again over the tower's foot, so that it stands behind it.
+      for (auto& sg : F.L->segs) {
+        if (sg.side != Bottom) continue;
+        double x, y, w, h;
+        F.segRect(sg, Db, x, y, w, h);
+        if (tx < x || tx > x + w) continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, tx - th * 0.36, railTop - 1, th * 0.72, Db + 2);
+        cairo_clip(cr);
+        ironRailing(cr, x, y, w, h, 0, iron);
+        cairo_restore(cr);
+      }
+    } else {
+      geraniumPot(cr, r, cx + dir * S * 0.42, base, S * 0.42, hex("#d9303a"), F.pal.leaf);
+    }
     bistroTable(cr, cx, topY, ts, iron);
     bistroCup(cr, cx - dir * ts * 0.18, topY - ts * 0.13, ts * 0.46, true);
     croissant(cr, cx + dir * ts * 0.2, topY - ts * 0.08, ts * 0.42, r.range(-0.2, 0.2));
   } else {
-    geraniumPot(cr, r, edgeX + dir * Dside * 0.55, base + Db * 0.2, S * 0.62, hex("#d9303a"), F.pal.leaf);
+    // A pot of geraniums on the corner post.
+    double base = cornerMeets(F, k) ? F.H - Db * 0.98 : F.H - Db * 0.1;
+    geraniumPot(cr, r, poleX, base, S * 0.55, hex("#d9303a"), F.pal.leaf);
   }
 }
 

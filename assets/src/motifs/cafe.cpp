@@ -259,35 +259,55 @@ void geraniumPot(cairo_t* cr, Rng& rng, double x, double base, double s, Col blo
   cairo_fill(cr);
 }
 
-void ironRosette(cairo_t* cr, double cx, double cy, double r, Col iron) {
-  // A cast-iron rosette in a square: four curls round a boss.
-  cairo_save(cr);
-  cairo_rectangle(cr, cx - r, cy - r, 2 * r, 2 * r);
-  fillLinear(cr, lighten(iron, 0.2), darken(iron, 0.2), cx - r, cy - r, cx + r, cy + r);
-  cairo_fill(cr);
-  cairo_rectangle(cr, cx - r * 0.86, cy - r * 0.86, r * 1.72, r * 1.72);
-  setCol(cr, lighten(iron, 0.4));
-  cairo_set_line_width(cr, std::max(0.8, r * 0.06));
+void ivyLeaf(cairo_t* cr, double x, double y, double s, double angle, Col c) {
+  // A five-pointed ivy leaf on its stalk, pointing along `angle`, with pale veins.
+  Placed local(cr, x, y, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, s * 0.25, 0);
+  setCol(cr, darken(c, 0.2));
+  cairo_set_line_width(cr, std::max(0.6, s * 0.05));
   cairo_stroke(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int k = 0; k < 4; ++k) {
-    double a0 = k * kPi / 2 + kPi / 4;
-    Pt c = Pt{cx, cy} + polar(r * 0.42, a0);
-    double rr = r * 0.3, a = a0 + kPi;
-    cairo_move_to(cr, cx + std::cos(a0) * r * 0.12, cy + std::sin(a0) * r * 0.12);
-    for (int i = 0; i < 18; ++i) {
-      a += 0.42;
-      rr *= 0.91;
-      cairo_line_to(cr, c.x + rr * std::cos(a), c.y + rr * std::sin(a));
-    }
+  cairo_translate(cr, s * 0.25, 0);
+  const Pt pts[] = {{0.0, 0.0},   {0.05, -0.3}, {0.28, -0.42}, {0.38, -0.2}, {0.62, -0.22},
+                    {1.0, 0.0},   {0.62, 0.22}, {0.38, 0.2},   {0.28, 0.42}, {0.05, 0.3}};
+  std::vector<Pt> outline;
+  for (auto p : pts) outline.push_back({p.x * s, p.y * s});
+  smoothClosedPath(cr, outline);
+  fillLinear(cr, lighten(c, 0.15), darken(c, 0.25), 0, -s * 0.4, s, s * 0.4);
+  cairo_fill(cr);
+  for (auto tip : {Pt{1.0, 0.0}, Pt{0.3, -0.38}, Pt{0.3, 0.38}}) {
+    cairo_move_to(cr, s * 0.1, 0);
+    cairo_line_to(cr, tip.x * s * 0.85, tip.y * s * 0.85);
   }
-  setCol(cr, lighten(iron, 0.45));
-  cairo_set_line_width(cr, std::max(0.8, r * 0.08));
+  setCol(cr, lighten(c, 0.45), 0.7);
+  cairo_set_line_width(cr, std::max(0.5, s * 0.025));
   cairo_stroke(cr);
-  cairo_arc(cr, cx, cy, r * 0.16, 0, 2 * kPi);
-  fillRadial(cr, hex("#c9a14a"), cx, cy, r * 0.16, 0.4, 0.3);
+}
+
+void cornerPost(cairo_t* cr, double x, double base, double h, Col iron) {
+  // A square iron newel post standing on `base`, `h` to the top of its ball finial.
+  const double w = h * 0.16;
+  Col hi = lighten(iron, 0.35);
+  cairo_rectangle(cr, x - w * 0.8, base - h * 0.08, w * 1.6, h * 0.08);
+  fillLinear(cr, hi, darken(iron, 0.2), x - w, 0, x + w, 0);
   cairo_fill(cr);
-  cairo_restore(cr);
+  cairo_rectangle(cr, x - w / 2, base - h * 0.82, w, h * 0.76);
+  fillLinear(cr, hi, darken(iron, 0.25), x - w / 2, 0, x + w / 2, 0);
+  cairo_fill(cr);
+  for (double f : {0.25, 0.7}) {
+    cairo_rectangle(cr, x - w * 0.7, base - h * f - h * 0.025, w * 1.4, h * 0.05);
+    fillLinear(cr, hi, darken(iron, 0.2), x - w, 0, x + w, 0);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, x, base - h * 0.89, w * 0.62, 0, 2 * kPi);
+  fillRadial(cr, iron, x, base - h * 0.89, w * 0.62, 0.5, 0.2);
+  cairo_fill(cr);
+  cairo_move_to(cr, x - w * 0.12, base - h * 0.95);
+  cairo_line_to(cr, x, base - h);
+  cairo_line_to(cr, x + w * 0.12, base - h * 0.95);
+  cairo_close_path(cr);
+  setCol(cr, iron);
+  cairo_fill(cr);
 }
 
 void railingEnd(cairo_t* cr, double x, double y, double w, double h, int side, bool atEnd, Col iron, bool longScroll) {

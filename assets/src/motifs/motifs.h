@@ -238,13 +238,15 @@ void railingEnd(cairo_t* cr, double x, double y, double w, double h, int side, b
 // stripes at finished ends (0: it runs on into a corner); a street lamp `s` tall hanging by
 // its ring at (x, y); a bracket arm `len` long out from (x, y) (`dir` +1 rightwards); a
 // bistro table `s` across with its top at topY; the Eiffel tower `h` tall on `base`; a pot
-// of geraniums `s` tall; a cast-iron rosette filling a square of half-side r.
+// of geraniums `s` tall; an ivy leaf `s` long along `angle`; a square iron post `h` tall
+// standing on `base`.
 void cafeAwning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b, int taperStart, int taperEnd);
 void cafeLamp(cairo_t* cr, double x, double y, double s, Col iron, Col glow);
 void lampBracket(cairo_t* cr, double x, double y, double len, double dir, Col iron);
 void bistroTable(cairo_t* cr, double cx, double topY, double s, Col iron);
 void eiffelTower(cairo_t* cr, double x, double base, double h, Col c);
 void geraniumPot(cairo_t* cr, Rng& rng, double x, double base, double s, Col bloom, Col leafC);
-void ironRosette(cairo_t* cr, double cx, double cy, double r, Col iron);
+void ivyLeaf(cairo_t* cr, double x, double y, double s, double angle, Col c);
+void cornerPost(cairo_t* cr, double x, double base, double h, Col iron);
 
 }  // namespace art
