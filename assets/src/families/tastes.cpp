@@ -593,46 +593,161 @@ void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   }
 }
 
+// ---------------------------------------------------------------- the pastry box
+
+struct Flavour {
+  const char* shell;
+  const char* filling;
+};
+const Flavour kFlavours[] = {{"#f4a6b8", "#fff3f0"}, {"#b9d9a0", "#f5f0d8"}, {"#f6e08a", "#fff6d0"}, {"#c9b6e4", "#f4eefa"},
+                             {"#8a5a44", "#4a2a1c"}, {"#e0607a", "#b8102a"}, {"#e6b87a", "#9a5a2a"}};
+
+// One pastry about `size` across centred at p; returns nothing, draws one of the shop's kinds.
+void pastry(cairo_t* cr, Rng& r, int kind, Pt p, double size) {
+  auto fl = [&]() { return kFlavours[r.irange(0, 6)]; };
+  switch (kind) {
+    case 0: {
+      auto f = fl();
+      macaronPose(cr, r, p.x, p.y, size * 0.5, r.range(-0.45, 0.45), hex(f.shell), hex(f.filling), r.chance(0.6) ? 0 : 1);
+      break;
+    }
+    case 1: {
+      // A stack of two or three, each turned a little on the one below.
+      int n = r.irange(2, 3);
+      for (int i = 0; i < n; ++i) {
+        auto f = fl();
+        macaronPose(cr, r, p.x + r.range(-0.05, 0.05) * size, p.y + size * (0.28 * (n - 1) / 2.0 - 0.28 * i), size * 0.42,
+                    r.range(-0.15, 0.15), hex(f.shell), hex(f.filling), 0);
+      }
+      break;
+    }
+    case 2: {
+      for (int i = 0; i < 2; ++i) {
+        auto f = fl();
+        macaronPose(cr, r, p.x + (i - 0.5) * size * 0.55, p.y + (i - 0.5) * size * 0.2, size * (i ? 0.3 : 0.36), 0, hex(f.shell),
+                    hex(f.filling), 2);
+      }
+      break;
+    }
+    case 3: tartlet(cr, r, p.x, p.y + size * 0.05, size * 1.05); break;
+    case 4: eclair(cr, p.x, p.y, size * 1.5, r.range(-0.35, 0.35), r.chance(0.5) ? hex("#5a3020") : hex("#f0a0b8")); break;
+    case 5: meringueKiss(cr, p.x, p.y + size * 0.3, size * 0.8, r.chance(0.5) ? hex("#fbe4ea") : hex("#e6f3ec")); break;
+    default: cherryPair(cr, p.x, p.y, size * 0.9, r.range(-0.3, 0.3)); break;
+  }
+}
+
+void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  const bool vert = s == Left || s == Right;
+  const Col cream = hex("#fff8f2"), rose = lighten(F.pal.at(0), 0.35);
+  bandStripes(cr, x, y, w, h, s, D * 0.2, [&](int i) { return (i % 2) ? cream : rose; });
+  // The doily along the inner edge, its scallops reaching out over the stripes.
+  const double dd = D * 0.24;
+  cairo_save(cr);
+  switch (s) {
+    case Top: doilyEdge(cr, x, y + h, w, dd, false, hex("#fffdf9"), rose); break;
+    case Bottom: doilyEdge(cr, x, y, w, dd, true, hex("#fffdf9"), rose); break;
+    case Left:
+      cairo_translate(cr, x + w, y);
+      cairo_rotate(cr, kPi / 2);
+      doilyEdge(cr, 0, 0, h, dd, true, hex("#fffdf9"), rose);
+      break;
+    default:
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, kPi / 2);
+      doilyEdge(cr, 0, 0, h, dd, false, hex("#fffdf9"), rose);
+      break;
+  }
+  cairo_restore(cr);
+  // Pastries along the band, clear of the corner squares and of a rounded end.
+  const double L = vert ? h : w, a0 = vert ? y : x;
+  const double lim = vert ? F.H : F.W;
+  const double ma = (a0 <= 0.5) ? F.sideD(vert ? Top : Left) + D * 0.3 : D * 0.95;
+  const double mb = (a0 + L >= lim - 0.5) ? F.sideD(vert ? Bottom : Right) + D * 0.3 : D * 0.95;
+  double at = a0 + ma + D * r.range(0.0, 0.3);
+  int last = -1;
+  while (true) {
+    double pick = r.uni();
+    int kind = pick < 0.3 ? 0 : pick < 0.45 ? 1 : pick < 0.55 ? 2 : pick < 0.7 ? 3 : pick < 0.82 ? 4 : pick < 0.92 ? 5 : 6;
+    if (kind == last && kind != 0) kind = 0;
+    last = kind;
+    double size = D * (kind == 4 ? 0.42 : kind == 1 ? 0.6 : 0.62) * r.range(0.82, 1.05);
+    double extent = kind == 4 ? size * 0.8 : size * 0.55;
+    if (at + 2 * extent > a0 + L - mb) break;
+    double c = at + extent, depthIn = D * r.range(0.4, 0.44);
+    Pt p;
+    switch (s) {
+      case Top: p = {c, depthIn}; break;
+      case Bottom: p = {c, F.H - depthIn}; break;
+      case Left: p = {depthIn, c}; break;
+      default: p = {F.W - depthIn, c}; break;
+    }
+    pastry(cr, r, kind, p, size);
+    at = c + extent + D * r.range(0.12, 0.55);
+  }
+}
+
+void pastryCorner(FrameCtx& F, Rng& r, const Anchor& a) {
+  cairo_t* cr = F.cr;
+  if (a.role == Role::Corner && a.size < F.W * 0.2) {
+    Pt c = medalCentre(F, a, a.size * 0.3);
+    meringueKiss(cr, c.x - a.size * 0.1, c.y + a.size * 0.12, a.size * 0.28, hex("#fbe4ea"));
+    cherryPair(cr, c.x + a.size * 0.12, c.y, a.size * 0.36, r.range(-0.3, 0.3));
+    return;
+  }
+  int index = 0;
+  for (auto& o : F.L->anchors) {
+    if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+    if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
+  }
+  const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
+  Pt c = medalCentre(F, a, S * 0.3);
+  if (index % 2 == 0) {
+    // The cake stand, a row of macarons on each plate.
+    double st = S * 0.58, base = c.y + S * 0.32;
+    cakeStand(cr, c.x, base, st, hex("#f3ece6"));
+    const int per[2] = {3, 2};
+    const double top[2] = {0.06, 0.56}, half[2] = {0.4, 0.24};
+    for (int t = 1; t >= 0; --t) {
+      double rad = st * (t ? 0.11 : 0.13);
+      for (int i = 0; i < per[t]; ++i) {
+        auto f = kFlavours[size_t((i + t * 3 + r.irange(0, 6)) % 7)];
+        double x = c.x - st * half[t] + st * half[t] * 2 * (i + 0.5) / per[t];
+        macaronPose(cr, r, x, base - st * top[t] - rad * 0.5, rad, r.range(-0.12, 0.12), hex(f.shell), hex(f.filling), 0);
+      }
+    }
+  } else {
+    cupcake(cr, r, c.x - S * 0.08, c.y, S * 0.42, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(1, 3))));
+    tartlet(cr, r, c.x + S * 0.16, c.y + S * 0.15, S * 0.28);
+    for (int i = 0; i < 2; ++i) {
+      auto f = kFlavours[size_t(r.irange(0, 6))];
+      macaronPose(cr, r, c.x - S * 0.24, c.y + S * (0.2 - 0.07 * i), S * 0.07, r.range(-0.15, 0.15), hex(f.shell), hex(f.filling), 0);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Family> tasteFamilies() {
   std::vector<Family> T;
 
-  // Pastry: pastel stripes, macarons, cupcakes, cherries.
+  // Pastry: the paper of a pastry shop's box, rose and cream stripes across each band that
+  // meet on the mitre, a scalloped paper doily along the photo's edge. Along it stand the
+  // shop's pastries at their own sizes and tilts: macarons in seven flavours, side on, tipped
+  // towards the eye or seen from above, alone or stacked; strawberry tartlets, éclairs,
+  // meringue kisses and cherries. The main corner holds a cake stand of macarons, the other
+  // large corner a cupcake beside a tartlet and a stack; small corners cherries and a kiss.
+  // A run that stops is tied off with the box's ribbon in a bow.
   {
     Family f = panel(
         "patisserie", pal({"#f6c1cc", "#bfe3d0", "#f9e3a3", "#c9b6e4", "#f4a6a6"}, "#8fc1a9", "#f7f0e6", "#6b3e3e"),
-        [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
-          cairo_t* cr = F.cr;
-          bool vert = s == Left || s == Right;
-          bandStripes(cr, x, y, w, h, s, F.D * 0.18,
-                      [&](int i) { return (i % 2) ? hex("#fff8f2") : lighten(F.pal.at(0), 0.45); });
-          // Macarons in a row along the inner edge.
-          // Macarons along the inner edge, set down by hand: sizes, tilts and gaps differ, and
-          // now and then two lean on each other.
-          double L = vert ? h : w;
-          int n = int(L / (F.D * 0.95));
-          for (int i = 0; i < n; ++i) {
-            double t = (i + 0.5 + r.range(-0.22, 0.22)) / n;
-            double across = r.range(-0.08, 0.08);
-            double cx = vert ? (s == Left ? x + w * (0.55 + across) : x + w * (0.45 + across)) : x + t * w;
-            double cy = vert ? y + t * h : (s == Top ? y + h * (0.55 + across) : y + h * (0.45 + across));
-            double rr = F.D * r.range(0.28, 0.4);
-            Col c = darken(F.pal.at(size_t(i % 4 + 1 + r.irange(0, 1))), r.range(0.0, 0.15));
-            if (r.chance(0.2)) {
-              Pt o = vert ? Pt{0, rr * 0.7} : Pt{rr * 0.7, 0};
-              macaron(cr, cx - o.x, cy - o.y, rr * 0.85, r.range(-0.6, 0.6), darken(F.pal.at(size_t(i + 2)), 0.08), hex("#fffaf0"));
-            }
-            macaron(cr, cx, cy, rr, r.range(-0.5, 0.5), c, hex("#fffaf0"));
-          }
-        },
-        [](FrameCtx& F, Rng& r, const Anchor& a) {
-          Pt c = medalCentre(F, a, a.size * 0.3);
-          cupcake(F.cr, r, c.x, c.y, a.size * (a.main ? 0.5 : 0.42), F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(1, 3))));
-          berryCluster(F.cr, r, c.x + a.size * 0.25, c.y + a.size * 0.22, a.size * 0.05, hex("#c81d3a"));
-        },
-        0.11, 0.4);
-    f.pal.accent = hex("#f1d6b8");
+        [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) { pastryStrip(F, r, x, y, w, h, s); },
+        [](FrameCtx& F, Rng& r, const Anchor& a) { pastryCorner(F, r, a); }, 0.11, 0.4);
+    f.pal.accent = hex("#e9c7a4");
+    f.cap = [](FrameCtx& F, const Seg&, Pt at, double, Rng& r) {
+      ribbonBow(F.cr, at.x, at.y - F.D * 0.05, F.D * 0.42, r.range(-0.15, 0.15), hex("#e07a94"));
+    };
     T.push_back(f);
   }
 

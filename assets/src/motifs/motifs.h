@@ -124,6 +124,17 @@ void bistroCup(cairo_t* cr, double cx, double cy, double s, bool steam);
 void croissant(cairo_t* cr, double cx, double cy, double s, double angle);
 void cupcake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col frosting, Col wrapper);
 void wholeCitrus(cairo_t* cr, double cx, double cy, double r, double angle, Col skin, Col leafC);
+// The pastry shop: a macaron of radius r in `pose` 0 side on, 1 tipped towards the eye, 2
+// from above; a strawberry tartlet and a meringue kiss `s` across, an éclair `len` long, a
+// pair of cherries `s` tall, a two-tier cake stand `s` tall on `base`; a strip of paper lace
+// `depth` deep along +x from (x, y), its scallops towards +y when `downward`.
+void macaronPose(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col filling, int pose);
+void tartlet(cairo_t* cr, Rng& rng, double cx, double cy, double s);
+void eclair(cairo_t* cr, double cx, double cy, double len, double angle, Col glaze);
+void meringueKiss(cairo_t* cr, double cx, double cy, double s, Col c);
+void cherryPair(cairo_t* cr, double cx, double cy, double s, double angle);
+void cakeStand(cairo_t* cr, double cx, double base, double s, Col plate);
+void doilyEdge(cairo_t* cr, double x, double y, double len, double depth, bool downward, Col paper, Col under);
 
 // Woodland creatures, `s` their size: a hedgehog and a sitting fox (facing right unless
 // `faceLeft`), a ladybird and a bee (turned by `angle`), a perching owl.
