@@ -12,6 +12,8 @@ struct KeepOut {
   bool hits(Pt p, double r) const { return p.x + r > x0 && p.x - r < x1 && p.y + r > y0 && p.y - r < y1; }
 };
 
+double runDirectionOf(Side s) { return s == Top ? 0 : s == Right ? kPi / 2 : s == Bottom ? kPi : -kPi / 2; }
+
 KeepOut textColumn(const FrameCtx& F) {
   double pad = F.W * 0.016;
   return {F.W * kTextColumn[0] - pad, F.H * kTextColumn[1] - pad, F.W * kTextColumn[2] + pad, F.H * kTextColumn[3] + pad};
@@ -103,18 +105,26 @@ std::vector<Family> celebrationFamilies() {
           }
         }
       } else {
-        // Balloons in bunches of one to four, tied along the edge, each bunch its own: big and
-        // small balloons, long and short strings, leaning apart, never a column of one shape.
-        alongPath(pts, F.D * 1.1, F.D * 0.4, [&](Pt p, double a, int i) {
-          Pt in = p + polar(F.D * r.range(0.3, 0.55), a + kPi / 2);  // sides run clockwise: inward is to the right
-          in = in + polar(F.D * r.range(-0.25, 0.25), a);
-          int n = r.irange(1, 4);
-          for (int k = 0; k < n; ++k) {
-            double along = (k - (n - 1) / 2.0) * F.D * r.range(0.28, 0.42);
-            double lift = F.D * r.range(-0.12, 0.14);
-            balloon(cr, in.x + along * std::cos(a) - lift * std::sin(a), in.y + along * std::sin(a) + lift * std::cos(a),
-                    F.D * r.range(0.17, 0.29), F.pal.at(size_t(i * 3 + k + r.irange(0, 1))), F.D * r.range(0.2, 0.42));
+        // Bunches of two to four balloons tied near the outer edge, each fanned on its own
+        // strings and leaning its own way, with open band between them.
+        const bool sideRun = s.side == Left || s.side == Right;
+        auto edge = F.sideLine(s, sideRun ? F.D * 0.3 : F.D * 0.2, r, 0);
+        alongPath(edge, F.D * 1.55, F.D * r.range(0.3, 0.9), [&](Pt p, double, int i) {
+          Pt knot = p + polar(F.D * r.range(-0.35, 0.35), runDirectionOf(s.side));
+          double up = -kPi / 2 + r.range(-0.25, 0.25), len = F.D * r.range(0.55, 0.8);
+          if (s.side == Top) {
+            // Reversed, the heavy band is the top: the bunch is tied low in it and rises.
+            knot.y = F.D * 0.92;
+            len = F.D * r.range(0.4, 0.5);
+          } else if (s.side == Left) {
+            up += 0.2;
+          } else if (s.side == Right) {
+            up -= 0.2;
+          } else {
+            knot.y = F.H - F.D * 0.08;
           }
+          balloonBunch(cr, r, knot, up, r.range(0.8, 1.3), r.irange(3, 5), F.D * r.range(0.19, 0.27), len, F.pal.c,
+                       i * 3 + r.irange(0, 4));
         });
       }
       double x, y, w, h;
@@ -127,12 +137,41 @@ std::vector<Family> celebrationFamilies() {
       // Crowns and bases keep to the band, clear of the face.
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
       Pt c = medalCentre(F, a, S * 0.35);
-      double s = S * 0.24;
-      for (int i = 0; i < 5; ++i)
-        balloon(F.cr, c.x + (i - 2) * s * 0.8, c.y - s * 0.4 + ((i % 2) ? -s * 0.6 : 0), s * 0.7, F.pal.at(size_t(i + r.irange(0, 4))), s * 1.2);
-      if (a.main || a.role != Role::Corner)
-        if (a.role == Role::Base) birthdayCake(F.cr, r, c.x + s * 1.6, c.y + s * 1.0, s * 1.4, hex("#fbe3ec"));
-        else partyPopper(F.cr, r, c.x + s * 1.6, c.y + s * 1.0, s * 1.4, 0);
+      if (a.role == Role::Crown) {
+        // Bunting swagged under the top edge with stars: nothing hangs down into the face.
+        double x0 = a.x - a.size * 0.45, x1 = a.x + a.size * 0.45, line = F.D * 0.12;
+        for (int k = 0; k < 2; ++k) {
+          double xa = x0 + (x1 - x0) * k / 2, xb = xa + (x1 - x0) / 2, sag = F.D * 0.45;
+          cairo_move_to(F.cr, xa, line);
+          cairo_curve_to(F.cr, xa + (xb - xa) * 0.3, line + sag, xb - (xb - xa) * 0.3, line + sag, xb, line);
+          setCol(F.cr, hex("#6b4f3a"));
+          cairo_set_line_width(F.cr, F.D * 0.02);
+          cairo_stroke(F.cr);
+          for (int i = 1; i < 6; ++i) {
+            double t = i / 6.0;
+            pennant(F.cr, xa + (xb - xa) * t, line + sag * 4 * t * (1 - t) * 0.75, F.D * 0.24, 0, F.pal.at(size_t(i + 2 * k)));
+          }
+        }
+        for (int i = 0; i < 5; ++i)
+          star(F.cr, a.x + (i - 2) * a.size * 0.2 + r.range(-8, 8), F.D * r.range(0.2, 0.75), F.D * r.range(0.08, 0.13), 5, 0.45,
+               r.range(0, 1), F.pal.at(1));
+        return;
+      }
+      if (a.role == Role::Base) {
+        // The cake on the bottom edge between two bunches tied beside it.
+        for (int k = -1; k <= 1; k += 2)
+          balloonBunch(F.cr, r, {a.x + k * S * 0.5, F.H - F.D * 0.1}, -kPi / 2 + k * 0.2, 0.9, 3, F.D * 0.2, F.D * 0.6, F.pal.c, r.irange(0, 4));
+        birthdayCake(F.cr, r, a.x, F.H - F.D * 0.55, F.D * 0.9, hex("#fbe3ec"));
+        return;
+      }
+      // A corner: a bunch tied low in the band's corner, fanned up and in, round and oval balloons.
+      int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+      bool left = k == 0 || k == 3, top = k <= 1;
+      double lean = left ? 0.3 : -0.3;
+      Pt knot = top ? Pt{c.x, F.sideD(Top) * 0.95 + S * 0.12} : Pt{c.x, F.H - F.sideD(Bottom) * 0.1};
+      double len = top ? S * 0.3 : S * 0.42;
+      balloonBunch(F.cr, r, knot, -kPi / 2 + lean, 1.4, a.main ? 6 : 4, S * (a.main ? 0.085 : 0.095), len, F.pal.c, r.irange(0, 4));
+      if (a.main) partyPopper(F.cr, r, c.x + (left ? 1 : -1) * S * 0.34, c.y + S * 0.3, S * 0.3, left ? 0 : -kPi / 2);
     };
     // A run ends in a small bunch of balloons tied to it.
     f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {

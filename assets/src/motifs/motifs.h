@@ -161,6 +161,10 @@ void star(cairo_t* cr, double cx, double cy, double r, int points, double inner,
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
+// A bunch of n balloons tied at `knot`, fanned over `spread` radians round the direction `up`,
+// about r in radius on strings about `len` long, coloured from `colours` starting at `first`.
+void balloonBunch(cairo_t* cr, Rng& rng, Pt knot, double up, double spread, int n, double r, double len,
+                  const std::vector<Col>& colours, int first);
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);

@@ -53,6 +53,66 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
   cairo_fill(cr);
 }
 
+void balloonBunch(cairo_t* cr, Rng& rng, Pt knot, double up, double spread, int n, double r, double len,
+                  const std::vector<Col>& colours, int first) {
+  struct B {
+    Pt c, neck;
+    double rad, tilt, aspect;
+    Col col;
+  };
+  std::vector<B> bs;
+  for (int i = 0; i < n; ++i) {
+    double t = n > 1 ? double(i) / (n - 1) - 0.5 : 0;
+    double ang = up + spread * t + rng.range(-0.12, 0.12);
+    double L = len * rng.range(0.72, 1.1), rad = r * rng.range(0.78, 1.15);
+    double aspect = rng.chance(0.25) ? 1.0 : rng.range(1.1, 1.3);
+    Pt neck = knot + polar(L, ang);
+    bs.push_back({neck + polar(rad * aspect * 1.1, ang), neck, rad, ang + kPi / 2, aspect, colours[size_t(first + i) % colours.size()]});
+  }
+  // The strings first, gathered at the knot, each with a slight sway.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto& b : bs) {
+    Pt m = (knot + b.neck) * 0.5 + polar(b.rad * rng.range(-0.5, 0.5), b.tilt);
+    cairo_move_to(cr, knot.x, knot.y);
+    cairo_curve_to(cr, m.x, m.y, m.x, m.y, b.neck.x, b.neck.y);
+  }
+  setCol(cr, hex("#8a7f77"));
+  cairo_set_line_width(cr, std::max(0.8, r * 0.035));
+  cairo_stroke(cr);
+  // A curl of ribbon at the knot.
+  cairo_move_to(cr, knot.x, knot.y);
+  for (int i = 1; i <= 16; ++i) {
+    double t = i / 16.0;
+    Pt q = knot + polar(r * 0.5 * t, up + kPi) + polar(r * 0.18 * std::sin(t * 3 * kPi), up + kPi / 2);
+    cairo_line_to(cr, q.x, q.y);
+  }
+  setCol(cr, colours[size_t(first) % colours.size()]);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+  cairo_stroke(cr);
+  // The balloons, each along its own string, oval or round, lit from the upper left.
+  for (auto& b : bs) {
+    Placed local(cr, b.c.x, b.c.y, b.tilt);
+    const double rx = b.rad, ry = b.rad * b.aspect;
+    cairo_move_to(cr, 0, ry * 1.05);
+    cairo_curve_to(cr, -rx * 1.1, ry * 0.55, -rx * 1.0, -ry, 0, -ry);
+    cairo_curve_to(cr, rx * 1.0, -ry, rx * 1.1, ry * 0.55, 0, ry * 1.05);
+    fillRadial(cr, b.col, 0, 0, std::max(rx, ry) * 1.05, 0.35, 0.3);
+    cairo_fill(cr);
+    cairo_move_to(cr, -rx * 0.1, ry * 1.15);
+    cairo_line_to(cr, rx * 0.1, ry * 1.15);
+    cairo_line_to(cr, 0, ry * 1.0);
+    setCol(cr, darken(b.col, 0.2));
+    cairo_fill(cr);
+    {
+      Placed hl(cr, -rx * 0.4, -ry * 0.45, -0.5);
+      cairo_scale(cr, 0.5, 1);
+      cairo_arc(cr, 0, 0, rx * 0.25, 0, 2 * kPi);
+    }
+    setCol(cr, {1, 1, 1, 1}, 0.45);
+    cairo_fill(cr);
+  }
+}
+
 void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c) {
   Placed local(cr, cx, cy, angle);
   for (int side = -1; side <= 1; side += 2) {
