@@ -292,16 +292,30 @@ std::vector<Family> celebrationFamilies() {
     f.seg = [inStrip](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double len = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
-      for (int k = 0; k < 2; ++k) {
-        auto pts = F.sideLine(s, F.D * (k ? 0.62 : 0.3), r, F.D * 0.12);
-        serpentine(cr, pts, F.D * 0.1, F.D * r.range(0.32, 0.4), std::max(1.5, F.D * 0.04), F.pal.at(size_t(r.irange(0, 5))));
+      // Two streamers of their own kinds: tight curls near the edge, a loose flat ribbon
+      // waving further in.
+      {
+        auto pts = F.sideLine(s, F.D * 0.28, r, F.D * 0.1);
+        serpentine(cr, pts, F.D * r.range(0.08, 0.12), F.D * r.range(0.3, 0.46), std::max(1.5, F.D * 0.04), F.pal.at(size_t(r.irange(0, 5))));
+        auto wave = F.sideLine(s, F.D * 0.6, r, F.D * 0.16);
+        Col c = F.pal.at(size_t(r.irange(0, 5)));
+        vinePath(cr, wave, std::max(2.0, F.D * 0.085), darken(c, 0.2));
+        vinePath(cr, wave, std::max(1.2, F.D * 0.05), c);
+        vinePath(cr, wave, std::max(0.6, F.D * 0.015), lighten(c, 0.4));
       }
-      int n = int(len / F.D * 34);
+      // Confetti thickest at the outer edge, thinning out towards the photo, a few larger
+      // stars catching the eye.
+      int n = int(len / F.D * 15);
       for (int i = 0; i < n; ++i) {
-        double in = F.D * (0.04 + 0.84 * std::pow(r.uni(), 1.4));
+        double in = F.D * (0.03 + 0.8 * std::pow(r.uni(), 2.2));
         Pt p = inStrip(F, s, r.uni(), in);
-        double sz = F.D * r.range(0.1, 0.19) * (1.1 - 0.4 * in / F.D);
+        double sz = F.D * r.range(0.1, 0.2) * (1.15 - 0.45 * in / F.D);
         confettiShape(cr, r, p.x, p.y, sz, F.pal.at(size_t(r.irange(0, 5))));
+      }
+      int stars = int(len / F.D * 0.6);
+      for (int i = 0; i < stars; ++i) {
+        Pt p = inStrip(F, s, r.uni(), F.D * r.range(0.15, 0.6));
+        star(cr, p.x, p.y, F.D * r.range(0.1, 0.17), 5, 0.45, r.range(0, 1), F.pal.at(1));
       }
     };
     // A run that stops: its streamers end in a curl, a last handful of confetti round it.
@@ -330,9 +344,12 @@ std::vector<Family> celebrationFamilies() {
       if (a.role == Role::Corner) {
         double bis = (a.a0 + a.a1) / 2;
         Pt c = Pt{a.x, a.y} + polar(S * 0.22, bis);
-        burst(F, r, c, a.a0 + 0.05, a.a1 - 0.05, S * 0.75, a.main ? 34 : 22);
+        // A short burst hugging the corner: the streamers run out along the two edges and
+        // never hang far into the photo.
+        burst(F, r, c, a.a0 + 0.02, a.a0 + 0.45, S * 0.62, a.main ? 16 : 10);
+        burst(F, r, c, a.a1 - 0.45, a.a1 - 0.02, S * 0.62, a.main ? 16 : 10);
         // The popper points into the corner's bisector, its mouth towards the burst.
-        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.34 : 0.26), bis - kPi / 4 - kPi / 2);
+        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.42 : 0.3), bis - kPi / 4 - kPi / 2);
       } else {
         double dir = a.role == Role::Crown ? 1 : -1;
         Pt c{a.x, a.y + dir * F.D * 0.5};
