@@ -1,5 +1,6 @@
 // Celebrations: party, confetti, wedding, ribbons, hearts, hot-air balloons, and the two wedding borders.
 #include "families/builders.h"
+#include "families/sides.h"
 
 namespace art::table {
 
@@ -69,6 +70,151 @@ void borderCorner(FrameCtx& F, const Anchor& a, Rng& rng, const Botanical& b) {
     Pt p = at + polar(d, sp.ang);
     b.bloom(F.cr, br, p.x, p.y, rad, F.pal, i++);
   }
+}
+
+// A run of the ceremony ribbon: satin across its width, folded on the diagonal where it meets
+// the next run, cut in a swallowtail where it stops.
+void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D, va = D * 0.2, vb = D * 0.8;
+  const Col satinC = F.pal.at(2), gold = F.pal.accent;
+  double ua, ub;
+  bool ra, rb;
+  readingSpan(F, s, ua, ub, ra, rb);
+  enum class End { Cut, Edge, Mitre };
+  auto endOf = [&](bool atEnd) {
+    if (!(atEnd ? rb : ra)) return End::Cut;
+    return runReachesCorner(F, otherSideAt(s.side, atEnd), cornerAt(s.side, atEnd)) ? End::Mitre : End::Edge;
+  };
+  const End ea = endOf(false), eb = endOf(true);
+  const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
+  auto P = [&](double u, double v) { return sidePt(F, s.side, u, v); };
+  auto mv = [&](double u, double v) { Pt p = P(u, v); cairo_move_to(cr, p.x, p.y); };
+  auto ln = [&](double u, double v) { Pt p = P(u, v); cairo_line_to(cr, p.x, p.y); };
+  cairo_save(cr);
+  {
+    const double e = 0.4, pad = D * 0.5;
+    if (ea == End::Mitre) mv(ua - Da * e, -D * e), ln(ua + Da * (1 + e), D * (1 + e));
+    else mv(ua - pad, -pad), ln(ua - pad, D + pad);
+    if (eb == End::Mitre) ln(ub - Db * (1 + e), D * (1 + e)), ln(ub + Db * e, -D * e);
+    else ln(ub + pad, D + pad), ln(ub + pad, -pad);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+  }
+  // The ribbon's outline: past the corner where it folds or runs off the edge, notched at a cut.
+  const double notch = (vb - va) * 0.55;
+  const double u0 = ea == End::Cut ? ua : ua - D, u1 = eb == End::Cut ? ub : ub + D;
+  mv(u0, va);
+  ln(u1, va);
+  if (eb == End::Cut) ln(u1 - notch, (va + vb) / 2);
+  ln(u1, vb);
+  ln(u0, vb);
+  if (ea == End::Cut) ln(u0 + notch, (va + vb) / 2);
+  cairo_close_path(cr);
+  {
+    Pt a = P(ua, va), b = P(ua, vb);
+    cairo_pattern_t* g = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
+    Col d = darken(satinC, 0.25), l = lighten(satinC, 0.6), m = darken(satinC, 0.06);
+    cairo_pattern_add_color_stop_rgb(g, 0, d.r, d.g, d.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.28, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, satinC.r, satinC.g, satinC.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.85, m.r, m.g, m.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+  }
+  // The woven grain and the gold edges, inside the ribbon.
+  cairo_save(cr);
+  cairo_clip(cr);
+  for (double v = va + D * 0.02; v < vb; v += D * 0.028) {
+    mv(u0, v);
+    ln(u1, v);
+  }
+  setCol(cr, darken(satinC, 0.4), 0.06);
+  cairo_set_line_width(cr, std::max(0.5, D * 0.006));
+  cairo_stroke(cr);
+  for (double v : {va + D * 0.045, vb - D * 0.045}) {
+    mv(u0, v);
+    ln(u1, v);
+    setCol(cr, gold);
+    cairo_set_line_width(cr, std::max(1.0, D * 0.028));
+    cairo_stroke(cr);
+    mv(u0, v + D * 0.012);
+    ln(u1, v + D * 0.012);
+    setCol(cr, darken(gold, 0.35), 0.6);
+    cairo_set_line_width(cr, std::max(0.5, D * 0.006));
+    cairo_stroke(cr);
+  }
+  // The crease where the ribbon folds round a corner: a shadow with a gleam beside it.
+  for (int e = 0; e < 2; ++e) {
+    if ((e ? eb : ea) != End::Mitre) continue;
+    double uc = e ? ub : ua, Dn = e ? Db : Da, dir = e ? -1 : 1;
+    mv(uc + dir * Dn * va / D, va);
+    ln(uc + dir * Dn * vb / D, vb);
+    setCol(cr, darken(satinC, 0.5), 0.35);
+    cairo_set_line_width(cr, std::max(1.0, D * 0.045));
+    cairo_stroke(cr);
+    mv(uc + dir * (Dn * va / D + D * 0.05), va);
+    ln(uc + dir * (Dn * vb / D + D * 0.05), vb);
+    setCol(cr, hex("#ffffff"), 0.35);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.02));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  // A string of pearls along the ribbon's inner edge, clear of the corner squares.
+  {
+    double p0 = ea == End::Mitre ? ua + Da + D * 0.1 : ea == End::Cut ? ua + D * 0.5 : ua;
+    double p1 = eb == End::Mitre ? ub - Db - D * 0.1 : eb == End::Cut ? ub - D * 0.5 : ub;
+    const double step = D * 0.13, pr = D * 0.045;
+    for (double u = p0 + step / 2; u < p1; u += step) {
+      Pt p = P(u, D * 0.9);
+      cairo_arc(cr, p.x, p.y, pr, 0, 2 * kPi);
+      fillRadial(cr, hex("#f6f1ea"), p.x, p.y, pr, 0.6, 0.25);
+      cairo_fill(cr);
+    }
+  }
+  // The cut edge of a swallowtail, drawn crisp.
+  for (int e = 0; e < 2; ++e) {
+    if ((e ? eb : ea) != End::Cut) continue;
+    double uc = e ? u1 : u0, dir = e ? -1 : 1;
+    mv(uc, va);
+    ln(uc + dir * notch, (va + vb) / 2);
+    ln(uc, vb);
+    setCol(cr, darken(satinC, 0.4), 0.7);
+    cairo_set_line_width(cr, std::max(0.6, D * 0.012));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  (void)r;
+}
+
+void ceremonyCorner(FrameCtx& F, const Anchor& a, Rng& r) {
+  cairo_t* cr = F.cr;
+  const int k = a.role == Role::Corner ? int(std::lround(a.a0 / (kPi / 2))) % 4 : 0;
+  const bool left = k == 0 || k == 3, top = k <= 1;
+  const double Dv = F.sideD(left ? Left : Right), Dh = F.sideD(top ? Top : Bottom);
+  Pt cross = a.role == Role::Corner ? Pt{left ? Dv * 0.5 : F.W - Dv * 0.5, top ? Dh * 0.5 : F.H - Dh * 0.5}
+                                    : medalCentre(F, a, F.D * 0.5);
+  if (a.role == Role::Corner && a.size < F.W * 0.2) {
+    pleatedRosette(cr, cross.x, cross.y, std::min(Dv, Dh) * 0.55, F.pal.at(0), F.pal.accent);
+    return;
+  }
+  int index = 0;
+  for (auto& o : F.L->anchors) {
+    if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+    if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
+  }
+  const double S = a.size;
+  // The bow sits on the ribbon's fold, a little in from the corner, its tails hanging over
+  // the band; at the bottom it sits higher so that the tails stay in the frame.
+  double bw = S * (index % 2 ? 0.5 : 0.62);
+  Pt c = cross + Pt{(left ? 1 : -1) * S * 0.06, top ? S * 0.04 : -S * 0.36};
+  // Its loops stay inside the frame.
+  double reach = bw * 0.74 + F.W * 0.015;
+  c.x = left ? std::max(c.x, reach) : std::min(c.x, F.W - reach);
+  if (top) c.y = std::max(c.y, bw * 0.45 + F.W * 0.015);
+  satinBow(cr, r, c.x, c.y, bw, (left ? 1 : -1) * r.range(0.05, 0.16), index % 2 ? hex("#efe2cc") : F.pal.at(0));
 }
 
 }  // namespace
@@ -371,37 +517,18 @@ std::vector<Family> celebrationFamilies() {
     T.push_back(f);
   }
 
-  // Ceremony ribbons: satin ribbons along the edges, bows at the corners.
+  // Ceremony ribbons: a wide satin ribbon laid round the photo as on a wedding gift, ivory
+  // with a champagne sheen, fine gold edges and a woven grain, folded on each corner's
+  // diagonal with a crease; where a run stops it is cut in a swallowtail. The corners hold
+  // satin bows with long tails, dusty rose in the main corner answered by an ivory one,
+  // pleated rosettes in the small corners. Classique weights its top left.
   {
     Family f;
     f.prefix = "rubans";
-    // A ribbon ends tied in a bow.
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double, Rng& r) {
-      ribbonBow(F.cr, at.x, at.y, F.D * 0.5, 0, F.pal.at(r.chance(0.5) ? 3 : 0));
-    };
-    f.pal = pal({"#e8a4bc", "#c9a45c", "#f5e6ea", "#d27a98"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
-    f.depth = 0.11;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      auto pts = F.sideLine(s, F.D * 0.4, r, F.D * 0.15);
-      for (int k = 0; k < 2; ++k) {
-        std::vector<Pt> p2;
-        double off = (k ? 1 : -1) * F.D * 0.06;
-        Pt n = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
-        for (size_t i = 0; i < pts.size(); ++i) p2.push_back(pts[i] + n * (off * std::sin(i * 0.8 + k * 1.5)));
-        // Satin: a dark edge, the ribbon, then a bright sheen along its middle.
-        Col rc = k ? F.pal.at(1) : F.pal.at(3);
-        double wd = F.D * (k ? 0.14 : 0.26);
-        vinePath(cr, p2, wd * 1.12, darken(rc, 0.3));
-        vinePath(cr, p2, wd, rc);
-        vinePath(cr, p2, wd * 0.45, lighten(rc, 0.25));
-        vinePath(cr, p2, wd * 0.15, lighten(rc, 0.6));
-      }
-    };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.2);
-      ribbonBow(F.cr, c.x, c.y, a.size * (a.main ? 0.55 : 0.4), 0, F.pal.at(r.chance(0.3) ? 3 : 0));
-    };
+    f.pal = pal({"#d9a3b0", "#c9a45c", "#efe2cc", "#b8707f"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
+    f.depth = 0.12;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { ceremonyRibbon(F, s, r); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { ceremonyCorner(F, a, r); };
     T.push_back(f);
   }
 

@@ -193,6 +193,10 @@ void violinBow(cairo_t* cr, double cx, double cy, double s, double angle);
 // A gold-rimmed roundel of radius r with a clef in it.
 void scoreMedallion(cairo_t* cr, double cx, double cy, double r, Col paper, Col ink, Col gold, Col accent);
 void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
+// A satin bow `s` wide with long swallow-tailed tails hanging below it; a rosette of pleated
+// ribbon of radius r round a covered button.
+void satinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
+void pleatedRosette(cairo_t* cr, double cx, double cy, double r, Col c, Col centre);
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
