@@ -217,6 +217,108 @@ void ceremonyCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   satinBow(cr, r, c.x, c.y, bw, (left ? 1 : -1) * r.range(0.05, 0.16), index % 2 ? hex("#efe2cc") : F.pal.at(0));
 }
 
+// A run of the hearts border: lace at the edge, the ribbon, the hearts strung along it.
+void heartRun(FrameCtx& F, const Seg& s, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  double ua, ub;
+  bool ra, rb;
+  readingSpan(F, s, ua, ub, ra, rb);
+  auto meets = [&](bool atEnd) {
+    return (atEnd ? rb : ra) && runReachesCorner(F, otherSideAt(s.side, atEnd), cornerAt(s.side, atEnd));
+  };
+  const bool ma = meets(false), mb = meets(true);
+  const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
+  // The lace: along the whole run at the edge, scallops towards the photo.
+  const double lace = D * 0.26;
+  {
+    double x0, y0, w, h;
+    F.segRect(s, D, x0, y0, w, h);
+    cairo_save(cr);
+    Col paper = hex("#fffafc"), under = lighten(F.pal.at(2), 0.35);
+    switch (s.side) {
+      case Top: doilyEdge(cr, x0, 0, w, lace, true, paper, under); break;
+      case Bottom: doilyEdge(cr, x0, F.H, w, lace, false, paper, under); break;
+      case Left:
+        cairo_translate(cr, 0, y0);
+        cairo_rotate(cr, kPi / 2);
+        doilyEdge(cr, 0, 0, h, lace, false, paper, under);
+        break;
+      default:
+        cairo_translate(cr, F.W, y0);
+        cairo_rotate(cr, kPi / 2);
+        doilyEdge(cr, 0, 0, h, lace, true, paper, under);
+        break;
+    }
+    cairo_restore(cr);
+  }
+  // The ribbon, stopping short of a corner's cluster, cut where the run stops.
+  const double a0 = ma ? ua + Da * 0.7 : ra ? ua - D * 0.2 : ua + D * 0.3;
+  const double b0 = mb ? ub - Db * 0.7 : rb ? ub + D * 0.2 : ub - D * 0.3;
+  if (b0 - a0 < D) return;
+  const double ph = r.range(0, 2 * kPi), period = D * r.range(2.4, 3.0);
+  auto wave = [&](double u) { return D * 0.56 + D * 0.13 * std::sin(ph + u / period * 2 * kPi); };
+  std::vector<Pt> path;
+  for (double u = a0; u <= b0; u += D * 0.1) path.push_back(sidePt(F, s.side, u, wave(u)));
+  Col rc = F.pal.at(1);
+  vinePath(cr, path, D * 0.2, darken(rc, 0.3));
+  vinePath(cr, path, D * 0.17, rc);
+  vinePath(cr, path, D * 0.07, lighten(rc, 0.3));
+  vinePath(cr, path, D * 0.02, lighten(rc, 0.65));
+  for (int e = 0; e < 2; ++e) {
+    if (e ? (mb || rb) : (ma || ra)) continue;
+    Pt p = sidePt(F, s.side, e ? b0 : a0, wave(e ? b0 : a0));
+    ribbonBow(cr, p.x, p.y, D * 0.42, 0, darken(rc, 0.05));
+  }
+  // Hearts along the ribbon, above and below it in turn, each its own kind, size and tilt.
+  Rng hr = r.sub("hearts");
+  int i = 0, last = -1;
+  for (double u = a0 + D * hr.range(0.4, 0.7); u < b0 - D * 0.4; u += D * hr.range(0.62, 0.95), ++i) {
+    double size = D * hr.range(0.34, 0.56), off = (i % 2 ? 1 : -1) * D * hr.range(0.08, 0.2);
+    double v = std::clamp(wave(u) + off, lace * 0.9 + size * 0.4, D - size * 0.42);
+    int kind = hr.irange(0, 4);
+    if (kind == last) kind = (kind + 1) % 5;
+    last = kind;
+    Pt p = sidePt(F, s.side, u, v);
+    valentineHeart(cr, p.x, p.y, size, hr.range(-0.45, 0.45), F.pal.at(size_t(hr.irange(0, 3))), kind);
+  }
+  for (double u = a0 + D * hr.range(0.1, 0.4); u < b0; u += D * hr.range(0.35, 0.7)) {
+    Pt p = sidePt(F, s.side, u, D * hr.range(0.3, 0.95));
+    valentineHeart(cr, p.x, p.y, D * hr.range(0.09, 0.14), hr.range(-0.6, 0.6), F.pal.at(size_t(hr.irange(0, 3))), 0);
+  }
+}
+
+void heartCorner(FrameCtx& F, const Anchor& a, Rng& r) {
+  cairo_t* cr = F.cr;
+  Pt c = medalCentre(F, a, a.size * 0.3);
+  if (a.role == Role::Corner && a.size < F.W * 0.2) {
+    valentineHeart(cr, c.x, c.y + a.size * 0.05, a.size * 0.34, r.range(-0.3, 0.3), F.pal.at(0), 1);
+    ribbonBow(cr, c.x, c.y + a.size * 0.2, a.size * 0.3, 0, F.pal.at(1));
+    return;
+  }
+  int index = 0;
+  for (auto& o : F.L->anchors) {
+    if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+    if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
+  }
+  const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
+  if (index % 2 == 0) {
+    // Smaller hearts round a big stitched one, a bow at its point.
+    for (int k = 0; k < 7; ++k) {
+      double ang = (a.a0 + a.a1) / 2 + (k - 3) * 0.5 + r.range(-0.1, 0.1);
+      Pt p = c + polar(S * r.range(0.24, 0.34), ang);
+      valentineHeart(cr, p.x, p.y, S * r.range(0.14, 0.22), r.range(-0.5, 0.5), F.pal.at(size_t(k % 4)), k % 2 ? 0 : 4);
+    }
+    valentineHeart(cr, c.x, c.y, S * 0.44, r.range(-0.15, 0.15), F.pal.at(0), 1);
+    ribbonBow(cr, c.x, c.y + S * 0.15, S * 0.24, 0, F.pal.at(1));
+  } else {
+    // Two open hearts linked, a small matte one beside them.
+    valentineHeart(cr, c.x - S * 0.1, c.y, S * 0.34, -0.25, F.pal.at(0), 2);
+    valentineHeart(cr, c.x + S * 0.1, c.y + S * 0.04, S * 0.3, 0.25, F.pal.at(1), 2);
+    valentineHeart(cr, c.x + S * 0.04, c.y + S * 0.26, S * 0.16, 0.1, F.pal.at(3), 1);
+  }
+}
+
 }  // namespace
 
 std::vector<Family> celebrationFamilies() {
@@ -356,17 +458,21 @@ std::vector<Family> celebrationFamilies() {
        },
        1.0, 0.35, 0.25, true, Botanical::Drape::Swag, hex("#d9b87a")}));
 
-  // Hearts: hearts of many sizes strung and clustered.
-  T.push_back(botanical(
-      "coeurs", pal({"#d7263d", "#f46197", "#ff9bb3", "#a4133c"}, "#d98aa0", "#f3c6d1", "#4a0d1e", "#ffd6e0"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         heart(cr, x, y, rad * 2.0, r.range(-0.4, 0.4), p.at(size_t(i)));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         Pt q = Pt{x, y} + polar(len * 0.6, a);
-         heart(cr, q.x, q.y, len * 0.45, a + kPi / 2, p.at(size_t(r.irange(1, 2))));
-       },
-       nullptr, 0.7, 0.4, 0.0, false}));
+  // Hearts: a love letter's border. Paper lace along the outer edge, a rose satin ribbon
+  // waving along the band, and hearts of five kinds set along it at their own sizes and
+  // tilts: matte, stitched, open, nested and paper lace, with tiny hearts scattered between.
+  // The main corner holds a cluster of hearts round a big stitched one tied with a bow, the
+  // other large corner two open hearts linked; the small corners a bow with a heart.
+  {
+    Family f;
+    f.prefix = "coeurs";
+    f.pal = pal({"#d7263d", "#f46197", "#ff9bb3", "#a4133c"}, "#d98aa0", "#f3c6d1", "#4a0d1e", "#ffd6e0");
+    f.depth = 0.13;
+    f.shadow = 0.3;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { heartRun(F, s, r); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { heartCorner(F, a, r); };
+    T.push_back(f);
+  }
 
   // Hot-air balloons: a bank of sunlit clouds along the edge, balloons of every size
   // drifting over it, the far ones small and paler.

@@ -157,6 +157,8 @@ void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, boo
 // Creatures and objects
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
 void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded = true);
+// A heart `s` across drawn flat, of `kind` 0 matte, 1 stitched, 2 open, 3 nested, 4 paper lace.
+void valentineHeart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, int kind);
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
