@@ -77,7 +77,9 @@ void borderCorner(FrameCtx& F, const Anchor& a, Rng& rng, const Botanical& b) {
 void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
   cairo_t* cr = F.cr;
   const double D = F.D, va = D * 0.2, vb = D * 0.8;
-  const Col satinC = F.pal.at(2), gold = F.pal.accent;
+  // Turned round, the card is dressed the other way: a rose ribbon under ivory bows.
+  const bool rose = F.L && F.L->inverted;
+  const Col satinC = rose ? lighten(F.pal.at(0), 0.25) : F.pal.at(2), gold = F.pal.accent;
   double ua, ub;
   bool ra, rb;
   readingSpan(F, s, ua, ub, ra, rb);
@@ -100,6 +102,36 @@ void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
     else ln(ub + pad, D + pad), ln(ub + pad, -pad);
     cairo_close_path(cr);
     cairo_clip(cr);
+  }
+  // The ivory mat the ribbon lies on, out to the frame's edge; where the run stops it rounds
+  // off just past the ribbon's tail.
+  {
+    const Col mat = hex("#f8f2e8");
+    const double over = D * 0.55, m0 = ea == End::Cut ? ua - D * 0.25 : ua - D, m1 = eb == End::Cut ? ub + D * 0.25 : ub + D;
+    auto matDepth = [&](double u) {
+      double k = 1;
+      if (ea == End::Cut) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (ua + over - u) / (over + D * 0.25)), 2))));
+      if (eb == End::Cut) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (u - (ub - over)) / (over + D * 0.25)), 2))));
+      return D * k;
+    };
+    mv(m0, -D * 0.1);
+    for (int i = 0; i <= 60; ++i) {
+      double u = m0 + (m1 - m0) * i / 60.0;
+      ln(u, matDepth(u));
+    }
+    ln(m1, -D * 0.1);
+    cairo_close_path(cr);
+    Pt a = P(ua, 0), b = P(ua, D);
+    fillLinear(cr, darken(mat, 0.06), lighten(mat, 0.4), a.x, a.y, b.x, b.y);
+    cairo_fill(cr);
+    for (int i = 0; i <= 60; ++i) {
+      double u = m0 + (m1 - m0) * i / 60.0;
+      if (i == 0) mv(u, matDepth(u) - D * 0.03);
+      else ln(u, matDepth(u) - D * 0.03);
+    }
+    setCol(cr, gold, 0.8);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.014));
+    cairo_stroke(cr);
   }
   // The ribbon's outline: past the corner where it folds or runs off the edge, notched at a cut.
   const double notch = (vb - va) * 0.55;
@@ -166,9 +198,9 @@ void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
   {
     double p0 = ea == End::Mitre ? ua + Da + D * 0.1 : ea == End::Cut ? ua + D * 0.5 : ua;
     double p1 = eb == End::Mitre ? ub - Db - D * 0.1 : eb == End::Cut ? ub - D * 0.5 : ub;
-    const double step = D * 0.13, pr = D * 0.045;
+    const double step = D * 0.11, pr = D * 0.04;
     for (double u = p0 + step / 2; u < p1; u += step) {
-      Pt p = P(u, D * 0.9);
+      Pt p = P(u, vb - D * 0.045);
       cairo_arc(cr, p.x, p.y, pr, 0, 2 * kPi);
       fillRadial(cr, hex("#f6f1ea"), p.x, p.y, pr, 0.6, 0.25);
       cairo_fill(cr);
@@ -197,7 +229,7 @@ void ceremonyCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   Pt cross = a.role == Role::Corner ? Pt{left ? Dv * 0.5 : F.W - Dv * 0.5, top ? Dh * 0.5 : F.H - Dh * 0.5}
                                     : medalCentre(F, a, F.D * 0.5);
   if (a.role == Role::Corner && a.size < F.W * 0.2) {
-    pleatedRosette(cr, cross.x, cross.y, std::min(Dv, Dh) * 0.55, F.pal.at(0), F.pal.accent);
+    pleatedRosette(cr, cross.x, cross.y, std::min(Dv, Dh) * 0.44, F.pal.at(0), F.pal.accent);
     return;
   }
   int index = 0;
@@ -214,7 +246,8 @@ void ceremonyCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   double reach = bw * 0.74 + F.W * 0.015;
   c.x = left ? std::max(c.x, reach) : std::min(c.x, F.W - reach);
   if (top) c.y = std::max(c.y, bw * 0.45 + F.W * 0.015);
-  satinBow(cr, r, c.x, c.y, bw, (left ? 1 : -1) * r.range(0.05, 0.16), index % 2 ? hex("#efe2cc") : F.pal.at(0));
+  const bool rose = F.L && F.L->inverted;
+  satinBow(cr, r, c.x, c.y, bw, (left ? 1 : -1) * r.range(0.05, 0.16), (index % 2 == 0) != rose ? F.pal.at(0) : hex("#efe2cc"));
 }
 
 // A run of the hearts border: lace at the edge, the ribbon, the hearts strung along it.

@@ -72,6 +72,26 @@ void satinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angl
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
+  // Where the loops turn into the knot the satin gathers: shade it, with fold lines.
+  {
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, s * 0.08, 0, 0, s * 0.36);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.15, 0.05, 0.08, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.15, 0.05, 0.08, 0.0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, s * 0.36, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int sd = -1; sd <= 1; sd += 2)
+      for (int k = 0; k < 3; ++k) {
+        double a = (sd > 0 ? 0 : kPi) + (k - 1) * 0.35 * sd;
+        Pt p0 = polar(s * 0.1, a), p1 = polar(s * (0.3 + 0.04 * k), a + sd * 0.1);
+        cairo_move_to(cr, p0.x, p0.y);
+        cairo_line_to(cr, p1.x, p1.y);
+      }
+    setCol(cr, darken(c, 0.4), 0.4);
+    cairo_set_line_width(cr, std::max(0.6, s * 0.012));
+    cairo_stroke(cr);
+  }
   // The knot, gathered in pleats.
   cairo_save(cr);
   cairo_scale(cr, 1, 1.15);
@@ -100,7 +120,7 @@ void pleatedRosette(cairo_t* cr, double cx, double cy, double r, Col c, Col cent
     cairo_arc(cr, cx, cy, r, a0, a1);
     cairo_line_to(cr, cx + std::cos(a1) * r * 0.35, cy + std::sin(a1) * r * 0.35);
     cairo_close_path(cr);
-    Col k = i % 2 ? lighten(c, 0.3) : darken(c, 0.12);
+    Col k = i % 2 ? lighten(c, 0.14) : darken(c, 0.04);
     fillLinear(cr, lighten(k, 0.15), darken(k, 0.1), cx + std::cos(a0) * r * 0.35, cy + std::sin(a0) * r * 0.35,
                cx + std::cos(a0) * r, cy + std::sin(a0) * r);
     cairo_fill(cr);
@@ -109,8 +129,8 @@ void pleatedRosette(cairo_t* cr, double cx, double cy, double r, Col c, Col cent
   setCol(cr, darken(c, 0.35), 0.5);
   cairo_set_line_width(cr, std::max(0.6, r * 0.03));
   cairo_stroke(cr);
-  cairo_arc(cr, cx, cy, r * 0.38, 0, 2 * kPi);
-  fillRadial(cr, centre, cx, cy, r * 0.38, 0.45, 0.3);
+  cairo_arc(cr, cx, cy, r * 0.3, 0, 2 * kPi);
+  fillRadial(cr, centre, cx, cy, r * 0.3, 0.35, 0.3);
   cairo_fill(cr);
 }
 
