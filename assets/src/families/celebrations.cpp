@@ -577,20 +577,30 @@ std::vector<Family> celebrationFamilies() {
     f.seg = [inStrip](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double len = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
-      // Two streamers of their own kinds: tight curls near the edge, a loose flat ribbon
-      // waving further in.
+      // Short paper streamers thrown in arcs along the band, each with its own start and end:
+      // most flat and twisting, some curled tight, with calm band between them.
       {
-        auto pts = F.sideLine(s, F.D * 0.28, r, F.D * 0.1);
-        serpentine(cr, pts, F.D * r.range(0.08, 0.12), F.D * r.range(0.3, 0.46), std::max(1.5, F.D * 0.04), F.pal.at(size_t(r.irange(0, 5))));
-        auto wave = F.sideLine(s, F.D * 0.6, r, F.D * 0.16);
-        Col c = F.pal.at(size_t(r.irange(0, 5)));
-        vinePath(cr, wave, std::max(2.0, F.D * 0.085), darken(c, 0.2));
-        vinePath(cr, wave, std::max(1.2, F.D * 0.05), c);
-        vinePath(cr, wave, std::max(0.6, F.D * 0.015), lighten(c, 0.4));
+        Rng sr = r.sub("streamers");
+        double u = len * sr.range(0.0, 0.1);
+        while (u < len) {
+          double piece = F.D * sr.range(1.2, 2.4);
+          double t0 = u / len, t1 = std::min(1.0, (u + piece) / len);
+          double v0 = F.D * sr.range(0.2, 0.7), v1 = F.D * sr.range(0.2, 0.7), bulge = F.D * sr.range(-0.35, 0.35);
+          std::vector<Pt> arc;
+          for (int i = 0; i <= 16; ++i) {
+            double t = i / 16.0;
+            double v = std::clamp(v0 + (v1 - v0) * t + bulge * 4 * t * (1 - t), F.D * 0.1, F.D * 0.88);
+            arc.push_back(inStrip(F, s, t0 + (t1 - t0) * t, v));
+          }
+          Col c = F.pal.at(size_t(sr.irange(0, 5)));
+          if (sr.chance(0.7)) twistStreamer(cr, arc, F.D * sr.range(0.09, 0.14), F.D * sr.range(0.5, 0.9), sr.range(0, kPi), c);
+          else serpentine(cr, arc, F.D * sr.range(0.06, 0.12), F.D * sr.range(0.22, 0.45), std::max(1.4, F.D * sr.range(0.03, 0.05)), c);
+          u += piece + F.D * sr.range(0.5, 1.6);
+        }
       }
       // Confetti thickest at the outer edge, thinning out towards the photo, a few larger
       // stars catching the eye.
-      int n = int(len / F.D * 15);
+      int n = int(len / F.D * 12);
       for (int i = 0; i < n; ++i) {
         double in = F.D * (0.03 + 0.8 * std::pow(r.uni(), 2.2));
         Pt p = inStrip(F, s, r.uni(), in);
@@ -628,13 +638,28 @@ std::vector<Family> celebrationFamilies() {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
       if (a.role == Role::Corner) {
         double bis = (a.a0 + a.a1) / 2;
-        Pt c = Pt{a.x, a.y} + polar(S * 0.22, bis);
-        // A short burst hugging the corner: the streamers run out along the two edges and
-        // never hang far into the photo.
-        burst(F, r, c, a.a0 + 0.02, a.a0 + 0.45, S * 0.62, a.main ? 16 : 10);
-        burst(F, r, c, a.a1 - 0.45, a.a1 - 0.02, S * 0.62, a.main ? 16 : 10);
-        // The popper points into the corner's bisector, its mouth towards the burst.
-        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.42 : 0.3), bis - kPi / 4 - kPi / 2);
+        // The popper sits in the corner, its mouth along the bisector; its streamers fan out
+        // along the two edges as twisting arcs, confetti thinning out along them.
+        Pt c = Pt{a.x, a.y} + polar(S * 0.2, bis);
+        Pt mouth = c + polar(S * 0.14, bis);
+        int rays = a.main ? 7 : 5;
+        for (int i = 0; i < rays; ++i) {
+          bool first = i % 2 == 0;
+          double ang = first ? a.a0 + 0.04 + 0.1 * (i / 2) : a.a1 - 0.04 - 0.1 * (i / 2);
+          double reach = S * r.range(0.55, 0.85), bend = (first ? 1 : -1) * r.range(-0.06, 0.1);
+          std::vector<Pt> arc;
+          for (int k = 0; k <= 14; ++k) {
+            double t = k / 14.0;
+            arc.push_back(mouth + polar(reach * t, ang + bend * t));
+          }
+          twistStreamer(F.cr, arc, F.D * r.range(0.09, 0.13), F.D * r.range(0.5, 0.8), r.range(0, kPi), F.pal.at(size_t(i)));
+          for (int k = 0; k < 5; ++k) {
+            double t = std::pow(r.uni(), 1.6);
+            Pt p = mouth + polar(reach * (0.15 + 0.95 * t), ang + bend * t + r.range(-0.2, 0.2));
+            confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.1, 0.17) * (1.2 - 0.6 * t), F.pal.at(size_t(r.irange(0, 5))));
+          }
+        }
+        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.44 : 0.34), bis + kPi / 4);
       } else {
         double dir = a.role == Role::Crown ? 1 : -1;
         Pt c{a.x, a.y + dir * F.D * 0.5};

@@ -218,6 +218,9 @@ void partyPopper(cairo_t* cr, Rng& rng, double cx, double cy, double s, double a
 void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 // A paper streamer curling in loops along a path, `amp` the size of its loops.
 void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c);
+// A flat paper streamer `width` wide along a path, twisting every `twist` of its length so that
+// it narrows and shows its lighter and darker faces in turn.
+void twistStreamer(cairo_t* cr, const std::vector<Pt>& path, double width, double twist, double phase, Col c);
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
 

@@ -211,6 +211,40 @@ void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
   }
 }
 
+void twistStreamer(cairo_t* cr, const std::vector<Pt>& path, double width, double twist, double phase, Col c) {
+  // Walk the path; the strip's width follows |cos| of its turn, its lit face and its back
+  // showing in turn.
+  std::vector<Pt> p, n;
+  std::vector<double> ph;
+  double dist = 0;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    Pt a = path[i], b = path[i + 1];
+    double seg = std::hypot(b.x - a.x, b.y - a.y);
+    if (seg <= 0) continue;
+    Pt t = (b - a) * (1.0 / seg);
+    for (double d = 0; d < seg; d += width * 0.35) {
+      p.push_back(a + t * d);
+      n.push_back({-t.y, t.x});
+      ph.push_back(phase + (dist + d) / twist * 2 * kPi);
+    }
+    dist += seg;
+  }
+  const Col lit = lighten(c, 0.22), dim = darken(c, 0.25);
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    double h0 = width * 0.5 * (0.12 + 0.88 * std::abs(std::cos(ph[i]))), h1 = width * 0.5 * (0.12 + 0.88 * std::abs(std::cos(ph[i + 1])));
+    Pt a0 = p[i] + n[i] * h0, a1 = p[i] - n[i] * h0, b0 = p[i + 1] + n[i + 1] * h1, b1 = p[i + 1] - n[i + 1] * h1;
+    cairo_move_to(cr, a0.x, a0.y);
+    cairo_line_to(cr, b0.x, b0.y);
+    cairo_line_to(cr, b1.x, b1.y);
+    cairo_line_to(cr, a1.x, a1.y);
+    cairo_close_path(cr);
+    setCol(cr, std::cos(ph[i]) > 0 ? lit : dim);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+  }
+}
+
 void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c) {
   std::vector<Pt> out;
   double dist = 0;
