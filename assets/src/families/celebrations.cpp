@@ -262,61 +262,102 @@ void heartRun(FrameCtx& F, const Seg& s, Rng& r) {
   };
   const bool ma = meets(false), mb = meets(true);
   const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
-  // The lace: along the whole run at the edge, scallops towards the photo.
+  // A blush paper mat across the band, rounded off where the run stops; the lace at its
+  // outer edge, a fine rose line along the photo.
   const double lace = D * 0.26;
   {
+    const double over = D * 0.5;
+    const double m0 = ra ? ua - D : ua - D * 0.1, m1 = rb ? ub + D : ub + D * 0.1;
+    auto matDepth = [&](double u) {
+      double k = 1;
+      if (!ra) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (ua + over - u) / (over + D * 0.1)), 2))));
+      if (!rb) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (u - (ub - over)) / (over + D * 0.1)), 2))));
+      return D * k;
+    };
+    auto edge = [&](double inset) {
+      for (int i = 0; i <= 80; ++i) {
+        double u = m0 + (m1 - m0) * i / 80.0;
+        Pt p = sidePt(F, s.side, u, std::max(0.0, matDepth(u) - inset));
+        if (i == 0) cairo_move_to(cr, p.x, p.y);
+        else cairo_line_to(cr, p.x, p.y);
+      }
+    };
+    edge(0);
+    Pt e1 = sidePt(F, s.side, m1, -D * 0.1), e0 = sidePt(F, s.side, m0, -D * 0.1);
+    cairo_line_to(cr, e1.x, e1.y);
+    cairo_line_to(cr, e0.x, e0.y);
+    cairo_close_path(cr);
+    setCol(cr, hex("#fdeef2"));
+    cairo_fill(cr);
+    edge(D * 0.04);
+    setCol(cr, F.pal.at(1), 0.7);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.015));
+    cairo_stroke(cr);
     double x0, y0, w, h;
     F.segRect(s, D, x0, y0, w, h);
     cairo_save(cr);
-    Col paper = hex("#fffafc"), under = lighten(F.pal.at(2), 0.35);
+    Col paper = hex("#fffcfd"), under = lighten(F.pal.at(2), 0.25);
+    double l0 = s.side == Top || s.side == Bottom ? x0 : y0, ll = s.side == Top || s.side == Bottom ? w : h;
+    // The lace stops where the mat starts to round off.
+    if (s.t0 > 0 || s.t1 < 1) {
+      double cutA = 0, cutB = 0;
+      if (!ra) cutA = over;
+      if (!rb) cutB = over;
+      bool reversed = s.side == Left;
+      double lo = reversed ? cutB : cutA, hi = reversed ? cutA : cutB;
+      l0 += lo;
+      ll -= lo + hi;
+    }
     switch (s.side) {
-      case Top: doilyEdge(cr, x0, 0, w, lace, true, paper, under); break;
-      case Bottom: doilyEdge(cr, x0, F.H, w, lace, false, paper, under); break;
+      case Top: doilyEdge(cr, l0, 0, ll, lace, true, paper, under); break;
+      case Bottom: doilyEdge(cr, l0, F.H, ll, lace, false, paper, under); break;
       case Left:
-        cairo_translate(cr, 0, y0);
+        cairo_translate(cr, 0, l0);
         cairo_rotate(cr, kPi / 2);
-        doilyEdge(cr, 0, 0, h, lace, false, paper, under);
+        doilyEdge(cr, 0, 0, ll, lace, false, paper, under);
         break;
       default:
-        cairo_translate(cr, F.W, y0);
+        cairo_translate(cr, F.W, l0);
         cairo_rotate(cr, kPi / 2);
-        doilyEdge(cr, 0, 0, h, lace, true, paper, under);
+        doilyEdge(cr, 0, 0, ll, lace, true, paper, under);
         break;
     }
     cairo_restore(cr);
   }
-  // The ribbon, stopping short of a corner's cluster, cut where the run stops.
-  const double a0 = ma ? ua + Da * 0.7 : ra ? ua - D * 0.2 : ua + D * 0.3;
-  const double b0 = mb ? ub - Db * 0.7 : rb ? ub + D * 0.2 : ub - D * 0.3;
+  // The ribbon, flat and twisting along the mat, stopping short of a corner's cluster, tied
+  // in a bow where the run stops.
+  const double a0 = ma ? ua + Da * 0.7 : ra ? ua - D * 0.2 : ua + D * 0.55;
+  const double b0 = mb ? ub - Db * 0.7 : rb ? ub + D * 0.2 : ub - D * 0.55;
   if (b0 - a0 < D) return;
   const double ph = r.range(0, 2 * kPi), period = D * r.range(2.4, 3.0);
-  auto wave = [&](double u) { return D * 0.56 + D * 0.13 * std::sin(ph + u / period * 2 * kPi); };
+  auto wave = [&](double u) { return D * 0.6 + D * 0.1 * std::sin(ph + u / period * 2 * kPi); };
   std::vector<Pt> path;
   for (double u = a0; u <= b0; u += D * 0.1) path.push_back(sidePt(F, s.side, u, wave(u)));
   Col rc = F.pal.at(1);
-  vinePath(cr, path, D * 0.2, darken(rc, 0.3));
-  vinePath(cr, path, D * 0.17, rc);
-  vinePath(cr, path, D * 0.07, lighten(rc, 0.3));
-  vinePath(cr, path, D * 0.02, lighten(rc, 0.65));
+  twistStreamer(cr, path, D * 0.2, D * r.range(2.2, 3.0), r.range(0, kPi), rc);
   for (int e = 0; e < 2; ++e) {
     if (e ? (mb || rb) : (ma || ra)) continue;
     Pt p = sidePt(F, s.side, e ? b0 : a0, wave(e ? b0 : a0));
-    ribbonBow(cr, p.x, p.y, D * 0.42, 0, darken(rc, 0.05));
+    ribbonBow(cr, p.x, p.y, D * 0.46, 0, darken(rc, 0.05));
   }
-  // Hearts along the ribbon, above and below it in turn, each its own kind, size and tilt.
+  // Hearts in small groups along the ribbon, open mat between the groups.
   Rng hr = r.sub("hearts");
-  int i = 0, last = -1;
-  for (double u = a0 + D * hr.range(0.4, 0.7); u < b0 - D * 0.4; u += D * hr.range(0.62, 0.95), ++i) {
-    double size = D * hr.range(0.34, 0.56), off = (i % 2 ? 1 : -1) * D * hr.range(0.08, 0.2);
-    double v = std::clamp(wave(u) + off, lace * 0.9 + size * 0.4, D - size * 0.42);
-    int kind = hr.irange(0, 4);
-    if (kind == last) kind = (kind + 1) % 5;
-    last = kind;
-    Pt p = sidePt(F, s.side, u, v);
-    valentineHeart(cr, p.x, p.y, size, hr.range(-0.45, 0.45), F.pal.at(size_t(hr.irange(0, 3))), kind);
+  int last = -1;
+  for (double u = a0 + D * hr.range(0.5, 1.0); u < b0 - D * 0.5; u += D * hr.range(1.7, 2.5)) {
+    int n = hr.irange(2, 3);
+    for (int k = 0; k < n; ++k) {
+      double size = D * (k == 0 ? hr.range(0.46, 0.58) : hr.range(0.26, 0.38));
+      double du = (k == 0 ? 0 : (k == 1 ? -1 : 1) * D * hr.range(0.3, 0.42));
+      double v = std::clamp(wave(u) + (k == 0 ? -D * 0.08 : D * hr.range(-0.2, 0.15)), lace * 0.9 + size * 0.4, D - size * 0.42);
+      int kind = hr.irange(0, 4);
+      if (kind == last) kind = (kind + 1) % 5;
+      last = kind;
+      Pt p = sidePt(F, s.side, u + du, v);
+      valentineHeart(cr, p.x, p.y, size, hr.range(-0.45, 0.45), F.pal.at(size_t(hr.irange(0, 3))), kind);
+    }
   }
-  for (double u = a0 + D * hr.range(0.1, 0.4); u < b0; u += D * hr.range(0.35, 0.7)) {
-    Pt p = sidePt(F, s.side, u, D * hr.range(0.3, 0.95));
+  for (double u = a0 + D * hr.range(0.1, 0.4); u < b0; u += D * hr.range(0.5, 0.9)) {
+    Pt p = sidePt(F, s.side, u, D * hr.range(0.3, 0.9));
     valentineHeart(cr, p.x, p.y, D * hr.range(0.09, 0.14), hr.range(-0.6, 0.6), F.pal.at(size_t(hr.irange(0, 3))), 0);
   }
 }

@@ -32,7 +32,7 @@ Side otherSideAt(Side s, bool atEnd) {
 // The run's stretch in reading order, and whether it reaches the corner at each end.
 void readingSpan(const FrameCtx& F, const Seg& s, double& ua, double& ub, bool& ra, bool& rb) {
   const double L = sideLen(F, s.side);
-  if (s.side == Top || s.side == Right) {
+  if (s.side != Bottom) {
     ua = s.t0 * L, ub = s.t1 * L, ra = s.t0 <= 0, rb = s.t1 >= 1;
   } else {
     ua = (1 - s.t1) * L, ub = (1 - s.t0) * L, ra = s.t1 >= 1, rb = s.t0 <= 0;
