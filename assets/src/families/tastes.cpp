@@ -125,7 +125,14 @@ void musicRun(FrameCtx& F, const Seg& s, Rng& r) {
     cairo_translate(cr, o.x, o.y);
     cairo_rotate(cr, s.side == Right ? kPi / 2 : s.side == Left ? -kPi / 2 : 0);
     Rng nr = r.sub("notes");
-    staffMusic(cr, nr, b0 - a0, sp, ink, paper, true, true);
+    // Where a roundel with its clef stands on the corner the staff starts from, the staff
+    // needs no clef of its own.
+    bool roundel = false;
+    if (ea == End::Mitre)
+      for (auto& an : F.L->anchors)
+        if (an.role == Role::Corner && an.size < F.W * 0.2 && int(std::lround(an.a0 / (kPi / 2))) % 4 == cornerAt(s.side, false))
+          roundel = true;
+    staffMusic(cr, nr, b0 - a0, sp, ink, paper, !roundel, true);
     cairo_restore(cr);
   }
   // The gold fillet along the photo, following the sweep to the edge.
@@ -180,6 +187,12 @@ void musicCorner(FrameCtx& F, const Anchor& a, Rng& r) {
     double ang = chord + kPi / 2 + (k - 1) * 0.32 + r.range(-0.1, 0.1);
     Pt p = at + polar(S * r.range(0.46, 0.54), bis + (k - 1) * 0.28);
     scorePage(cr, r, p.x, p.y, S * 0.4, S * 0.52, ang, lighten(paper, 0.1 * k), ink);
+  }
+  if (index % 4 == 2 || index % 4 == 3) {
+    // A flute or a clarinet across the corner, a sprig of loose notes beside it.
+    double len = S * (index % 4 == 2 ? 0.95 : 0.85);
+    woodwind(cr, c.x, c.y, len, chord + r.range(-0.1, 0.1), index % 4 == 3);
+    return;
   }
   if (index % 2 == 0) {
     double len = S * 0.84;

@@ -184,6 +184,8 @@ void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
 void violin(cairo_t* cr, double cx, double cy, double s, double angle);
 void guitar(cairo_t* cr, double cx, double cy, double s, double angle);
 void trumpet(cairo_t* cr, double cx, double cy, double s, double angle);
+// A flute or a clarinet `s` long, lying along `angle`.
+void woodwind(cairo_t* cr, double cx, double cy, double s, double angle, bool clarinet);
 // Engraved music in a staff's own frame: x along the staff from 0 to `len`, the five lines
 // at y = -2 sp .. 2 sp (drawn by the caller), `sp` apart; a clef at its start and a final
 // double bar at its end when asked.

@@ -96,13 +96,25 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
   cairo_close_path(cr);
   setCol(cr, hex("#8a4a1c"));
   cairo_fill(cr);
-  cairo_arc(cr, 0, -0.62, 0.035, 0, 2 * kPi);
+  // The pegbox and the scroll curling over it.
+  cairo_move_to(cr, -0.03, -0.56);
+  cairo_line_to(cr, -0.035, -0.62);
+  cairo_line_to(cr, 0.035, -0.62);
+  cairo_line_to(cr, 0.03, -0.56);
+  cairo_close_path(cr);
+  setCol(cr, hex("#7a3a14"));
+  cairo_fill(cr);
+  cairo_arc(cr, 0, -0.645, 0.042, 0, 2 * kPi);
   setCol(cr, hex("#7a3a14"));
   cairo_fill_preserve(cr);
   setCol(cr, hex("#3a1a08"));
   cairo_set_line_width(cr, 0.008);
   cairo_stroke(cr);
-  cairo_arc(cr, 0.005, -0.62, 0.015, 0, 2 * kPi);
+  cairo_move_to(cr, 0.03, -0.645);
+  for (int i = 0; i < 18; ++i) {
+    double a = i * 0.55, rr = 0.03 * std::pow(0.9, i);
+    cairo_line_to(cr, std::cos(a) * rr, -0.645 + std::sin(a) * rr);
+  }
   cairo_stroke(cr);
   for (int k = 0; k < 2; ++k)
     for (int sd = -1; sd <= 1; sd += 2) {
@@ -160,6 +172,15 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
   setCol(cr, hex("#e8d2a0"));
   cairo_set_line_width(cr, 0.014);
   cairo_stroke(cr);
+  // The chin rest over the lower bout, to one side of the tailpiece.
+  cairo_save(cr);
+  cairo_translate(cr, -0.08, 0.25);
+  cairo_rotate(cr, 0.3);
+  cairo_scale(cr, 1, 0.55);
+  cairo_arc(cr, 0, 0, 0.06, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#1c1410"));
+  cairo_fill(cr);
   cairo_move_to(cr, -0.03, 0.13);
   cairo_line_to(cr, -0.02, 0.27);
   cairo_line_to(cr, 0.02, 0.27);
@@ -226,6 +247,78 @@ void guitar(cairo_t* cr, double cx, double cy, double s, double angle) {
   setCol(cr, hex("#f4ecd8"), 0.85);
   cairo_set_line_width(cr, 0.003);
   cairo_stroke(cr);
+}
+
+void woodwind(cairo_t* cr, double cx, double cy, double s, double angle, bool clarinet) {
+  // Lying along +x at angle 0: a silver flute with its lip plate and key cups, or a black
+  // clarinet with its mouthpiece, silver rings and keys and a flared bell.
+  Placed local(cr, cx, cy, angle);
+  cairo_scale(cr, s, s);
+  const double r = clarinet ? 0.036 : 0.03;
+  Col body = clarinet ? hex("#1e1a1c") : hex("#c9ccd2"), lit = clarinet ? hex("#6a6468") : hex("#f6f8fb"),
+      deep = clarinet ? hex("#050405") : hex("#7b808a");
+  auto tube = [&](double x0, double x1, double r0, double r1) {
+    cairo_move_to(cr, x0, -r0);
+    cairo_line_to(cr, x1, -r1);
+    cairo_line_to(cr, x1, r1);
+    cairo_line_to(cr, x0, r0);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -std::max(r0, r1), 0, std::max(r0, r1));
+    cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.3, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.6, body.r, body.g, body.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  };
+  if (clarinet) {
+    tube(-0.5, -0.42, r * 0.6, r * 0.9);
+    tube(-0.42, 0.36, r, r);
+    tube(0.36, 0.5, r, r * 2.6);
+    for (double x : {-0.42, -0.3, 0.0, 0.36}) {
+      cairo_rectangle(cr, x - 0.008, -r * 1.15, 0.016, r * 2.3);
+      setCol(cr, hex("#d9dce2"));
+      cairo_fill(cr);
+    }
+  } else {
+    tube(-0.5, 0.5, r, r);
+    for (double x : {-0.3, 0.12}) {
+      cairo_rectangle(cr, x - 0.006, -r * 1.1, 0.012, r * 2.2);
+      setCol(cr, hex("#8a8f98"));
+      cairo_fill(cr);
+    }
+    // The lip plate near the closed end.
+    cairo_save(cr);
+    cairo_translate(cr, -0.4, -r * 0.2);
+    cairo_scale(cr, 1.6, 1);
+    cairo_arc(cr, 0, 0, r * 0.75, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, hex("#eef0f4"));
+    cairo_fill_preserve(cr);
+    setCol(cr, deep);
+    cairo_set_line_width(cr, 0.003);
+    cairo_stroke(cr);
+    cairo_arc(cr, -0.4, -r * 0.2, r * 0.3, 0, 2 * kPi);
+    setCol(cr, hex("#2a2c30"));
+    cairo_fill(cr);
+  }
+  // Keys: cups and the rod they hang from.
+  cairo_move_to(cr, -0.26, -r * 0.9);
+  cairo_line_to(cr, 0.3, -r * 0.9);
+  setCol(cr, hex("#e4e7ec"));
+  cairo_set_line_width(cr, 0.006);
+  cairo_stroke(cr);
+  for (int k = 0; k < (clarinet ? 7 : 9); ++k) {
+    double x = -0.22 + k * (clarinet ? 0.075 : 0.06);
+    double kr = r * (clarinet ? (k % 3 == 1 ? 0.35 : 0.55) : 0.7);
+    cairo_arc(cr, x, 0, kr, 0, 2 * kPi);
+    fillRadial(cr, hex("#e8ebf0"), x, 0, kr, 0.5, 0.35);
+    cairo_fill_preserve(cr);
+    setCol(cr, hex("#6a6e76"));
+    cairo_set_line_width(cr, 0.003);
+    cairo_stroke(cr);
+  }
 }
 
 void trumpet(cairo_t* cr, double cx, double cy, double s, double angle) {

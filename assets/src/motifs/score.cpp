@@ -138,7 +138,8 @@ void staffMusic(cairo_t* cr, Rng& rng, double len, double sp, Col ink, Col paper
   int beams = 0;
   // Bars of four beats: a beat's value is its width.
   static const std::vector<std::vector<int>> patterns = {
-      {0, 0, 0, 0}, {3, 3, 0, 0, 0}, {1, 0, 0}, {3, 3, 3, 3, 1}, {2}, {0, 4, 3, 3, 0}, {5, 0}, {3, 3, 3, 3, 3, 3, 0}, {0, 0, 1}};
+      {0, 0, 0, 0}, {3, 3, 0, 0, 0}, {1, 0, 0}, {3, 3, 3, 3, 1}, {2}, {0, 4, 3, 3, 0}, {5, 0}, {3, 3, 3, 3, 3, 3, 0},
+      {0, 0, 1}, {1, 4, 4}, {2}, {4, 0, 1}, {1, 1}};
   auto beats = [](int kind) { return kind == 1 ? 2.0 : kind == 2 ? 4.0 : kind == 3 ? 0.5 : kind == 5 ? 3.0 : 1.0; };
   for (int b = 0; b < bars; ++b) {
     double x0 = x + b * bw, inner = bw - sp * 1.6;
@@ -208,7 +209,7 @@ void staffMusic(cairo_t* cr, Rng& rng, double len, double sp, Col ink, Col paper
   // Now and then a slur over three notes of a bar.
   for (size_t i = 0; i + 2 < notes.size(); ++i) {
     const Note &n0 = notes[i], &n2 = notes[i + 2];
-    if (n0.kind == 4 || notes[i + 1].kind == 4 || n2.kind == 4 || !rng.chance(0.1)) continue;
+    if (n0.kind == 4 || notes[i + 1].kind == 4 || n2.kind == 4 || !rng.chance(0.22)) continue;
     double xa = n0.x, xb = n2.x;
     if (xb - xa > bw * 0.9 || xb - xa < sp * 3) continue;
     // Over the heads when their stems hang down, under them when the stems go up.
