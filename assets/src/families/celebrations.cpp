@@ -262,9 +262,23 @@ void heartRun(FrameCtx& F, const Seg& s, Rng& r) {
   };
   const bool ma = meets(false), mb = meets(true);
   const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
+  // Where two runs meet each keeps its side of the corner's diagonal, so that mat and lace
+  // turn the corner as one piece.
+  cairo_save(cr);
+  {
+    auto mv = [&](double u, double v) { Pt p = sidePt(F, s.side, u, v); cairo_move_to(cr, p.x, p.y); };
+    auto ln = [&](double u, double v) { Pt p = sidePt(F, s.side, u, v); cairo_line_to(cr, p.x, p.y); };
+    const double e = 0.4, pad = D * 0.6;
+    if (ma) mv(ua - Da * e, -D * e), ln(ua + Da * (1 + e), D * (1 + e));
+    else mv(ua - pad, -pad), ln(ua - pad, D + pad);
+    if (mb) ln(ub - Db * (1 + e), D * (1 + e)), ln(ub + Db * e, -D * e);
+    else ln(ub + pad, D + pad), ln(ub + pad, -pad);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+  }
   // A blush paper mat across the band, rounded off where the run stops; the lace at its
   // outer edge, a fine rose line along the photo.
-  const double lace = D * 0.26;
+  const double lace = D * 0.3;
   {
     const double over = D * 0.5;
     const double m0 = ra ? ua - D : ua - D * 0.1, m1 = rb ? ub + D : ub + D * 0.1;
@@ -296,7 +310,7 @@ void heartRun(FrameCtx& F, const Seg& s, Rng& r) {
     double x0, y0, w, h;
     F.segRect(s, D, x0, y0, w, h);
     cairo_save(cr);
-    Col paper = hex("#fffcfd"), under = lighten(F.pal.at(2), 0.25);
+    Col paper = hex("#ffffff"), under = F.pal.at(2);
     double l0 = s.side == Top || s.side == Bottom ? x0 : y0, ll = s.side == Top || s.side == Bottom ? w : h;
     // The lace stops where the mat starts to round off.
     if (s.t0 > 0 || s.t1 < 1) {
@@ -326,6 +340,7 @@ void heartRun(FrameCtx& F, const Seg& s, Rng& r) {
   }
   // The ribbon, flat and twisting along the mat, stopping short of a corner's cluster, tied
   // in a bow where the run stops.
+  cairo_restore(cr);
   const double a0 = ma ? ua + Da * 0.7 : ra ? ua - D * 0.2 : ua + D * 0.55;
   const double b0 = mb ? ub - Db * 0.7 : rb ? ub + D * 0.2 : ub - D * 0.55;
   if (b0 - a0 < D) return;
