@@ -156,7 +156,6 @@ void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, boo
 
 // Creatures and objects
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
-void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded = true);
 // A heart `s` across drawn flat, of `kind` 0 matte, 1 stitched, 2 open, 3 nested, 4 paper lace.
 void valentineHeart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, int kind);
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
@@ -176,13 +175,10 @@ void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col flesh);
-void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill);
-void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind);
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
-// Instruments, `s` their length, turned by `angle` (0: the violin and guitar stand with the
-// neck up, the trumpet lies with its bell to the right).
+// Instruments, `s` their length, turned by `angle` (0: the violin stands with the neck up,
+// the trumpet lies with its bell to the right).
 void violin(cairo_t* cr, double cx, double cy, double s, double angle);
-void guitar(cairo_t* cr, double cx, double cy, double s, double angle);
 void trumpet(cairo_t* cr, double cx, double cy, double s, double angle);
 // A flute or a clarinet `s` long, lying along `angle`.
 void woodwind(cairo_t* cr, double cx, double cy, double s, double angle, bool clarinet);
@@ -252,7 +248,6 @@ void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, d
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
 void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
-void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b);
 // A wrought-iron balustrade along a strip: two rails, bars and pairs of C-scrolls between
 // them; `side` as for laceBand (0 top, 1 right, 2 bottom, 3 left), the outer rail at the edge.
 void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron);

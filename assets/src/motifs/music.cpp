@@ -1,44 +1,9 @@
-// Music: notes and the treble clef.
+// Music: the treble clef and the instruments.
 #include "motifs.h"
 
 #include <algorithm>
 
 namespace art {
-
-void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind) {
-  Placed local(cr, x, y, angle);
-  setCol(cr, c);
-  auto head = [&](double hx, double hy) {
-    {
-      Placed local(cr, hx, hy, -0.4);
-      cairo_scale(cr, 1.3, 0.9);
-      cairo_arc(cr, 0, 0, s * 0.22, 0, 2 * kPi);
-    }
-    cairo_fill(cr);
-  };
-  cairo_set_line_width(cr, s * 0.07);
-  if (kind == 0) {  // quaver
-    head(0, 0);
-    cairo_move_to(cr, s * 0.25, -s * 0.05);
-    cairo_line_to(cr, s * 0.25, -s * 1.0);
-    cairo_curve_to(cr, s * 0.35, -s * 0.7, s * 0.75, -s * 0.65, s * 0.6, -s * 0.25);
-    cairo_stroke(cr);
-  } else {  // pair of beamed quavers
-    head(0, 0);
-    head(s * 0.7, -s * 0.15);
-    cairo_move_to(cr, s * 0.25, -s * 0.05);
-    cairo_line_to(cr, s * 0.25, -s * 1.0);
-    cairo_move_to(cr, s * 0.95, -s * 0.2);
-    cairo_line_to(cr, s * 0.95, -s * 1.15);
-    cairo_stroke(cr);
-    cairo_move_to(cr, s * 0.22, -s * 1.0);
-    cairo_line_to(cr, s * 0.98, -s * 1.15);
-    cairo_line_to(cr, s * 0.98, -s * 0.98);
-    cairo_line_to(cr, s * 0.22, -s * 0.83);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
-}
 
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c) {
   cairo_save(cr);
@@ -194,57 +159,6 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
     cairo_line_to(cr, x * 1.6, 0.14);
   }
   setCol(cr, hex("#f0e6cc"), 0.9);
-  cairo_set_line_width(cr, 0.003);
-  cairo_stroke(cr);
-}
-
-void guitar(cairo_t* cr, double cx, double cy, double s, double angle) {
-  Placed local(cr, cx, cy, angle);
-  cairo_scale(cr, s, s);
-  // The neck with its frets and the headstock.
-  cairo_rectangle(cr, -0.028, -0.64, 0.056, 0.5);
-  setCol(cr, hex("#3a2414"));
-  cairo_fill(cr);
-  for (int k = 0; k < 9; ++k) {
-    double y = -0.6 + k * 0.05;
-    cairo_move_to(cr, -0.028, y);
-    cairo_line_to(cr, 0.028, y);
-  }
-  setCol(cr, hex("#d8d0c0"));
-  cairo_set_line_width(cr, 0.006);
-  cairo_stroke(cr);
-  smoothClosedPath(cr, {{-0.035, -0.63}, {-0.05, -0.72}, {-0.03, -0.78}, {0.03, -0.78}, {0.05, -0.72}, {0.035, -0.63}});
-  setCol(cr, hex("#2a1a0e"));
-  cairo_fill(cr);
-  for (int k = 0; k < 3; ++k)
-    for (int sd = -1; sd <= 1; sd += 2) {
-      cairo_arc(cr, sd * 0.062, -0.66 - k * 0.04, 0.012, 0, 2 * kPi);
-      setCol(cr, hex("#d9c27a"));
-      cairo_fill(cr);
-    }
-  smoothClosedPath(cr, mirrored({{0, -0.2}, {0.12, -0.19}, {0.19, -0.12}, {0.17, -0.03}, {0.14, 0.02}, {0.2, 0.1},
-                                 {0.26, 0.2}, {0.22, 0.31}, {0.1, 0.36}, {0, 0.365}}));
-  woodFill(cr, hex("#f0b865"), hex("#9a5a1e"), 0.28);
-  setCol(cr, hex("#4a2a10"));
-  cairo_set_line_width(cr, 0.014);
-  cairo_stroke(cr);
-  // The sound hole ringed with a rosette, the bridge and the strings.
-  cairo_arc(cr, 0, 0.02, 0.075, 0, 2 * kPi);
-  setCol(cr, hex("#6a3a14"));
-  cairo_set_line_width(cr, 0.02);
-  cairo_stroke(cr);
-  cairo_arc(cr, 0, 0.02, 0.06, 0, 2 * kPi);
-  setCol(cr, hex("#1a0e06"));
-  cairo_fill(cr);
-  cairo_rectangle(cr, -0.08, 0.21, 0.16, 0.03);
-  setCol(cr, hex("#3a2414"));
-  cairo_fill(cr);
-  for (int k = 0; k < 6; ++k) {
-    double x = -0.022 + k * 0.0088;
-    cairo_move_to(cr, x, -0.63);
-    cairo_line_to(cr, x * 1.6, 0.225);
-  }
-  setCol(cr, hex("#f4ecd8"), 0.85);
   cairo_set_line_width(cr, 0.003);
   cairo_stroke(cr);
 }

@@ -1,31 +1,9 @@
-// Party things: hearts, balloons, bows, pennants, confetti and streamers.
+// Party things: balloons, bows, pennants, confetti and streamers.
 #include "motifs.h"
 
 #include <algorithm>
 
 namespace art {
-
-void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded) {
-  Placed local(cr, cx, cy, angle);
-  cairo_move_to(cr, 0, s * 0.35);
-  cairo_curve_to(cr, -s * 0.1, s * 0.25, -s * 0.55, -s * 0.05, -s * 0.5, -s * 0.3);
-  cairo_curve_to(cr, -s * 0.45, -s * 0.6, -s * 0.08, -s * 0.62, 0, -s * 0.3);
-  cairo_curve_to(cr, s * 0.08, -s * 0.62, s * 0.45, -s * 0.6, s * 0.5, -s * 0.3);
-  cairo_curve_to(cr, s * 0.55, -s * 0.05, s * 0.1, s * 0.25, 0, s * 0.35);
-  cairo_close_path(cr);
-  if (shaded) fillRadial(cr, c, -s * 0.1, -s * 0.15, s * 0.6, 0.35, 0.3);
-  else setCol(cr, c);
-  cairo_fill(cr);
-  if (shaded) {
-    {
-      Placed local(cr, -s * 0.25, -s * 0.32, -0.6);
-      cairo_scale(cr, 1, 0.5);
-      cairo_arc(cr, 0, 0, s * 0.1, 0, 2 * kPi);
-    }
-    setCol(cr, {1, 1, 1, 1}, 0.55);
-    cairo_fill(cr);
-  }
-}
 
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen) {
   cairo_move_to(cr, cx, cy + r * 1.15);
