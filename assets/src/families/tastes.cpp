@@ -626,6 +626,20 @@ void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Si
   const double lim = vert ? F.H : F.W;
   const double ma = (a0 <= 0.5) ? F.sideD(vert ? Top : Left) + D * 0.3 : D * 0.95;
   const double mb = (a0 + L >= lim - 0.5) ? F.sideD(vert ? Bottom : Right) + D * 0.3 : D * 0.95;
+  // Where the run stops short of a corner the renderer rounds its end off (along a long
+  // curve for soft corners): a pastry must fit whole inside that shape.
+  const bool cutA = a0 > 0.5, cutB = a0 + L < lim - 0.5, soft = F.L && F.L->soft;
+  const double Lt = soft ? std::max(D, L - D * 0.9) : std::min(D * 0.9, L * 0.5);
+  auto depthAt = [&](double q) {
+    auto prof = [&](double t) {
+      t = std::clamp(t, 0.0, 1.0);
+      return soft ? t * t * (3 - 2 * t) : std::sqrt(1 - (1 - t) * (1 - t));
+    };
+    double k = 1;
+    if (cutA) k = std::min(k, prof((q - a0) / Lt));
+    if (cutB) k = std::min(k, prof((a0 + L - q) / Lt));
+    return D * k;
+  };
   double at = a0 + ma + D * r.range(0.0, 0.3);
   int last = -1;
   while (true) {
@@ -637,6 +651,10 @@ void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Si
     double extent = kind == 4 ? size * 0.8 : size * 0.55;
     if (at + 2 * extent > a0 + L - mb) break;
     double c = at + extent, depthIn = D * r.range(0.4, 0.44);
+    if (depthIn + extent > 0.95 * std::min({depthAt(c - extent), depthAt(c), depthAt(c + extent)})) {
+      at += D * 0.2;
+      continue;
+    }
     Pt p;
     switch (s) {
       case Top: p = {c, depthIn}; break;
@@ -645,12 +663,33 @@ void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Si
       default: p = {F.W - depthIn, c}; break;
     }
     pastry(cr, r, kind, p, size);
-    at = c + extent + D * r.range(0.12, 0.55);
+    // Now and then the next one leans on this one, as pastries stand grouped on a counter.
+    at = c + extent + (r.chance(0.35) ? -D * r.range(0.05, 0.15) : D * r.range(0.45, 1.2));
   }
 }
 
 void pastryCorner(FrameCtx& F, Rng& r, const Anchor& a) {
   cairo_t* cr = F.cr;
+  // A run from this corner that stops short of the next is tied off with the box's ribbon
+  // in a bow, on the band where it still has most of its depth rather than on its tip.
+  if (a.role == Role::Corner) {
+    const int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+    const bool soft = F.L && F.L->soft;
+    for (auto& sg : F.L->segs) {
+      double ua, ub;
+      bool ra, rb;
+      readingSpan(F, sg, ua, ub, ra, rb);
+      double cut;
+      if (ra && !rb && cornerAt(sg.side, false) == k) cut = ub;
+      else if (rb && !ra && cornerAt(sg.side, true) == k) cut = ua;
+      else continue;
+      const double D = F.sideD(sg.side), len = ub - ua;
+      const double Lt = soft ? std::max(D, len - D * 0.9) : std::min(D * 0.9, len * 0.5);
+      const double in = Lt * (soft ? 0.5 : 0.35) * (cut == ub ? -1 : 1);
+      Pt p = sidePt(F, sg.side, cut + in, D * 0.45);
+      ribbonBow(cr, p.x, p.y - D * 0.05, D * 0.42, r.range(-0.15, 0.15), hex("#e07a94"));
+    }
+  }
   if (a.role == Role::Corner && a.size < F.W * 0.2) {
     Pt c = medalCentre(F, a, a.size * 0.3);
     meringueKiss(cr, c.x - a.size * 0.1, c.y + a.size * 0.12, a.size * 0.28, hex("#fbe4ea"));
@@ -667,6 +706,8 @@ void pastryCorner(FrameCtx& F, Rng& r, const Anchor& a) {
   if (index % 2 == 0) {
     // The cake stand, a row of macarons on each plate.
     double st = S * 0.58, base = c.y + S * 0.32;
+    // Its lower plate stays inside the frame.
+    c.x = std::clamp(c.x, st * 0.56 + F.W * 0.01, F.W - st * 0.56 - F.W * 0.01);
     cakeStand(cr, c.x, base, st, hex("#f3ece6"));
     const int per[2] = {3, 2};
     const double top[2] = {0.06, 0.56}, half[2] = {0.4, 0.24};
@@ -706,9 +747,8 @@ std::vector<Family> tasteFamilies() {
         [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) { pastryStrip(F, r, x, y, w, h, s); },
         [](FrameCtx& F, Rng& r, const Anchor& a) { pastryCorner(F, r, a); }, 0.11, 0.4);
     f.pal.accent = hex("#e9c7a4");
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double, Rng& r) {
-      ribbonBow(F.cr, at.x, at.y - F.D * 0.05, F.D * 0.42, r.range(-0.15, 0.15), hex("#e07a94"));
-    };
+    // The bows are tied on by the corners, over the runs (see pastryCorner).
+    f.cap = [](FrameCtx&, const Seg&, Pt, double, Rng&) {};
     T.push_back(f);
   }
 
