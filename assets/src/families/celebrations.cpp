@@ -445,8 +445,11 @@ std::vector<Family> celebrationFamilies() {
         // Bunches of two to four balloons tied near the outer edge, each fanned on its own
         // strings and leaning its own way, with open band between them.
         const bool sideRun = s.side == Left || s.side == Right;
-        auto edge = F.sideLine(s, sideRun ? F.D * 0.3 : F.D * 0.2, r, 0);
-        alongPath(edge, F.D * 1.55, F.D * r.range(0.3, 0.9), [&](Pt p, double, int i) {
+        auto edge = F.sideLine(s, sideRun ? F.D * 0.42 : F.D * 0.2, r, 0);
+        // Along the bottom, fewer bunches with floor between them, so that the base has the
+        // sides' rhythm rather than a row.
+        const double every = s.side == Bottom ? F.D * 2.6 : F.D * 1.55;
+        alongPath(edge, every, F.D * r.range(0.3, 0.9), [&](Pt p, double, int i) {
           Pt knot = p + polar(F.D * r.range(-0.35, 0.35), runDirectionOf(s.side));
           double up = -kPi / 2 + r.range(-0.25, 0.25), len = F.D * r.range(0.55, 0.8);
           if (s.side == Top) {
@@ -454,13 +457,14 @@ std::vector<Family> celebrationFamilies() {
             knot.y = F.D * 0.92;
             len = F.D * r.range(0.4, 0.5);
           } else if (s.side == Left) {
-            up += 0.2;
+            // Leaning in, so that the bunch sits inside the frame rather than off its edge.
+            up += 0.45;
           } else if (s.side == Right) {
-            up -= 0.2;
+            up -= 0.45;
           } else {
             knot.y = F.H - F.D * 0.08;
           }
-          balloonBunch(cr, r, knot, up, r.range(0.8, 1.3), r.irange(3, 5), F.D * r.range(0.19, 0.27), len, F.pal.c,
+          balloonBunch(cr, r, knot, up, r.range(0.7, 1.1), r.irange(3, 5), F.D * r.range(0.19, 0.27), len, F.pal.c,
                        i * 3 + r.irange(0, 4));
         });
       }
