@@ -1,5 +1,6 @@
 // Celebrations: party, confetti, wedding, ribbons, hearts, hot-air balloons, and the two wedding borders.
 #include "families/builders.h"
+#include "families/sides.h"
 
 namespace art::table {
 
@@ -11,6 +12,8 @@ struct KeepOut {
   double x0, y0, x1, y1;
   bool hits(Pt p, double r) const { return p.x + r > x0 && p.x - r < x1 && p.y + r > y0 && p.y - r < y1; }
 };
+
+double runDirectionOf(Side s) { return s == Top ? 0 : s == Right ? kPi / 2 : s == Bottom ? kPi : -kPi / 2; }
 
 KeepOut textColumn(const FrameCtx& F) {
   double pad = F.W * 0.016;
@@ -69,6 +72,342 @@ void borderCorner(FrameCtx& F, const Anchor& a, Rng& rng, const Botanical& b) {
   }
 }
 
+// A run of the ceremony ribbon: satin across its width, folded on the diagonal where it meets
+// the next run, cut in a swallowtail where it stops.
+void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D, va = D * 0.2, vb = D * 0.8;
+  // Turned round, the card is dressed the other way: a rose ribbon under ivory bows.
+  const bool rose = F.L && F.L->inverted;
+  const Col satinC = rose ? lighten(F.pal.at(0), 0.25) : F.pal.at(2), gold = F.pal.accent;
+  double ua, ub;
+  bool ra, rb;
+  readingSpan(F, s, ua, ub, ra, rb);
+  enum class End { Cut, Edge, Mitre };
+  auto endOf = [&](bool atEnd) {
+    if (!(atEnd ? rb : ra)) return End::Cut;
+    return runReachesCorner(F, otherSideAt(s.side, atEnd), cornerAt(s.side, atEnd)) ? End::Mitre : End::Edge;
+  };
+  const End ea = endOf(false), eb = endOf(true);
+  const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
+  auto P = [&](double u, double v) { return sidePt(F, s.side, u, v); };
+  auto mv = [&](double u, double v) { Pt p = P(u, v); cairo_move_to(cr, p.x, p.y); };
+  auto ln = [&](double u, double v) { Pt p = P(u, v); cairo_line_to(cr, p.x, p.y); };
+  cairo_save(cr);
+  {
+    const double e = 0.4, pad = D * 0.5;
+    if (ea == End::Mitre) mv(ua - Da * e, -D * e), ln(ua + Da * (1 + e), D * (1 + e));
+    else mv(ua - pad, -pad), ln(ua - pad, D + pad);
+    if (eb == End::Mitre) ln(ub - Db * (1 + e), D * (1 + e)), ln(ub + Db * e, -D * e);
+    else ln(ub + pad, D + pad), ln(ub + pad, -pad);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+  }
+  // The ivory mat the ribbon lies on, out to the frame's edge; where the run stops it rounds
+  // off just past the ribbon's tail.
+  {
+    const Col mat = hex("#f8f2e8");
+    const double over = D * 0.55, m0 = ea == End::Cut ? ua - D * 0.25 : ua - D, m1 = eb == End::Cut ? ub + D * 0.25 : ub + D;
+    auto matDepth = [&](double u) {
+      double k = 1;
+      if (ea == End::Cut) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (ua + over - u) / (over + D * 0.25)), 2))));
+      if (eb == End::Cut) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (u - (ub - over)) / (over + D * 0.25)), 2))));
+      return D * k;
+    };
+    mv(m0, -D * 0.1);
+    for (int i = 0; i <= 60; ++i) {
+      double u = m0 + (m1 - m0) * i / 60.0;
+      ln(u, matDepth(u));
+    }
+    ln(m1, -D * 0.1);
+    cairo_close_path(cr);
+    Pt a = P(ua, 0), b = P(ua, D);
+    fillLinear(cr, darken(mat, 0.06), lighten(mat, 0.4), a.x, a.y, b.x, b.y);
+    cairo_fill(cr);
+    for (int i = 0; i <= 60; ++i) {
+      double u = m0 + (m1 - m0) * i / 60.0;
+      if (i == 0) mv(u, matDepth(u) - D * 0.03);
+      else ln(u, matDepth(u) - D * 0.03);
+    }
+    setCol(cr, gold, 0.8);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.014));
+    cairo_stroke(cr);
+  }
+  // The ribbon's outline: past the corner where it folds or runs off the edge, notched at a cut.
+  const double notch = (vb - va) * 0.55;
+  const double u0 = ea == End::Cut ? ua : ua - D, u1 = eb == End::Cut ? ub : ub + D;
+  mv(u0, va);
+  ln(u1, va);
+  if (eb == End::Cut) ln(u1 - notch, (va + vb) / 2);
+  ln(u1, vb);
+  ln(u0, vb);
+  if (ea == End::Cut) ln(u0 + notch, (va + vb) / 2);
+  cairo_close_path(cr);
+  {
+    Pt a = P(ua, va), b = P(ua, vb);
+    cairo_pattern_t* g = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
+    Col d = darken(satinC, 0.25), l = lighten(satinC, 0.6), m = darken(satinC, 0.06);
+    cairo_pattern_add_color_stop_rgb(g, 0, d.r, d.g, d.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.28, l.r, l.g, l.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, satinC.r, satinC.g, satinC.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.85, m.r, m.g, m.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+  }
+  // The woven grain and the gold edges, inside the ribbon.
+  cairo_save(cr);
+  cairo_clip(cr);
+  for (double v = va + D * 0.02; v < vb; v += D * 0.028) {
+    mv(u0, v);
+    ln(u1, v);
+  }
+  setCol(cr, darken(satinC, 0.4), 0.06);
+  cairo_set_line_width(cr, std::max(0.5, D * 0.006));
+  cairo_stroke(cr);
+  for (double v : {va + D * 0.045, vb - D * 0.045}) {
+    mv(u0, v);
+    ln(u1, v);
+    setCol(cr, gold);
+    cairo_set_line_width(cr, std::max(1.0, D * 0.028));
+    cairo_stroke(cr);
+    mv(u0, v + D * 0.012);
+    ln(u1, v + D * 0.012);
+    setCol(cr, darken(gold, 0.35), 0.6);
+    cairo_set_line_width(cr, std::max(0.5, D * 0.006));
+    cairo_stroke(cr);
+  }
+  // The crease where the ribbon folds round a corner: a shadow with a gleam beside it.
+  for (int e = 0; e < 2; ++e) {
+    if ((e ? eb : ea) != End::Mitre) continue;
+    double uc = e ? ub : ua, Dn = e ? Db : Da, dir = e ? -1 : 1;
+    mv(uc + dir * Dn * va / D, va);
+    ln(uc + dir * Dn * vb / D, vb);
+    setCol(cr, darken(satinC, 0.5), 0.35);
+    cairo_set_line_width(cr, std::max(1.0, D * 0.045));
+    cairo_stroke(cr);
+    mv(uc + dir * (Dn * va / D + D * 0.05), va);
+    ln(uc + dir * (Dn * vb / D + D * 0.05), vb);
+    setCol(cr, hex("#ffffff"), 0.35);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.02));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  // A string of pearls along the ribbon's inner edge, clear of the corner squares.
+  {
+    double p0 = ea == End::Mitre ? ua + Da + D * 0.1 : ea == End::Cut ? ua + D * 0.5 : ua;
+    double p1 = eb == End::Mitre ? ub - Db - D * 0.1 : eb == End::Cut ? ub - D * 0.5 : ub;
+    const double step = D * 0.11, pr = D * 0.04;
+    for (double u = p0 + step / 2; u < p1; u += step) {
+      Pt p = P(u, vb - D * 0.045);
+      cairo_arc(cr, p.x, p.y, pr, 0, 2 * kPi);
+      fillRadial(cr, hex("#f6f1ea"), p.x, p.y, pr, 0.6, 0.25);
+      cairo_fill(cr);
+    }
+  }
+  // The cut edge of a swallowtail, drawn crisp.
+  for (int e = 0; e < 2; ++e) {
+    if ((e ? eb : ea) != End::Cut) continue;
+    double uc = e ? u1 : u0, dir = e ? -1 : 1;
+    mv(uc, va);
+    ln(uc + dir * notch, (va + vb) / 2);
+    ln(uc, vb);
+    setCol(cr, darken(satinC, 0.4), 0.7);
+    cairo_set_line_width(cr, std::max(0.6, D * 0.012));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  (void)r;
+}
+
+void ceremonyCorner(FrameCtx& F, const Anchor& a, Rng& r) {
+  cairo_t* cr = F.cr;
+  const int k = a.role == Role::Corner ? int(std::lround(a.a0 / (kPi / 2))) % 4 : 0;
+  const bool left = k == 0 || k == 3, top = k <= 1;
+  const double Dv = F.sideD(left ? Left : Right), Dh = F.sideD(top ? Top : Bottom);
+  Pt cross = a.role == Role::Corner ? Pt{left ? Dv * 0.5 : F.W - Dv * 0.5, top ? Dh * 0.5 : F.H - Dh * 0.5}
+                                    : medalCentre(F, a, F.D * 0.5);
+  if (a.role == Role::Corner && a.size < F.W * 0.2) {
+    pleatedRosette(cr, cross.x, cross.y, std::min(Dv, Dh) * 0.44, F.pal.at(0), F.pal.accent);
+    return;
+  }
+  int index = 0;
+  for (auto& o : F.L->anchors) {
+    if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+    if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
+  }
+  const double S = a.size;
+  // The bow sits on the ribbon's fold, a little in from the corner, its tails hanging over
+  // the band; at the bottom it sits higher so that the tails stay in the frame.
+  double bw = S * (index % 2 ? 0.5 : 0.62);
+  Pt c = cross + Pt{(left ? 1 : -1) * S * 0.06, top ? S * 0.04 : -S * 0.36};
+  // Its loops stay inside the frame.
+  double reach = bw * 0.74 + F.W * 0.015;
+  c.x = left ? std::max(c.x, reach) : std::min(c.x, F.W - reach);
+  if (top) c.y = std::max(c.y, bw * 0.45 + F.W * 0.015);
+  const bool rose = F.L && F.L->inverted;
+  satinBow(cr, r, c.x, c.y, bw, (left ? 1 : -1) * r.range(0.05, 0.16), (index % 2 == 0) != rose ? F.pal.at(0) : hex("#efe2cc"));
+}
+
+// A run of the hearts border: lace at the edge, the ribbon, the hearts strung along it.
+void heartRun(FrameCtx& F, const Seg& s, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  double ua, ub;
+  bool ra, rb;
+  readingSpan(F, s, ua, ub, ra, rb);
+  auto meets = [&](bool atEnd) {
+    return (atEnd ? rb : ra) && runReachesCorner(F, otherSideAt(s.side, atEnd), cornerAt(s.side, atEnd));
+  };
+  const bool ma = meets(false), mb = meets(true);
+  const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
+  // Where two runs meet each keeps its side of the corner's diagonal, so that mat and lace
+  // turn the corner as one piece.
+  cairo_save(cr);
+  {
+    auto mv = [&](double u, double v) { Pt p = sidePt(F, s.side, u, v); cairo_move_to(cr, p.x, p.y); };
+    auto ln = [&](double u, double v) { Pt p = sidePt(F, s.side, u, v); cairo_line_to(cr, p.x, p.y); };
+    const double e = 0.4, pad = D * 0.6;
+    if (ma) mv(ua - Da * e, -D * e), ln(ua + Da * (1 + e), D * (1 + e));
+    else mv(ua - pad, -pad), ln(ua - pad, D + pad);
+    if (mb) ln(ub - Db * (1 + e), D * (1 + e)), ln(ub + Db * e, -D * e);
+    else ln(ub + pad, D + pad), ln(ub + pad, -pad);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+  }
+  // A blush paper mat across the band, rounded off where the run stops; the lace at its
+  // outer edge, a fine rose line along the photo.
+  const double lace = D * 0.3;
+  {
+    const double over = D * 0.5;
+    const double m0 = ra ? ua - D : ua - D * 0.1, m1 = rb ? ub + D : ub + D * 0.1;
+    auto matDepth = [&](double u) {
+      double k = 1;
+      if (!ra) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (ua + over - u) / (over + D * 0.1)), 2))));
+      if (!rb) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (u - (ub - over)) / (over + D * 0.1)), 2))));
+      return D * k;
+    };
+    auto edge = [&](double inset) {
+      for (int i = 0; i <= 80; ++i) {
+        double u = m0 + (m1 - m0) * i / 80.0;
+        Pt p = sidePt(F, s.side, u, std::max(0.0, matDepth(u) - inset));
+        if (i == 0) cairo_move_to(cr, p.x, p.y);
+        else cairo_line_to(cr, p.x, p.y);
+      }
+    };
+    edge(0);
+    Pt e1 = sidePt(F, s.side, m1, -D * 0.1), e0 = sidePt(F, s.side, m0, -D * 0.1);
+    cairo_line_to(cr, e1.x, e1.y);
+    cairo_line_to(cr, e0.x, e0.y);
+    cairo_close_path(cr);
+    setCol(cr, hex("#fdeef2"));
+    cairo_fill(cr);
+    edge(D * 0.04);
+    setCol(cr, F.pal.at(1), 0.7);
+    cairo_set_line_width(cr, std::max(0.8, D * 0.015));
+    cairo_stroke(cr);
+    double x0, y0, w, h;
+    F.segRect(s, D, x0, y0, w, h);
+    cairo_save(cr);
+    Col paper = hex("#ffffff"), under = F.pal.at(2);
+    double l0 = s.side == Top || s.side == Bottom ? x0 : y0, ll = s.side == Top || s.side == Bottom ? w : h;
+    // The lace stops where the mat starts to round off.
+    if (s.t0 > 0 || s.t1 < 1) {
+      double cutA = 0, cutB = 0;
+      if (!ra) cutA = over;
+      if (!rb) cutB = over;
+      bool reversed = s.side == Left;
+      double lo = reversed ? cutB : cutA, hi = reversed ? cutA : cutB;
+      l0 += lo;
+      ll -= lo + hi;
+    }
+    switch (s.side) {
+      case Top: doilyEdge(cr, l0, 0, ll, lace, true, paper, under); break;
+      case Bottom: doilyEdge(cr, l0, F.H, ll, lace, false, paper, under); break;
+      case Left:
+        cairo_translate(cr, 0, l0);
+        cairo_rotate(cr, kPi / 2);
+        doilyEdge(cr, 0, 0, ll, lace, false, paper, under);
+        break;
+      default:
+        cairo_translate(cr, F.W, l0);
+        cairo_rotate(cr, kPi / 2);
+        doilyEdge(cr, 0, 0, ll, lace, true, paper, under);
+        break;
+    }
+    cairo_restore(cr);
+  }
+  // The ribbon, flat and twisting along the mat, stopping short of a corner's cluster, tied
+  // in a bow where the run stops.
+  cairo_restore(cr);
+  const double a0 = ma ? ua + Da * 0.7 : ra ? ua - D * 0.2 : ua + D * 0.55;
+  const double b0 = mb ? ub - Db * 0.7 : rb ? ub + D * 0.2 : ub - D * 0.55;
+  if (b0 - a0 < D) return;
+  const double ph = r.range(0, 2 * kPi), period = D * r.range(2.4, 3.0);
+  auto wave = [&](double u) { return D * 0.6 + D * 0.1 * std::sin(ph + u / period * 2 * kPi); };
+  std::vector<Pt> path;
+  for (double u = a0; u <= b0; u += D * 0.1) path.push_back(sidePt(F, s.side, u, wave(u)));
+  Col rc = F.pal.at(1);
+  twistStreamer(cr, path, D * 0.2, D * r.range(2.2, 3.0), r.range(0, kPi), rc);
+  for (int e = 0; e < 2; ++e) {
+    if (e ? (mb || rb) : (ma || ra)) continue;
+    Pt p = sidePt(F, s.side, e ? b0 : a0, wave(e ? b0 : a0));
+    ribbonBow(cr, p.x, p.y, D * 0.46, 0, darken(rc, 0.05));
+  }
+  // Hearts in small groups along the ribbon, open mat between the groups.
+  Rng hr = r.sub("hearts");
+  int last = -1;
+  for (double u = a0 + D * hr.range(0.5, 1.0); u < b0 - D * 0.5; u += D * hr.range(1.7, 2.5)) {
+    int n = hr.irange(2, 3);
+    for (int k = 0; k < n; ++k) {
+      double size = D * (k == 0 ? hr.range(0.46, 0.58) : hr.range(0.26, 0.38));
+      double du = (k == 0 ? 0 : (k == 1 ? -1 : 1) * D * hr.range(0.3, 0.42));
+      double v = std::clamp(wave(u) + (k == 0 ? -D * 0.08 : D * hr.range(-0.2, 0.15)), lace * 0.9 + size * 0.4, D - size * 0.42);
+      int kind = hr.irange(0, 4);
+      if (kind == last) kind = (kind + 1) % 5;
+      last = kind;
+      Pt p = sidePt(F, s.side, u + du, v);
+      valentineHeart(cr, p.x, p.y, size, hr.range(-0.45, 0.45), F.pal.at(size_t(hr.irange(0, 3))), kind);
+    }
+  }
+  for (double u = a0 + D * hr.range(0.1, 0.4); u < b0; u += D * hr.range(0.5, 0.9)) {
+    Pt p = sidePt(F, s.side, u, D * hr.range(0.3, 0.9));
+    valentineHeart(cr, p.x, p.y, D * hr.range(0.09, 0.14), hr.range(-0.6, 0.6), F.pal.at(size_t(hr.irange(0, 3))), 0);
+  }
+}
+
+void heartCorner(FrameCtx& F, const Anchor& a, Rng& r) {
+  cairo_t* cr = F.cr;
+  Pt c = medalCentre(F, a, a.size * 0.3);
+  if (a.role == Role::Corner && a.size < F.W * 0.2) {
+    valentineHeart(cr, c.x, c.y + a.size * 0.05, a.size * 0.34, r.range(-0.3, 0.3), F.pal.at(0), 1);
+    ribbonBow(cr, c.x, c.y + a.size * 0.2, a.size * 0.3, 0, F.pal.at(1));
+    return;
+  }
+  int index = 0;
+  for (auto& o : F.L->anchors) {
+    if (&o == &a || (o.x == a.x && o.y == a.y)) break;
+    if (o.role == Role::Corner && o.size >= F.W * 0.2) ++index;
+  }
+  const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
+  if (index % 2 == 0) {
+    // Smaller hearts round a big stitched one, a bow at its point.
+    for (int k = 0; k < 7; ++k) {
+      double ang = (a.a0 + a.a1) / 2 + (k - 3) * 0.5 + r.range(-0.1, 0.1);
+      Pt p = c + polar(S * r.range(0.24, 0.34), ang);
+      valentineHeart(cr, p.x, p.y, S * r.range(0.14, 0.22), r.range(-0.5, 0.5), F.pal.at(size_t(k % 4)), k % 2 ? 0 : 4);
+    }
+    valentineHeart(cr, c.x, c.y, S * 0.44, r.range(-0.15, 0.15), F.pal.at(0), 1);
+    ribbonBow(cr, c.x, c.y + S * 0.15, S * 0.24, 0, F.pal.at(1));
+  } else {
+    // Two open hearts linked, a small matte one beside them.
+    valentineHeart(cr, c.x - S * 0.1, c.y, S * 0.34, -0.25, F.pal.at(0), 2);
+    valentineHeart(cr, c.x + S * 0.1, c.y + S * 0.04, S * 0.3, 0.25, F.pal.at(1), 2);
+    valentineHeart(cr, c.x + S * 0.04, c.y + S * 0.26, S * 0.16, 0.1, F.pal.at(3), 1);
+  }
+}
+
 }  // namespace
 
 std::vector<Family> celebrationFamilies() {
@@ -103,18 +442,30 @@ std::vector<Family> celebrationFamilies() {
           }
         }
       } else {
-        // Balloons in bunches of one to four, tied along the edge, each bunch its own: big and
-        // small balloons, long and short strings, leaning apart, never a column of one shape.
-        alongPath(pts, F.D * 1.1, F.D * 0.4, [&](Pt p, double a, int i) {
-          Pt in = p + polar(F.D * r.range(0.3, 0.55), a + kPi / 2);  // sides run clockwise: inward is to the right
-          in = in + polar(F.D * r.range(-0.25, 0.25), a);
-          int n = r.irange(1, 4);
-          for (int k = 0; k < n; ++k) {
-            double along = (k - (n - 1) / 2.0) * F.D * r.range(0.28, 0.42);
-            double lift = F.D * r.range(-0.12, 0.14);
-            balloon(cr, in.x + along * std::cos(a) - lift * std::sin(a), in.y + along * std::sin(a) + lift * std::cos(a),
-                    F.D * r.range(0.17, 0.29), F.pal.at(size_t(i * 3 + k + r.irange(0, 1))), F.D * r.range(0.2, 0.42));
+        // Bunches of two to four balloons tied near the outer edge, each fanned on its own
+        // strings and leaning its own way, with open band between them.
+        const bool sideRun = s.side == Left || s.side == Right;
+        auto edge = F.sideLine(s, sideRun ? F.D * 0.42 : F.D * 0.2, r, 0);
+        // Along the bottom, fewer bunches with floor between them, so that the base has the
+        // sides' rhythm rather than a row.
+        const double every = s.side == Bottom ? F.D * 2.6 : F.D * 1.55;
+        alongPath(edge, every, F.D * r.range(0.3, 0.9), [&](Pt p, double, int i) {
+          Pt knot = p + polar(F.D * r.range(-0.35, 0.35), runDirectionOf(s.side));
+          double up = -kPi / 2 + r.range(-0.25, 0.25), len = F.D * r.range(0.55, 0.8);
+          if (s.side == Top) {
+            // Reversed, the heavy band is the top: the bunch is tied low in it and rises.
+            knot.y = F.D * 0.92;
+            len = F.D * r.range(0.4, 0.5);
+          } else if (s.side == Left) {
+            // Leaning in, so that the bunch sits inside the frame rather than off its edge.
+            up += 0.45;
+          } else if (s.side == Right) {
+            up -= 0.45;
+          } else {
+            knot.y = F.H - F.D * 0.08;
           }
+          balloonBunch(cr, r, knot, up, r.range(0.7, 1.1), r.irange(3, 5), F.D * r.range(0.19, 0.27), len, F.pal.c,
+                       i * 3 + r.irange(0, 4));
         });
       }
       double x, y, w, h;
@@ -127,12 +478,41 @@ std::vector<Family> celebrationFamilies() {
       // Crowns and bases keep to the band, clear of the face.
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
       Pt c = medalCentre(F, a, S * 0.35);
-      double s = S * 0.24;
-      for (int i = 0; i < 5; ++i)
-        balloon(F.cr, c.x + (i - 2) * s * 0.8, c.y - s * 0.4 + ((i % 2) ? -s * 0.6 : 0), s * 0.7, F.pal.at(size_t(i + r.irange(0, 4))), s * 1.2);
-      if (a.main || a.role != Role::Corner)
-        if (a.role == Role::Base) birthdayCake(F.cr, r, c.x + s * 1.6, c.y + s * 1.0, s * 1.4, hex("#fbe3ec"));
-        else partyPopper(F.cr, r, c.x + s * 1.6, c.y + s * 1.0, s * 1.4, 0);
+      if (a.role == Role::Crown) {
+        // Bunting swagged under the top edge with stars: nothing hangs down into the face.
+        double x0 = a.x - a.size * 0.45, x1 = a.x + a.size * 0.45, line = F.D * 0.12;
+        for (int k = 0; k < 2; ++k) {
+          double xa = x0 + (x1 - x0) * k / 2, xb = xa + (x1 - x0) / 2, sag = F.D * 0.45;
+          cairo_move_to(F.cr, xa, line);
+          cairo_curve_to(F.cr, xa + (xb - xa) * 0.3, line + sag, xb - (xb - xa) * 0.3, line + sag, xb, line);
+          setCol(F.cr, hex("#6b4f3a"));
+          cairo_set_line_width(F.cr, F.D * 0.02);
+          cairo_stroke(F.cr);
+          for (int i = 1; i < 6; ++i) {
+            double t = i / 6.0;
+            pennant(F.cr, xa + (xb - xa) * t, line + sag * 4 * t * (1 - t) * 0.75, F.D * 0.24, 0, F.pal.at(size_t(i + 2 * k)));
+          }
+        }
+        for (int i = 0; i < 5; ++i)
+          star(F.cr, a.x + (i - 2) * a.size * 0.2 + r.range(-8, 8), F.D * r.range(0.2, 0.75), F.D * r.range(0.08, 0.13), 5, 0.45,
+               r.range(0, 1), F.pal.at(1));
+        return;
+      }
+      if (a.role == Role::Base) {
+        // The cake on the bottom edge between two bunches tied beside it.
+        for (int k = -1; k <= 1; k += 2)
+          balloonBunch(F.cr, r, {a.x + k * S * 0.5, F.H - F.D * 0.1}, -kPi / 2 + k * 0.2, 0.9, 3, F.D * 0.2, F.D * 0.6, F.pal.c, r.irange(0, 4));
+        birthdayCake(F.cr, r, a.x, F.H - F.D * 0.55, F.D * 0.9, hex("#fbe3ec"));
+        return;
+      }
+      // A corner: a bunch tied low in the band's corner, fanned up and in, round and oval balloons.
+      int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+      bool left = k == 0 || k == 3, top = k <= 1;
+      double lean = left ? 0.3 : -0.3;
+      Pt knot = top ? Pt{c.x, F.sideD(Top) * 0.95 + S * 0.12} : Pt{c.x, F.H - F.sideD(Bottom) * 0.1};
+      double len = top ? S * 0.3 : S * 0.42;
+      balloonBunch(F.cr, r, knot, -kPi / 2 + lean, 1.4, a.main ? 6 : 4, S * (a.main ? 0.085 : 0.095), len, F.pal.c, r.irange(0, 4));
+      if (a.main) partyPopper(F.cr, r, c.x + (left ? 1 : -1) * S * 0.34, c.y + S * 0.3, S * 0.3, left ? 0 : -kPi / 2);
     };
     // A run ends in a small bunch of balloons tied to it.
     f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
@@ -171,17 +551,21 @@ std::vector<Family> celebrationFamilies() {
        },
        1.0, 0.35, 0.25, true, Botanical::Drape::Swag, hex("#d9b87a")}));
 
-  // Hearts: hearts of many sizes strung and clustered.
-  T.push_back(botanical(
-      "coeurs", pal({"#d7263d", "#f46197", "#ff9bb3", "#a4133c"}, "#d98aa0", "#f3c6d1", "#4a0d1e", "#ffd6e0"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         heart(cr, x, y, rad * 2.0, r.range(-0.4, 0.4), p.at(size_t(i)));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         Pt q = Pt{x, y} + polar(len * 0.6, a);
-         heart(cr, q.x, q.y, len * 0.45, a + kPi / 2, p.at(size_t(r.irange(1, 2))));
-       },
-       nullptr, 0.7, 0.4, 0.0, false}));
+  // Hearts: a love letter's border. Paper lace along the outer edge, a rose satin ribbon
+  // waving along the band, and hearts of five kinds set along it at their own sizes and
+  // tilts: matte, stitched, open, nested and paper lace, with tiny hearts scattered between.
+  // The main corner holds a cluster of hearts round a big stitched one tied with a bow, the
+  // other large corner two open hearts linked; the small corners a bow with a heart.
+  {
+    Family f;
+    f.prefix = "coeurs";
+    f.pal = pal({"#d7263d", "#f46197", "#ff9bb3", "#a4133c"}, "#d98aa0", "#f3c6d1", "#4a0d1e", "#ffd6e0");
+    f.depth = 0.13;
+    f.shadow = 0.3;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { heartRun(F, s, r); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { heartCorner(F, a, r); };
+    T.push_back(f);
+  }
 
   // Hot-air balloons: a bank of sunlit clouds along the edge, balloons of every size
   // drifting over it, the far ones small and paler.
@@ -253,16 +637,40 @@ std::vector<Family> celebrationFamilies() {
     f.seg = [inStrip](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double len = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
-      for (int k = 0; k < 2; ++k) {
-        auto pts = F.sideLine(s, F.D * (k ? 0.62 : 0.3), r, F.D * 0.12);
-        serpentine(cr, pts, F.D * 0.1, F.D * r.range(0.32, 0.4), std::max(1.5, F.D * 0.04), F.pal.at(size_t(r.irange(0, 5))));
+      // Short paper streamers thrown in arcs along the band, each with its own start and end:
+      // most flat and twisting, some curled tight, with calm band between them.
+      {
+        Rng sr = r.sub("streamers");
+        double u = len * sr.range(0.0, 0.1);
+        while (u < len) {
+          double piece = F.D * sr.range(1.2, 2.4);
+          double t0 = u / len, t1 = std::min(1.0, (u + piece) / len);
+          double v0 = F.D * sr.range(0.2, 0.7), v1 = F.D * sr.range(0.2, 0.7), bulge = F.D * sr.range(-0.35, 0.35);
+          std::vector<Pt> arc;
+          for (int i = 0; i <= 16; ++i) {
+            double t = i / 16.0;
+            double v = std::clamp(v0 + (v1 - v0) * t + bulge * 4 * t * (1 - t), F.D * 0.1, F.D * 0.88);
+            arc.push_back(inStrip(F, s, t0 + (t1 - t0) * t, v));
+          }
+          Col c = F.pal.at(size_t(sr.irange(0, 5)));
+          if (sr.chance(0.7)) twistStreamer(cr, arc, F.D * sr.range(0.09, 0.14), F.D * sr.range(0.5, 0.9), sr.range(0, kPi), c);
+          else serpentine(cr, arc, F.D * sr.range(0.06, 0.12), F.D * sr.range(0.22, 0.45), std::max(1.4, F.D * sr.range(0.03, 0.05)), c);
+          u += piece + F.D * sr.range(0.5, 1.6);
+        }
       }
-      int n = int(len / F.D * 34);
+      // Confetti thickest at the outer edge, thinning out towards the photo, a few larger
+      // stars catching the eye.
+      int n = int(len / F.D * 12);
       for (int i = 0; i < n; ++i) {
-        double in = F.D * (0.04 + 0.84 * std::pow(r.uni(), 1.4));
+        double in = F.D * (0.03 + 0.8 * std::pow(r.uni(), 2.2));
         Pt p = inStrip(F, s, r.uni(), in);
-        double sz = F.D * r.range(0.1, 0.19) * (1.1 - 0.4 * in / F.D);
+        double sz = F.D * r.range(0.1, 0.2) * (1.15 - 0.45 * in / F.D);
         confettiShape(cr, r, p.x, p.y, sz, F.pal.at(size_t(r.irange(0, 5))));
+      }
+      int stars = int(len / F.D * 0.6);
+      for (int i = 0; i < stars; ++i) {
+        Pt p = inStrip(F, s, r.uni(), F.D * r.range(0.15, 0.6));
+        star(cr, p.x, p.y, F.D * r.range(0.1, 0.17), 5, 0.45, r.range(0, 1), F.pal.at(1));
       }
     };
     // A run that stops: its streamers end in a curl, a last handful of confetti round it.
@@ -290,10 +698,28 @@ std::vector<Family> celebrationFamilies() {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
       if (a.role == Role::Corner) {
         double bis = (a.a0 + a.a1) / 2;
-        Pt c = Pt{a.x, a.y} + polar(S * 0.22, bis);
-        burst(F, r, c, a.a0 + 0.05, a.a1 - 0.05, S * 0.75, a.main ? 34 : 22);
-        // The popper points into the corner's bisector, its mouth towards the burst.
-        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.34 : 0.26), bis - kPi / 4 - kPi / 2);
+        // The popper sits in the corner, its mouth along the bisector; its streamers fan out
+        // along the two edges as twisting arcs, confetti thinning out along them.
+        Pt c = Pt{a.x, a.y} + polar(S * 0.2, bis);
+        Pt mouth = c + polar(S * 0.14, bis);
+        int rays = a.main ? 7 : 5;
+        for (int i = 0; i < rays; ++i) {
+          bool first = i % 2 == 0;
+          double ang = first ? a.a0 + 0.04 + 0.1 * (i / 2) : a.a1 - 0.04 - 0.1 * (i / 2);
+          double reach = S * r.range(0.55, 0.85), bend = (first ? 1 : -1) * r.range(-0.06, 0.1);
+          std::vector<Pt> arc;
+          for (int k = 0; k <= 14; ++k) {
+            double t = k / 14.0;
+            arc.push_back(mouth + polar(reach * t, ang + bend * t));
+          }
+          twistStreamer(F.cr, arc, F.D * r.range(0.09, 0.13), F.D * r.range(0.5, 0.8), r.range(0, kPi), F.pal.at(size_t(i)));
+          for (int k = 0; k < 5; ++k) {
+            double t = std::pow(r.uni(), 1.6);
+            Pt p = mouth + polar(reach * (0.15 + 0.95 * t), ang + bend * t + r.range(-0.2, 0.2));
+            confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.1, 0.17) * (1.2 - 0.6 * t), F.pal.at(size_t(r.irange(0, 5))));
+          }
+        }
+        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.44 : 0.34), bis + kPi / 4);
       } else {
         double dir = a.role == Role::Crown ? 1 : -1;
         Pt c{a.x, a.y + dir * F.D * 0.5};
@@ -315,37 +741,18 @@ std::vector<Family> celebrationFamilies() {
     T.push_back(f);
   }
 
-  // Ceremony ribbons: satin ribbons along the edges, bows at the corners.
+  // Ceremony ribbons: a wide satin ribbon laid round the photo as on a wedding gift, ivory
+  // with a champagne sheen, fine gold edges and a woven grain, folded on each corner's
+  // diagonal with a crease; where a run stops it is cut in a swallowtail. The corners hold
+  // satin bows with long tails, dusty rose in the main corner answered by an ivory one,
+  // pleated rosettes in the small corners. Classique weights its top left.
   {
     Family f;
     f.prefix = "rubans";
-    // A ribbon ends tied in a bow.
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double, Rng& r) {
-      ribbonBow(F.cr, at.x, at.y, F.D * 0.5, 0, F.pal.at(r.chance(0.5) ? 3 : 0));
-    };
-    f.pal = pal({"#e8a4bc", "#c9a45c", "#f5e6ea", "#d27a98"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
-    f.depth = 0.11;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      auto pts = F.sideLine(s, F.D * 0.4, r, F.D * 0.15);
-      for (int k = 0; k < 2; ++k) {
-        std::vector<Pt> p2;
-        double off = (k ? 1 : -1) * F.D * 0.06;
-        Pt n = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
-        for (size_t i = 0; i < pts.size(); ++i) p2.push_back(pts[i] + n * (off * std::sin(i * 0.8 + k * 1.5)));
-        // Satin: a dark edge, the ribbon, then a bright sheen along its middle.
-        Col rc = k ? F.pal.at(1) : F.pal.at(3);
-        double wd = F.D * (k ? 0.14 : 0.26);
-        vinePath(cr, p2, wd * 1.12, darken(rc, 0.3));
-        vinePath(cr, p2, wd, rc);
-        vinePath(cr, p2, wd * 0.45, lighten(rc, 0.25));
-        vinePath(cr, p2, wd * 0.15, lighten(rc, 0.6));
-      }
-    };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.2);
-      ribbonBow(F.cr, c.x, c.y, a.size * (a.main ? 0.55 : 0.4), 0, F.pal.at(r.chance(0.3) ? 3 : 0));
-    };
+    f.pal = pal({"#d9a3b0", "#c9a45c", "#efe2cc", "#b8707f"}, "#9ab39a", "#c9a45c", "#4a2a33", "#fff0f4");
+    f.depth = 0.12;
+    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { ceremonyRibbon(F, s, r); };
+    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { ceremonyCorner(F, a, r); };
     T.push_back(f);
   }
 

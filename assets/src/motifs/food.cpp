@@ -1,4 +1,4 @@
-// Food: citrus slices and macarons.
+// Food: citrus slices, the bistro cup, the croissant, the cupcake and whole citrus.
 #include "motifs.h"
 
 #include <algorithm>
@@ -20,29 +20,6 @@ void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col fles
     fillRadial(cr, flesh, cx, cy, r * 0.85, 0.25, 0.1);
     cairo_fill(cr);
   }
-}
-
-void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill) {
-  Placed local(cr, cx, cy, angle);
-  for (int s = -1; s <= 1; s += 2) {
-    cairo_save(cr);
-    cairo_translate(cr, 0, s * r * 0.28);
-    cairo_scale(cr, 1, 0.42);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    cairo_restore(cr);
-    fillRadial(cr, c, 0, s * r * 0.3, r, 0.3, 0.2);
-    cairo_fill(cr);
-  }
-  cairo_rectangle(cr, -r * 0.92, -r * 0.1, r * 1.84, r * 0.2);
-  setCol(cr, fill);
-  cairo_fill(cr);
-  // The ruffled "foot".
-  for (int s = -1; s <= 1; s += 2)
-    for (int i = -8; i <= 8; ++i) {
-      cairo_arc(cr, i * r * 0.11, s * r * 0.12, r * 0.06, 0, 2 * kPi);
-      setCol(cr, darken(c, 0.08));
-      cairo_fill(cr);
-    }
 }
 
 void bistroCup(cairo_t* cr, double cx, double cy, double s, bool steam) {

@@ -156,10 +156,19 @@ void robin(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 // A stag of the mountain woods, drawn the same way.
 void deer(cairo_t* cr, Rng& rng, double x, double ground, double h, bool faceLeft, Col c);
 
-// Sport: a ball of `kind` 0 football, 1 basketball, 2 tennis, radius r; a trophy and a
+// Sport: a ball of `kind` 0 football, 1 basketball, 2 tennis, 3 volleyball, radius r; a trophy and a
 // medal on its ribbon, `s` their height.
 void sportBall(cairo_t* cr, double cx, double cy, double r, double angle, int kind);
 void trophy(cairo_t* cr, double cx, double cy, double s);
+// A rugby ball `len` long along `angle`; a corner flag on its post, `h` tall, standing at
+// (x, y) and leaning by `lean`.
+void rugbyBall(cairo_t* cr, double cx, double cy, double len, double angle);
+void cornerFlag(cairo_t* cr, double x, double y, double h, double lean, Col a, Col b);
+// A tennis racket `len` long, head up at angle 0; a goal `w` × `h` standing on `base`; three
+// strokes trailing behind a ball of radius r moving along `dir`.
+void tennisRacket(cairo_t* cr, double cx, double cy, double len, double angle, Col frame);
+void goalNet(cairo_t* cr, double cx, double base, double w, double h);
+void motionLines(cairo_t* cr, double cx, double cy, double r, double dir, Col c);
 void medal(cairo_t* cr, double cx, double cy, double s, double angle, Col ribbon);
 
 // Food: a bistro cup on its saucer, a croissant, a cupcake, a whole lemon or orange with a
@@ -168,6 +177,17 @@ void bistroCup(cairo_t* cr, double cx, double cy, double s, bool steam);
 void croissant(cairo_t* cr, double cx, double cy, double s, double angle);
 void cupcake(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col frosting, Col wrapper);
 void wholeCitrus(cairo_t* cr, double cx, double cy, double r, double angle, Col skin, Col leafC);
+// The pastry shop: a macaron of radius r in `pose` 0 side on, 1 tipped towards the eye, 2
+// from above; a strawberry tartlet and a meringue kiss `s` across, an éclair `len` long, a
+// pair of cherries `s` tall, a two-tier cake stand `s` tall on `base`; a strip of paper lace
+// `depth` deep along +x from (x, y), its scallops towards +y when `downward`.
+void macaronPose(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col filling, int pose);
+void tartlet(cairo_t* cr, Rng& rng, double cx, double cy, double s);
+void eclair(cairo_t* cr, double cx, double cy, double len, double angle, Col glaze);
+void meringueKiss(cairo_t* cr, double cx, double cy, double s, Col c);
+void cherryPair(cairo_t* cr, double cx, double cy, double s, double angle);
+void cakeStand(cairo_t* cr, double cx, double base, double s, Col plate);
+void doilyEdge(cairo_t* cr, double x, double y, double len, double depth, bool downward, Col paper, Col under);
 
 // Woodland creatures, `s` their size: a hedgehog and a sitting fox (facing right unless
 // `faceLeft`), a ladybird and a bee (turned by `angle`), a perching owl.
@@ -189,11 +209,16 @@ void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, boo
 
 // Creatures and objects
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
-void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded = true);
+// A heart `s` across drawn flat, of `kind` 0 matte, 1 stitched, 2 open, 3 nested, 4 paper lace.
+void valentineHeart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, int kind);
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
+// A bunch of n balloons tied at `knot`, fanned over `spread` radians round the direction `up`,
+// about r in radius on strings about `len` long, coloured from `colours` starting at `first`.
+void balloonBunch(cairo_t* cr, Rng& rng, Pt knot, double up, double spread, int n, double r, double len,
+                  const std::vector<Col>& colours, int first);
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
@@ -208,15 +233,28 @@ void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col flesh);
-void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill);
-void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind);
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
-// Instruments, `s` their length, turned by `angle` (0: the violin and guitar stand with the
-// neck up, the trumpet lies with its bell to the right).
+// Instruments, `s` their length, turned by `angle` (0: the violin stands with the neck up,
+// the trumpet lies with its bell to the right).
 void violin(cairo_t* cr, double cx, double cy, double s, double angle);
-void guitar(cairo_t* cr, double cx, double cy, double s, double angle);
 void trumpet(cairo_t* cr, double cx, double cy, double s, double angle);
+// A flute or a clarinet `s` long, lying along `angle`.
+void woodwind(cairo_t* cr, double cx, double cy, double s, double angle, bool clarinet);
+// Engraved music in a staff's own frame: x along the staff from 0 to `len`, the five lines
+// at y = -2 sp .. 2 sp (drawn by the caller), `sp` apart; a clef at its start and a final
+// double bar at its end when asked.
+void staffMusic(cairo_t* cr, Rng& rng, double len, double sp, Col ink, Col paper, bool clef, bool finalBar);
+// A loose page of a score, w × h, turned by `angle`, one corner curling.
+void scorePage(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
+// A violin bow `s` long, the frog at the left at angle 0.
+void violinBow(cairo_t* cr, double cx, double cy, double s, double angle);
+// A gold-rimmed roundel of radius r with a clef in it.
+void scoreMedallion(cairo_t* cr, double cx, double cy, double r, Col paper, Col ink, Col gold, Col accent);
 void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c);
+// A satin bow `s` wide with long swallow-tailed tails hanging below it; a rosette of pleated
+// ribbon of radius r round a covered button.
+void satinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
+void pleatedRosette(cairo_t* cr, double cx, double cy, double r, Col c, Col centre);
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);
@@ -248,6 +286,9 @@ void partyPopper(cairo_t* cr, Rng& rng, double cx, double cy, double s, double a
 void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 // A paper streamer curling in loops along a path, `amp` the size of its loops.
 void serpentine(cairo_t* cr, const std::vector<Pt>& path, double amp, double period, double width, Col c);
+// A flat paper streamer `width` wide along a path, twisting every `twist` of its length so that
+// it narrows and shows its lighter and darker faces in turn.
+void twistStreamer(cairo_t* cr, const std::vector<Pt>& path, double width, double twist, double phase, Col c);
 void pampas(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void lantern(cairo_t* cr, double cx, double cy, double s, Col metal, Col glow);
 
@@ -340,9 +381,26 @@ void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, d
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
 void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
-void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b);
 // A wrought-iron balustrade along a strip: two rails, bars and pairs of C-scrolls between
 // them; `side` as for laceBand (0 top, 1 right, 2 bottom, 3 left), the outer rail at the edge.
 void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron);
+// The end post of that balustrade at its start (local x = 0) or its end, with a scroll
+// curling from it back to the frame's edge (a long one for soft corners).
+void railingEnd(cairo_t* cr, double x, double y, double w, double h, int side, bool atEnd, Col iron, bool longScroll);
+
+// The Parisian café: an awning w × h whose stripes shorten over `taperStart` and `taperEnd`
+// stripes at finished ends (0: it runs on into a corner); a street lamp `s` tall hanging by
+// its ring at (x, y); a bracket arm `len` long out from (x, y) (`dir` +1 rightwards); a
+// bistro table `s` across with its top at topY; the Eiffel tower `h` tall on `base`; a pot
+// of geraniums `s` tall; an ivy leaf `s` long along `angle`; a square iron post `h` tall
+// standing on `base`.
+void cafeAwning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b, int taperStart, int taperEnd);
+void cafeLamp(cairo_t* cr, double x, double y, double s, Col iron, Col glow);
+void lampBracket(cairo_t* cr, double x, double y, double len, double dir, Col iron);
+void bistroTable(cairo_t* cr, double cx, double topY, double s, Col iron);
+void eiffelTower(cairo_t* cr, double x, double base, double h, Col c);
+void geraniumPot(cairo_t* cr, Rng& rng, double x, double base, double s, Col bloom, Col leafC);
+void ivyLeaf(cairo_t* cr, double x, double y, double s, double angle, Col c);
+void cornerPost(cairo_t* cr, double x, double base, double h, Col iron);
 
 }  // namespace art

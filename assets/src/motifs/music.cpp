@@ -1,44 +1,9 @@
-// Music: notes and the treble clef.
+// Music: the treble clef and the instruments.
 #include "motifs.h"
 
 #include <algorithm>
 
 namespace art {
-
-void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind) {
-  Placed local(cr, x, y, angle);
-  setCol(cr, c);
-  auto head = [&](double hx, double hy) {
-    {
-      Placed local(cr, hx, hy, -0.4);
-      cairo_scale(cr, 1.3, 0.9);
-      cairo_arc(cr, 0, 0, s * 0.22, 0, 2 * kPi);
-    }
-    cairo_fill(cr);
-  };
-  cairo_set_line_width(cr, s * 0.07);
-  if (kind == 0) {  // quaver
-    head(0, 0);
-    cairo_move_to(cr, s * 0.25, -s * 0.05);
-    cairo_line_to(cr, s * 0.25, -s * 1.0);
-    cairo_curve_to(cr, s * 0.35, -s * 0.7, s * 0.75, -s * 0.65, s * 0.6, -s * 0.25);
-    cairo_stroke(cr);
-  } else {  // pair of beamed quavers
-    head(0, 0);
-    head(s * 0.7, -s * 0.15);
-    cairo_move_to(cr, s * 0.25, -s * 0.05);
-    cairo_line_to(cr, s * 0.25, -s * 1.0);
-    cairo_move_to(cr, s * 0.95, -s * 0.2);
-    cairo_line_to(cr, s * 0.95, -s * 1.15);
-    cairo_stroke(cr);
-    cairo_move_to(cr, s * 0.22, -s * 1.0);
-    cairo_line_to(cr, s * 0.98, -s * 1.15);
-    cairo_line_to(cr, s * 0.98, -s * 0.98);
-    cairo_line_to(cr, s * 0.22, -s * 0.83);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
-}
 
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c) {
   cairo_save(cr);
@@ -96,13 +61,25 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
   cairo_close_path(cr);
   setCol(cr, hex("#8a4a1c"));
   cairo_fill(cr);
-  cairo_arc(cr, 0, -0.62, 0.035, 0, 2 * kPi);
+  // The pegbox and the scroll curling over it.
+  cairo_move_to(cr, -0.03, -0.56);
+  cairo_line_to(cr, -0.035, -0.62);
+  cairo_line_to(cr, 0.035, -0.62);
+  cairo_line_to(cr, 0.03, -0.56);
+  cairo_close_path(cr);
+  setCol(cr, hex("#7a3a14"));
+  cairo_fill(cr);
+  cairo_arc(cr, 0, -0.645, 0.042, 0, 2 * kPi);
   setCol(cr, hex("#7a3a14"));
   cairo_fill_preserve(cr);
   setCol(cr, hex("#3a1a08"));
   cairo_set_line_width(cr, 0.008);
   cairo_stroke(cr);
-  cairo_arc(cr, 0.005, -0.62, 0.015, 0, 2 * kPi);
+  cairo_move_to(cr, 0.03, -0.645);
+  for (int i = 0; i < 18; ++i) {
+    double a = i * 0.55, rr = 0.03 * std::pow(0.9, i);
+    cairo_line_to(cr, std::cos(a) * rr, -0.645 + std::sin(a) * rr);
+  }
   cairo_stroke(cr);
   for (int k = 0; k < 2; ++k)
     for (int sd = -1; sd <= 1; sd += 2) {
@@ -112,12 +89,34 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
   cairo_set_line_width(cr, 0.016);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  smoothClosedPath(cr, mirrored({{0, -0.3}, {0.1, -0.29}, {0.16, -0.22}, {0.15, -0.12}, {0.095, -0.06}, {0.095, 0.03},
-                                 {0.17, 0.1}, {0.2, 0.2}, {0.14, 0.285}, {0, 0.3}}));
+  const auto body = mirrored({{0, -0.3}, {0.1, -0.29}, {0.16, -0.22}, {0.15, -0.12}, {0.095, -0.06}, {0.095, 0.03},
+                              {0.17, 0.1}, {0.2, 0.2}, {0.14, 0.285}, {0, 0.3}});
+  smoothClosedPath(cr, body);
   woodFill(cr, hex("#d8832f"), hex("#6e2a0c"), 0.22);
   setCol(cr, hex("#3a1406"));
   cairo_set_line_width(cr, 0.012);
   cairo_stroke(cr);
+  // The purfling just inside the edge, and the varnish catching the light on the upper bout.
+  {
+    std::vector<Pt> in;
+    for (auto p : body) in.push_back({p.x * 0.9, p.y * 0.93});
+    smoothClosedPath(cr, in);
+    setCol(cr, hex("#2a0e04"), 0.7);
+    cairo_set_line_width(cr, 0.005);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -0.07, -0.17);
+    cairo_rotate(cr, -0.5);
+    cairo_scale(cr, 0.05, 0.11);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(-0.07, -0.17, 0.0, -0.07, -0.17, 0.11);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.8, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.8, 0.0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
   // The fingerboard over the body, the f-holes, bridge, tailpiece and strings.
   cairo_move_to(cr, -0.024, -0.5);
   cairo_line_to(cr, -0.032, 0.02);
@@ -138,6 +137,15 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
   setCol(cr, hex("#e8d2a0"));
   cairo_set_line_width(cr, 0.014);
   cairo_stroke(cr);
+  // The chin rest over the lower bout, to one side of the tailpiece.
+  cairo_save(cr);
+  cairo_translate(cr, -0.08, 0.25);
+  cairo_rotate(cr, 0.3);
+  cairo_scale(cr, 1, 0.55);
+  cairo_arc(cr, 0, 0, 0.06, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, hex("#1c1410"));
+  cairo_fill(cr);
   cairo_move_to(cr, -0.03, 0.13);
   cairo_line_to(cr, -0.02, 0.27);
   cairo_line_to(cr, 0.02, 0.27);
@@ -155,55 +163,76 @@ void violin(cairo_t* cr, double cx, double cy, double s, double angle) {
   cairo_stroke(cr);
 }
 
-void guitar(cairo_t* cr, double cx, double cy, double s, double angle) {
+void woodwind(cairo_t* cr, double cx, double cy, double s, double angle, bool clarinet) {
+  // Lying along +x at angle 0: a silver flute with its lip plate and key cups, or a black
+  // clarinet with its mouthpiece, silver rings and keys and a flared bell.
   Placed local(cr, cx, cy, angle);
   cairo_scale(cr, s, s);
-  // The neck with its frets and the headstock.
-  cairo_rectangle(cr, -0.028, -0.64, 0.056, 0.5);
-  setCol(cr, hex("#3a2414"));
-  cairo_fill(cr);
-  for (int k = 0; k < 9; ++k) {
-    double y = -0.6 + k * 0.05;
-    cairo_move_to(cr, -0.028, y);
-    cairo_line_to(cr, 0.028, y);
-  }
-  setCol(cr, hex("#d8d0c0"));
-  cairo_set_line_width(cr, 0.006);
-  cairo_stroke(cr);
-  smoothClosedPath(cr, {{-0.035, -0.63}, {-0.05, -0.72}, {-0.03, -0.78}, {0.03, -0.78}, {0.05, -0.72}, {0.035, -0.63}});
-  setCol(cr, hex("#2a1a0e"));
-  cairo_fill(cr);
-  for (int k = 0; k < 3; ++k)
-    for (int sd = -1; sd <= 1; sd += 2) {
-      cairo_arc(cr, sd * 0.062, -0.66 - k * 0.04, 0.012, 0, 2 * kPi);
-      setCol(cr, hex("#d9c27a"));
+  const double r = clarinet ? 0.036 : 0.03;
+  Col body = clarinet ? hex("#1e1a1c") : hex("#c9ccd2"), lit = clarinet ? hex("#6a6468") : hex("#f6f8fb"),
+      deep = clarinet ? hex("#050405") : hex("#7b808a");
+  auto tube = [&](double x0, double x1, double r0, double r1) {
+    cairo_move_to(cr, x0, -r0);
+    cairo_line_to(cr, x1, -r1);
+    cairo_line_to(cr, x1, r1);
+    cairo_line_to(cr, x0, r0);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -std::max(r0, r1), 0, std::max(r0, r1));
+    cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.3, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.6, body.r, body.g, body.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  };
+  if (clarinet) {
+    tube(-0.5, -0.42, r * 0.6, r * 0.9);
+    tube(-0.42, 0.36, r, r);
+    tube(0.36, 0.5, r, r * 2.6);
+    for (double x : {-0.42, -0.3, 0.0, 0.36}) {
+      cairo_rectangle(cr, x - 0.008, -r * 1.15, 0.016, r * 2.3);
+      setCol(cr, hex("#d9dce2"));
       cairo_fill(cr);
     }
-  smoothClosedPath(cr, mirrored({{0, -0.2}, {0.12, -0.19}, {0.19, -0.12}, {0.17, -0.03}, {0.14, 0.02}, {0.2, 0.1},
-                                 {0.26, 0.2}, {0.22, 0.31}, {0.1, 0.36}, {0, 0.365}}));
-  woodFill(cr, hex("#f0b865"), hex("#9a5a1e"), 0.28);
-  setCol(cr, hex("#4a2a10"));
-  cairo_set_line_width(cr, 0.014);
-  cairo_stroke(cr);
-  // The sound hole ringed with a rosette, the bridge and the strings.
-  cairo_arc(cr, 0, 0.02, 0.075, 0, 2 * kPi);
-  setCol(cr, hex("#6a3a14"));
-  cairo_set_line_width(cr, 0.02);
-  cairo_stroke(cr);
-  cairo_arc(cr, 0, 0.02, 0.06, 0, 2 * kPi);
-  setCol(cr, hex("#1a0e06"));
-  cairo_fill(cr);
-  cairo_rectangle(cr, -0.08, 0.21, 0.16, 0.03);
-  setCol(cr, hex("#3a2414"));
-  cairo_fill(cr);
-  for (int k = 0; k < 6; ++k) {
-    double x = -0.022 + k * 0.0088;
-    cairo_move_to(cr, x, -0.63);
-    cairo_line_to(cr, x * 1.6, 0.225);
+  } else {
+    tube(-0.5, 0.5, r, r);
+    for (double x : {-0.3, 0.12}) {
+      cairo_rectangle(cr, x - 0.006, -r * 1.1, 0.012, r * 2.2);
+      setCol(cr, hex("#8a8f98"));
+      cairo_fill(cr);
+    }
+    // The lip plate near the closed end.
+    cairo_save(cr);
+    cairo_translate(cr, -0.4, -r * 0.2);
+    cairo_scale(cr, 1.6, 1);
+    cairo_arc(cr, 0, 0, r * 0.75, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, hex("#eef0f4"));
+    cairo_fill_preserve(cr);
+    setCol(cr, deep);
+    cairo_set_line_width(cr, 0.003);
+    cairo_stroke(cr);
+    cairo_arc(cr, -0.4, -r * 0.2, r * 0.3, 0, 2 * kPi);
+    setCol(cr, hex("#2a2c30"));
+    cairo_fill(cr);
   }
-  setCol(cr, hex("#f4ecd8"), 0.85);
-  cairo_set_line_width(cr, 0.003);
+  // Keys: cups and the rod they hang from.
+  cairo_move_to(cr, -0.26, -r * 0.9);
+  cairo_line_to(cr, 0.3, -r * 0.9);
+  setCol(cr, hex("#e4e7ec"));
+  cairo_set_line_width(cr, 0.006);
   cairo_stroke(cr);
+  for (int k = 0; k < (clarinet ? 7 : 9); ++k) {
+    double x = -0.22 + k * (clarinet ? 0.075 : 0.06);
+    double kr = r * (clarinet ? (k % 3 == 1 ? 0.35 : 0.55) : 0.7);
+    cairo_arc(cr, x, 0, kr, 0, 2 * kPi);
+    fillRadial(cr, hex("#e8ebf0"), x, 0, kr, 0.5, 0.35);
+    cairo_fill_preserve(cr);
+    setCol(cr, hex("#6a6e76"));
+    cairo_set_line_width(cr, 0.003);
+    cairo_stroke(cr);
+  }
 }
 
 void trumpet(cairo_t* cr, double cx, double cy, double s, double angle) {

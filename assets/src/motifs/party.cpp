@@ -1,31 +1,9 @@
-// Party things: hearts, balloons, bows, pennants, confetti and streamers.
+// Party things: balloons, bows, pennants, confetti and streamers.
 #include "motifs.h"
 
 #include <algorithm>
 
 namespace art {
-
-void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded) {
-  Placed local(cr, cx, cy, angle);
-  cairo_move_to(cr, 0, s * 0.35);
-  cairo_curve_to(cr, -s * 0.1, s * 0.25, -s * 0.55, -s * 0.05, -s * 0.5, -s * 0.3);
-  cairo_curve_to(cr, -s * 0.45, -s * 0.6, -s * 0.08, -s * 0.62, 0, -s * 0.3);
-  cairo_curve_to(cr, s * 0.08, -s * 0.62, s * 0.45, -s * 0.6, s * 0.5, -s * 0.3);
-  cairo_curve_to(cr, s * 0.55, -s * 0.05, s * 0.1, s * 0.25, 0, s * 0.35);
-  cairo_close_path(cr);
-  if (shaded) fillRadial(cr, c, -s * 0.1, -s * 0.15, s * 0.6, 0.35, 0.3);
-  else setCol(cr, c);
-  cairo_fill(cr);
-  if (shaded) {
-    {
-      Placed local(cr, -s * 0.25, -s * 0.32, -0.6);
-      cairo_scale(cr, 1, 0.5);
-      cairo_arc(cr, 0, 0, s * 0.1, 0, 2 * kPi);
-    }
-    setCol(cr, {1, 1, 1, 1}, 0.55);
-    cairo_fill(cr);
-  }
-}
 
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen) {
   cairo_move_to(cr, cx, cy + r * 1.15);
@@ -51,6 +29,66 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
   }
   setCol(cr, {1, 1, 1, 1}, 0.45);
   cairo_fill(cr);
+}
+
+void balloonBunch(cairo_t* cr, Rng& rng, Pt knot, double up, double spread, int n, double r, double len,
+                  const std::vector<Col>& colours, int first) {
+  struct B {
+    Pt c, neck;
+    double rad, tilt, aspect;
+    Col col;
+  };
+  std::vector<B> bs;
+  for (int i = 0; i < n; ++i) {
+    double t = n > 1 ? double(i) / (n - 1) - 0.5 : 0;
+    double ang = up + spread * t + rng.range(-0.12, 0.12);
+    double L = len * rng.range(0.72, 1.1), rad = r * rng.range(0.78, 1.15);
+    double aspect = rng.chance(0.25) ? 1.0 : rng.range(1.1, 1.3);
+    Pt neck = knot + polar(L, ang);
+    bs.push_back({neck + polar(rad * aspect * 1.1, ang), neck, rad, ang + kPi / 2, aspect, colours[size_t(first + i) % colours.size()]});
+  }
+  // The strings first, gathered at the knot, each with a slight sway.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto& b : bs) {
+    Pt m = (knot + b.neck) * 0.5 + polar(b.rad * rng.range(-0.5, 0.5), b.tilt);
+    cairo_move_to(cr, knot.x, knot.y);
+    cairo_curve_to(cr, m.x, m.y, m.x, m.y, b.neck.x, b.neck.y);
+  }
+  setCol(cr, hex("#8a7f77"));
+  cairo_set_line_width(cr, std::max(0.8, r * 0.035));
+  cairo_stroke(cr);
+  // A curl of ribbon at the knot.
+  cairo_move_to(cr, knot.x, knot.y);
+  for (int i = 1; i <= 16; ++i) {
+    double t = i / 16.0;
+    Pt q = knot + polar(r * 0.5 * t, up + kPi) + polar(r * 0.18 * std::sin(t * 3 * kPi), up + kPi / 2);
+    cairo_line_to(cr, q.x, q.y);
+  }
+  setCol(cr, colours[size_t(first) % colours.size()]);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+  cairo_stroke(cr);
+  // The balloons, each along its own string, oval or round, lit from the upper left.
+  for (auto& b : bs) {
+    Placed local(cr, b.c.x, b.c.y, b.tilt);
+    const double rx = b.rad, ry = b.rad * b.aspect;
+    cairo_move_to(cr, 0, ry * 1.05);
+    cairo_curve_to(cr, -rx * 1.1, ry * 0.55, -rx * 1.0, -ry, 0, -ry);
+    cairo_curve_to(cr, rx * 1.0, -ry, rx * 1.1, ry * 0.55, 0, ry * 1.05);
+    fillRadial(cr, b.col, 0, 0, std::max(rx, ry) * 1.05, 0.35, 0.3);
+    cairo_fill(cr);
+    cairo_move_to(cr, -rx * 0.1, ry * 1.15);
+    cairo_line_to(cr, rx * 0.1, ry * 1.15);
+    cairo_line_to(cr, 0, ry * 1.0);
+    setCol(cr, darken(b.col, 0.2));
+    cairo_fill(cr);
+    {
+      Placed hl(cr, -rx * 0.4, -ry * 0.45, -0.5);
+      cairo_scale(cr, 0.5, 1);
+      cairo_arc(cr, 0, 0, rx * 0.25, 0, 2 * kPi);
+    }
+    setCol(cr, {1, 1, 1, 1}, 0.45);
+    cairo_fill(cr);
+  }
 }
 
 void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c) {
@@ -147,6 +185,40 @@ void confettiShape(cairo_t* cr, Rng& rng, double x, double y, double s, Col c) {
     cairo_stroke_preserve(cr);
     setCol(cr, lit);
     cairo_set_line_width(cr, w * 0.45);
+    cairo_stroke(cr);
+  }
+}
+
+void twistStreamer(cairo_t* cr, const std::vector<Pt>& path, double width, double twist, double phase, Col c) {
+  // Walk the path; the strip's width follows |cos| of its turn, its lit face and its back
+  // showing in turn.
+  std::vector<Pt> p, n;
+  std::vector<double> ph;
+  double dist = 0;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    Pt a = path[i], b = path[i + 1];
+    double seg = std::hypot(b.x - a.x, b.y - a.y);
+    if (seg <= 0) continue;
+    Pt t = (b - a) * (1.0 / seg);
+    for (double d = 0; d < seg; d += width * 0.35) {
+      p.push_back(a + t * d);
+      n.push_back({-t.y, t.x});
+      ph.push_back(phase + (dist + d) / twist * 2 * kPi);
+    }
+    dist += seg;
+  }
+  const Col lit = lighten(c, 0.22), dim = darken(c, 0.25);
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    double h0 = width * 0.5 * (0.12 + 0.88 * std::abs(std::cos(ph[i]))), h1 = width * 0.5 * (0.12 + 0.88 * std::abs(std::cos(ph[i + 1])));
+    Pt a0 = p[i] + n[i] * h0, a1 = p[i] - n[i] * h0, b0 = p[i + 1] + n[i + 1] * h1, b1 = p[i + 1] - n[i + 1] * h1;
+    cairo_move_to(cr, a0.x, a0.y);
+    cairo_line_to(cr, b0.x, b0.y);
+    cairo_line_to(cr, b1.x, b1.y);
+    cairo_line_to(cr, a1.x, a1.y);
+    cairo_close_path(cr);
+    setCol(cr, std::cos(ph[i]) > 0 ? lit : dim);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
   }
 }

@@ -498,24 +498,6 @@ void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int
   cairo_restore(cr);
 }
 
-void awning(cairo_t* cr, double x, double y, double w, double h, Col a, Col b) {
-  int n = std::max(4, int(w / (h * 0.45)));
-  double sw = w / n;
-  for (int i = 0; i < n; ++i) {
-    double sx = x + i * sw;
-    cairo_move_to(cr, sx, y);
-    cairo_line_to(cr, sx + sw, y);
-    cairo_line_to(cr, sx + sw, y + h * 0.78);
-    cairo_arc(cr, sx + sw / 2, y + h * 0.78, sw / 2, 0, kPi);
-    cairo_close_path(cr);
-    fillLinear(cr, (i % 2) ? a : b, darken((i % 2) ? a : b, 0.18), 0, y, 0, y + h);
-    cairo_fill(cr);
-  }
-  cairo_rectangle(cr, x, y, w, h * 0.12);
-  setCol(cr, darken(a, 0.3));
-  cairo_fill(cr);
-}
-
 void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron) {
   cairo_save(cr);
   // A local frame where the strip runs along +x and its inner edge is at +y.
