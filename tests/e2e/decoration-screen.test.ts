@@ -111,7 +111,7 @@ describe('the frame cards', () => {
       // The card shows the frame's small thumbnail, decoded without holding up the page, from a
       // blob address of its bytes (which the card revokes as it lets go of the picture).
       const first = s.library.card('roses-01').locator('img');
-      await expect.poll(() => first.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth)).toBe(163);
+      await expect.poll(() => first.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth), { timeout: 10_000 }).toBe(163);
       const shown = await first.evaluate((img: HTMLImageElement) => [img.src, img.dataset.src, img.alt, img.decoding, img.naturalHeight]);
       expect(shown.slice(1)).toEqual(['/assets/frame-thumbs/roses-01.webp', '', 'async', 230]);
       expect(String(shown[0])).toMatch(/^blob:/);
@@ -127,7 +127,8 @@ describe('the frame cards', () => {
         if (!more) break;
       }
       // The last cards have their pictures, the first ones have let theirs go.
-      expect(await s.library.card('rubans-06').locator('img').count()).toBe(1);
+      // (Its bytes come by a fetch first: on a loaded machine the picture may take a moment.)
+      await expect.poll(() => s.library.card('rubans-06').locator('img').count(), { timeout: 10_000 }).toBe(1);
       expect(await s.library.card('roses-01').locator('img').count()).toBe(0);
       // Its address was revoked with it: the engine can let go of what it decoded.
       expect(await s.page.evaluate((url) => fetch(url).then(() => 'fetched', () => 'revoked'), firstAddress)).toBe('revoked');

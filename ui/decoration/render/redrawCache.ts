@@ -168,12 +168,22 @@ export class RedrawCache {
     this.scaledUsed.clear();
   }
 
-  /** Forgets the copies of items that were not drawn this time (removed, or not ready). */
+  /**
+   * Forgets the copies of items that were not drawn this time (removed, or not ready), and gives
+   * their pixels back at once: a photo's copy under a drag is megabytes, left to the collector
+   * a drag's copy stayed long after it (a dozen at once seen after quick drags).
+   */
   endDrawing(): void {
-    for (const map of [this.placed, this.erased, this.scaled] as Map<string, unknown>[]) {
-      for (const key of map.keys()) if (!this.seen.has(key)) map.delete(key);
+    const forget = (map: Map<string, Made>, key: string) => {
+      const { surface } = map.get(key)!;
+      map.delete(key);
+      surface.width = 0;
+      surface.height = 0;
+    };
+    for (const map of [this.placed, this.erased, this.scaled] as Map<string, Made>[]) {
+      for (const key of map.keys()) if (!this.seen.has(key)) forget(map, key);
     }
-    for (const key of this.scaled.keys()) if (!this.scaledUsed.has(key)) this.scaled.delete(key);
+    for (const key of this.scaled.keys()) if (!this.scaledUsed.has(key)) forget(this.scaled, key);
   }
 
   /** A key per item drawn; a repeated id (possible in older files) gets one of its own. */
