@@ -123,6 +123,13 @@ function unionArea(a: PixelArea | null, b: PixelArea): PixelArea {
   return a ? { x0: Math.min(a.x0, b.x0), y0: Math.min(a.y0, b.y0), x1: Math.max(a.x1, b.x1), y1: Math.max(a.y1, b.y1) } : b;
 }
 
+/** A copy replaced by one of another size gives its pixels back now, not at the next collection. */
+function letGoUnlessKept(old: Made, made: Made): void {
+  if (old.surface === made.surface) return;
+  old.surface.width = 0;
+  old.surface.height = 0;
+}
+
 export class RedrawCache {
   private frames?: FrameEntry;
   /** Each layer alone at its place in the stack, so a change of one layer redraws that one only. */
@@ -474,6 +481,7 @@ export class RedrawCache {
     }
     const made = surfaceOf(entry, width, height);
     if (!made) return null;
+    if (entry) letGoUnlessKept(entry, made);
     made.ctx.drawImage(image, 0, 0, width, height);
     if (erasures.length > 0) cutErasures(made.ctx, width, height, erasures);
     const fresh: ScaledEntry = { src: item.src, image, width, height, erasures: flat, ...made, version: ++this.versions };
@@ -518,6 +526,7 @@ export class RedrawCache {
     if (!entry || !sameKey(entry.key, fullKey)) {
       const made = surfaceOf(entry, x1 - x0, y1 - y0);
       if (!made) return null;
+      if (entry) letGoUnlessKept(entry, made);
       made.ctx.setTransform(t.a, t.b, t.c, t.d, t.e - x0, t.f - y0);
       made.ctx.save();
       paint(made.ctx as CanvasRenderingContext2D);
