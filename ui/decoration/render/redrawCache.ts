@@ -177,8 +177,8 @@ export class RedrawCache {
 
   /**
    * Forgets the copies of items that were not drawn this time (removed, or not ready), and gives
-   * their pixels back at once: a photo's copy under a drag is megabytes, left to the collector
-   * a drag's copy stayed long after it (a dozen at once seen after quick drags).
+   * their pixels back at once: a photo's copy under a drag is megabytes, and left to the
+   * collector such copies stayed long after their drags (a dozen at once after quick drags).
    */
   endDrawing(): void {
     const forget = (map: Map<string, Made>, key: string) => {
