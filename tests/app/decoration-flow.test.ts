@@ -76,11 +76,11 @@ describe('the decoration workspace in the real program', () => {
       'Photo ajustée automatiquement à la page. Glissez-la pour choisir le cadrage.',
     );
 
-    // The first card shows its frame's small embedded thumbnail.
+    // The first card shows its frame's small embedded thumbnail (from a blob address of its bytes).
     await session.waitFor(`(() => {
       const img = document.querySelector('.app .asset-card[data-frame="roses-01"] img');
-      return img && img.complete && new URL(img.src).pathname + ' ' + img.naturalWidth + ' × ' + img.naturalHeight;
-    })() === '/assets/frame-thumbs/roses-01.webp 163 × 230'`);
+      return img && img.complete && img.src.slice(0, 5) + ' ' + img.dataset.src + ' ' + img.naturalWidth + ' × ' + img.naturalHeight;
+    })() === 'blob: /assets/frame-thumbs/roses-01.webp 163 × 230'`);
     await click('.app .asset-card[data-frame="roses-01"]');
     expect(await text('.app .stage-bottom > span:not(.status-dot)')).toBe('Cadre 2 ajouté. Le premier reste à l’extérieur.');
 

@@ -10,7 +10,7 @@
 // later sessions do not pay again.
 // Prints each figure with its ratio; never fails on timing.
 // Run under a display: scripts/with-display.sh node tests/bench/decoration-screen.bench.mjs
-// (KADRELLE_BENCH_ONLY=editing leaves out the frames tab.)
+// (KADRELLE_BENCH_ONLY=editing leaves out the frames tab, KADRELLE_BENCH_ONLY=frames the rest.)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -183,7 +183,9 @@ async function framesTab(withPictures) {
         const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
         Object.defineProperty(HTMLImageElement.prototype, 'src', { set(v) { if (!frames(v)) d.set.call(this, v); }, get() { return d.get.call(this); } });
         const setAttribute = Element.prototype.setAttribute;
-        Element.prototype.setAttribute = function (name, v) { if (!(name === 'src' && frames(v))) setAttribute.call(this, name, v); };`);
+        Element.prototype.setAttribute = function (name, v) { if (!(name === 'src' && frames(v))) setAttribute.call(this, name, v); };
+        const fetch = window.fetch;
+        window.fetch = function (v, ...rest) { return frames(v) ? new Promise(() => {}) : fetch.call(this, v, ...rest); };`);
     }
     // The cards lie below the frame tools: the list is scrolled to them, as a person would.
     await s.execute(`const list = document.querySelector('.app .sidebar');
@@ -237,9 +239,10 @@ async function framesTab(withPictures) {
 
 let status = 0;
 try {
-  const files = photos(10);
-  const app = await start(`edit-${process.pid}`);
-  try {
+  const only = process.env.KADRELLE_BENCH_ONLY;
+  const files = only === 'frames' ? [] : photos(10);
+  const app = only === 'frames' ? null : await start(`edit-${process.pid}`);
+  if (app) try {
     const s = app.session;
     await app.addPhotos(files.slice(0, 1));
     await s.waitFor('document.querySelector(".app .start-hint") === null', 60_000);
@@ -270,7 +273,7 @@ try {
     await app.close();
   }
 
-  if (process.env.KADRELLE_BENCH_ONLY !== 'editing') {
+  if (only !== 'editing') {
     const bare = await framesTab(false);
     const full = await framesTab(true);
     console.log(`decoration/frames tab: first row shown, cards without pictures (anchor) ${ms(bare.firstRow)}; with pictures ${ms(full.firstRow)}  ratio ${(full.firstRow / bare.firstRow).toFixed(2)}x`);

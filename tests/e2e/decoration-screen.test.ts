@@ -108,12 +108,14 @@ describe('the frame cards', () => {
       const list = s.library.root;
       const held = () => list.locator('.asset-thumb img').count();
       await expect.poll(held).toBeGreaterThan(0);
-      // The card shows the frame's small thumbnail, decoded without holding up the page.
+      // The card shows the frame's small thumbnail, decoded without holding up the page, from a
+      // blob address of its bytes (which the card revokes as it lets go of the picture).
       const first = s.library.card('roses-01').locator('img');
-      await expect.poll(() => first.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth)).toBe(163);
-      expect(
-        await first.evaluate((img: HTMLImageElement) => [new URL(img.src).pathname, img.alt, img.decoding, img.naturalHeight]),
-      ).toEqual(['/assets/frame-thumbs/roses-01.webp', '', 'async', 230]);
+      await expect.poll(() => first.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth), { timeout: 10_000 }).toBe(163);
+      const shown = await first.evaluate((img: HTMLImageElement) => [img.src, img.dataset.src, img.alt, img.decoding, img.naturalHeight]);
+      expect(shown.slice(1)).toEqual(['/assets/frame-thumbs/roses-01.webp', '', 'async', 230]);
+      expect(String(shown[0])).toMatch(/^blob:/);
+      const firstAddress = String(shown[0]);
       let most = 0;
       for (let step = 0; step < 300; step += 1) {
         const more = await list.evaluate((el, k) => {
@@ -125,8 +127,11 @@ describe('the frame cards', () => {
         if (!more) break;
       }
       // The last cards have their pictures, the first ones have let theirs go.
-      expect(await s.library.card('rubans-06').locator('img').count()).toBe(1);
+      // (Its bytes come by a fetch first: on a loaded machine the picture may take a moment.)
+      await expect.poll(() => s.library.card('rubans-06').locator('img').count(), { timeout: 10_000 }).toBe(1);
       expect(await s.library.card('roses-01').locator('img').count()).toBe(0);
+      // Its address was revoked with it: the engine can let go of what it decoded.
+      expect(await s.page.evaluate((url) => fetch(url).then(() => 'fetched', () => 'revoked'), firstAddress)).toBe('revoked');
       expect(most).toBeLessThan(40);
       await s.library.search.fill('pastel');
       await expect.poll(() => s.library.counter.textContent()).toBe('31 / 404');

@@ -33,13 +33,14 @@ function thrownBy(answer: EncodeAnswer | null): Error {
  * The canvas's pixels in strips of rows, read a few at a time between turns of the event loop:
  * one print-size read or ImageBitmap holds WebKitGTK's main thread for about half a second.
  */
-async function forEachStrip(canvas: HTMLCanvasElement, use: (y: number, height: number, pixels: ArrayBuffer) => void): Promise<void> {
+async function forEachStrip(canvas: HTMLCanvasElement, use: (y: number, height: number, pixels: ArrayBuffer) => void, room?: () => Promise<void>): Promise<void> {
   const ctx = canvas.getContext('2d');
   if (!ctx) throw new Unsupported();
   const { width } = canvas;
   const turn = pageTurns();
   try {
     for (let y = 0; y < canvas.height; y += STRIP_ROWS) {
+      await room?.();
       await turn();
       const height = Math.min(STRIP_ROWS, canvas.height - y);
       use(y, height, ctx.getImageData(0, y, width, height).data.buffer);
@@ -80,16 +81,25 @@ async function pngInBands(pool: EncodePool, canvas: HTMLCanvasElement, printDpi:
   const channels: PngChannels = attributes?.alpha === false ? 3 : 4;
   const bands: Promise<PngBand>[] = [];
   const { width, height } = canvas;
+  // Two strips a worker at most are on their way (one in work, one waiting): read ahead of the
+  // workers, the whole canvas went into their queues, a second copy of the page's memory.
+  const inFlight = new Set<Promise<unknown>>();
+  const room = async () => {
+    while (inFlight.size >= 2 * pool.size) await Promise.race(inFlight);
+  };
   await forEachStrip(canvas, (y, rows, pixels) => {
     const { job, slot } = pool.open();
+    const answered = pool.answer(slot, job);
+    const settled: Promise<unknown> = answered.finally(() => inFlight.delete(settled));
+    inFlight.add(settled);
     bands.push(
-      pool.answer(slot, job).then((answer) => {
+      answered.then((answer) => {
         if (answer?.ok && answer.kind === 'band') return { chunk: new Uint8Array(answer.chunk), adler: answer.adler, length: answer.length };
         throw thrownBy(answer);
       }),
     );
     pool.post(slot, job, { kind: 'band', width, rows, channels, first: y === 0, pixels }, [pixels]);
-  }).catch((error: unknown) => {
+  }, room).catch((error: unknown) => {
     // Answers still to come are not waited for, and their failures are this one's.
     for (const band of bands) band.catch(() => undefined);
     throw error;

@@ -10,8 +10,8 @@
 //   tables shared by all bands (or dropped); the bands' data then go together into one file.
 // Files are stamped 300 DPI here when asked: a print-size file is a fresh buffer of megabytes,
 // and filling fresh memory held WebKitGTK's main thread for hundreds of milliseconds.
-import { assemblePng, encodeBand as encodePngBand, type PngChannels } from './pngBands';
-import { stampPrintDpi } from './printDpi';
+import { assemblePng, encodeBand as encodePngBand, type FilterScratch, type PngChannels } from './pngBands';
+import { PNG_PHYS_CHUNK, stampPrintDpi } from './printDpi';
 import { decodeSymbols, encodeSymbols, joinBands, readJpegParts, type BandSymbols, type HuffmanSpec } from './jpegBands';
 
 export type EncodeMessage =
@@ -180,8 +180,10 @@ async function joinJpeg({ job, head, height, tables, scans, pdfPage, printDpi }:
 }
 
 async function assemble({ job, width, height, channels, bands, printDpi }: Extract<EncodeMessage, { kind: 'assemble' }>): Promise<EncodeAnswer> {
-  const png = assemblePng(width, height, channels, bands.map((b) => ({ chunk: new Uint8Array(b.chunk), adler: b.adler, length: b.length })));
-  return { job, ok: true, kind: 'file', ...stamped({ type: 'image/png', buffer: png.buffer as ArrayBuffer }, printDpi) };
+  // The 300-DPI chunk goes in as the file is put together: stamping after would copy the whole.
+  const parts = bands.map((b) => ({ chunk: new Uint8Array(b.chunk), adler: b.adler, length: b.length }));
+  const png = assemblePng(width, height, channels, parts, printDpi ? PNG_PHYS_CHUNK : undefined);
+  return { job, ok: true, kind: 'file', type: 'image/png', buffer: png.buffer as ArrayBuffer };
 }
 
 function failed(job: number, error: unknown): EncodeAnswer {
@@ -189,8 +191,16 @@ function failed(job: number, error: unknown): EncodeAnswer {
   return { job, ok: false, unsupported: false, name: e.name, message: e.message };
 }
 
+/** The filtered rows' memory, lent from one band to the next and let go once no band is waiting. */
+const filterScratch: FilterScratch = {};
+let scratchTimer: ReturnType<typeof setTimeout> | undefined;
+
 async function encodeBand({ job, width, rows, channels, first, pixels }: Extract<EncodeMessage, { kind: 'band' }>): Promise<EncodeAnswer> {
-  const band = encodePngBand(new Uint8Array(pixels), width, rows, channels, first);
+  clearTimeout(scratchTimer);
+  const band = encodePngBand(new Uint8Array(pixels), width, rows, channels, first, filterScratch);
+  scratchTimer = setTimeout(() => {
+    filterScratch.out = filterScratch.raw = undefined;
+  }, 1000);
   return { job, ok: true, kind: 'band', chunk: band.chunk.buffer as ArrayBuffer, adler: band.adler, length: band.length };
 }
 

@@ -1,7 +1,8 @@
 import { inflateSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
 import { crc32 } from './crc32';
-import { adler32, adler32Combine, assemblePng, encodeBand, type PngChannels } from './pngBands';
+import { adler32, adler32Combine, assemblePng, encodeBand, type FilterScratch, type PngChannels } from './pngBands';
+import { PNG_PHYS_CHUNK, stampPrintDpi } from './printDpi';
 
 function noise(length: number, seed = 7): Uint8Array {
   const out = new Uint8Array(length);
@@ -69,6 +70,30 @@ describe('PNG from independently deflated bands', () => {
     expect(file.chunks).toEqual(['IHDR', ...rowsPerBand.map(() => 'IDAT'), 'IDAT', 'IEND']);
     const expected = channels === 4 ? rgba : rgba.filter((_, i) => i % 4 !== 3);
     expect(Buffer.compare(Buffer.from(file.pixels), Buffer.from(expected))).toBe(0);
+  });
+
+  it('gives the same file with its filter memory lent from band to band and its pHYs put in as it is put together', () => {
+    // Bands growing, then shrinking, across both channel counts: a lent buffer too small, too
+    // large, or still holding the band before must not show in any file.
+    const scratch: FilterScratch = {};
+    for (const [channels, width, rowsPerBand] of [[4, 23, [3, 9, 2]], [3, 31, [8, 1, 5]], [4, 40, [6]]] as [PngChannels, number, number[]][]) {
+      const height = rowsPerBand.reduce((a, b) => a + b, 0);
+      const rgba = noise(width * height * 4, width);
+      const alone = [], lent = [];
+      let y = 0;
+      for (const rows of rowsPerBand) {
+        const part = rgba.slice(y * width * 4, (y + rows) * width * 4);
+        alone.push(encodeBand(part, width, rows, channels, y === 0));
+        lent.push(encodeBand(part, width, rows, channels, y === 0, scratch));
+        y += rows;
+      }
+      const stampedAfter = stampPrintDpi(assemblePng(width, height, channels, alone), 'image/png');
+      const stampedWithin = assemblePng(width, height, channels, lent, PNG_PHYS_CHUNK);
+      expect(Buffer.compare(Buffer.from(stampedWithin), Buffer.from(stampedAfter))).toBe(0);
+      // Already stamped: the export's own stamping leaves it as it is, with no copy.
+      expect(stampPrintDpi(stampedWithin, 'image/png')).toBe(stampedWithin);
+      expect(decode(stampedWithin).chunks.slice(0, 2)).toEqual(['IHDR', 'pHYs']);
+    }
   });
 
   it('combines Adler-32 across lengths beyond the modulus', () => {

@@ -74,12 +74,13 @@ export function ihdrChunk(width: number, height: number, channels: PngChannels):
 /**
  * Filters RGBA rows into PNG scanlines of `channels` bytes a pixel. The first row uses Sub, which
  * needs no row above (the band's row above lives in another worker); the others use Average,
- * the smallest of the five on photo-like pages and cheap to compute.
+ * the smallest of the five on photo-like pages and cheap to compute. `scratch` lends the memory
+ * (a worker filters band after band); the answer is a view of it when it is large enough.
  */
-export function filterRows(rgba: Uint8Array, width: number, rows: number, channels: PngChannels): Uint8Array {
+export function filterRows(rgba: Uint8Array, width: number, rows: number, channels: PngChannels, scratch?: FilterScratch): Uint8Array {
   const line = width * channels;
-  const out = new Uint8Array(rows * (line + 1));
-  const raw = channels === 4 ? rgba : new Uint8Array(line * rows);
+  const out = lend(scratch, 'out', rows * (line + 1));
+  const raw = channels === 4 ? rgba : lend(scratch, 'raw', line * rows);
   if (channels === 3) {
     for (let i = 0, j = 0; j < raw.length; i += 4, j += 3) {
       raw[j] = rgba[i];
@@ -104,6 +105,19 @@ export function filterRows(rgba: Uint8Array, width: number, rows: number, channe
   return out;
 }
 
+/** Buffers kept from one band to the next, so that a print-size PNG leaves no megabytes behind. */
+export interface FilterScratch {
+  out?: Uint8Array;
+  raw?: Uint8Array;
+}
+
+function lend(scratch: FilterScratch | undefined, which: keyof FilterScratch, size: number): Uint8Array {
+  if (!scratch) return new Uint8Array(size);
+  const kept = scratch[which];
+  if (kept && kept.length >= size) return kept.subarray(0, size);
+  return (scratch[which] = new Uint8Array(size));
+}
+
 export interface PngBand {
   /** One IDAT chunk holding this band's part of the zlib stream. */
   chunk: Uint8Array;
@@ -113,32 +127,42 @@ export interface PngBand {
 }
 
 /** Filters and deflates one band; the first band of the image also carries the zlib header. */
-export function encodeBand(rgba: Uint8Array, width: number, rows: number, channels: PngChannels, first: boolean): PngBand {
-  const filtered = filterRows(rgba, width, rows, channels);
+export function encodeBand(rgba: Uint8Array, width: number, rows: number, channels: PngChannels, first: boolean, scratch?: FilterScratch): PngBand {
+  const filtered = filterRows(rgba, width, rows, channels, scratch);
   // One output chunk as large as the input: deflate never grows photo-like data by more than its
   // stored-block overhead, and a band is never far past a megabyte.
   const deflate = new Deflate({ level: DEFLATE_LEVEL, raw: true, chunkSize: filtered.length + 1024 });
   deflate.push(filtered, Z_SYNC_FLUSH);
   if (deflate.err) throw new Error(deflate.msg || 'deflate');
   const parts: Uint8Array[] = first ? [ZLIB_HEADER, ...deflate.chunks] : deflate.chunks;
+  const adler = adler32(filtered);
+  // The chunk is written straight from the deflate output: no copy of the band's data between.
   const size = parts.reduce((n, p) => n + p.length, 0);
-  const data = new Uint8Array(size);
-  let at = 0;
+  const chunk = new Uint8Array(12 + size);
+  const view = new DataView(chunk.buffer);
+  view.setUint32(0, size);
+  chunk.set([0x49, 0x44, 0x41, 0x54], 4); // "IDAT"
+  let at = 8;
   for (const part of parts) {
-    data.set(part, at);
+    chunk.set(part, at);
     at += part.length;
   }
-  return { chunk: pngChunk('IDAT', data), adler: adler32(filtered), length: filtered.length };
+  view.setUint32(8 + size, crc32(chunk.subarray(4, 8 + size)));
+  return { chunk, adler, length: filtered.length };
 }
 
-/** The whole file from the bands in order: signature, IHDR, the bands' IDATs, the end of the stream, IEND. */
-export function assemblePng(width: number, height: number, channels: PngChannels, bands: readonly PngBand[]): Uint8Array {
+/**
+ * The whole file from the bands in order: signature, IHDR, `extra` (whole chunks, such as pHYs),
+ * the bands' IDATs, the end of the stream, IEND.
+ */
+export function assemblePng(width: number, height: number, channels: PngChannels, bands: readonly PngBand[], extra?: Uint8Array): Uint8Array {
   let adler = 1;
   for (const band of bands) adler = adler32Combine(adler, band.adler, band.length);
   const tail = new Uint8Array(FINAL_BLOCK.length + 4);
   tail.set(FINAL_BLOCK);
   new DataView(tail.buffer).setUint32(FINAL_BLOCK.length, adler);
-  const parts = [PNG_SIGNATURE, ihdrChunk(width, height, channels), ...bands.map((b) => b.chunk), pngChunk('IDAT', tail), pngChunk('IEND', new Uint8Array(0))];
+  const head = [PNG_SIGNATURE, ihdrChunk(width, height, channels), ...(extra ? [extra] : [])];
+  const parts = [...head, ...bands.map((b) => b.chunk), pngChunk('IDAT', tail), pngChunk('IEND', new Uint8Array(0))];
   const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
   let at = 0;
   for (const part of parts) {

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { dropKeptPrintCanvas, keepPrintCanvasMs, releasePrintCanvas, takePrintCanvas } from './printCanvas';
+import { dropKeptPrintCanvas, keepLargePrintCanvasMs, keepPrintCanvasMs, releasePrintCanvas, takePrintCanvas } from './printCanvas';
 
 interface FakeCanvas {
   width: number;
@@ -74,6 +74,19 @@ describe('the kept print canvas', () => {
     vi.advanceTimersByTime(1);
     expect([a.width, a.height]).toEqual([0, 0]);
     expect(take()).not.toBe(a);
+  });
+
+  it.each([
+    ['an A4 page (either way up)', 3508, 2480, keepPrintCanvasMs],
+    ['an A3 page', 4961, 3508, keepLargePrintCanvasMs],
+    ['one pixel above A4', 2481, 3508, keepLargePrintCanvasMs],
+  ])('of %s is kept for its own while', (_name, w, h, keptMs) => {
+    const a = take(w, h);
+    releasePrintCanvas(a as unknown as HTMLCanvasElement);
+    vi.advanceTimersByTime(keptMs - 1);
+    expect(a.width).toBe(w);
+    vi.advanceTimersByTime(1);
+    expect([a.width, a.height]).toEqual([0, 0]);
   });
 
   it('is given back at once after a failed export, and the next export gets a new one', () => {

@@ -1,9 +1,17 @@
 // The export's print-size canvas, kept for the next export of the same size. A fresh A4 canvas at
 // 300 DPI is 35 MB of new memory, and its first touch cost 0.1–0.3 s on our machines in either
-// engine: more than drawing a whole ID sheet on it. One canvas is kept, and only for a while.
+// engine: more than drawing a whole ID sheet on it. One canvas is kept, and only for a while
+// (a short while for one above A4).
 
 /** How long a canvas is kept after its export before its memory is given back. */
 export const keepPrintCanvasMs = 120_000;
+
+/**
+ * A canvas larger than an A4 page at 300 DPI (A3 is 70 MB, 139 MB where the engine keeps a second
+ * copy) is given back sooner: holding it for minutes costs more than touching a new one.
+ */
+export const keepLargePrintCanvasMs = 10_000;
+const largePrintCanvasPixels = 2480 * 3508;
 
 interface Kept {
   canvas: HTMLCanvasElement;
@@ -66,9 +74,10 @@ export function releasePrintCanvas(canvas: HTMLCanvasElement, reusable = true): 
   }
   at.busy = false;
   clearTimeout(at.timer);
+  const large = canvas.width * canvas.height > largePrintCanvasPixels;
   at.timer = setTimeout(() => {
     if (kept === at && !at.busy) drop();
-  }, keepPrintCanvasMs);
+  }, large ? keepLargePrintCanvasMs : keepPrintCanvasMs);
 }
 
 /** Gives the kept canvas back at once (the benchmark's first-export figure). */

@@ -123,6 +123,13 @@ function unionArea(a: PixelArea | null, b: PixelArea): PixelArea {
   return a ? { x0: Math.min(a.x0, b.x0), y0: Math.min(a.y0, b.y0), x1: Math.max(a.x1, b.x1), y1: Math.max(a.y1, b.y1) } : b;
 }
 
+/** A copy replaced by one of another size gives its pixels back now, not at the next collection. */
+function letGoUnlessKept(old: Made, made: Made): void {
+  if (old.surface === made.surface) return;
+  old.surface.width = 0;
+  old.surface.height = 0;
+}
+
 export class RedrawCache {
   private frames?: FrameEntry;
   /** Each layer alone at its place in the stack, so a change of one layer redraws that one only. */
@@ -168,12 +175,22 @@ export class RedrawCache {
     this.scaledUsed.clear();
   }
 
-  /** Forgets the copies of items that were not drawn this time (removed, or not ready). */
+  /**
+   * Forgets the copies of items that were not drawn this time (removed, or not ready), and gives
+   * their pixels back at once: a photo's copy under a drag is megabytes, and left to the
+   * collector such copies stayed long after their drags (a dozen at once after quick drags).
+   */
   endDrawing(): void {
-    for (const map of [this.placed, this.erased, this.scaled] as Map<string, unknown>[]) {
-      for (const key of map.keys()) if (!this.seen.has(key)) map.delete(key);
+    const forget = (map: Map<string, Made>, key: string) => {
+      const { surface } = map.get(key)!;
+      map.delete(key);
+      surface.width = 0;
+      surface.height = 0;
+    };
+    for (const map of [this.placed, this.erased, this.scaled] as Map<string, Made>[]) {
+      for (const key of map.keys()) if (!this.seen.has(key)) forget(map, key);
     }
-    for (const key of this.scaled.keys()) if (!this.scaledUsed.has(key)) this.scaled.delete(key);
+    for (const key of this.scaled.keys()) if (!this.scaledUsed.has(key)) forget(this.scaled, key);
   }
 
   /** A key per item drawn; a repeated id (possible in older files) gets one of its own. */
@@ -464,6 +481,7 @@ export class RedrawCache {
     }
     const made = surfaceOf(entry, width, height);
     if (!made) return null;
+    if (entry) letGoUnlessKept(entry, made);
     made.ctx.drawImage(image, 0, 0, width, height);
     if (erasures.length > 0) cutErasures(made.ctx, width, height, erasures);
     const fresh: ScaledEntry = { src: item.src, image, width, height, erasures: flat, ...made, version: ++this.versions };
@@ -508,6 +526,7 @@ export class RedrawCache {
     if (!entry || !sameKey(entry.key, fullKey)) {
       const made = surfaceOf(entry, x1 - x0, y1 - y0);
       if (!made) return null;
+      if (entry) letGoUnlessKept(entry, made);
       made.ctx.setTransform(t.a, t.b, t.c, t.d, t.e - x0, t.f - y0);
       made.ctx.save();
       paint(made.ctx as CanvasRenderingContext2D);

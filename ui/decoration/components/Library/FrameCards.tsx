@@ -1,7 +1,7 @@
 // The card grid of the frames tab. 404 cards, each showing its frame's small thumbnail: a
 // picture is asked for only while its card is near the visible part of the list, and decoded
 // off the main thread.
-import { memo, useEffect, useRef, useState } from 'react';
+import { memo, useCallback, useEffect, useRef, useState } from 'react';
 import { frameThumbSrc } from '../../../frames/frameThumbs';
 import type { FrameCatalogEntry } from '../../../frames/types';
 
@@ -36,6 +36,53 @@ function watch(element: Element, onChange: (near: boolean) => void): () => void 
   };
 }
 
+/** The thumbnails' encoded bytes, small (about 11 kB each), kept so that scrolling back asks for none. */
+const thumbBytes = new Map<string, Promise<Blob | null>>();
+
+function thumbBlob(src: string): Promise<Blob | null> {
+  let bytes = thumbBytes.get(src);
+  if (!bytes) {
+    bytes = fetch(src)
+      .then((r) => (r.ok ? r.blob() : null))
+      .catch(() => null);
+    thumbBytes.set(src, bytes);
+  }
+  return bytes;
+}
+
+/**
+ * The address a card's picture is shown from while the card is near the view. The engine keeps
+ * what it decoded for a page address after the card let it go (WebKit: 60 MB for the 404 cards),
+ * and an image element holds its picture until it is collected: so the picture comes from a blob
+ * address, and as the card goes the element lets go of it and the address is revoked, which takes
+ * the decoded picture with it. Where the bytes cannot be fetched the picture's own address serves.
+ */
+function useThumbAddress(src: string | null, shown: { current: HTMLImageElement | null }): string | null {
+  const [address, setAddress] = useState<string | null>(null);
+  useEffect(() => {
+    if (src === null) return undefined;
+    let live = true;
+    let url: string | null = null;
+    if (typeof URL.createObjectURL !== 'function' || typeof fetch !== 'function') {
+      setAddress(src);
+    } else {
+      void thumbBlob(src).then((blob) => {
+        if (!live) return;
+        url = blob ? URL.createObjectURL(blob) : null;
+        setAddress(url ?? src);
+      });
+    }
+    return () => {
+      live = false;
+      shown.current?.removeAttribute('src');
+      shown.current = null;
+      if (url) URL.revokeObjectURL(url);
+      setAddress(null);
+    };
+  }, [src, shown]);
+  return src === null ? null : address;
+}
+
 /**
  * A thumbnail that holds its picture only while its card is near the visible part of the list,
  * so that scrolling through 404 cards never keeps 404 decoded pictures.
@@ -44,9 +91,15 @@ export function LazyThumb({ src, alt = '' }: { src: string; alt?: string }) {
   const ref = useRef<HTMLSpanElement>(null);
   const [near, setNear] = useState(false);
   useEffect(() => (ref.current ? watch(ref.current, setNear) : undefined), []);
+  // The element last shown, kept past its removal so that it can let go of its picture.
+  const shown = useRef<HTMLImageElement | null>(null);
+  const address = useThumbAddress(near ? src : null, shown);
+  const keep = useCallback((img: HTMLImageElement | null) => {
+    if (img) shown.current = img;
+  }, []);
   return (
     <span className="asset-thumb" ref={ref}>
-      {near ? <img src={src} alt={alt} decoding="async" /> : null}
+      {address ? <img ref={keep} src={address} alt={alt} decoding="async" data-src={src} /> : null}
     </span>
   );
 }
