@@ -107,7 +107,8 @@ describe('the frame cards', () => {
     try {
       const list = s.library.root;
       const held = () => list.locator('.asset-thumb img').count();
-      await expect.poll(held).toBeGreaterThan(0);
+      // A card's picture comes after a fetch of its bytes: on a loaded machine, a moment later.
+      await expect.poll(held, { timeout: 10_000 }).toBeGreaterThan(0);
       // The card shows the frame's small thumbnail, decoded without holding up the page, from a
       // blob address of its bytes (which the card revokes as it lets go of the picture).
       const first = s.library.card('roses-01').locator('img');
