@@ -116,6 +116,27 @@ describe('the decoration workspace in the real program', () => {
     expect(readFileSync(target).subarray(37, 41).toString('latin1')).toBe('pHYs');
   });
 
+  it('draws the thickness slider exactly once its repeating keys stop', async () => {
+    await session.execute('document.querySelector(".app .frame-stack button").click()');
+    const slider = await element('.app .frame-style-controls input[type="range"]');
+    const keys = async (key: string, n: number) => {
+      for (let i = 0; i < n; i += 1) await session.command('POST', `/element/${slider}/value`, { text: key });
+    };
+    const percent = () => text('.app .frame-style-controls label');
+    // Each series ends with the exact drawing of where it stopped: at 95 % the same both times,
+    // and back at the start the drawing the page had before.
+    const start = await canvasPixels();
+    await keys('\uE012', 5);
+    expect(await percent()).toBe('Épaisseur du décor · 95 % ');
+    await until('the drawing at 95 %', async () => (await canvasPixels()) !== start);
+    await new Promise((ok) => setTimeout(ok, 1000));
+    const at95 = await canvasPixels();
+    await keys('\uE014', 5);
+    await until('the drawing at 100 % again', async () => (await canvasPixels()) === start, 10_000);
+    await keys('\uE012', 5);
+    await until('the drawing at 95 % again', async () => (await canvasPixels()) === at95, 10_000);
+  });
+
   it('a file dropped on the canvas from outside changes nothing', async () => {
     const file = join(dir, 'glissee.png');
     await x('convert', '-size', '40x30', 'xc:#3366cc', file);

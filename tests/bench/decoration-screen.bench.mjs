@@ -3,6 +3,7 @@
 //   its range, on a heavy page (10 photos, 12 frame layers) against a light one (1 photo, 1 layer):
 //   for every input event, the time until the frame that shows it (the animation frame after the
 //   canvas was drawn), and the main-thread work of that frame; p50 and p95;
+//   and the CPU the program's processes used per event (what the load changes least);
 // - the frames tab: the time until its first row of thumbnails shows, and the web process's peak
 //   memory once all 404 cards have been scrolled through, against the same grid with no pictures.
 // The gestures are made once untimed first: the engine compiles its compositing shaders at their
@@ -109,11 +110,36 @@ async function pointerPath(session, points, stepMs, press = true) {
   await session.command('DELETE', '/actions');
 }
 
+/** CPU time (ms) the program's processes (the web process, the host) have used so far. */
+function processCpuMs(marker) {
+  const used = {};
+  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'latin1');
+      const name = cmd.includes('WebKitWebProcess') ? 'web' : cmd.includes('kadrelle_automation') ? 'host' : null;
+      if (!name || !readFileSync(`/proc/${pid}/environ`, 'latin1').includes(`KADRELLE_BENCH_MARK=${marker}`)) continue;
+      const fields = readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
+      used[name] = (used[name] ?? 0) + ((Number(fields[11]) + Number(fields[12])) * 1000) / 100;
+    } catch {
+      // gone or not ours
+    }
+  }
+  return used;
+}
+
+// Each gesture's CPU per event in the program's processes: unlike the latencies, it changes
+// little with the machine's load.
+const editMarker = `edit-${process.pid}`;
+
 async function timed(session, type, action) {
   await session.execute(startTiming, [type]);
+  const before = processCpuMs(editMarker);
   await action();
   await new Promise((ok) => setTimeout(ok, 200));
-  return session.execute(stopTiming);
+  const after = processCpuMs(editMarker);
+  const timing = await session.execute(stopTiming);
+  timing.cpu = Object.fromEntries(Object.keys(after).map((k) => [k, (after[k] - (before[k] ?? 0)) / Math.max(1, timing.latency.length)]));
+  return timing;
 }
 
 /**
@@ -149,6 +175,11 @@ const target = 16;
 
 /** p50 and p95 of both pages, each p95 against the 16 ms target and against the anchor's p95. */
 function report(label, light, heavy, anchor, workLabel = 'work of that frame') {
+  const cpu = (v) => `web ${(v.cpu.web ?? NaN).toFixed(1)} ms, host ${(v.cpu.host ?? NaN).toFixed(1)} ms`;
+  console.log(
+    `decoration/${label}, CPU per event: 1 photo 1 layer ${cpu(light)} (web ${ratio(light.cpu.web, anchor.cpu.web)} anchor); ` +
+      `10 photos 12 layers ${cpu(heavy)} (web ${ratio(heavy.cpu.web, anchor.cpu.web)} anchor); anchor ${cpu(anchor)}`,
+  );
   for (const [key, what] of [['latency', 'event to its frame'], ['work', workLabel]]) {
     const a95 = pct(anchor[key], 0.95);
     const figure = (name, v) =>
@@ -241,7 +272,7 @@ let status = 0;
 try {
   const only = process.env.KADRELLE_BENCH_ONLY;
   const files = only === 'frames' ? [] : photos(10);
-  const app = only === 'frames' ? null : await start(`edit-${process.pid}`);
+  const app = only === 'frames' ? null : await start(editMarker);
   if (app) try {
     const s = app.session;
     await app.addPhotos(files.slice(0, 1));

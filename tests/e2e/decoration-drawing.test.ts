@@ -184,6 +184,25 @@ describe.each(engineNames)('decoration page in %s', (name) => {
     expect(r.nudge.at(-1)).toMatchObject({ rebuilt: { placed: 1 }, fresh: { sizes: true, pixels: 0, max: 0 } });
   });
 
+  it('draws the steps of a repeating slider from the layer\'s plain copy, and exactly once they stop', async () => {
+    type Drawing = { approximate: boolean; kept: boolean; rebuilt: Record<string, number>; fresh: { sizes: boolean; pixels: number; max: number } };
+    const r = await call<Record<string, Drawing[]>>('quickSteps');
+    for (const name of ['outer', 'inner', 'landscape']) {
+      const steps = r[name];
+      const during = steps.slice(0, -1);
+      // Every repeated step is a quick frame, the layer's own copy left as it was, but where the
+      // thickness comes back to that of the copy: the copy is drawn.
+      expect(during.map((d) => d.approximate), name).toEqual(during.map((d) => !d.kept));
+      for (const d of during.filter((k) => k.kept)) expect(d.fresh, name).toEqual({ sizes: true, pixels: 0, max: 0 });
+      expect(during.flatMap((d) => Object.keys(d.rebuilt)).filter((k) => k !== 'plainLayers'), name).toEqual([]);
+      // Only the ring's edge and the blending of the second copy round differently, by a level or so.
+      for (const d of during) expect(d.fresh.sizes && d.fresh.max <= 2, `${name} ${JSON.stringify(d.fresh)}`).toBe(true);
+      // The drawing owed after the last step remakes the layer's copy and equals a fresh drawing.
+      expect(steps.at(-1), name).toMatchObject({ approximate: false, rebuilt: { layers: 1 }, fresh: { sizes: true, pixels: 0, max: 0 } });
+    }
+    expect(r.plain).toEqual([{ approximate: false, fresh: { sizes: true, pixels: 0, max: 0 } }]);
+  });
+
   it('draws an image that arrives later at the next drawing, frames included', async () => {
     const r = await call<{ first: Pixel[]; notices: number; second: Pixel[] }>('lateImage');
     expect(near(r.first[0], [255, 255, 255, 255])).toBe(true);

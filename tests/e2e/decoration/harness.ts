@@ -348,6 +348,56 @@ export async function editStreams() {
   return results;
 }
 
+/**
+ * A frame layer's thickness stepped as a slider's repeating keys do, each step a quick frame, then
+ * the drawing owed once they stop, one cache across each stream. For each drawing: whether it was
+ * approximate, what was rebuilt, and its difference to a fresh drawing of the same state.
+ */
+export async function quickSteps() {
+  const base = editedPage();
+  const images = await editedPageImages(base);
+  const pictureLayer = (id: string, thickness = 1) => ({ id, asset: 'custom', source: imageUrl('bands'), thickness, color: '#a65d7e', strokeMm: 3 });
+  const thicknesses = [0.9, 0.62, 0.3, 0.2, 1, 1.25, 1.7, 2.5, 0.8];
+  const streams: Record<string, { doc: DecorationProject; layer: number }> = {
+    // The outermost layer, on top of everything.
+    outer: { doc: base, layer: 0 },
+    // An inner layer under a picture layer and a plain one.
+    inner: { doc: { ...base, frameLayers: [pictureLayer('x', 1.2), base.frameLayers[1], pictureLayer('y', 0.7)] }, layer: 2 },
+    // A landscape page lays the portrait artwork along its box, turned.
+    landscape: { doc: { ...base, orientation: 'paysage' }, layer: 0 },
+  };
+  const results: Record<string, unknown[]> = {};
+  for (const [name, { doc: start, layer }] of Object.entries(streams)) {
+    const cache = new RedrawCache();
+    const screen = document.createElement('canvas');
+    let doc = start;
+    drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
+    const steps = [...thicknesses.map((t) => ({ t, quick: true })), { t: thicknesses.at(-1)!, quick: false }];
+    results[name] = steps.map(({ t, quick }) => {
+      doc = structuredClone(doc);
+      doc.frameLayers[layer].thickness = t;
+      const before = { ...cache.builds };
+      drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache, quick });
+      const fresh = document.createElement('canvas');
+      drawScreenCanvas(fresh, doc, 'p', () => {}, { images, redraw: new RedrawCache() });
+      const rebuilt = Object.fromEntries(Object.entries(cache.builds).map(([k, v]) => [k, v - before[k as keyof typeof before]]).filter(([, v]) => v !== 0));
+      return { approximate: cache.approximate, kept: t === start.frameLayers[layer].thickness, rebuilt, fresh: difference(pixelsOf(screen), pixelsOf(fresh)) };
+    });
+  }
+  // A plain layer's width stepped the same way is drawn exactly at once.
+  const cache = new RedrawCache();
+  const screen = document.createElement('canvas');
+  let doc = base;
+  drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache });
+  doc = structuredClone(doc);
+  doc.frameLayers[1].strokeMm = 7.5;
+  drawScreenCanvas(screen, doc, 'p', () => {}, { images, redraw: cache, quick: true });
+  const fresh = document.createElement('canvas');
+  drawScreenCanvas(fresh, doc, 'p', () => {}, { images, redraw: new RedrawCache() });
+  results.plain = [{ approximate: cache.approximate, fresh: difference(pixelsOf(screen), pixelsOf(fresh)) }];
+  return results;
+}
+
 /** An image that arrives after the first drawing: drawn at the next drawing, frames included. */
 export async function lateImage() {
   const images = new ImageCache();

@@ -12,6 +12,9 @@ import { zoomLabel, zoomScale, type DecorationState } from '../state';
 import type { Decoration } from '../useDecoration';
 import { CommandButton } from './CommandButton';
 
+/** How long after a gesture's last change its exact drawing comes. */
+const settleMs = 250;
+
 interface Props {
   decoration: Decoration;
   onAddPhoto(): void;
@@ -39,18 +42,40 @@ export function Stage({ decoration, onAddPhoto }: Props) {
   const tickRef = useRef(renderTick);
   tickRef.current = renderTick;
   const drawn = useRef<{ doc: unknown; selected: string | null; tick: number; dragging: string | null } | null>(null);
-  const draw = useCallback(() => {
+  // A drawing that follows another within `settleMs` is a gesture's frame (a slider's keys
+  // repeating): it may be approximate, and the exact one comes once the changes stop.
+  const lastDrawing = useRef(-Infinity);
+  const settle = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const draw = useCallback(function drawCanvas(exact?: unknown) {
     const canvas = canvasRef.current;
     if (!canvas) return;
     // The item under a drag is drawn from its scaled (or erased) copy until the drag ends.
     const dragging = editor.dragRef.current?.id ?? null;
     const now = { doc: history.current, selected: editor.selectedRef.current, tick: tickRef.current, dragging };
     const last = drawn.current;
-    if (last && last.doc === now.doc && last.selected === now.selected && last.tick === now.tick && last.dragging === now.dragging) return;
+    const owed = exact === true;
+    if (!owed && last && last.doc === now.doc && last.selected === now.selected && last.tick === now.tick && last.dragging === now.dragging) return;
     drawn.current = now;
-    drawScreenCanvas(canvas, now.doc, now.selected, redraw, { images, redraw: cache, dragging });
+    const time = performance.now();
+    const quick = !owed && time - lastDrawing.current < settleMs;
+    lastDrawing.current = time;
+    if (settle.current !== null) clearTimeout(settle.current);
+    settle.current = null;
+    drawScreenCanvas(canvas, now.doc, now.selected, redraw, { images, redraw: cache, dragging, quick });
+    if (cache.approximate) {
+      settle.current = setTimeout(() => {
+        settle.current = null;
+        drawCanvas(true);
+      }, settleMs);
+    }
   }, [history, editor.selectedRef, editor.dragRef, redraw, images, cache]);
   useEffect(() => history.subscribe(draw), [history, draw]);
+  useEffect(
+    () => () => {
+      if (settle.current !== null) clearTimeout(settle.current);
+    },
+    [],
+  );
   useLayoutEffect(draw, [draw, doc, state.selectedItemId, renderTick]);
   // A drag that recorded no step still ends with the exact drawing.
   const afterDrag = <E,>(handler: (event: E) => void) => (event: E) => {

@@ -15,7 +15,7 @@ import { horizontalScale, type PixelArea, type SurfaceContext } from '../../edit
 import { fillTextLines, textInkBounds } from '../../editing/render/textItem';
 import type { Erasure } from '../../editing/items';
 import { drawFrameLayers, enterArtworkBox, frameLayerSource, frameLayersOf, layerBox, type ImageSupply } from '../../frames/frameLayers';
-import { clampThickness, secondCopyShrink } from '../../frames/framePrimitives';
+import { clampThickness, ringInsetX, ringInsetY, secondCopyShrink } from '../../frames/framePrimitives';
 import type { FrameLayer } from '../../frames/types';
 import { pageGeometry } from '../../frames/pageGeometry';
 import type { DecorationImageItem, DecorationProject, DecorationTextItem } from '../model/project';
@@ -101,6 +101,13 @@ export interface DrawOptions {
    * changed. Called before a drawing of the whole page (to empty the canvas and its state).
    */
   reset?: () => void;
+  /**
+   * A frame of a gesture that is still going on (a slider stepped again and again): a picture
+   * layer whose thickness alone changed is drawn straight onto the canvas from its picture at
+   * thickness 1, and its own copy is left as it was. `approximate` then tells that a drawing
+   * without this is owed: it remakes the copy and draws exactly.
+   */
+  quick?: boolean;
 }
 
 /** Where the dragged item was put on the canvas, and from which state of its copy. */
@@ -117,6 +124,13 @@ interface LastDrawing {
   dragged: DraggedPlacement | null;
   above: Made | undefined;
   over: Key | null;
+}
+
+/** The keys agree everywhere but at `at` (a layer's thickness), where they differ. */
+function onlyThicknessDiffers(a: Key, b: Key, at: number): boolean {
+  if (a.length !== b.length || Object.is(a[at], b[at])) return false;
+  for (let i = 0; i < a.length; i += 1) if (i !== at && !Object.is(a[i], b[i])) return false;
+  return true;
 }
 
 function unionArea(a: PixelArea | null, b: PixelArea): PixelArea {
@@ -148,6 +162,8 @@ export class RedrawCache {
   /** This drawing's placement of the dragged item, and whether the copy above it was made again. */
   private placement: DraggedPlacement | null = null;
   private aboveMade = false;
+  /** The last drawing took a quick way for some layer: it is not what a first drawing would show. */
+  approximate = false;
   /** The pixels the last drawing redid: the whole canvas, part of it, or none (nothing changed). */
   lastArea: 'whole' | PixelArea | null = 'whole';
   /** How often each kind of entry was rebuilt (for the benchmark and the tests). */
@@ -213,6 +229,7 @@ export class RedrawCache {
     this.beginDrawing();
     this.placement = null;
     this.aboveMade = false;
+    this.approximate = false;
     const steps: Step[] = [];
     const inPage = (target: SurfaceContext, paint: (c: CanvasRenderingContext2D) => void) => {
       target.save();
@@ -245,7 +262,7 @@ export class RedrawCache {
         if (step !== 'none') steps.push(step ?? { key: null, draw: (t) => inPage(t, (c) => drawTextDirect(c, item)) });
       }
     }
-    const frames = canvas ? this.framesSteps(ctx, project, images, onImageReady) : null;
+    const frames = canvas ? this.framesSteps(ctx, project, images, onImageReady, options.quick === true) : null;
     if (frames) steps.push(...frames);
     else if (frameLayersOf(project).length > 0) steps.push({ key: null, draw: (t) => inPage(t, (c) => drawFrameLayers(c, project, images, onImageReady)) });
     this.endDrawing();
@@ -354,7 +371,7 @@ export class RedrawCache {
    * Copies are rebuilt when anything they show changed; null when none can be had (the stack is
    * then drawn directly).
    */
-  private framesSteps(ctx: CanvasRenderingContext2D, project: DecorationProject, images: ImageSupply, onLoad?: () => void): Step[] | null {
+  private framesSteps(ctx: CanvasRenderingContext2D, project: DecorationProject, images: ImageSupply, onLoad: (() => void) | undefined, quick: boolean): Step[] | null {
     const canvas = ctx.canvas as HTMLCanvasElement;
     const layers = frameLayersOf(project);
     if (layers.length === 0) {
@@ -378,6 +395,14 @@ export class RedrawCache {
       const steps: Step[] = [];
       for (let i = 0; i < layers.length; i += 1) {
         let copy = this.layerCopies[i];
+        if (quick && copy && onlyThicknessDiffers(copy.key, layerKeys[i], page.length + 3)) {
+          const step = this.quickLayerStep(project, layers, i, images, onLoad, m, page, canvas.width, canvas.height);
+          if (step) {
+            this.approximate = true;
+            steps.unshift(step);
+            continue;
+          }
+        }
         if (!copy || !sameKey(copy.key, layerKeys[i])) {
           const made = surfaceOf(copy, canvas.width, canvas.height);
           if (!made) return null;
@@ -407,6 +432,65 @@ export class RedrawCache {
   }
 
   /**
+   * The plain drawing of picture layer i (its picture over the layer's box, as at thickness 1),
+   * kept for the last layer asked for; null for a layer that has none or without a surface.
+   */
+  private plainCopy(project: DecorationProject, layers: readonly FrameLayer[], i: number, images: ImageSupply, onLoad: (() => void) | undefined, m: DOMMatrix, page: Key, image: CanvasImageSource, source: string | undefined, width: number, height: number): FrameEntry | null {
+    const layer = layers[i];
+    const plainKey: Key = [...page, i, layer.id, layer.asset, source, image];
+    if (this.plainLayer && sameKey(this.plainLayer.key, plainKey)) return this.plainLayer;
+    const made = surfaceOf(this.plainLayer, width, height);
+    if (!made) return null;
+    made.ctx.setTransform(m);
+    const plain = layers.map((l, k) => (k === i ? { ...l, thickness: 1 } : l));
+    drawFrameLayers(made.ctx as CanvasRenderingContext2D, { ...project, frameLayers: plain }, images, onLoad, layer.id);
+    this.plainLayer = { key: plainKey, ...made, version: ++this.versions };
+    this.builds.plainLayers += 1;
+    return this.plainLayer;
+  }
+
+  /**
+   * Picture layer i during a gesture, drawn on the target itself: its plain copy through the ring
+   * below thickness 1 (where the exact drawing clips its picture as it draws it), or under the
+   * second, smaller picture above 1. Null where the layer has no picture.
+   */
+  private quickLayerStep(project: DecorationProject, layers: readonly FrameLayer[], i: number, images: ImageSupply, onLoad: (() => void) | undefined, m: DOMMatrix, page: Key, width: number, height: number): Step | null {
+    const layer = layers[i];
+    const source = frameLayerSource(layer);
+    const image = layer.asset === 'solid' || !source ? undefined : images.cachedImage(source, onLoad);
+    const { w: W, h: H } = pageGeometry(project);
+    const box = layerBox(W, H, i);
+    if (!image || !box) return null;
+    const plain = this.plainCopy(project, layers, i, images, onLoad, m, page, image, source, width, height);
+    if (!plain) return null;
+    const t = clampThickness(layer.thickness);
+    const surface = plain.surface;
+    return {
+      key: null,
+      draw: (target, area) => {
+        const ctx = target as CanvasRenderingContext2D;
+        ctx.save();
+        ctx.setTransform(m);
+        const { w, h } = enterArtworkBox(ctx, box);
+        if (t < 1) {
+          const a = w * ringInsetX * t;
+          const b = h * ringInsetY * t;
+          ctx.beginPath();
+          ctx.rect(0, 0, w, h);
+          ctx.rect(a, b, w - 2 * a, h - 2 * b);
+          ctx.clip('evenodd');
+        }
+        copyOnto(ctx, surface, 1, 0, 0, area);
+        if (t > 1) {
+          const k = 1 - (t - 1) * secondCopyShrink;
+          ctx.drawImage(image, (w - w * k) / 2, (h - h * k) / 2, w * k, h * k);
+        }
+        ctx.restore();
+      },
+    };
+  }
+
+  /**
    * One layer alone at its place in the stack, onto an empty surface. Above thickness 1 a picture
    * layer is its plain drawing (the picture over the layer's box, as at 1) with a smaller second
    * picture over it: the plain drawing is kept for the last layer so drawn and copied onto the
@@ -427,23 +511,15 @@ export class RedrawCache {
       drawFrameLayers(ctx, project, images, onLoad, layer.id);
       return;
     }
-    const plainKey: Key = [...page, i, layer.id, layer.asset, source, image];
-    if (!this.plainLayer || !sameKey(this.plainLayer.key, plainKey)) {
-      const made = surfaceOf(this.plainLayer, canvas.width, canvas.height);
-      if (!made) {
-        ctx.setTransform(m);
-        drawFrameLayers(ctx, project, images, onLoad, layer.id);
-        return;
-      }
-      made.ctx.setTransform(m);
-      const plain = layers.map((l, k) => (k === i ? { ...l, thickness: 1 } : l));
-      drawFrameLayers(made.ctx as CanvasRenderingContext2D, { ...project, frameLayers: plain }, images, onLoad, layer.id);
-      this.plainLayer = { key: plainKey, ...made, version: ++this.versions };
-      this.builds.plainLayers += 1;
+    const plain = this.plainCopy(project, layers, i, images, onLoad, m, page, image, source, canvas.width, canvas.height);
+    if (!plain) {
+      ctx.setTransform(m);
+      drawFrameLayers(ctx, project, images, onLoad, layer.id);
+      return;
     }
     ctx.setTransform(m);
     const { w, h } = enterArtworkBox(ctx, box);
-    copyOnto(ctx, this.plainLayer.surface);
+    copyOnto(ctx, plain.surface);
     const k = 1 - (t - 1) * secondCopyShrink;
     ctx.drawImage(image, (w - w * k) / 2, (h - h * k) / 2, w * k, h * k);
   }

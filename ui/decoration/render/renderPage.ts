@@ -17,6 +17,8 @@ export interface PageResources {
   redraw?: RedrawCache;
   /** The item under a pointer drag on the screen, if any. */
   dragging?: string | null;
+  /** A frame of a gesture still going on: the cache may draw it approximately (see RedrawCache). */
+  quick?: boolean;
   /**
    * The canvas still shows the cache's last drawing: only what changed may be drawn again. Called
    * first when the whole page is drawn.
@@ -48,7 +50,7 @@ export function renderPage(
           touches: (area: PixelArea) => selectionMayTouch(selected, decorationSelectionStyle, m, area),
         }
       : undefined;
-    redraw.drawPage(ctx, project, images, onImageReady, { dragging: resources.dragging, over, reset: resources.reset });
+    redraw.drawPage(ctx, project, images, onImageReady, { dragging: resources.dragging, over, reset: resources.reset, quick: resources.quick });
     return;
   }
   const { w: W, h: H } = pageGeometry(project);
