@@ -111,7 +111,6 @@ struct Family {
   bool warmBacklight = false;  // À contre-jour keeps the colours and lights their rims
   double depth = 0.14;    // band depth as a fraction of the width
   double shadow = 0.35;   // drop shadow opacity
-  bool watercolour = false;
   double grainAmount = 0.025;
 };
 

@@ -407,7 +407,6 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
     });
   }
   uint64_t seed = fnv1a(variant, fnv1a(f.prefix));
-  if (f.watercolour) watercolourWash(img, seed, w / 900.0);
   double u = w / 900.0;
   if (L.silhouette && f.warmBacklight) {
     warmBacklight(img, f.pal.glow, u);

@@ -134,9 +134,6 @@ void dropShadow(Image& img, int radius, int dx, int dy, double opacity, Col c = 
 void silhouette(Image& img, Col ink, Col glow, int glowRadius);
 // Fine paper grain on the painted pixels only (transparent pixels stay transparent).
 void grain(Image& img, uint64_t seed, double amount);
-// Turns flat paint into a watercolour wash: soft wet edges, colours blooming into each
-// other, darker pigment pooling at the rim and granulation. `u` is pixels per unit.
-void watercolourWash(Image& img, uint64_t seed, double u);
 void multiplyAlpha(Image& img, double k);
 // Puts `under` beneath the art of `img` (both premultiplied, same size).
 void overOnto(Image& img, const Image& under);

@@ -342,11 +342,6 @@ void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, d
   }
 }
 
-void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s) {
-  const std::string& n = names[size_t(rng.irange(0, int(names.size()) - 1))];
-  emoji().draw(F.cr, n, x, y, s, rng.range(-0.2, 0.2), rng.chance(0.5));
-}
-
 BloomFn roseBloom(std::vector<int> styles) {
   return [styles](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
     Col c = p.at(size_t(i % 3 == 2 ? 1 : 0));

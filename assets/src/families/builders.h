@@ -64,8 +64,6 @@ void snapToGrid(const FrameCtx& F, const BandGrid& g, double& x, double& y, doub
 // Where a medallion sits for an anchor: a little inside the corner, or at the middle of the edge.
 Pt medalCentre(const FrameCtx& F, const Anchor& a, double r);
 
-// One of the named emoji, at a random tilt and facing.
-void accentEmoji(FrameCtx& F, Rng& rng, const std::vector<std::string>& names, double x, double y, double s);
 // Leaves fanned out from one point: leaf i of n at start + spread · i / (n − 1), turned by up
 // to ±jitter, its length `size` times lenLo..lenHi (drawn in that order from the Rng).
 void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, double spread, int n, double size,

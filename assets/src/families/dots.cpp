@@ -215,7 +215,6 @@ void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r) {
   auto colour = [&](int k) { return F.pal.at(size_t(k + shift)); };
   auto disc = [&](Pt c, double rad, int k) { popDisc(cr, c.x, c.y, rad, colour(k), colour(k + 2), F.pal.dark, light); };
   if (a.role == Role::Corner) {
-    Pt O{a.x, a.y};
     Pt c = medalCentre(F, a, S * 0.3);
     if (a.main) {
       // A burst, a big disc on it and a medium one overlapping it along the edge.

@@ -479,68 +479,6 @@ void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
   cairo_restore(cr);
 }
 
-void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem) {
-  Placed local(cr, x, y, angle);
-  // A stem bowing a little, each its own way, with a pair of narrow grey-green leaves low
-  // down; spikes long or short, fat or slender, so that a bunch is never one sprig repeated.
-  double lean = rng.range(-0.09, 0.09) * len;
-  auto at = [&](double t) { return Pt{lean * t * t, -len * t}; };
-  cairo_move_to(cr, 0, 0);
-  for (int i = 1; i <= 8; ++i) cairo_line_to(cr, at(i / 8.0).x, at(i / 8.0).y);
-  setCol(cr, stem);
-  cairo_set_line_width(cr, std::max(1.0, len * 0.016));
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  for (int sd = -1; sd <= 1; sd += 2) {
-    Pt p = at(0.14);
-    leaf(cr, p.x, p.y, len * 0.24, -kPi / 2 + sd * 0.45, lighten(stem, 0.1), 0.13, false);
-  }
-  // The spike: whorls of small tubular florets round the stem, spaced apart low down,
-  // crowding and shrinking towards the tip.
-  const int n = rng.irange(8, 14);
-  const double spikeFrom = rng.range(0.38, 0.6), fat = rng.range(0.8, 1.2);
-  bloom = mix(bloom, rng.chance(0.5) ? hex("#6a4ca0") : hex("#b59be0"), rng.range(0, 0.3));
-  Col calyx = mix(darken(bloom, 0.35), stem, 0.35);
-  for (int i = 0; i < n; ++i) {
-    double u = double(i) / (n - 1);
-    double t = spikeFrom + (0.98 - spikeFrom) * (1 - std::pow(1 - u, 1.5));
-    Pt c = at(t);
-    double s = len * 0.05 * fat * (1.0 - 0.55 * u) * rng.range(0.85, 1.1);
-    cairo_save(cr);
-    cairo_translate(cr, c.x, c.y);
-    cairo_scale(cr, 0.8, 1.0);
-    cairo_arc(cr, 0, 0, s * 0.75, 0, 2 * kPi);
-    cairo_restore(cr);
-    setCol(cr, calyx);
-    cairo_fill(cr);
-    // Back florets first, darker; then the front ones.
-    for (int pass = 0; pass < 2; ++pass) {
-      int m = pass ? 4 : 3;
-      for (int k = 0; k < m; ++k) {
-        double a = -kPi / 2 + (k - (m - 1) / 2.0) * (pass ? 0.75 : 0.95) + rng.range(-0.12, 0.12);
-        Pt q = c + polar(s * (pass ? 0.7 : 0.55), a);
-        {
-          Placed local(cr, q.x, q.y, a);
-          cairo_scale(cr, 1.0, 0.48);
-          cairo_arc(cr, 0, 0, s * 0.72, 0, 2 * kPi);
-        }
-        Col fc = mix(bloom, lighten(bloom, 0.35), rng.uni() * 0.7);
-        if (!pass) fc = darken(fc, 0.18);
-        fillRadial(cr, fc, q.x, q.y, s * 0.8, 0.25, 0.2);
-        cairo_fill(cr);
-      }
-    }
-  }
-  Pt tip = at(1.0);
-  cairo_save(cr);
-  cairo_translate(cr, tip.x, tip.y);
-  cairo_scale(cr, 0.6, 1.0);
-  cairo_arc(cr, 0, 0, len * 0.02, 0, 2 * kPi);
-  cairo_restore(cr);
-  setCol(cr, darken(bloom, 0.1));
-  cairo_fill(cr);
-}
-
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width, bool vein) {
   Placed local(cr, x, y, angle);
   double w = len * width;

@@ -63,7 +63,6 @@ void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
 void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c);
-void lavenderSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
 // A lavender stem from its foot at (x, y), growing along angle − π/2: kind 0 true lavender
 // (whorls apart), 1 lavandin (a long dense spike), 2 French lavender (a plump head with
 // bracts like ears); `leaves` adds narrow grey leaves at its foot. Raffia twine tied round
@@ -225,7 +224,6 @@ void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 // A peacock feather from its quill at (x, y) to its tip `len` along `angle`; `width` narrows
 // or widens its vane.
 void peacockFeather(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double width = 1.0);
-void peacock(cairo_t* cr, Rng& rng, double x, double y, double s, bool faceLeft);
 // A round gold brooch set with a turquoise and seed pearls, `s` across; one seed pearl.
 void peacockBrooch(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle);
 void seedPearl(cairo_t* cr, double cx, double cy, double r);
@@ -275,8 +273,6 @@ void rocket(cairo_t* cr, double cx, double cy, double s, double angle);
 void moon(cairo_t* cr, double cx, double cy, double r, Col c);
 void planet(cairo_t* cr, double cx, double cy, double r, Col c, Col ring);
 void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays);
-// A bohemian sun: slender rays long and short round a disc ringed with dots.
-void bohoSun(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void decoFan(cairo_t* cr, double cx, double cy, double r, double angle, Col line, Col fill);
 void confettiPiece(cairo_t* cr, Rng& rng, double x, double y, double s, Col c);
 // Party confetti of clear shapes (discs, twisted squares, stars, short curls), `s` across.
@@ -317,7 +313,7 @@ void rattanHoop(cairo_t* cr, double cx, double cy, double r, Col c);
 void macrameCord(cairo_t* cr, Rng& rng, const std::vector<Pt>& path, Pt inward, double knotEvery, double fringe,
                  double width, Col c);
 
-// Lace: a needle-lace ribbon laid on a satin band along a strip (`side` as for laceBand),
+// Lace: a needle-lace ribbon laid on a satin band along a strip (`side` 0 top, 1 right, 2 bottom, 3 left),
 // its scallops towards the photo; a round doily of radius r on a satin disc.
 void laceRibbon(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, Col lace, Col satin);
 void doily(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col lace, Col satin);
@@ -332,7 +328,7 @@ void starTile(cairo_t* cr, double x, double y, double w, double h, Col cobalt, C
 void tileListel(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow);
 void paintedPlate(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col cobalt, Col yellow, Col sky);
 
-// Malagasy raffia: a 2/2 twill of rounded strands along a strip (`side` as for laceBand), its
+// Malagasy raffia: a 2/2 twill of rounded strands along a strip (`side` 0 top, 1 right, 2 bottom, 3 left), its
 // dyed wefts running the length; a coiled basket lid of radius r stitched with zigzags, or
 // with its rounds dyed in bands.
 void raffiaTwill(cairo_t* cr, double x, double y, double w, double h, int side, const Palette& p);
@@ -341,7 +337,7 @@ void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p, bo
 // branches with tufts of leaves.
 void baobab(cairo_t* cr, Rng& rng, double x, double base, double h, Col bark, Col leaves);
 
-// Mosaic in tesserae about `cell` across: a frieze along a strip (`side` as for laceBand) with
+// Mosaic in tesserae about `cell` across: a frieze along a strip (`side` 0 top, 1 right, 2 bottom, 3 left) with
 // border rows and a running wave, and a rosette of radius R whose rings draw a flower.
 void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, double cell, const Palette& p);
 void mosaicRosette(cairo_t* cr, Rng& rng, double cx, double cy, double R, const Palette& p);
@@ -349,8 +345,6 @@ void mosaicRosette(cairo_t* cr, Rng& rng, double cx, double cy, double R, const 
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
 // strip runs down a side.
 void stainedGlass(cairo_t* cr, Rng& rng, double x, double y, double w, double h, const Palette& p, double cell);
-void laceBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, int side, Col c);
-void tileBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double tile, const Palette& p);
 // A grid laid over the whole frame so that runs meeting in a corner share its cells: `xs` and
 // `ys` are the cuts across the width and the height.
 struct BandGrid {
@@ -359,15 +353,8 @@ struct BandGrid {
 // Cuts along a length whose two end squares (d0 and d1 deep) hold whole cells of about
 // `cell`, the stretch between them cells of nearly the same size.
 std::vector<double> gridCuts(double len, double d0, double d1, double cell);
-// Glazed tiles in the cells of the grid that meet the rectangle.
-void tileBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p);
-void mosaicBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double cell, const Palette& p);
 void weaveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, const Palette& p);
 void lambaStripes(cairo_t* cr, double x, double y, double w, double h, bool vertical, const Palette& p);
-// Halftone dots on a frame-wide lattice `sx` by `sy` apart, shrinking over `depth` from the edge.
-void dotsBand(cairo_t* cr, double x, double y, double w, double h, int side, double depth, double sx, double sy,
-              const Palette& p);
-// Low-poly triangles in the cells of the grid that meet the rectangle, white lines between them.
 // Halftone dots on a frame-wide lattice `sx` by `sy` apart over (x0, y0)–(x1, y1): each dot
 // sized by `ink` at its centre and cell (i, j): at ink 1 its radius is `full` steps (over
 // 0.5 the dots run together into a solid).
@@ -377,12 +364,13 @@ void halftoneDots(cairo_t* cr, double x0, double y0, double x1, double y1, doubl
 // A flat pop-art disc: `base` shaded with dots of `dots` growing away from the light (at
 // angle `light`), in a printed outline of `ring`.
 void popDisc(cairo_t* cr, double cx, double cy, double r, Col base, Col dots, Col ring, double light);
+// Low-poly triangles in the cells of the grid that meet the rectangle, white lines between them.
 void lowPolyBand(cairo_t* cr, const BandGrid& g, double x, double y, double w, double h, const Palette& p);
 void moorishBand(cairo_t* cr, double x, double y, double w, double h, double cell, const Palette& p);
 void starField(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double density, Col c);
 void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, const Palette& p);
 // A wrought-iron balustrade along a strip: two rails, bars and pairs of C-scrolls between
-// them; `side` as for laceBand (0 top, 1 right, 2 bottom, 3 left), the outer rail at the edge.
+// them; `side` 0 top, 1 right, 2 bottom, 3 left, the outer rail at the edge.
 void ironRailing(cairo_t* cr, double x, double y, double w, double h, int side, Col iron);
 // The end post of that balustrade at its start (local x = 0) or its end, with a scroll
 // curling from it back to the frame's edge (a long one for soft corners).

@@ -76,44 +76,6 @@ void sun(cairo_t* cr, double cx, double cy, double r, Col c, int rays) {
   cairo_fill(cr);
 }
 
-void bohoSun(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
-  cairo_save(cr);
-  double rot = rng.range(0, kPi);
-  for (int layer = 0; layer < 2; ++layer) {
-    PetalRing ring;
-    ring.n = 12;
-    ring.len = r * (layer ? 1.25 : 1.7);
-    ring.width = r * (layer ? 0.32 : 0.26);
-    ring.tip = 0.75;
-    ring.rot = rot;
-    ring.offset = layer * 0.5;
-    Col rc = layer ? lighten(c, 0.25) : darken(c, 0.08);
-    petalRing(cr, rng, cx, cy, ring, [&](double, double len) {
-      fillRadial(cr, rc, cx, cy, len, 0.2, 0.2);
-      cairo_fill_preserve(cr);
-      setCol(cr, darken(c, 0.4), 0.5);
-      cairo_set_line_width(cr, std::max(0.5, r * 0.03));
-      cairo_stroke(cr);
-    });
-  }
-  cairo_arc(cr, cx, cy, r * 0.82, 0, 2 * kPi);
-  fillRadial(cr, lighten(c, 0.12), cx, cy, r * 0.82, 0.35, 0.2);
-  cairo_fill_preserve(cr);
-  setCol(cr, darken(c, 0.4), 0.7);
-  cairo_set_line_width(cr, std::max(0.6, r * 0.05));
-  cairo_stroke(cr);
-  for (int i = 0; i < 12; ++i) {
-    Pt p = Pt{cx, cy} + polar(r * 0.6, rot + i * kPi / 6);
-    cairo_arc(cr, p.x, p.y, r * 0.07, 0, 2 * kPi);
-    setCol(cr, lighten(c, 0.55));
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, cx, cy, r * 0.32, 0, 2 * kPi);
-  fillRadial(cr, darken(c, 0.25), cx, cy, r * 0.32, 0.3, 0.2);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c) {
   const double bumps[5][3] = {{-0.9, 0.15, 0.45}, {-0.4, -0.2, 0.6}, {0.2, -0.3, 0.7}, {0.75, 0.0, 0.5}, {0.0, 0.2, 0.55}};
   for (auto& b : bumps) {
