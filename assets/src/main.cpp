@@ -1,6 +1,5 @@
 // kadrelle-art: draws every embedded image of the program into an art folder, or
 // (with --sheets) contact sheets of the generated frames for review.
-#include "core/emoji.h"
 #include "frame.h"
 #include "plan.h"
 #include "sheets.h"
@@ -19,12 +18,12 @@ using namespace art;
 
 static void usage() {
   std::fprintf(stderr,
-               "usage: kadrelle-art --catalog FILE --emoji ICONS.json --out DIR [--jobs N] [--only ID,ID]\n"
+               "usage: kadrelle-art --catalog FILE --out DIR [--jobs N] [--only ID,ID]\n"
                "       kadrelle-art --catalog FILE --out DIR --sheets SHEETDIR\n");
 }
 
 int main(int argc, char** argv) {
-  std::string catalog, emojiPath, out, sheets, only;
+  std::string catalog, out, sheets, only;
   int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--catalog") catalog = val();
-    else if (a == "--emoji") emojiPath = val();
     else if (a == "--out") out = val();
     else if (a == "--jobs") jobs = std::max(1, std::atoi(val().c_str()));
     else if (a == "--sheets") sheets = val();
@@ -59,8 +57,6 @@ int main(int argc, char** argv) {
       writeContactSheets(rows, out, sheets, keep);
       return 0;
     }
-    if (emojiPath.empty()) { usage(); return 2; }
-    loadEmoji(emojiPath);
     auto plan = planJobs(rows);
     if (!keep.empty()) {
       std::vector<Job> sel;

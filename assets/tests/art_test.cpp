@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 #include "core/core.h"
-#include "core/emoji.h"
 #include "extras.h"
 #include "frame.h"
 #include "motifs/motifs.h"
@@ -588,7 +587,6 @@ TEST(Formats, WebpJpegSvgAndLeftovers) {
 
 TEST(Variants, MirrorIsAFlipOfClassiqueAndInverseStandsUpright) {
   // Pixel for pixel on the drawn images; the design is asymmetric, so the flip is a new frame.
-  loadEmoji(KADRELLE_EMOJI_ICONS);
   for (auto fam : {"roses", "vitrail", "savane", "rubans"}) {
     const Family* f = findFamily(fam);
     ASSERT_NE(f, nullptr);
@@ -709,7 +707,6 @@ TEST(Variants, LayoutsFollowTheirNames) {
 }
 
 TEST(Determinism, SameBytesOnEveryRunAndThread) {
-  loadEmoji(KADRELLE_EMOJI_ICONS);
   const std::set<std::string> sample = {"roses-01", "vitrail-04", "savane-07", "etoiles-10", "lavande", "ornaments", "raphia-jasmin",
                                           "ravinala-orchidees"};
   auto runInto = [&](const fs::path& dir, int threads) {
@@ -782,7 +779,6 @@ TEST(Corners, StripsTurnTheCornerAsOneBand) {
   // meet on the diagonal, the band goes on across that line as it does anywhere along a side.
   // So the change across the edges of the corner square is compared with the change across
   // lines through the middle of the sides.
-  loadEmoji(KADRELLE_EMOJI_ICONS);
   const int W = 450, H = 635;
   double worst = 0;
   std::string worstFam;

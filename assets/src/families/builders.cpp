@@ -2,7 +2,6 @@
 // families, and the pieces several families draw.
 #include "families/builders.h"
 
-#include "core/emoji.h"
 
 namespace art::table {
 

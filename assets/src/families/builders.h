@@ -1,7 +1,6 @@
 // The builders the family table shares, and the groups of families it is made of.
 #pragma once
 
-#include "core/emoji.h"
 #include "frame.h"
 
 #include <functional>
