@@ -135,7 +135,11 @@ void flamingo(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, bool faceLeft);
 
 // Creatures and objects
+// A butterfly of a random species and view.
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
+// species 0 swallowtail, 1 monarch, 2 morpho, 3 small blue, 4 brimstone, 5 peacock; view 0 open, 1 three-quarter, 2 side.
+void butterflySpecies(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, int species, int view, Col a,
+                      Col b);
 void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, bool shaded = true);
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
