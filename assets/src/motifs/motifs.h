@@ -144,6 +144,12 @@ void heart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, boo
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+// A snow crystal in `c` over an outline of `rim`; style 0 fern, 1 plate, 2 stellar, 3 sector.
+void crystalFlake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, Col rim, int style);
+// A fleck of snow: a dot of `c` ringed with `rim`.
+void snowSparkle(cairo_t* cr, double cx, double cy, double r, Col c, Col rim);
+// A round of drifted snow, `alpha` opaque, its rim softening out to radius r.
+void snowDrift(cairo_t* cr, double cx, double cy, double r, Col c, double alpha);
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
