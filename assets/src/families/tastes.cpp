@@ -138,18 +138,28 @@ std::vector<Family> tasteFamilies() {
     T.push_back(f);
   }
 
-  // Citrus: lemon and orange slices with glossy leaves and blossoms.
+  // Citrus: lemons, oranges and limes cut every way (wheels face-on and tilted, half
+  // wheels, wedges) with a few whole fruits among glossy leaves and orange blossom, set at
+  // uneven sizes and offsets so that the vine reads as a heap rather than a chain; the
+  // whole fruits stay inside the band.
   T.push_back(botanical(
       "agrumes", pal({"#f7c948", "#f29e38", "#8cc84b", "#f6e27a"}, "#2f7d32", "#f2c14e", "#3a2a0a"),
       {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 4 == 3) flower(cr, r, x, y, rad * 0.6, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
-         else citrusSlice(cr, x, y, rad, darken(p.at(size_t(i % 3)), 0.08), p.at(size_t(i % 3)));
+         Rng cr2(r.next());
+         Pt at = Pt{x, y} + polar(rad * cr2.range(0, 0.35), cr2.range(0, 2 * kPi));
+         double rr = rad * cr2.range(0.75, 1.2);
+         if (i % 4 == 3) {
+           flower(cr, cr2, at.x, at.y, rr * 0.6, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
+           if (cr2.chance(0.5)) flower(cr, cr2, at.x + rr * 0.7, at.y + rr * 0.3, rr * 0.38, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
+           return;
+         }
+         Col c = p.at(size_t((i + cr2.irange(0, 2)) % 3));
+         double u = cr2.uni();
+         if (u < 0.14) wholeCitrus(cr, at.x, at.y, rr * 0.72, cr2.range(-0.8, 0.8), c, p.leaf);
+         else citrusPiece(cr, cr2, at.x, at.y, rr, cr2.range(-kPi, kPi), u < 0.38 ? 0 : u < 0.62 ? 1 : u < 0.82 ? 2 : 3,
+                          darken(c, 0.08), c);
        },
-       plainLeaf(0.42),
-       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         wholeCitrus(F.cr, x, y, s * 0.38, r.range(-0.4, 0.4), r.chance(0.5) ? F.pal.at(0) : F.pal.at(1), F.pal.leaf);
-       },
-       0.9, 0.35, 0.4}));
+       plainLeaf(0.42), nullptr, 0.9, 0.35, 0.0}));
 
   // Parisian café: striped awning, bistro cups, croissants, wrought iron scrolls.
   {

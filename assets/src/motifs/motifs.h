@@ -160,6 +160,8 @@ void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col flesh);
+// A piece of citrus: kind 0 a wheel face-on, 1 a wheel lying tilted, 2 half a wheel, 3 a wedge.
+void citrusPiece(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, int kind, Col rind, Col flesh);
 void macaron(cairo_t* cr, double cx, double cy, double r, double angle, Col c, Col fill);
 void musicNote(cairo_t* cr, double x, double y, double s, double angle, Col c, int kind);
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
