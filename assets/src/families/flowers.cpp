@@ -104,12 +104,23 @@ std::vector<Family> flowerFamilies() {
            double s = rad * br.range(1.25, 1.95);
            double tilt = br.range(-1.1, 1.1);
            Pt at = Pt{x, y} + polar(rad * br.range(0.2, 0.6), br.range(0, 2 * kPi));
+           // Whole inside the card: none cut by its edge.
+           auto inside = [cr](Pt q, double m) {
+             cairo_surface_t* t = cairo_get_target(cr);
+             double w = cairo_image_surface_get_width(t), h = cairo_image_surface_get_height(t);
+             cairo_user_to_device(cr, &q.x, &q.y);
+             q.x = std::clamp(q.x, m, std::max(m, w - m));
+             q.y = std::clamp(q.y, m, std::max(m, h - m));
+             cairo_device_to_user(cr, &q.x, &q.y);
+             return q;
+           };
+           at = inside(at, s * 1.05);
            int sp = br.irange(0, 5);
            auto view = [&]() { return br.chance(0.35) ? 0 : br.chance(0.55) ? 1 : 2; };
            butterflySpecies(cr, br, at.x, at.y, s, tilt, sp, view(), p.at(size_t(i / 2)), p.at(size_t(i / 2 + 1)));
            if (br.chance(0.3)) {
              // A second one of the same kind courting the first.
-             Pt q = at + polar(s * br.range(1.3, 1.6), tilt + br.range(-2.4, -0.7));
+             Pt q = inside(at + polar(s * br.range(1.3, 1.6), tilt + br.range(-2.4, -0.7)), s * 0.75);
              butterflySpecies(cr, br, q.x, q.y, s * br.range(0.55, 0.75), tilt + br.range(-0.9, 0.9), sp, view(),
                               p.at(size_t(i / 2)), p.at(size_t(i / 2 + 1)));
            }
@@ -117,7 +128,15 @@ std::vector<Family> flowerFamilies() {
            flower(cr, r, x, y, rad * 0.55, 5, lighten(p.at(size_t(i)), 0.3), hex("#f4c542"), 0.8);
          }
        },
-       plainLeaf(0.3), nullptr, 0.8, 0.3}));
+       // Leaves in small sprays of three, so that the corners are leafy rather than a few big discs.
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         for (int k = -1; k <= 1; ++k) {
+           Pt at = Pt{x, y} + polar(len * (k == 0 ? 0.35 : 0.15), a);
+           leaf(cr, at.x, at.y, len * (k == 0 ? 0.62 : 0.5) * r.range(0.85, 1.1), a + k * 0.45 + r.range(-0.1, 0.1),
+                mix(p.leaf, p.leafDark, r.uni() * 0.6), 0.34);
+         }
+       },
+       nullptr, 0.8, 0.3}));
 
   // Lavender: sprigs of lavender in bunches, tied with ribbon.
   {
