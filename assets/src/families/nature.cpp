@@ -926,15 +926,15 @@ std::vector<Family> natureFamilies() {
       Pt in = inward(s.side);
       auto edge = F.sideLine(s, F.D * 0.05, r, F.D * 0.08);
       Rng dr = r.sub("drift");
-      alongPath(edge, F.D * 0.32, F.D * dr.range(0, 0.3), [&](Pt p, double, int) {
-        snowDrift(F.cr, p.x, p.y, F.D * dr.range(0.28, 0.42), hex("#f4f9fd"), 0.8);
-      });
+      std::vector<Pt> lumps;
+      alongPath(edge, F.D * 0.22, F.D * dr.range(0, 0.2), [&](Pt p, double, int) { lumps.push_back(p - in * (F.D * 0.08)); });
+      snowDrift(F.cr, dr, lumps, F.D * 0.22, hex("#f4f9fd"), hex("#a9c2da"), in);
       std::vector<Flake> at;
       auto line = F.sideLine(s, 0, r, 0);
       // Near flakes first, then the ones between, then flecks in what is left.
       struct Tier {
         double every, lo, hi, depthLo, depthHi;
-      } tiers[] = {{1.35, 0.24, 0.34, 0.35, 0.6}, {0.55, 0.11, 0.18, 0.15, 0.85}, {0.22, 0.03, 0.055, 0.1, 0.9}};
+      } tiers[] = {{1.35, 0.24, 0.32, 0.3, 0.52}, {0.55, 0.11, 0.18, 0.15, 0.7}, {0.4, 0.02, 0.06, 0.1, 1.0}};
       for (auto& tr : tiers) {
         alongPath(line, F.D * tr.every, F.D * r.range(0, tr.every), [&](Pt p, double ang, int) {
           Pt q = p + in * (F.D * r.range(tr.depthLo, tr.depthHi)) + polar(F.D * r.range(-0.4, 0.4) * tr.every, ang);
@@ -948,14 +948,17 @@ std::vector<Family> natureFamilies() {
       if (a.role == Role::Corner) {
         double bis = (a.a0 + a.a1) / 2;
         Pt o{a.x, a.y};
-        for (int k = 0; k < 7; ++k) {
-          Pt d = o + polar(S * r.range(0, 0.3), a.a0 + (a.a1 - a.a0) * r.uni());
-          snowDrift(F.cr, d.x, d.y, F.D * r.range(0.3, 0.42), hex("#f4f9fd"), 0.8);
+        // Snow banked into the corner, along both edges.
+        std::vector<Pt> lumps;
+        for (int k = 0; k < 6; ++k) {
+          lumps.push_back(o + polar(F.D * 0.25 * k, a.a0 - 0.05));
+          lumps.push_back(o + polar(F.D * 0.25 * k, a.a1 + 0.05));
         }
+        snowDrift(F.cr, r, lumps, F.D * 0.24, hex("#f4f9fd"), hex("#a9c2da"), polar(1, (a.a0 + a.a1) / 2));
         place(F, r, at, o + polar(S * 0.3, bis + r.range(-0.12, 0.12)), S * (a.main ? 0.22 : 0.19), true);
         for (int k = 0; k < 14; ++k) {
           double ang = a.a0 + 0.08 + (a.a1 - a.a0 - 0.16) * r.uni();
-          double d = S * r.range(0.45, 0.92);
+          double d = S * r.range(0.45, 0.8);
           place(F, r, at, o + polar(d, ang), S * (k < 5 ? r.range(0.07, 0.11) : r.range(0.02, 0.045)), false);
         }
       } else {

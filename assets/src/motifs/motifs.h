@@ -148,8 +148,9 @@ void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void crystalFlake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, Col rim, int style);
 // A fleck of snow: a dot of `c` ringed with `rim`.
 void snowSparkle(cairo_t* cr, double cx, double cy, double r, Col c, Col rim);
-// A round of drifted snow, `alpha` opaque, its rim softening out to radius r.
-void snowDrift(cairo_t* cr, double cx, double cy, double r, Col c, double alpha);
+// A bank of packed snow over the points, lumps about r across, its shadow in `shade`
+// on the side `inward` points to.
+void snowDrift(cairo_t* cr, Rng& rng, const std::vector<Pt>& lumps, double r, Col c, Col shade, Pt inward);
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
 void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);

@@ -93,16 +93,27 @@ void snowSparkle(cairo_t* cr, double cx, double cy, double r, Col c, Col rim) {
   cairo_fill(cr);
 }
 
-void snowDrift(cairo_t* cr, double cx, double cy, double r, Col c, double alpha) {
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  // Packed snow with a short soft rim, not a mist.
-  cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(g, 0.78, c.r, c.g, c.b, alpha * 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, g);
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+void snowDrift(cairo_t* cr, Rng& rng, const std::vector<Pt>& lumps, double r, Col c, Col shade, Pt inward) {
+  // A bank of packed snow: overlapping rounds with a lumpy edge, a blue-grey shadow under
+  // its inner rim, a light crust on top.
+  std::vector<double> rs;
+  for (size_t i = 0; i < lumps.size(); ++i) rs.push_back(r * rng.range(0.75, 1.15));
+  auto shape = [&](double grow, Pt off) {
+    for (size_t i = 0; i < lumps.size(); ++i) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, lumps[i].x + off.x, lumps[i].y + off.y, rs[i] * grow, 0, 2 * kPi);
+    }
+  };
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  shape(1.0, inward * (r * 0.14));
+  setCol(cr, shade, 0.9);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  shape(1.0, {0, 0});
+  setCol(cr, c);
+  cairo_fill(cr);
+  shape(0.72, inward * (-r * 0.12));
+  setCol(cr, hex("#ffffff"), 0.85);
+  cairo_fill(cr);
 }
 
 }  // namespace art
