@@ -194,6 +194,7 @@ std::vector<Family> celebrationFamilies() {
     auto cloudAt = [](cairo_t* cr, Rng& r, double x, double y, double rad, double sx, double sy, Col c) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
+      cairo_rotate(cr, r.range(-0.12, 0.12));
       cairo_scale(cr, sx, sy);
       cloudBank(cr, r, 0, 0, rad, c);
       cairo_restore(cr);
@@ -239,8 +240,10 @@ std::vector<Family> celebrationFamilies() {
         double u = cl.uni();
         if (u < 0.22) return;
         Pt q = p + Pt{F.D * cl.range(-0.2, 0.2), F.D * cl.range(-0.05, 0.12)};
-        if (u < 0.5) cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.22, 0.3), cl.range(1.4, 1.9), cl.range(0.55, 0.7), hex("#eef4fa"));
-        else if (u < 0.8) cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.26, 0.36), cl.range(0.85, 1.05), cl.range(0.95, 1.15), hex("#eef4fa"));
+        // Along the sides a cloud stays a heap: stretched flat there it would read as a shelf.
+        const bool flat = !side && u < 0.45;
+        if (flat) cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.22, 0.3), cl.range(1.3, 1.6), cl.range(0.7, 0.8), hex("#eef4fa"));
+        else if (u < 0.8) cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.24, 0.34), cl.range(0.85, 1.1), cl.range(0.95, 1.2), hex("#eef4fa"));
         else cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.12, 0.18), 1.0, cl.range(0.8, 1.0), hex("#f4f8fc"));
       });
       auto mid = F.sideLine(s, F.D * 0.55, r, F.D * 0.12);
@@ -267,14 +270,17 @@ std::vector<Family> celebrationFamilies() {
         // A smaller, paler one further off beside it.
         double bis = (a.a0 + a.a1) / 2;
         Pt o = bc + polar(rr * 1.9, bis + (a.x < F.W / 2 ? -0.7 : 0.7));
-        Col fa = mix(F.pal.at(size_t(r.irange(0, 4))), hex("#dfe8f2"), 0.35), fb = mix(F.pal.at(size_t(r.irange(0, 4))), hex("#f4f1ea"), 0.4);
+        int fi = r.irange(0, 4);
+        Col fa = mix(F.pal.at(size_t(fi)), hex("#dfe8f2"), 0.35), fb = mix(F.pal.at(size_t((fi + 2) % 5)), hex("#f4f1ea"), 0.4);
         o.y = std::clamp(o.y, rr * 0.5 + m, F.H - rr * 0.9 - m);
         o.x = std::clamp(o.x, rr * 0.6 + m, F.W - rr * 0.6 - m);
         balloonAt(F.cr, r, o.x, o.y, rr * 0.42, -tilt * 2, fa, fb);
       }
       Pt low = bc + Pt{0, rr * 1.85};
       cloudAt(F.cr, r, low.x - rr * 0.9, low.y, rr * 0.8, r.range(1.2, 1.5), r.range(0.7, 0.85), hex("#eef4fa"));
-      balloonAt(F.cr, r, bc.x, bc.y, rr, tilt, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(0, 4))));
+      // Two different colours, so that its gores show.
+      int ca = r.irange(0, 4), cb = (ca + r.irange(1, 4)) % 5;
+      balloonAt(F.cr, r, bc.x, bc.y, rr, tilt, F.pal.at(size_t(ca)), F.pal.at(size_t(cb)));
       cloudAt(F.cr, r, low.x + rr * 0.8, low.y + rr * 0.3, rr * 0.6, r.range(0.9, 1.1), r.range(0.9, 1.1), hex("#f4f8fc"));
     };
     f.spray = [balloonAt](FrameCtx& F, const Anchor& a, Rng& r) {
