@@ -153,13 +153,28 @@ std::vector<Family> tasteFamilies() {
            if (cr2.chance(0.5)) flower(cr, cr2, at.x + rr * 0.7, at.y + rr * 0.3, rr * 0.38, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
            return;
          }
-         Col c = p.at(size_t((i + cr2.irange(0, 2)) % 3));
-         double u = cr2.uni();
-         if (u < 0.14) wholeCitrus(cr, at.x, at.y, rr * 0.72, cr2.range(-0.8, 0.8), c, p.leaf);
-         else citrusPiece(cr, cr2, at.x, at.y, rr, cr2.range(-kPi, kPi), u < 0.38 ? 0 : u < 0.62 ? 1 : u < 0.82 ? 2 : 3,
-                          darken(c, 0.08), c);
+         // Every third spot of the vine is left to its leaves; others hold two or three
+         // pieces heaped together, so that the fruit comes in groups along a branch.
+         if (i % 4 == 2 && cr2.chance(0.6)) return;
+         int n = cr2.chance(0.55) ? cr2.irange(2, 3) : 1;
+         for (int k = 0; k < n; ++k) {
+           Pt q = k ? at + polar(rr * cr2.range(0.7, 0.95), cr2.range(0, 2 * kPi)) : at;
+           double rk = k ? rr * cr2.range(0.6, 0.8) : rr;
+           Col c = p.at(size_t((i + k + cr2.irange(0, 2)) % 3));
+           double u = cr2.uni();
+           if (u < 0.14) wholeCitrus(cr, q.x, q.y, rk * 0.72, cr2.range(-0.8, 0.8), c, p.leaf);
+           else citrusPiece(cr, cr2, q.x, q.y, rk, cr2.range(-kPi, kPi), u < 0.38 ? 0 : u < 0.62 ? 1 : u < 0.82 ? 2 : 3,
+                            darken(c, 0.08), c);
+         }
        },
-       plainLeaf(0.42), nullptr, 0.9, 0.35, 0.0}));
+       // Glossy citrus leaves: a dark leaf with a lighter sheen along one half.
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         Col c = mix(p.leaf, p.leafDark, r.uni() * 0.7);
+         leaf(cr, x, y, len, a, c, 0.42);
+         Pt o = Pt{x, y} + polar(len * 0.06, a - kPi / 2);
+         leaf(cr, o.x, o.y, len * 0.88, a - 0.04, lighten(c, 0.28), 0.16, false);
+       },
+       nullptr, 0.9, 0.35, 0.0}));
 
   // Parisian café: striped awning, bistro cups, croissants, wrought iron scrolls.
   {
