@@ -263,6 +263,14 @@ std::vector<Family> celebrationFamilies() {
       double tilt = r.range(-0.1, 0.1);
       Pt bc{c.x, c.y - rr * 0.35};
       if (a.role == Role::Corner) {
+        // Clouds come in along both edges into the corner, so that the cluster grows from them.
+        Pt corner{a.x, a.y};
+        for (int k = 0; k < 3; ++k)
+          for (double e : {a.a0, a.a1}) {
+            Pt q = corner + polar(F.D * (0.25 + 0.55 * k), e) + polar(F.D * 0.12, (a.a0 + a.a1) / 2);
+            cloudAt(F.cr, r, q.x, q.y, F.D * r.range(0.26, 0.36) * (1.0 - 0.18 * k), r.range(0.95, 1.2), r.range(0.9, 1.05),
+                    hex("#eef4fa"));
+          }
         // The whole balloon inside the frame, its crown and basket clear of the edge.
         const double m = F.D * 0.1;
         bc.x = std::clamp(bc.x, rr * 1.2 + m, F.W - rr * 1.2 - m);
