@@ -694,17 +694,100 @@ std::vector<Family> natureFamilies() {
     T.push_back(f);
   }
 
-  // Snowflakes: many crystal flakes of different shapes.
-  T.push_back(botanical(
-      "neige", pal({"#ffffff", "#cfe6f7", "#9cc8e8", "#e8f4fc"}, "#b8d8ee", "#dff0fb", "#18324a", "#e8f6ff"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         snowflake(cr, r, x, y, rad * 1.3, p.at(size_t(i % 3)));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         Pt q = Pt{x, y} + polar(len * 0.8, a);
-         snowflake(cr, r, q.x, q.y, len * 0.3, p.at(size_t(r.irange(0, 3))));
-       },
-       nullptr, 0.7, 0.45, 0.0, false}));
+  // Snowflakes: a fall of snow crystals of four kinds (fern, plate, stellar, sector) at
+  // three distances, big near flakes, smaller ones and fine flecks, scattered at uneven
+  // spacing across the band over a soft drift of snow along the outer edge. White flakes
+  // carry an ice-blue rim so that they keep their weight over a dark picture. Each corner
+  // holds one large star flake with a few smaller ones set round it, clear of each other.
+  {
+    Family f;
+    f.prefix = "neige";
+    f.pal = pal({"#ffffff", "#e8f4fc", "#cfe6f7", "#9cc8e8"}, "#b8d8ee", "#dff0fb", "#18324a", "#e8f6ff");
+    f.depth = 0.14;
+    struct Flake {
+      Pt p;
+      double r;
+    };
+    // Places a crystal unless it would overlap one already there.
+    auto place = [](FrameCtx& F, Rng& r, std::vector<Flake>& at, Pt p, double rad, bool force) {
+      for (auto& o : at)
+        if (std::hypot(o.p.x - p.x, o.p.y - p.y) < (o.r + rad) * 0.92) {
+          if (!force) return false;
+        }
+      at.push_back({p, rad});
+      Col rims[] = {hex("#7fa9cf"), hex("#6b96c2"), hex("#8db6d8")};
+      Col rim = rims[r.irange(0, 2)];
+      if (rad < F.D * 0.07) snowSparkle(F.cr, p.x, p.y, rad, F.pal.at(size_t(r.irange(0, 1))), rim);
+      else crystalFlake(F.cr, r, p.x, p.y, rad, F.pal.at(size_t(r.irange(0, 2))), rim, r.irange(0, 3));
+      return true;
+    };
+    auto inward = [](Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s == Left ? Pt{1, 0} : Pt{-1, 0}; };
+    f.seg = [place, inward](FrameCtx& F, const Seg& s, Rng& r) {
+      Pt in = inward(s.side);
+      auto edge = F.sideLine(s, F.D * 0.05, r, F.D * 0.08);
+      Rng dr = r.sub("drift");
+      std::vector<Pt> lumps;
+      alongPath(edge, F.D * 0.22, F.D * dr.range(0, 0.2), [&](Pt p, double, int) { lumps.push_back(p - in * (F.D * 0.08)); });
+      snowDrift(F.cr, dr, lumps, F.D * 0.22, hex("#f4f9fd"), hex("#a9c2da"), in);
+      std::vector<Flake> at;
+      auto line = F.sideLine(s, 0, r, 0);
+      // Near flakes first, then the ones between, then flecks in what is left.
+      struct Tier {
+        double every, lo, hi, depthLo, depthHi;
+      } tiers[] = {{1.35, 0.24, 0.32, 0.3, 0.52}, {0.55, 0.11, 0.18, 0.15, 0.7}, {0.4, 0.02, 0.06, 0.1, 1.0}};
+      for (auto& tr : tiers) {
+        alongPath(line, F.D * tr.every, F.D * r.range(0, tr.every), [&](Pt p, double ang, int) {
+          Pt q = p + in * (F.D * r.range(tr.depthLo, tr.depthHi)) + polar(F.D * r.range(-0.4, 0.4) * tr.every, ang);
+          place(F, r, at, q, F.D * r.range(tr.lo, tr.hi), false);
+        });
+      }
+    };
+    f.anchor = [place](FrameCtx& F, const Anchor& a, Rng& r) {
+      std::vector<Flake> at;
+      double S = a.size;
+      if (a.role == Role::Corner) {
+        double bis = (a.a0 + a.a1) / 2;
+        Pt o{a.x, a.y};
+        // Snow banked into the corner, along both edges.
+        std::vector<Pt> lumps;
+        for (int k = 0; k < 6; ++k) {
+          lumps.push_back(o + polar(F.D * 0.25 * k, a.a0 - 0.05));
+          lumps.push_back(o + polar(F.D * 0.25 * k, a.a1 + 0.05));
+        }
+        snowDrift(F.cr, r, lumps, F.D * 0.24, hex("#f4f9fd"), hex("#a9c2da"), polar(1, (a.a0 + a.a1) / 2));
+        place(F, r, at, o + polar(S * 0.3, bis + r.range(-0.12, 0.12)), S * (a.main ? 0.22 : 0.19), true);
+        for (int k = 0; k < 14; ++k) {
+          double ang = a.a0 + 0.08 + (a.a1 - a.a0 - 0.16) * r.uni();
+          double d = S * r.range(0.45, 0.8);
+          place(F, r, at, o + polar(d, ang), S * (k < 5 ? r.range(0.07, 0.11) : r.range(0.02, 0.045)), false);
+        }
+      } else {
+        double dir = a.role == Role::Crown ? 1 : -1;
+        place(F, r, at, {a.x, a.y + dir * S * 0.17}, S * 0.16, true);
+        for (int k = 0; k < 14; ++k) {
+          double t = r.range(-1, 1);
+          Pt p{a.x + t * S * 1.1, a.y + dir * S * r.range(0.06, 0.3) * (1.0 - 0.4 * std::abs(t))};
+          place(F, r, at, p, S * (k < 6 ? r.range(0.06, 0.1) : r.range(0.02, 0.04)), false);
+        }
+      }
+    };
+    f.cap = [place](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      // The fall thins out past the run's end: smaller flakes, further apart.
+      std::vector<Flake> fl;
+      for (int k = 0; k < 6; ++k) {
+        Pt p = at + polar(F.D * (0.1 + 0.22 * k), out + r.range(-0.6, 0.6));
+        place(F, r, fl, p, F.D * (k < 2 ? r.range(0.14, 0.2) : r.range(0.03, 0.06)), k == 0);
+      }
+    };
+    f.spray = [place](FrameCtx& F, const Anchor& a, Rng& r) {
+      std::vector<Flake> fl;
+      for (int k = 0; k < 8; ++k) {
+        double ang = a.a0 + 0.1 + (a.a1 - a.a0 - 0.2) * (k + r.uni()) / 8.0;
+        place(F, r, fl, Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.95), ang), a.size * r.range(0.04, 0.08), false);
+      }
+    };
+    T.push_back(f);
+  }
   return T;
 }
 
