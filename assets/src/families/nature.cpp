@@ -34,8 +34,11 @@ std::vector<Family> natureFamilies() {
   // grass at the bottom, butterflies take the top corner. À contre-jour stays green and lit.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  if (i % 4 == 3) mushroom(cr, x, y + rad, rad * 0.8, hex("#c0392b"));
-                  else if (i % 2) flower(cr, r, x, y, rad * 0.8, 12, hex("#fbf6ee"), hex("#f1c232"), 0.35);
+                  // Every fourth bloom a little posy: a daisy and a smaller wildflower beside it.
+                  if (i % 4 == 3) {
+                    flower(cr, r, x + rad * 0.45, y - rad * 0.3, rad * 0.5, 5, p.at(size_t(i + 1)), hex("#f6d55c"), 0.75);
+                    flower(cr, r, x - rad * 0.2, y + rad * 0.2, rad * 0.7, 12, hex("#fbf6ee"), hex("#f1c232"), 0.35);
+                  } else if (i % 2) flower(cr, r, x, y, rad * 0.8, 12, hex("#fbf6ee"), hex("#f1c232"), 0.35);
                   else flower(cr, r, x, y, rad * 0.8, 5, p.at(size_t(i)), hex("#f6d55c"), 0.75);
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
@@ -83,7 +86,13 @@ std::vector<Family> natureFamilies() {
           Col c = mix(hex("#3f6e2c"), hex("#7a9a3a"), r.uni());
           fern(F.cr, r, p.x, p.y, F.D * r.range(0.45, 0.9), inA + r.range(-0.8, 0.8), c);
         }
-        if (r.chance(0.5) && s.side == Bottom) grassTuft(F.cr, r, p.x, p.y, F.D * r.range(0.35, 0.6), hex("#5a8a3a"));
+        if (s.side != Bottom) return;
+        // Toadstools grow on the ground only, at the foot of the ferns.
+        if (r.chance(0.35)) {
+          double mx = p.x + F.D * r.range(-0.3, 0.3);
+          mushroom(F.cr, mx, F.H - F.D * 0.25, F.D * r.range(0.16, 0.24), hex("#c0392b"));
+        }
+        if (r.chance(0.5)) grassTuft(F.cr, r, p.x, p.y, F.D * r.range(0.35, 0.6), hex("#5a8a3a"));
       });
     };
     Family f = botanical("foret", pal({"#8e6cc0", "#e8a23c", "#d2566e"}, "#3f6e2c", "#b58b3a", "#1f2a18", "#fff0b8"), b);
@@ -934,6 +943,20 @@ std::vector<Family> natureFamilies() {
         setCol(cr, hex("#c8a878"), 0.6);
         cairo_fill(cr);
       }
+      {
+        // Wet sand, a shade darker and smoother, towards the water's side of the band.
+        double ix = s.side == Left ? x + w : s.side == Right ? x : 0, iy = s.side == Top ? y + h : s.side == Bottom ? y : 0;
+        double ox = s.side == Left ? x : s.side == Right ? x + w : 0, oy = s.side == Top ? y : s.side == Bottom ? y + h : 0;
+        cairo_pattern_t* g = cairo_pattern_create_linear(ox, oy, ix, iy);
+        cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 1, 1, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 0.8, 0.86, 0.76, 0.6, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1.0, 0.98, 0.95, 0.88, 0.6);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+      }
       Pt in = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
       Pt along{in.y, -in.x};
       auto pts = F.sideLine(s, F.D * 0.4, r, F.D * 0.08);
@@ -942,37 +965,39 @@ std::vector<Family> natureFamilies() {
       alongPath(pts, step, 0, [&](Pt p, double, int i) {
         double at = i * step;
         if (at < next) return;
-        next = at + F.D * r.range(0.8, 2.3);
-        Pt c = p + in * (F.D * r.range(-0.1, 0.1));
+        next = at + F.D * r.range(0.55, 1.5);
+        Pt c = p + in * (F.D * r.range(-0.06, 0.06));
         // Now and then a strand of wrack under the group.
         if (r.chance(0.4)) {
           double sa = std::atan2(along.y, along.x) + (r.chance(0.5) ? 0 : kPi) + r.range(-0.35, 0.35);
           Pt b = c - polar(F.D * 0.35, sa);
-          seaweed(cr, r, b.x, b.y, F.D * r.range(0.6, 1.0), sa, r.chance(0.5) ? hex("#6b8a4e") : hex("#8a7a42"));
+          seaweed(cr, r, b.x, b.y, F.D * r.range(0.6, 1.0), sa, r.chance(0.5) ? hex("#4f6b3a") : hex("#6e5e30"));
         }
         int kind = r.irange(0, 5);
         if (kind == last) kind = (kind + 1 + r.irange(0, 3)) % 6;
         last = kind;
-        double rr = F.D * r.range(0.22, 0.4), tilt = r.range(-kPi, kPi);
+        double rr = F.D * r.range(0.22, 0.36), tilt = r.range(-kPi, kPi);
+        // Long shells lie along the band so that they stay whole inside it.
+        double alongA = std::atan2(along.y, along.x) + (r.chance(0.5) ? 0 : kPi) + r.range(-0.35, 0.35);
         Col sc = F.pal.at(size_t(r.irange(0, 3)));
         switch (kind) {
           case 0: scallopShell(cr, c.x, c.y, rr, tilt * 0.4 + std::atan2(-in.y, -in.x) + kPi / 2, sc); break;
           case 1: cowrie(cr, r, c.x, c.y, rr * 0.75, tilt, mix(hex("#b98258"), sc, 0.3)); break;
-          case 2: conch(cr, c.x, c.y, rr * 1.1, tilt, hex("#f0caa6")); break;
-          case 3: augerShell(cr, c.x, c.y, rr * 1.1, tilt, mix(hex("#c99a72"), sc, 0.4)); break;
+          case 2: conch(cr, c.x, c.y, rr * 0.95, alongA, hex("#f0caa6")); break;
+          case 3: augerShell(cr, c.x, c.y, rr * 1.0, alongA, mix(hex("#c99a72"), sc, 0.4)); break;
           case 4: sandDollar(cr, c.x, c.y, rr * 0.8, tilt, hex("#efe2c6")); break;
           default: starfish(cr, c.x, c.y, rr * 0.85, tilt, r.chance(0.6) ? hex("#e07a5f") : hex("#e9a15a")); break;
         }
         // A smaller find beside it, or a pebble or two.
         int extra = r.irange(0, 2);
         for (int k = 0; k < extra; ++k) {
-          Pt q = c + along * (F.D * r.range(0.3, 0.5) * (r.chance(0.5) ? 1 : -1)) + in * (F.D * r.range(-0.15, 0.15));
+          Pt q = c + along * (F.D * r.range(0.3, 0.5) * (r.chance(0.5) ? 1 : -1)) + in * (F.D * r.range(-0.1, 0.1));
           double qr = F.D * r.range(0.08, 0.14);
           switch (r.irange(0, 3)) {
             case 0: pebble(cr, r, q.x, q.y, qr, r.chance(0.5) ? hex("#b7b0a4") : hex("#9aa3a6")); break;
             case 1: cowrie(cr, r, q.x, q.y, qr, r.range(0, kPi), hex("#d9a07a")); break;
             case 2: scallopShell(cr, q.x, q.y, qr * 1.2, r.range(-kPi, kPi), F.pal.at(size_t(r.irange(0, 4)))); break;
-            default: augerShell(cr, q.x, q.y, qr * 1.3, r.range(-kPi, kPi), hex("#d7b08a")); break;
+            default: augerShell(cr, q.x, q.y, qr * 1.3, alongA + r.range(-0.3, 0.3), hex("#d7b08a")); break;
           }
         }
       });
@@ -984,7 +1009,7 @@ std::vector<Family> natureFamilies() {
       // Wrack fanned from under the heap, then the finds over it, biggest first.
       for (int k = 0; k < 3; ++k) {
         double sa = bis + (k - 1) * 0.6 + r.range(-0.15, 0.15);
-        seaweed(cr, r, c.x, c.y, S * r.range(0.3, 0.42), sa, k == 1 ? hex("#8a7a42") : hex("#6b8a4e"));
+        seaweed(cr, r, c.x, c.y, S * r.range(0.36, 0.48), sa, k == 1 ? hex("#6e5e30") : hex("#4f6b3a"));
       }
       auto at = [&](double d, double da) { return c + polar(S * d, bis + da); };
       Pt p = at(0.22, 0.75);

@@ -150,7 +150,7 @@ void ribbon(cairo_t* cr, const std::vector<Pt>& pts, const std::function<double(
 
 std::vector<Pt> wavyLine(Rng& rng, Pt from, double len, double angle, double wave, int steps) {
   std::vector<Pt> pts;
-  double ph = rng.range(0, 2 * kPi), freq = rng.range(0.7, 1.2);
+  double ph = rng.range(0, 2 * kPi), freq = rng.range(1.0, 1.6);
   for (int i = 0; i <= steps; ++i) {
     double t = double(i) / steps;
     pts.push_back(from + polar(len * t, angle) + polar(wave * t * std::sin(ph + t * freq * 2 * kPi), angle + kPi / 2));
@@ -162,7 +162,7 @@ std::vector<Pt> wavyLine(Rng& rng, Pt from, double len, double angle, double wav
 
 void seaweed(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
   Pt base{x, y};
-  auto main = wavyLine(rng, base, len, angle, len * 0.07, 18);
+  auto main = wavyLine(rng, base, len, angle, len * 0.09, 24);
   ribbon(cr, main, [&](double t) { return len * 0.035 * (1.0 - 0.7 * t) + len * 0.01; });
   setCol(cr, c, 0.85);
   cairo_fill(cr);
@@ -172,7 +172,7 @@ void seaweed(cairo_t* cr, Rng& rng, double x, double y, double len, double angle
     double side = k % 2 ? 1 : -1;
     auto br = wavyLine(rng, main[at], len * rng.range(0.25, 0.4), angle + side * rng.range(0.35, 0.6), len * 0.03, 10);
     ribbon(cr, br, [&](double t) { return len * 0.022 * (1.0 - 0.8 * t) + len * 0.005; });
-    setCol(cr, mix(c, hex("#8aa84a"), 0.25), 0.9);
+    setCol(cr, mix(c, hex("#7a8a3a"), 0.2), 0.7);
     cairo_fill(cr);
   }
   // The midrib, a shade lighter.
