@@ -950,8 +950,10 @@ std::vector<Family> natureFamilies() {
         cairo_pattern_t* g = cairo_pattern_create_linear(ox, oy, ix, iy);
         cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 1, 1, 0.0);
         cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0.0);
-        cairo_pattern_add_color_stop_rgba(g, 0.8, 0.86, 0.76, 0.6, 0.35);
-        cairo_pattern_add_color_stop_rgba(g, 1.0, 0.98, 0.95, 0.88, 0.6);
+        cairo_pattern_add_color_stop_rgba(g, 0.78, 0.8, 0.68, 0.5, 0.45);
+        cairo_pattern_add_color_stop_rgba(g, 0.93, 0.86, 0.76, 0.6, 0.5);
+        cairo_pattern_add_color_stop_rgba(g, 0.95, 1, 1, 1, 0.85);
+        cairo_pattern_add_color_stop_rgba(g, 1.0, 0.98, 0.97, 0.92, 0.7);
         cairo_rectangle(cr, x, y, w, h);
         cairo_set_source(cr, g);
         cairo_fill(cr);
@@ -965,7 +967,7 @@ std::vector<Family> natureFamilies() {
       alongPath(pts, step, 0, [&](Pt p, double, int i) {
         double at = i * step;
         if (at < next) return;
-        next = at + F.D * r.range(0.55, 1.5);
+        next = at + F.D * r.range(0.75, 1.6);
         Pt c = p + in * (F.D * r.range(-0.06, 0.06));
         // Now and then a strand of wrack under the group.
         if (r.chance(0.4)) {
@@ -976,7 +978,7 @@ std::vector<Family> natureFamilies() {
         int kind = r.irange(0, 5);
         if (kind == last) kind = (kind + 1 + r.irange(0, 3)) % 6;
         last = kind;
-        double rr = F.D * r.range(0.22, 0.36), tilt = r.range(-kPi, kPi);
+        double rr = F.D * r.range(0.26, 0.4), tilt = r.range(-kPi, kPi);
         // Long shells lie along the band so that they stay whole inside it.
         double alongA = std::atan2(along.y, along.x) + (r.chance(0.5) ? 0 : kPi) + r.range(-0.35, 0.35);
         Col sc = F.pal.at(size_t(r.irange(0, 3)));
@@ -1004,7 +1006,7 @@ std::vector<Family> natureFamilies() {
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
-      Pt c = medalCentre(F, a, a.size * 0.3);
+      Pt c = medalCentre(F, a, a.size * 0.2);
       double S = a.size, bis = (a.a0 + a.a1) / 2;
       // Wrack fanned from under the heap, then the finds over it, biggest first.
       for (int k = 0; k < 3; ++k) {
