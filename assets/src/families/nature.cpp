@@ -714,7 +714,18 @@ std::vector<Family> natureFamilies() {
   // the leaves and the birds keep their colours, lit at the rims.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  hibiscus(cr, r, x, y, rad * r.range(0.8, 1.2), r.range(0, 2 * kPi), p.at(size_t(i)));
+                  // Blooms come in twos and threes with stretches of bare leaf between.
+                  double u = r.uni();
+                  if (u < 0.25) {
+                    monstera(cr, x, y, rad * r.range(3.0, 3.8), r.range(0, 2 * kPi), mix(p.leaf, hex("#0f5a34"), r.uni() * 0.6));
+                    return;
+                  }
+                  int n = u < 0.55 ? 1 : u < 0.85 ? 2 : 3;
+                  for (int j = n - 1; j >= 0; --j) {
+                    Pt q = Pt{x, y} + (j ? polar(rad * r.range(0.9, 1.3), r.range(0, 2 * kPi)) : Pt{0, 0});
+                    hibiscus(cr, r, q.x, q.y, rad * r.range(0.8, 1.2) * (j ? 0.75 : 1.0), r.range(0, 2 * kPi),
+                             p.at(size_t(i + j)));
+                  }
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
                   if (r.chance(0.35))
@@ -730,12 +741,12 @@ std::vector<Family> natureFamilies() {
                     double H = s * 3.0;
                     flamingo(F.cr, x, std::min(y, F.H - H * 0.55), H, r.chance(0.5));
                   } else {
-                    double H = s * 2.2;
+                    double H = s * 2.8;
                     parrot(F.cr, std::clamp(x, H * 0.5, F.W - H * 0.5), std::clamp(y, H * 0.6, F.H - H * 0.3), H,
                            x > F.W * 0.5);
                   }
                 },
-                0.85, 0.26, 0.6, true};
+                1.0, 0.26, 0.35, true};
     Family f = botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c", "#ffd27a"), b);
     f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;

@@ -37,6 +37,54 @@ void roseLeaflet(cairo_t* cr, double x, double y, double len, double angle, Col 
   cairo_stroke(cr);
 }
 
+// An old garden rose seen from the front: rings of rounded, overlapping petals, each ring
+// smaller, turned and deeper in colour, every petal lit along its rim and shaded at its base,
+// round a cupped heart of folded petals.
+void cabbageRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
+  double rot = rng.range(0, 2 * kPi);
+  const int rings = 4;
+  for (int k = 0; k < rings; ++k) {
+    double rr = r * (1.0 - 0.2 * k);
+    int n = 6 - k / 2 + rng.irange(0, 1);
+    Col pc = mix(c, darken(c, 0.35), k * 0.16);
+    for (int i = 0; i < n; ++i) {
+      double a = rot + k * 0.5 + i * 2 * kPi / n + rng.range(-0.12, 0.12);
+      double pr = rr * rng.range(0.42, 0.5);
+      Pt m = Pt{x, y} + polar(rr - pr * 1.05, a);
+      {
+        // A round petal, a little broader than deep; the path outlives the placement.
+        Placed local(cr, m.x, m.y, a);
+        cairo_scale(cr, 1.0, rng.range(1.05, 1.3));
+        cairo_arc(cr, 0, 0, pr, 0, 2 * kPi);
+      }
+      cairo_pattern_t* g = cairo_pattern_create_radial(x, y, rr * 0.2, x, y, rr);
+      Col in = darken(pc, 0.28), out = lighten(pc, 0.22);
+      cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
+      cairo_pattern_add_color_stop_rgba(g, 0.75, pc.r, pc.g, pc.b, 1);
+      cairo_pattern_add_color_stop_rgba(g, 1, out.r, out.g, out.b, 1);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+      // The rim catches the light.
+      cairo_arc(cr, x, y, rr * 0.97, a - 0.45, a + 0.45);
+      setCol(cr, lighten(pc, 0.4), 0.55);
+      cairo_set_line_width(cr, std::max(0.6, r * 0.03));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
+  }
+  // The heart: short folded crescents turning inwards.
+  for (int i = 0; i < 4; ++i) {
+    double a = rot + i * 1.7;
+    double rr = r * (0.2 - 0.04 * i);
+    cairo_arc(cr, x, y, rr, a, a + 2.4);
+    setCol(cr, darken(c, 0.45), 0.7);
+    cairo_set_line_width(cr, std::max(0.6, r * 0.05));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+}
+
 }  // namespace
 
 void roseLeafSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
@@ -60,7 +108,7 @@ void roseLeafSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double
 void climbingRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, Col leafC, int kind) {
   if (kind == 0) {
     // Open, seen from the front.
-    rose(cr, rng, x, y, r, c, rng.chance(0.5) ? 0 : 1);
+    cabbageRose(cr, rng, x, y, r, c);
   } else if (kind == 1) {
     // Turned aside: the same bloom foreshortened along a random direction, a calyx under it.
     double a = rng.range(0, 2 * kPi);
@@ -69,7 +117,7 @@ void climbingRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, Co
     cairo_rotate(cr, a);
     cairo_scale(cr, 1.0, rng.range(0.58, 0.74));
     cairo_rotate(cr, -a);
-    rose(cr, rng, 0, 0, r, c, 2);
+    cabbageRose(cr, rng, 0, 0, r, c);
     cairo_restore(cr);
   } else {
     // A half-open cup: a deep bowl of petals with the heart just showing.
