@@ -736,6 +736,11 @@ std::vector<Family> natureFamilies() {
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
                   // Flamingos stand on the lower half, whole; macaws perch anywhere, never cut
                   // by the edge.
+                  // Along a run (drawn at s = 0.36 of its depth) a bird near a corner would be
+                  // half hidden under the corner's cluster: leave that one out.
+                  bool alongRun = std::abs(s - F.D * 0.36) < 1e-6 * F.D;
+                  double nearX = std::min(x, F.W - x), nearY = std::min(y, F.H - y);
+                  if (alongRun && nearX < F.W * 0.3 && nearY < F.W * 0.4) return;
                   bool low = y > F.H * 0.5;
                   if (low && r.chance(0.5)) {
                     double H = s * 3.0;
