@@ -493,21 +493,67 @@ std::vector<Family> natureFamilies() {
   // Winter forest (families/winter.cpp).
   T.push_back(winterFamily());
 
-  // Tropical birds: palm and monstera leaves, hibiscus, parrots and flamingos.
+  // Tropical birds: a jungle garland along the edge — a liana thick with palm fronds and
+  // monstera leaves of every size, hibiscus in scarlet, orange and pink, macaws perched on it
+  // and flamingos standing tall along the lower half. Backlit, a golden sunset glows behind
+  // the leaves and the birds keep their colours, lit at the rims.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  hibiscus(cr, r, x, y, rad, r.range(0, 2 * kPi), p.at(size_t(i)));
+                  // Blooms come in twos and threes with stretches of bare leaf between.
+                  double u = r.uni();
+                  if (u < 0.25) {
+                    monstera(cr, x, y, rad * r.range(3.0, 3.8), r.range(0, 2 * kPi), mix(p.leaf, hex("#0f5a34"), r.uni() * 0.6));
+                    return;
+                  }
+                  int n = u < 0.55 ? 1 : u < 0.85 ? 2 : 3;
+                  for (int j = n - 1; j >= 0; --j) {
+                    Pt q = Pt{x, y} + (j ? polar(rad * r.range(0.9, 1.3), r.range(0, 2 * kPi)) : Pt{0, 0});
+                    hibiscus(cr, r, q.x, q.y, rad * r.range(0.8, 1.2) * (j ? 0.75 : 1.0), r.range(0, 2 * kPi),
+                             p.at(size_t(i + j)));
+                  }
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-                  if (r.chance(0.35)) monstera(cr, x, y, len * 1.3, a, p.leaf);
-                  else palmLeaf(cr, r, x, y, len * 1.5, a, mix(p.leaf, hex("#3f9a4a"), r.uni()));
+                  if (r.chance(0.35))
+                    monstera(cr, x, y, len * r.range(1.0, 1.7), a + r.range(-0.25, 0.25),
+                             mix(p.leaf, r.chance(0.5) ? hex("#0f5a34") : hex("#3f9a4a"), r.uni() * 0.7));
+                  else palmLeaf(cr, r, x, y, len * r.range(1.3, 1.8), a, mix(p.leaf, hex("#3f9a4a"), r.uni()));
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  if (r.chance(0.65)) parrot(F.cr, x, y, s * 2.0, r.chance(0.5));
-                  else flamingo(F.cr, x, y, s * 2.0, r.chance(0.5));
+                  // Flamingos stand on the lower half, whole; macaws perch anywhere, never cut
+                  // by the edge.
+                  // Along a run (drawn at s = 0.36 of its depth) a bird near a corner would be
+                  // half hidden under the corner's cluster: leave that one out.
+                  bool alongRun = std::abs(s - F.D * 0.36) < 1e-6 * F.D;
+                  double nearX = std::min(x, F.W - x), nearY = std::min(y, F.H - y);
+                  if (alongRun && nearX < F.W * 0.3 && nearY < F.W * 0.4) return;
+                  bool low = y > F.H * 0.5;
+                  if (low && r.chance(0.5)) {
+                    double H = s * 3.0;
+                    flamingo(F.cr, x, std::min(y, F.H - H * 0.55), H, r.chance(0.5));
+                  } else {
+                    double H = s * 2.8;
+                    parrot(F.cr, std::clamp(x, H * 0.5, F.W - H * 0.5), std::clamp(y, H * 0.6, F.H - H * 0.3), H,
+                           x > F.W * 0.5);
+                  }
                 },
-                1.3, 0.45, 0.6, false};
-    T.push_back(botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c"), b));
+                1.0, 0.26, 0.35, true};
+    Family f = botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c", "#ffd27a"), b);
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto outer = F.sideLine(s, 0, r, 0);
+      auto inner = F.sideLine(s, F.D * 0.95, r, F.D * 0.1);
+      double x, y, w, h;
+      F.segRect(s, F.D * 1.05, x, y, w, h);
+      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f26b4f"), 0.45, hex("#f9a94b"), hex("#ffe9a8"));
+      cairo_move_to(cr, outer[0].x, outer[0].y);
+      for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
+      for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+      cairo_close_path(cr);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+    };
+    T.push_back(f);
   }
 
   // Constellations: night band, star patterns joined by fine lines, crescent moon.

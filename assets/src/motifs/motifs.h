@@ -207,6 +207,11 @@ void parrot(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void flamingo(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, bool faceLeft);
 
+// Climbing roses: a bloom `r` across of one of three kinds (0 open from the front, 1 turned
+// aside, 2 a half-open cup), and a rose leaf of three or five serrated leaflets `len` long.
+void climbingRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, Col leafC, int kind);
+void roseLeafSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+
 // Creatures and objects
 // A butterfly of a random species and view.
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
