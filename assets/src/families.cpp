@@ -23,7 +23,7 @@ std::vector<Family> build() {
     }
   // Parties and weddings stay luminous against the light.
   for (Family& f : T)
-    for (auto p : {"anniversaire", "confettis", "mariage", "rubans", "coeurs", "roses", "montgolfieres"})
+    for (auto p : {"anniversaire", "confettis", "mariage", "rubans", "coeurs", "roses", "montgolfieres", "oiseaux"})
       if (f.prefix == p) f.warmBacklight = true;
   return T;
 }

@@ -125,7 +125,8 @@ void botanicalAnchor(const Botanical& b, FrameCtx& F, const Anchor& a, Rng& rng)
   double S = a.size;
   Rng lr = rng.sub("leaves");
   if (a.role == Role::Corner) {
-    leafFan(F, lr, b.leafFn, {a.x, a.y}, a.a0 - 0.1, a.a1 - a.a0 + 0.2, 11, S, 0.45, 0.7, 0.08);
+    Pt from = b.fanInset != 0 ? Pt{a.x, a.y} + polar(S * b.fanInset, (a.a0 + a.a1) / 2) : Pt{a.x, a.y};
+    leafFan(F, lr, b.leafFn, from, a.a0 - b.fanOver, a.a1 - a.a0 + 2 * b.fanOver, 11, S, 0.45, 0.7, 0.08);
   } else {
     double dir = a.role == Role::Crown ? 1 : -1;
     for (int i = 0; i < 14; ++i) {

@@ -37,6 +37,10 @@ struct Botanical {
   std::function<void(FrameCtx&, const Seg&, Rng&)> underlay;
   // Corner clusters made bigger or smaller than the garland's usual ones.
   double clusterScale = 1.0;
+  // A corner's leaf fan reaches this far past the corner's angles on each side (negative:
+  // it stays inside them), from a point `fanInset` cluster sizes in along the bisector.
+  double fanOver = 0.1;
+  double fanInset = 0.0;
 };
 Family botanical(const std::string& prefix, Palette p, Botanical b, double depth = 0.14);
 

@@ -567,49 +567,119 @@ std::vector<Family> celebrationFamilies() {
     T.push_back(f);
   }
 
-  // Hot-air balloons: a bank of sunlit clouds along the edge, balloons of every size
-  // drifting over it, the far ones small and paler.
+  // Hot-air balloons: clouds of many shapes drifting at uneven gaps along the edge (tall
+  // heaps, long flat banks, small puffs), balloons in two lanes over them, near ones large
+  // and full-coloured, far ones small and paler, each swaying a little on its ropes. In a
+  // corner one balloon rises whole inside the frame with a smaller one behind it.
   {
     Family f;
     f.prefix = "montgolfieres";
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+    // A cloud heap stretched to `sx` and squashed to `sy` about its foot.
+    auto cloudAt = [](cairo_t* cr, Rng& r, double x, double y, double rad, double sx, double sy, Col c) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, r.range(-0.12, 0.12));
+      cairo_scale(cr, sx, sy);
+      cloudBank(cr, r, 0, 0, rad, c);
+      cairo_restore(cr);
+    };
+    auto balloonAt = [](cairo_t* cr, Rng& r, double x, double y, double rad, double tilt, Col a, Col b) {
+      // Swung about the basket's ropes, high over the envelope's middle.
+      cairo_save(cr);
+      cairo_translate(cr, x, y + rad * 1.4);
+      cairo_rotate(cr, tilt);
+      hotAirBalloon(cr, r, 0, -rad * 1.4, rad, a, b);
+      cairo_restore(cr);
+    };
+    f.cap = [cloudAt](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
       Pt c = at + polar(F.D * 0.15, out);
-      cloudBank(F.cr, r, c.x, c.y + F.D * 0.1, F.D * 0.42, hex("#eef4fa"));
-      cloudBank(F.cr, r, c.x + std::cos(out) * F.D * 0.3, c.y + F.D * 0.25, F.D * 0.28, hex("#f4f8fc"));
+      cloudAt(F.cr, r, c.x, c.y + F.D * 0.1, F.D * 0.36, r.range(1.1, 1.4), r.range(0.8, 1.0), hex("#eef4fa"));
+      cloudAt(F.cr, r, c.x + std::cos(out) * F.D * 0.35, c.y + F.D * 0.22, F.D * 0.2, 1.0, 0.85, hex("#f4f8fc"));
     };
     f.pal = pal({"#e63946", "#f4a261", "#2a9d8f", "#e9c46a", "#457b9d"}, "#8ab17d", "#ffffff", "#1d3557");
     f.depth = 0.14;
-    f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
+    f.seg = [cloudAt, balloonAt](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
-      auto mid = F.sideLine(s, F.D * 0.5, r, F.D * 0.12);
+      const bool side = s.side == Left || s.side == Right;
+      // A balloon of radius rr kept whole inside the frame's outer edge.
+      auto keepIn = [&F](Pt q, double rr) {
+        const double m = F.D * 0.05;
+        q.y = std::clamp(q.y, rr * 1.1 + m, F.H - rr * 1.75 - m);
+        q.x = std::clamp(q.x, rr * 1.05 + m, F.W - rr * 1.05 - m);
+        return q;
+      };
       Rng far = r.sub("far");
-      alongPath(mid, F.D * 1.5, F.D * 1.2, [&](Pt p, double, int i) {
-        Col a = mix(F.pal.at(size_t(i + 1)), hex("#dfe8f2"), 0.35), b = mix(F.pal.at(size_t(i + 3)), hex("#f4f1ea"), 0.45);
-        hotAirBalloon(cr, far, p.x + F.D * far.range(-0.2, 0.2), p.y - F.D * 0.2, F.D * far.range(0.13, 0.17), a, b);
+      auto farLine = F.sideLine(s, F.D * (side ? 0.32 : 0.45), r, F.D * 0.14);
+      alongPath(farLine, F.D * 1.3, F.D * far.range(0.4, 1.2), [&](Pt p, double, int i) {
+        if (far.chance(0.3)) return;
+        Col a = mix(F.pal.at(size_t(i + 1)), hex("#dfe8f2"), 0.4), b = mix(F.pal.at(size_t(i + 3)), hex("#f4f1ea"), 0.5);
+        double fr = F.D * far.range(0.09, 0.16);
+        Pt q = keepIn(p + Pt{F.D * far.range(-0.35, 0.35), -F.D * far.range(0.1, 0.3)}, fr);
+        balloonAt(cr, far, q.x, q.y, fr, far.range(-0.12, 0.12), a, b);
       });
-      auto edge = F.sideLine(s, F.D * 0.2, r, F.D * 0.06);
-      alongPath(edge, F.D * 0.75, F.D * r.range(0.1, 0.4), [&](Pt p, double, int) {
-        cloudBank(cr, r, p.x, p.y + F.D * 0.05, F.D * r.range(0.26, 0.34), hex("#eef4fa"));
+      // Clouds at uneven gaps, each its own shape.
+      Rng cl = r.sub("clouds");
+      auto edge = F.sideLine(s, F.D * 0.2, r, F.D * 0.08);
+      alongPath(edge, F.D * 0.6, F.D * cl.range(0.1, 0.4), [&](Pt p, double, int) {
+        double u = cl.uni();
+        if (u < 0.22) return;
+        Pt q = p + Pt{F.D * cl.range(-0.2, 0.2), F.D * cl.range(-0.05, 0.12)};
+        // Along the sides a cloud stays a heap: stretched flat there it would read as a shelf.
+        const bool flat = !side && u < 0.45;
+        if (flat) cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.22, 0.3), cl.range(1.3, 1.6), cl.range(0.7, 0.8), hex("#eef4fa"));
+        else if (u < 0.8) cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.24, 0.34), cl.range(0.85, 1.1), cl.range(0.95, 1.2), hex("#eef4fa"));
+        else cloudAt(cr, cl, q.x, q.y, F.D * cl.range(0.12, 0.18), 1.0, cl.range(0.8, 1.0), hex("#f4f8fc"));
       });
-      alongPath(mid, F.D * 1.5, F.D * 0.45, [&](Pt p, double, int i) {
-        double rr = F.D * (i % 2 ? r.range(0.24, 0.28) : r.range(0.3, 0.34));
-        hotAirBalloon(cr, r, p.x, p.y - F.D * 0.12, rr, F.pal.at(size_t(i)), F.pal.at(size_t(i + 3)));
+      auto mid = F.sideLine(s, F.D * 0.55, r, F.D * 0.12);
+      alongPath(mid, F.D * 1.5, F.D * 0.45, [&](Pt p, double ang, int i) {
+        double rr = F.D * (i % 2 ? r.range(0.2, 0.26) : r.range(0.28, 0.34));
+        Pt q = p + polar(F.D * r.range(-0.35, 0.35), ang);
+        // Small ones ride higher in the band than the big ones.
+        Pt in = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
+        q = keepIn(q + in * (F.D * (i % 2 ? -0.1 : 0.05)) - Pt{0, F.D * 0.12}, rr);
+        balloonAt(cr, r, q.x, q.y, rr, r.range(-0.14, 0.14), F.pal.at(size_t(i)), F.pal.at(size_t(i + 3)));
       });
     };
-    f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
+    f.anchor = [cloudAt, balloonAt](FrameCtx& F, const Anchor& a, Rng& r) {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
       Pt c = medalCentre(F, a, S * 0.3);
-      double rr = std::min(S * 0.3, F.D * (a.main ? 0.55 : 0.42));
-      Pt low = c + Pt{0, rr * 1.5};
-      cloudBank(F.cr, r, low.x - rr * 0.9, low.y, rr * 0.9, hex("#eef4fa"));
-      hotAirBalloon(F.cr, r, c.x, c.y - rr * 0.35, rr, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(0, 4))));
-      cloudBank(F.cr, r, low.x + rr * 0.8, low.y + rr * 0.35, rr * 0.75, hex("#f4f8fc"));
+      double rr = std::min(S * 0.3, F.D * (a.main ? 0.48 : 0.4));
+      double tilt = r.range(-0.1, 0.1);
+      Pt bc{c.x, c.y - rr * 0.35};
+      if (a.role == Role::Corner) {
+        // Clouds come in along both edges into the corner, so that the cluster grows from them.
+        Pt corner{a.x, a.y};
+        for (int k = 0; k < 3; ++k)
+          for (double e : {a.a0, a.a1}) {
+            Pt q = corner + polar(F.D * (0.25 + 0.55 * k), e) + polar(F.D * 0.12, (a.a0 + a.a1) / 2);
+            cloudAt(F.cr, r, q.x, q.y, F.D * r.range(0.26, 0.36) * (1.0 - 0.18 * k), r.range(0.95, 1.2), r.range(0.9, 1.05),
+                    hex("#eef4fa"));
+          }
+        // The whole balloon inside the frame, its crown and basket clear of the edge.
+        const double m = F.D * 0.1;
+        bc.x = std::clamp(bc.x, rr * 1.2 + m, F.W - rr * 1.2 - m);
+        bc.y = a.y < F.H / 2 ? std::max(bc.y, rr * 1.1 + m) : std::min(bc.y, F.H - rr * 1.8 - m);
+        // A smaller, paler one further off beside it.
+        double bis = (a.a0 + a.a1) / 2;
+        Pt o = bc + polar(rr * 1.9, bis + (a.x < F.W / 2 ? -0.7 : 0.7));
+        int fi = r.irange(0, 4);
+        Col fa = mix(F.pal.at(size_t(fi)), hex("#dfe8f2"), 0.35), fb = mix(F.pal.at(size_t((fi + 2) % 5)), hex("#f4f1ea"), 0.4);
+        o.y = std::clamp(o.y, rr * 0.5 + m, F.H - rr * 0.9 - m);
+        o.x = std::clamp(o.x, rr * 0.6 + m, F.W - rr * 0.6 - m);
+        balloonAt(F.cr, r, o.x, o.y, rr * 0.42, -tilt * 2, fa, fb);
+      }
+      Pt low = bc + Pt{0, rr * 1.85};
+      cloudAt(F.cr, r, low.x - rr * 0.9, low.y, rr * 0.8, r.range(1.2, 1.5), r.range(0.7, 0.85), hex("#eef4fa"));
+      // Two different colours, so that its gores show.
+      int ca = r.irange(0, 4), cb = (ca + r.irange(1, 4)) % 5;
+      balloonAt(F.cr, r, bc.x, bc.y, rr, tilt, F.pal.at(size_t(ca)), F.pal.at(size_t(cb)));
+      cloudAt(F.cr, r, low.x + rr * 0.8, low.y + rr * 0.3, rr * 0.6, r.range(0.9, 1.1), r.range(0.9, 1.1), hex("#f4f8fc"));
     };
-    f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {
+    f.spray = [balloonAt](FrameCtx& F, const Anchor& a, Rng& r) {
       for (int k = 0; k < 3; ++k) {
         double ang = a.a0 + (a.a1 - a.a0) * (0.2 + 0.3 * k);
         Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.8), ang);
-        hotAirBalloon(F.cr, r, p.x, p.y, a.size * r.range(0.05, 0.07), F.pal.at(size_t(k + 1)), F.pal.at(size_t(k + 3)));
+        balloonAt(F.cr, r, p.x, p.y, a.size * r.range(0.045, 0.075), r.range(-0.15, 0.15), F.pal.at(size_t(k + 1)), F.pal.at(size_t(k + 3)));
       }
     };
     T.push_back(f);

@@ -6,9 +6,53 @@ namespace art::table {
 std::vector<Family> flowerFamilies() {
   std::vector<Family> T;
 
-  // Roses: climbing roses with buds on a green vine.
-  T.push_back(botanical("roses", pal({"#c8324a", "#e0708a", "#8e1c32"}, "#4c7a38", "#c9a14a", "#3b1820"),
-                        {roseBloom(), plainLeaf(), nullptr, 0.95, 0.26}));
+  // Roses: a climbing rose along the edge, the way it grows on a cane. Blooms come in knots of
+  // one to three, open, turned aside or half-open cups, with buds, at uneven sizes and gaps;
+  // the leaves are true rose leaves of serrated leaflets. Crimson, rose pink and deep wine
+  // on fresh green. Backlit, the band is a warm evening light behind the canes, the blooms
+  // lit at their rims.
+  {
+    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+                  Col c = mix(p.at(size_t(i % 3 == 2 ? 1 : 0)), p.at(2), r.uni() * 0.35);
+                  double k = r.range(0.75, 1.3);
+                  int n = r.chance(0.35) ? 1 : r.chance(0.6) ? 2 : 3;
+                  // The smaller ones first, so the main bloom sits over them.
+                  for (int j = n - 1; j >= 1; --j) {
+                    Pt q = Pt{x, y} + polar(rad * k * r.range(0.8, 1.15), r.range(0, 2 * kPi));
+                    Col cj = mix(c, p.at(size_t(r.irange(0, 2))), 0.4);
+                    if (r.chance(0.4)) bud(cr, r, q.x, q.y, rad * k * 0.45, r.range(-0.8, 0.8), cj, p.leaf);
+                    else climbingRose(cr, r, q.x, q.y, rad * k * r.range(0.5, 0.7), cj, p.leaf, r.irange(1, 2));
+                  }
+                  int kind = i % 4 == 3 ? 2 : r.chance(0.4) ? 1 : 0;
+                  climbingRose(cr, r, x + rad * r.range(-0.3, 0.3), y + rad * r.range(-0.3, 0.3), rad * k, c, p.leaf, kind);
+                },
+                [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+                  roseLeafSpray(cr, r, x, y, len * r.range(0.95, 1.35), a, mix(p.leaf, p.leafDark, r.uni() * 0.5));
+                },
+                nullptr, 1.25, 0.34};
+    Family f = botanical("roses", pal({"#c8324a", "#e0708a", "#8e1c32"}, "#4c7a38", "#c9a14a", "#3b1820", "#ffd9a0"), b);
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto outer = F.sideLine(s, 0, r, 0);
+      auto inner = F.sideLine(s, F.D * 0.9, r, F.D * 0.08);
+      double x, y, w, h;
+      F.segRect(s, F.D * 1.0, x, y, w, h);
+      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f6b58e"), 0.5, hex("#fbd9b0"), hex("#fff4e2"));
+      cairo_move_to(cr, outer[0].x, outer[0].y);
+      for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
+      for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+      cairo_close_path(cr);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+      cairo_move_to(cr, inner[0].x, inner[0].y);
+      for (auto& q : inner) cairo_line_to(cr, q.x, q.y);
+      setCol(cr, hex("#e8b07a"), 0.9);
+      cairo_set_line_width(cr, std::max(1.2, F.D * 0.03));
+      cairo_stroke(cr);
+    };
+    T.push_back(f);
+  }
 
   // Watercolour: a bouquet painted loose and wet, as on a card: no outline and no stem drawn
   // with a pen, every petal and leaf one glaze that dried with a darker rim, an uneven
@@ -217,11 +261,48 @@ std::vector<Family> flowerFamilies() {
   // Butterflies: fluttering among small flowers on a fine vine.
   T.push_back(botanical(
       "papillons", pal({"#f08bb3", "#f7b538", "#6fa8dc", "#9b6fd6"}, "#6b9a4a", "#d8b34a", "#2c2220"),
+      // Butterflies of six species (swallowtail, monarch, morpho, small blue, brimstone,
+      // peacock) seen open, three-quarter or from the side, tilted as in flight, some in
+      // pairs, among small flowers; sizes vary so that some seem nearer.
       {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 2 == 0) butterfly(cr, r, x, y, rad * 1.9, r.range(-0.6, 0.6), p.at(size_t(i / 2)), p.at(size_t(i / 2 + 1)));
-         else flower(cr, r, x, y, rad * 0.55, 5, lighten(p.at(size_t(i)), 0.3), hex("#f4c542"), 0.8);
+         if (i % 2 == 0) {
+           Rng br(r.next());
+           double s = rad * br.range(1.25, 1.95);
+           double tilt = br.range(-1.1, 1.1);
+           Pt at = Pt{x, y} + polar(rad * br.range(0.2, 0.6), br.range(0, 2 * kPi));
+           // Whole inside the card: none cut by its edge.
+           auto inside = [cr](Pt q, double m) {
+             cairo_surface_t* t = cairo_get_target(cr);
+             double w = cairo_image_surface_get_width(t), h = cairo_image_surface_get_height(t);
+             cairo_user_to_device(cr, &q.x, &q.y);
+             q.x = std::clamp(q.x, m, std::max(m, w - m));
+             q.y = std::clamp(q.y, m, std::max(m, h - m));
+             cairo_device_to_user(cr, &q.x, &q.y);
+             return q;
+           };
+           at = inside(at, s * 1.05);
+           int sp = br.irange(0, 5);
+           auto view = [&]() { return br.chance(0.35) ? 0 : br.chance(0.55) ? 1 : 2; };
+           butterflySpecies(cr, br, at.x, at.y, s, tilt, sp, view(), p.at(size_t(i / 2)), p.at(size_t(i / 2 + 1)));
+           if (br.chance(0.3)) {
+             // A second one of the same kind courting the first.
+             Pt q = inside(at + polar(s * br.range(1.3, 1.6), tilt + br.range(-2.4, -0.7)), s * 0.75);
+             butterflySpecies(cr, br, q.x, q.y, s * br.range(0.55, 0.75), tilt + br.range(-0.9, 0.9), sp, view(),
+                              p.at(size_t(i / 2)), p.at(size_t(i / 2 + 1)));
+           }
+         } else {
+           flower(cr, r, x, y, rad * 0.55, 5, lighten(p.at(size_t(i)), 0.3), hex("#f4c542"), 0.8);
+         }
        },
-       plainLeaf(0.3), nullptr, 0.8, 0.3}));
+       // Leaves in small sprays of three, so that the corners are leafy rather than a few big discs.
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         for (int k = -1; k <= 1; ++k) {
+           Pt at = Pt{x, y} + polar(len * (k == 0 ? 0.35 : 0.15), a);
+           leaf(cr, at.x, at.y, len * (k == 0 ? 0.62 : 0.5) * r.range(0.85, 1.1), a + k * 0.45 + r.range(-0.1, 0.1),
+                mix(p.leaf, p.leafDark, r.uni() * 0.6), 0.34);
+         }
+       },
+       nullptr, 0.8, 0.3}));
 
   // Lavender, as it grows in Provence and as it is dried: along the sides tufts of stems
   // rise from the edge, each tuft fanned and all of them bent the same way as by the

@@ -1,6 +1,8 @@
 // Nature and the sky: forest, space, savanna, sea, mountains, the seasons, birds, bamboo, shells, stars.
 #include "families/builders.h"
 #include "families/scenes.h"
+#include "motifs/acorns.h"
+#include "motifs/beach.h"
 
 namespace art::table {
 
@@ -87,11 +89,17 @@ void bandStars(FrameCtx& F, double x, double y, double w, double h, double densi
 std::vector<Family> natureFamilies() {
   std::vector<Family> T;
 
-  // Wild garden: ferns, grasses, wildflowers, mushrooms and a fox peeking out.
+  // Wild garden: ferns, grasses, wildflowers, mushrooms and a fox peeking out. Along the
+  // runs, clumps of fern and grass grow in from the edge at uneven gaps under the vine, so
+  // the sides are undergrowth rather than a dotted line; the fox and the hedgehog sit on
+  // grass at the bottom, butterflies take the top corner. À contre-jour stays green and lit.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  if (i % 4 == 3) mushroom(cr, x, y + rad, rad * 0.8, hex("#c0392b"));
-                  else if (i % 2) flower(cr, r, x, y, rad * 0.8, 12, hex("#fbf6ee"), hex("#f1c232"), 0.35);
+                  // Every fourth bloom a little posy: a daisy and a smaller wildflower beside it.
+                  if (i % 4 == 3) {
+                    flower(cr, r, x + rad * 0.45, y - rad * 0.3, rad * 0.5, 5, p.at(size_t(i + 1)), hex("#f6d55c"), 0.75);
+                    flower(cr, r, x - rad * 0.2, y + rad * 0.2, rad * 0.7, 12, hex("#fbf6ee"), hex("#f1c232"), 0.35);
+                  } else if (i % 2) flower(cr, r, x, y, rad * 0.8, 12, hex("#fbf6ee"), hex("#f1c232"), 0.35);
                   else flower(cr, r, x, y, rad * 0.8, 5, p.at(size_t(i)), hex("#f6d55c"), 0.75);
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
@@ -99,19 +107,58 @@ std::vector<Family> natureFamilies() {
                   else leaf(cr, x, y, len, a, mix(p.leaf, hex("#7a8f3a"), r.uni()), 0.3);
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  // A creature of the undergrowth, drawn in the garden's own flat style: the fox
-                  // or the owl in the big corner, small ones along the garland.
+                  // A creature of the undergrowth, drawn in the garden's own flat style: on the
+                  // ground at the bottom, on the wing higher up.
                   bool corner = s > F.D * 0.5;
-                  switch (corner ? (r.chance(0.65) ? 0 : 4) : r.irange(1, 3)) {
-                    case 0: fox(F.cr, x, y, s * 1.25, r.chance(0.5)); break;
-                    case 1: hedgehog(F.cr, r, x, y, s * 1.3, r.chance(0.5)); break;
-                    case 2: ladybird(F.cr, x, y, s * 0.6, r.range(0, 2 * kPi)); break;
-                    case 3: bee(F.cr, x, y, s * 0.7, r.range(-0.5, 0.5)); break;
-                    default: owl(F.cr, x, y, s * 1.1); break;
+                  bool ground = y > F.H - F.D * 1.6;
+                  Col grass = hex("#4f7a34");
+                  if (ground) {
+                    double feet = F.H - F.D * 0.3;
+                    if (corner && r.chance(0.65)) {
+                      fox(F.cr, x, feet - s * 1.25 * 0.42, s * 1.25, r.chance(0.5));
+                      for (int k = -1; k <= 1; ++k) grassTuft(F.cr, r, x + k * s * 0.35, feet + s * 0.05, s * 0.35, grass);
+                    } else if (corner) {
+                      owl(F.cr, x, feet - s * 1.1 * 0.42, s * 1.1);
+                    } else {
+                      hedgehog(F.cr, r, x, feet - s * 1.3 * 0.2, s * 1.3, r.chance(0.5));
+                      grassTuft(F.cr, r, x + s * 0.3, feet + s * 0.05, s * 0.3, grass);
+                    }
+                  } else if (corner) {
+                    butterfly(F.cr, r, x, y, s * 0.55, r.range(-0.4, 0.4), hex("#e8a23c"), hex("#8e6cc0"));
+                    butterfly(F.cr, r, x + s * 0.55, y - s * 0.35, s * 0.38, r.range(-0.6, 0.2), hex("#d2566e"), hex("#f6d55c"));
+                  } else if (r.chance(0.5)) {
+                    ladybird(F.cr, x, y, s * 0.6, r.range(0, 2 * kPi));
+                  } else {
+                    bee(F.cr, x, y, s * 0.7, r.range(-0.5, 0.5));
                   }
                 },
                 1.1, 0.24, 0.35};
-    T.push_back(botanical("foret", pal({"#8e6cc0", "#e8a23c", "#d2566e"}, "#3f6e2c", "#b58b3a", "#1f2a18"), b));
+    b.underlay = [](FrameCtx& F, const Seg& s, Rng& r) {
+      Pt in = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
+      double inA = std::atan2(in.y, in.x);
+      auto pts = F.sideLine(s, F.D * 0.05, r, F.D * 0.03);
+      double step = F.D * 0.1, next = F.D * r.range(0.1, 0.6);
+      alongPath(pts, step, 0, [&](Pt p, double, int i) {
+        double at = i * step;
+        if (at < next) return;
+        next = at + F.D * r.range(0.45, 1.5);
+        int n = r.irange(2, 4);
+        for (int k = 0; k < n; ++k) {
+          Col c = mix(hex("#3f6e2c"), hex("#7a9a3a"), r.uni());
+          fern(F.cr, r, p.x, p.y, F.D * r.range(0.45, 0.9), inA + r.range(-0.8, 0.8), c);
+        }
+        if (s.side != Bottom) return;
+        // Toadstools grow on the ground only, at the foot of the ferns.
+        if (r.chance(0.35)) {
+          double mx = p.x + F.D * r.range(-0.3, 0.3);
+          mushroom(F.cr, mx, F.H - F.D * 0.25, F.D * r.range(0.16, 0.24), hex("#c0392b"));
+        }
+        if (r.chance(0.5)) grassTuft(F.cr, r, p.x, p.y, F.D * r.range(0.35, 0.6), hex("#5a8a3a"));
+      });
+    };
+    Family f = botanical("foret", pal({"#8e6cc0", "#e8a23c", "#d2566e"}, "#3f6e2c", "#b58b3a", "#1f2a18", "#fff0b8"), b);
+    f.warmBacklight = true;
+    T.push_back(f);
   }
 
   // Starry universe: a deep-space band with stars, nebula glow, planets and a rocket.
@@ -411,42 +458,102 @@ std::vector<Family> natureFamilies() {
   // Lake and mountains (families/mountains.cpp).
   T.push_back(mountainFamily());
 
-  // Autumn leaves: maple and oak leaves, acorns and berries.
-  T.push_back(botanical(
-      "automne", pal({"#d9531e", "#e8a33d", "#a83a1f", "#7a4a22"}, "#b5651d", "#c88a2e", "#3a1d0e"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 3 == 2) berryCluster(cr, r, x, y, rad * 0.3, hex("#b3261e"));
-         else mapleLeaf(cr, x, y, rad * 1.3, r.range(-1, 1), p.at(size_t(i)));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         if (r.chance(0.5)) oakLeaf(cr, x, y, len, a, p.at(size_t(r.irange(0, 3))));
-         else mapleLeaf(cr, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.5, len * 0.5, a + kPi / 2,
-                        p.at(size_t(r.irange(0, 3))));
-       },
-       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         if (r.chance(0.5)) mushroom(F.cr, x, y + s * 0.3, s * 0.4, hex("#b8452a"));
-         else hedgehog(F.cr, r, x, y, s * 1.3, r.chance(0.5));
-       },
-       0.8, 0.3, 0.3}));
+  // Autumn leaves: a twig garland of maple and oak leaves in every shade from gold to
+  // rust, with berries; the corners fan their leaves inside the frame and hang an oak sprig
+  // with acorns; a hedgehog or a toadstool only where there is ground, along the bottom.
+  // À contre-jour keeps the leaves warm, their rims lit by the low sun.
+  {
+    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+                  if (i % 3 == 2) berryCluster(cr, r, x, y, rad * 0.3, hex("#b3261e"));
+                  else mapleLeaf(cr, x, y, rad * 1.3, r.range(-1, 1), p.at(size_t(i)));
+                },
+                [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+                  if (r.chance(0.5)) oakLeaf(cr, x, y, len, a, p.at(size_t(r.irange(0, 3))));
+                  else mapleLeaf(cr, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.5, len * 0.5, a + kPi / 2,
+                                 p.at(size_t(r.irange(0, 3))));
+                },
+                [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
+                  bool corner = s > F.D * 0.5;
+                  bool ground = y > F.H - F.D * 1.3;
+                  if (corner) acornSprig(F.cr, r, x, y - s * 0.3, s * 0.9, kPi / 2 + r.range(-0.4, 0.4), hex("#b5651d"));
+                  else if (ground && r.chance(0.5)) mushroom(F.cr, x, F.H - F.D * 0.35, s * 0.4, hex("#b8452a"));
+                  else if (ground) hedgehog(F.cr, r, x, F.H - F.D * 0.55, s * 1.3, r.chance(0.5));
+                  else acorn(F.cr, x, y, s * 0.8, kPi / 2 + r.range(-0.8, 0.8));
+                },
+                0.8, 0.3, 0.3};
+    b.fanOver = -0.22;
+    b.fanInset = 0.08;
+    Family f = botanical("automne", pal({"#d9531e", "#e8a33d", "#a83a1f", "#c8782e"}, "#b5651d", "#c88a2e", "#3a1d0e",
+                                        "#ffd27a"),
+                         b);
+    f.warmBacklight = true;
+    T.push_back(f);
+  }
 
   // Winter forest (families/winter.cpp).
   T.push_back(winterFamily());
 
-  // Tropical birds: palm and monstera leaves, hibiscus, parrots and flamingos.
+  // Tropical birds: a jungle garland along the edge — a liana thick with palm fronds and
+  // monstera leaves of every size, hibiscus in scarlet, orange and pink, macaws perched on it
+  // and flamingos standing tall along the lower half. Backlit, a golden sunset glows behind
+  // the leaves and the birds keep their colours, lit at the rims.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  hibiscus(cr, r, x, y, rad, r.range(0, 2 * kPi), p.at(size_t(i)));
+                  // Blooms come in twos and threes with stretches of bare leaf between.
+                  double u = r.uni();
+                  if (u < 0.25) {
+                    monstera(cr, x, y, rad * r.range(3.0, 3.8), r.range(0, 2 * kPi), mix(p.leaf, hex("#0f5a34"), r.uni() * 0.6));
+                    return;
+                  }
+                  int n = u < 0.55 ? 1 : u < 0.85 ? 2 : 3;
+                  for (int j = n - 1; j >= 0; --j) {
+                    Pt q = Pt{x, y} + (j ? polar(rad * r.range(0.9, 1.3), r.range(0, 2 * kPi)) : Pt{0, 0});
+                    hibiscus(cr, r, q.x, q.y, rad * r.range(0.8, 1.2) * (j ? 0.75 : 1.0), r.range(0, 2 * kPi),
+                             p.at(size_t(i + j)));
+                  }
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-                  if (r.chance(0.35)) monstera(cr, x, y, len * 1.3, a, p.leaf);
-                  else palmLeaf(cr, r, x, y, len * 1.5, a, mix(p.leaf, hex("#3f9a4a"), r.uni()));
+                  if (r.chance(0.35))
+                    monstera(cr, x, y, len * r.range(1.0, 1.7), a + r.range(-0.25, 0.25),
+                             mix(p.leaf, r.chance(0.5) ? hex("#0f5a34") : hex("#3f9a4a"), r.uni() * 0.7));
+                  else palmLeaf(cr, r, x, y, len * r.range(1.3, 1.8), a, mix(p.leaf, hex("#3f9a4a"), r.uni()));
                 },
                 [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-                  if (r.chance(0.65)) parrot(F.cr, x, y, s * 2.0, r.chance(0.5));
-                  else flamingo(F.cr, x, y, s * 2.0, r.chance(0.5));
+                  // Flamingos stand on the lower half, whole; macaws perch anywhere, never cut
+                  // by the edge.
+                  // Along a run (drawn at s = 0.36 of its depth) a bird near a corner would be
+                  // half hidden under the corner's cluster: leave that one out.
+                  bool alongRun = std::abs(s - F.D * 0.36) < 1e-6 * F.D;
+                  double nearX = std::min(x, F.W - x), nearY = std::min(y, F.H - y);
+                  if (alongRun && nearX < F.W * 0.3 && nearY < F.W * 0.4) return;
+                  bool low = y > F.H * 0.5;
+                  if (low && r.chance(0.5)) {
+                    double H = s * 3.0;
+                    flamingo(F.cr, x, std::min(y, F.H - H * 0.55), H, r.chance(0.5));
+                  } else {
+                    double H = s * 2.8;
+                    parrot(F.cr, std::clamp(x, H * 0.5, F.W - H * 0.5), std::clamp(y, H * 0.6, F.H - H * 0.3), H,
+                           x > F.W * 0.5);
+                  }
                 },
-                1.3, 0.45, 0.6, false};
-    T.push_back(botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c"), b));
+                1.0, 0.26, 0.35, true};
+    Family f = botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c", "#ffd27a"), b);
+    f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      auto outer = F.sideLine(s, 0, r, 0);
+      auto inner = F.sideLine(s, F.D * 0.95, r, F.D * 0.1);
+      double x, y, w, h;
+      F.segRect(s, F.D * 1.05, x, y, w, h);
+      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f26b4f"), 0.45, hex("#f9a94b"), hex("#ffe9a8"));
+      cairo_move_to(cr, outer[0].x, outer[0].y);
+      for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
+      for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+      cairo_close_path(cr);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+    };
+    T.push_back(f);
   }
 
   // Constellations: night band, star patterns joined by fine lines, crescent moon.
@@ -659,7 +766,11 @@ std::vector<Family> natureFamilies() {
     T.push_back(f);
   }
 
-  // Shells: sand band with scallops, spirals and starfish.
+  // Shells, as the tide leaves them: a strip of pale sand with the finds lying in little
+  // groups and alone, gaps of bare sand between. Six kinds (scallop, cowrie, conch, auger,
+  // sand dollar, starfish), each its own size and lie, with strands of wrack and a few
+  // pebbles among them; the corners gather the biggest finds in a heap over the seaweed.
+  // Palette: bleached pinks and creams on warm sand, coral starfish, olive wrack.
   {
     Family f;
     f.prefix = "coquillages";
@@ -678,33 +789,190 @@ std::vector<Family> natureFamilies() {
         setCol(cr, hex("#c8a878"), 0.6);
         cairo_fill(cr);
       }
-      auto pts = F.sideLine(s, F.D * 0.55, r, F.D * 0.1);
-      alongPath(pts, F.D * 0.62, F.D * 0.2, [&](Pt p, double a, int i) {
-        double rr = F.D * r.range(0.26, 0.34);
-        if (i % 3 == 0) scallopShell(cr, p.x, p.y, rr, a + r.range(-0.4, 0.4) - kPi / 2, F.pal.at(size_t(i % 4)));
-        else if (i % 3 == 1) spiralShell(cr, p.x, p.y, rr * 0.9, a + r.range(-1, 1), F.pal.at(size_t(i % 4 + 1)));
-        else starfish(cr, p.x, p.y, rr * 0.8, r.range(0, 1), hex("#e07a5f"));
+      {
+        // Wet sand, a shade darker and smoother, towards the water's side of the band.
+        double ix = s.side == Left ? x + w : s.side == Right ? x : 0, iy = s.side == Top ? y + h : s.side == Bottom ? y : 0;
+        double ox = s.side == Left ? x : s.side == Right ? x + w : 0, oy = s.side == Top ? y : s.side == Bottom ? y + h : 0;
+        cairo_pattern_t* g = cairo_pattern_create_linear(ox, oy, ix, iy);
+        cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 1, 1, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 0.78, 0.8, 0.68, 0.5, 0.45);
+        cairo_pattern_add_color_stop_rgba(g, 0.93, 0.86, 0.76, 0.6, 0.5);
+        cairo_pattern_add_color_stop_rgba(g, 0.95, 1, 1, 1, 0.85);
+        cairo_pattern_add_color_stop_rgba(g, 1.0, 0.98, 0.97, 0.92, 0.7);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+      }
+      Pt in = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
+      Pt along{in.y, -in.x};
+      auto pts = F.sideLine(s, F.D * 0.4, r, F.D * 0.08);
+      double step = F.D * 0.1, next = F.D * r.range(0.2, 0.8);
+      int last = -1;
+      alongPath(pts, step, 0, [&](Pt p, double, int i) {
+        double at = i * step;
+        if (at < next) return;
+        next = at + F.D * r.range(0.75, 1.6);
+        Pt c = p + in * (F.D * r.range(-0.06, 0.06));
+        // Now and then a strand of wrack under the group.
+        if (r.chance(0.4)) {
+          double sa = std::atan2(along.y, along.x) + (r.chance(0.5) ? 0 : kPi) + r.range(-0.35, 0.35);
+          Pt b = c - polar(F.D * 0.35, sa);
+          seaweed(cr, r, b.x, b.y, F.D * r.range(0.6, 1.0), sa, r.chance(0.5) ? hex("#4f6b3a") : hex("#6e5e30"));
+        }
+        int kind = r.irange(0, 5);
+        if (kind == last) kind = (kind + 1 + r.irange(0, 3)) % 6;
+        last = kind;
+        double rr = F.D * r.range(0.26, 0.4), tilt = r.range(-kPi, kPi);
+        // Long shells lie along the band so that they stay whole inside it.
+        double alongA = std::atan2(along.y, along.x) + (r.chance(0.5) ? 0 : kPi) + r.range(-0.35, 0.35);
+        Col sc = F.pal.at(size_t(r.irange(0, 3)));
+        switch (kind) {
+          case 0: scallopShell(cr, c.x, c.y, rr, tilt * 0.4 + std::atan2(-in.y, -in.x) + kPi / 2, sc); break;
+          case 1: cowrie(cr, r, c.x, c.y, rr * 0.75, tilt, mix(hex("#b98258"), sc, 0.3)); break;
+          case 2: conch(cr, c.x, c.y, rr * 0.95, alongA, hex("#f0caa6")); break;
+          case 3: augerShell(cr, c.x, c.y, rr * 1.0, alongA, mix(hex("#c99a72"), sc, 0.4)); break;
+          case 4: sandDollar(cr, c.x, c.y, rr * 0.8, tilt, hex("#efe2c6")); break;
+          default: starfish(cr, c.x, c.y, rr * 0.85, tilt, r.chance(0.6) ? hex("#e07a5f") : hex("#e9a15a")); break;
+        }
+        // A smaller find beside it, or a pebble or two.
+        int extra = r.irange(0, 2);
+        for (int k = 0; k < extra; ++k) {
+          Pt q = c + along * (F.D * r.range(0.3, 0.5) * (r.chance(0.5) ? 1 : -1)) + in * (F.D * r.range(-0.1, 0.1));
+          double qr = F.D * r.range(0.08, 0.14);
+          switch (r.irange(0, 3)) {
+            case 0: pebble(cr, r, q.x, q.y, qr, r.chance(0.5) ? hex("#b7b0a4") : hex("#9aa3a6")); break;
+            case 1: cowrie(cr, r, q.x, q.y, qr, r.range(0, kPi), hex("#d9a07a")); break;
+            case 2: scallopShell(cr, q.x, q.y, qr * 1.2, r.range(-kPi, kPi), F.pal.at(size_t(r.irange(0, 4)))); break;
+            default: augerShell(cr, q.x, q.y, qr * 1.3, alongA + r.range(-0.3, 0.3), hex("#d7b08a")); break;
+          }
+        }
       });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
-      Pt c = medalCentre(F, a, a.size * 0.3);
-      scallopShell(F.cr, c.x, c.y, a.size * 0.26, (a.a0 + a.a1) / 2 + kPi / 2 + kPi, F.pal.at(1));
-      spiralShell(F.cr, c.x + a.size * 0.25, c.y + a.size * 0.15, a.size * 0.14, r.range(0, 3), F.pal.at(0));
+      cairo_t* cr = F.cr;
+      Pt c = medalCentre(F, a, a.size * 0.2);
+      double S = a.size, bis = (a.a0 + a.a1) / 2;
+      // Wrack fanned from under the heap, then the finds over it, biggest first.
+      for (int k = 0; k < 3; ++k) {
+        double sa = bis + (k - 1) * 0.6 + r.range(-0.15, 0.15);
+        seaweed(cr, r, c.x, c.y, S * r.range(0.36, 0.48), sa, k == 1 ? hex("#6e5e30") : hex("#4f6b3a"));
+      }
+      auto at = [&](double d, double da) { return c + polar(S * d, bis + da); };
+      Pt p = at(0.22, 0.75);
+      sandDollar(cr, p.x, p.y, S * 0.12, r.range(0, kPi), hex("#efe2c6"));
+      p = at(0.28, -0.7);
+      augerShell(cr, p.x, p.y, S * 0.16, bis - 0.7 + 0.5, hex("#c99a72"));
+      scallopShell(cr, c.x, c.y, S * 0.24, bis + kPi / 2 + kPi + r.range(-0.3, 0.3), F.pal.at(1));
+      p = at(0.2, -1.3);
+      conch(cr, p.x, p.y, S * 0.17, bis + 2.2, hex("#f0caa6"));
+      p = at(0.3, 0.15);
+      starfish(cr, p.x, p.y, S * 0.11, r.range(0, 1), hex("#e07a5f"));
+      p = at(0.16, 1.6);
+      cowrie(cr, r, p.x, p.y, S * 0.08, bis + 1.0, hex("#b98258"));
+      for (int k = 0; k < 3; ++k) {
+        p = at(r.range(0.3, 0.42), r.range(-1.2, 1.2));
+        pebble(cr, r, p.x, p.y, S * r.range(0.025, 0.04), hex("#b7b0a4"));
+      }
     };
     T.push_back(f);
   }
 
-  // Snowflakes: many crystal flakes of different shapes.
-  T.push_back(botanical(
-      "neige", pal({"#ffffff", "#cfe6f7", "#9cc8e8", "#e8f4fc"}, "#b8d8ee", "#dff0fb", "#18324a", "#e8f6ff"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         snowflake(cr, r, x, y, rad * 1.3, p.at(size_t(i % 3)));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         Pt q = Pt{x, y} + polar(len * 0.8, a);
-         snowflake(cr, r, q.x, q.y, len * 0.3, p.at(size_t(r.irange(0, 3))));
-       },
-       nullptr, 0.7, 0.45, 0.0, false}));
+  // Snowflakes: a fall of snow crystals of four kinds (fern, plate, stellar, sector) at
+  // three distances, big near flakes, smaller ones and fine flecks, scattered at uneven
+  // spacing across the band over a soft drift of snow along the outer edge. White flakes
+  // carry an ice-blue rim so that they keep their weight over a dark picture. Each corner
+  // holds one large star flake with a few smaller ones set round it, clear of each other.
+  {
+    Family f;
+    f.prefix = "neige";
+    f.pal = pal({"#ffffff", "#e8f4fc", "#cfe6f7", "#9cc8e8"}, "#b8d8ee", "#dff0fb", "#18324a", "#e8f6ff");
+    f.depth = 0.14;
+    struct Flake {
+      Pt p;
+      double r;
+    };
+    // Places a crystal unless it would overlap one already there.
+    auto place = [](FrameCtx& F, Rng& r, std::vector<Flake>& at, Pt p, double rad, bool force) {
+      for (auto& o : at)
+        if (std::hypot(o.p.x - p.x, o.p.y - p.y) < (o.r + rad) * 0.92) {
+          if (!force) return false;
+        }
+      at.push_back({p, rad});
+      Col rims[] = {hex("#7fa9cf"), hex("#6b96c2"), hex("#8db6d8")};
+      Col rim = rims[r.irange(0, 2)];
+      if (rad < F.D * 0.07) snowSparkle(F.cr, p.x, p.y, rad, F.pal.at(size_t(r.irange(0, 1))), rim);
+      else crystalFlake(F.cr, r, p.x, p.y, rad, F.pal.at(size_t(r.irange(0, 2))), rim, r.irange(0, 3));
+      return true;
+    };
+    auto inward = [](Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s == Left ? Pt{1, 0} : Pt{-1, 0}; };
+    f.seg = [place, inward](FrameCtx& F, const Seg& s, Rng& r) {
+      Pt in = inward(s.side);
+      auto edge = F.sideLine(s, F.D * 0.05, r, F.D * 0.08);
+      Rng dr = r.sub("drift");
+      std::vector<Pt> lumps;
+      alongPath(edge, F.D * 0.22, F.D * dr.range(0, 0.2), [&](Pt p, double, int) { lumps.push_back(p - in * (F.D * 0.08)); });
+      snowDrift(F.cr, dr, lumps, F.D * 0.22, hex("#f4f9fd"), hex("#a9c2da"), in);
+      std::vector<Flake> at;
+      auto line = F.sideLine(s, 0, r, 0);
+      // Near flakes first, then the ones between, then flecks in what is left.
+      struct Tier {
+        double every, lo, hi, depthLo, depthHi;
+      } tiers[] = {{1.35, 0.24, 0.32, 0.3, 0.52}, {0.55, 0.11, 0.18, 0.15, 0.7}, {0.4, 0.02, 0.06, 0.1, 1.0}};
+      for (auto& tr : tiers) {
+        alongPath(line, F.D * tr.every, F.D * r.range(0, tr.every), [&](Pt p, double ang, int) {
+          Pt q = p + in * (F.D * r.range(tr.depthLo, tr.depthHi)) + polar(F.D * r.range(-0.4, 0.4) * tr.every, ang);
+          place(F, r, at, q, F.D * r.range(tr.lo, tr.hi), false);
+        });
+      }
+    };
+    f.anchor = [place](FrameCtx& F, const Anchor& a, Rng& r) {
+      std::vector<Flake> at;
+      double S = a.size;
+      if (a.role == Role::Corner) {
+        double bis = (a.a0 + a.a1) / 2;
+        Pt o{a.x, a.y};
+        // Snow banked into the corner, along both edges.
+        std::vector<Pt> lumps;
+        for (int k = 0; k < 6; ++k) {
+          lumps.push_back(o + polar(F.D * 0.25 * k, a.a0 - 0.05));
+          lumps.push_back(o + polar(F.D * 0.25 * k, a.a1 + 0.05));
+        }
+        snowDrift(F.cr, r, lumps, F.D * 0.24, hex("#f4f9fd"), hex("#a9c2da"), polar(1, (a.a0 + a.a1) / 2));
+        place(F, r, at, o + polar(S * 0.3, bis + r.range(-0.12, 0.12)), S * (a.main ? 0.22 : 0.19), true);
+        for (int k = 0; k < 14; ++k) {
+          double ang = a.a0 + 0.08 + (a.a1 - a.a0 - 0.16) * r.uni();
+          double d = S * r.range(0.45, 0.8);
+          place(F, r, at, o + polar(d, ang), S * (k < 5 ? r.range(0.07, 0.11) : r.range(0.02, 0.045)), false);
+        }
+      } else {
+        double dir = a.role == Role::Crown ? 1 : -1;
+        place(F, r, at, {a.x, a.y + dir * S * 0.17}, S * 0.16, true);
+        for (int k = 0; k < 14; ++k) {
+          double t = r.range(-1, 1);
+          Pt p{a.x + t * S * 1.1, a.y + dir * S * r.range(0.06, 0.3) * (1.0 - 0.4 * std::abs(t))};
+          place(F, r, at, p, S * (k < 6 ? r.range(0.06, 0.1) : r.range(0.02, 0.04)), false);
+        }
+      }
+    };
+    f.cap = [place](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+      // The fall thins out past the run's end: smaller flakes, further apart.
+      std::vector<Flake> fl;
+      for (int k = 0; k < 6; ++k) {
+        Pt p = at + polar(F.D * (0.1 + 0.22 * k), out + r.range(-0.6, 0.6));
+        place(F, r, fl, p, F.D * (k < 2 ? r.range(0.14, 0.2) : r.range(0.03, 0.06)), k == 0);
+      }
+    };
+    f.spray = [place](FrameCtx& F, const Anchor& a, Rng& r) {
+      std::vector<Flake> fl;
+      for (int k = 0; k < 8; ++k) {
+        double ang = a.a0 + 0.1 + (a.a1 - a.a0 - 0.2) * (k + r.uni()) / 8.0;
+        place(F, r, fl, Pt{a.x, a.y} + polar(a.size * r.range(0.55, 0.95), ang), a.size * r.range(0.04, 0.08), false);
+      }
+    };
+    T.push_back(f);
+  }
   return T;
 }
 

@@ -791,18 +791,43 @@ std::vector<Family> tasteFamilies() {
     T.push_back(f);
   }
 
-  // Citrus: lemon and orange slices with glossy leaves and blossoms.
+  // Citrus: lemons, oranges and limes cut every way (wheels face-on and tilted, half
+  // wheels, wedges) with a few whole fruits among glossy leaves and orange blossom, set at
+  // uneven sizes and offsets so that the vine reads as a heap rather than a chain; the
+  // whole fruits stay inside the band.
   T.push_back(botanical(
       "agrumes", pal({"#f7c948", "#f29e38", "#8cc84b", "#f6e27a"}, "#2f7d32", "#f2c14e", "#3a2a0a"),
       {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 4 == 3) flower(cr, r, x, y, rad * 0.6, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
-         else citrusSlice(cr, x, y, rad, darken(p.at(size_t(i % 3)), 0.08), p.at(size_t(i % 3)));
+         Rng cr2(r.next());
+         Pt at = Pt{x, y} + polar(rad * cr2.range(0, 0.35), cr2.range(0, 2 * kPi));
+         double rr = rad * cr2.range(0.75, 1.2);
+         if (i % 4 == 3) {
+           flower(cr, cr2, at.x, at.y, rr * 0.6, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
+           if (cr2.chance(0.5)) flower(cr, cr2, at.x + rr * 0.7, at.y + rr * 0.3, rr * 0.38, 5, hex("#fffdf5"), hex("#f6d155"), 0.7);
+           return;
+         }
+         // Every third spot of the vine is left to its leaves; others hold two or three
+         // pieces heaped together, so that the fruit comes in groups along a branch.
+         if (i % 4 == 2 && cr2.chance(0.6)) return;
+         int n = cr2.chance(0.55) ? cr2.irange(2, 3) : 1;
+         for (int k = 0; k < n; ++k) {
+           Pt q = k ? at + polar(rr * cr2.range(0.7, 0.95), cr2.range(0, 2 * kPi)) : at;
+           double rk = k ? rr * cr2.range(0.6, 0.8) : rr;
+           Col c = p.at(size_t((i + k + cr2.irange(0, 2)) % 3));
+           double u = cr2.uni();
+           if (u < 0.14) wholeCitrus(cr, q.x, q.y, rk * 0.72, cr2.range(-0.8, 0.8), c, p.leaf);
+           else citrusPiece(cr, cr2, q.x, q.y, rk, cr2.range(-kPi, kPi), u < 0.38 ? 0 : u < 0.62 ? 1 : u < 0.82 ? 2 : 3,
+                            darken(c, 0.08), c);
+         }
        },
-       plainLeaf(0.42),
-       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         wholeCitrus(F.cr, x, y, s * 0.38, r.range(-0.4, 0.4), r.chance(0.5) ? F.pal.at(0) : F.pal.at(1), F.pal.leaf);
+       // Glossy citrus leaves: a dark leaf with a lighter sheen along one half.
+       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
+         Col c = mix(p.leaf, p.leafDark, r.uni() * 0.7);
+         leaf(cr, x, y, len, a, c, 0.42);
+         Pt o = Pt{x, y} + polar(len * 0.06, a - kPi / 2);
+         leaf(cr, o.x, o.y, len * 0.88, a - 0.04, lighten(c, 0.28), 0.16, false);
        },
-       0.9, 0.35, 0.4}));
+       nullptr, 0.9, 0.35, 0.0}));
 
   // Parisian café: the terrace of a café seen from the street. A red and cream awning runs
   // along the top, over a wrought-iron balustrade down the sides and along the bottom, its

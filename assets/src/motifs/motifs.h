@@ -206,13 +206,29 @@ void parrot(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void flamingo(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, bool faceLeft);
 
+// Climbing roses: a bloom `r` across of one of three kinds (0 open from the front, 1 turned
+// aside, 2 a half-open cup), and a rose leaf of three or five serrated leaflets `len` long.
+void climbingRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, Col leafC, int kind);
+void roseLeafSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+
 // Creatures and objects
+// A butterfly of a random species and view.
 void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col a, Col b);
 // A heart `s` across drawn flat, of `kind` 0 matte, 1 stitched, 2 open, 3 nested, 4 paper lace.
 void valentineHeart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, int kind);
+// species 0 swallowtail, 1 monarch, 2 morpho, 3 small blue, 4 brimstone, 5 peacock; view 0 open, 1 three-quarter, 2 side.
+void butterflySpecies(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, int species, int view, Col a,
+                      Col b);
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+// A snow crystal in `c` over an outline of `rim`; style 0 fern, 1 plate, 2 stellar, 3 sector.
+void crystalFlake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c, Col rim, int style);
+// A fleck of snow: a dot of `c` ringed with `rim`.
+void snowSparkle(cairo_t* cr, double cx, double cy, double r, Col c, Col rim);
+// A bank of packed snow over the points, lumps about r across, its shadow in `shade`
+// on the side `inward` points to.
+void snowDrift(cairo_t* cr, Rng& rng, const std::vector<Pt>& lumps, double r, Col c, Col shade, Pt inward);
 void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLen);
 // A bunch of n balloons tied at `knot`, fanned over `spread` radians round the direction `up`,
 // about r in radius on strings about `len` long, coloured from `colours` starting at `first`.
@@ -231,6 +247,8 @@ void scallopShell(cairo_t* cr, double cx, double cy, double r, double angle, Col
 void spiralShell(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void starfish(cairo_t* cr, double cx, double cy, double r, double angle, Col c);
 void citrusSlice(cairo_t* cr, double cx, double cy, double r, Col rind, Col flesh);
+// A piece of citrus: kind 0 a wheel face-on, 1 a wheel lying tilted, 2 half a wheel, 3 a wedge.
+void citrusPiece(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, int kind, Col rind, Col flesh);
 void trebleClef(cairo_t* cr, double x, double y, double s, Col c);
 // Instruments, `s` their length, turned by `angle` (0: the violin stands with the neck up,
 // the trumpet lies with its bell to the right).
