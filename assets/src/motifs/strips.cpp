@@ -80,50 +80,6 @@ static void gridCells(const BandGrid& g, double x, double y, double w, double h,
   }
 }
 
-// A steady pseudo-random number in 0..1 for a grid cell, the same whichever run draws it.
-static double cellNoise(int i, int j, uint64_t salt) {
-  uint64_t h = fnv1a(std::to_string(i) + ":" + std::to_string(j), salt);
-  return double(h >> 11) * (1.0 / 9007199254740992.0);
-}
-
-static void glazedTile(cairo_t* cr, double tx, double ty, double tw, double th, int pattern, const Palette& p) {
-  cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
-  setCol(cr, hex("#f8f3e6"));
-  cairo_fill(cr);
-  double cx = tx + tw / 2, cy = ty + th / 2, r = std::min(tw, th) / 2;
-  // Quatrefoil of the main colour, corner quarter-circles that join between tiles.
-  Col a = p.at(0), b = p.at(1), c = p.at(2);
-  for (int k = 0; k < 4; ++k) {
-    Pt q = Pt{cx, cy} + polar(r * 0.42, k * kPi / 2 + (pattern ? kPi / 4 : 0));
-    cairo_arc(cr, q.x, q.y, r * 0.3, 0, 2 * kPi);
-    setCol(cr, a);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * kPi);
-  setCol(cr, c);
-  cairo_fill(cr);
-  star(cr, cx, cy, r * 0.22, 8, 0.5, 0, b);
-  cairo_save(cr);
-  cairo_rectangle(cr, tx + 1, ty + 1, tw - 2, th - 2);
-  cairo_clip(cr);
-  for (int k = 0; k < 4; ++k) {
-    double ccx = tx + ((k & 1) ? tw : 0), ccy = ty + ((k & 2) ? th : 0);
-    cairo_arc(cr, ccx, ccy, r * 0.35, 0, 2 * kPi);
-    setCol(cr, b);
-    cairo_fill(cr);
-  }
-  // Glaze: a soft sheen across each tile.
-  cairo_pattern_t* g = cairo_pattern_create_linear(tx, ty, tx + tw, ty + th);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.25);
-  cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.08);
-  cairo_set_source(cr, g);
-  cairo_paint(cr);
-  cairo_pattern_destroy(g);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-}
-
 void weaveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, bool vertical, const Palette& p) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
