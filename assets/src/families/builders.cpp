@@ -197,6 +197,24 @@ Family botanical(const std::string& prefix, Palette p, Botanical b, double depth
 
 // ---------------------------------------------------------------- generic panel family
 
+std::vector<Pt> glowBand(FrameCtx& F, const Seg& s, Rng& r, double innerDepth, double wobble, double rectDepth,
+                         Col outer, double midAt, Col middle, Col inner) {
+  cairo_t* cr = F.cr;
+  auto edge = F.sideLine(s, 0, r, 0);
+  auto line = F.sideLine(s, innerDepth, r, wobble);
+  double x, y, w, h;
+  F.segRect(s, rectDepth, x, y, w, h);
+  cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, outer, midAt, middle, inner);
+  cairo_move_to(cr, edge[0].x, edge[0].y);
+  for (auto& q : edge) cairo_line_to(cr, q.x, q.y);
+  for (auto it = line.rbegin(); it != line.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+  cairo_close_path(cr);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  return line;
+}
+
 cairo_pattern_t* skyGradient(double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
                              Col inner) {
   cairo_pattern_t* g;

@@ -50,6 +50,10 @@ Family panel(const std::string& prefix, Palette p, StripFn strip, MedalFn medal,
 // A backlit sky across a strip: `outer` at its outer edge, `middle` at `midAt`, `inner` at the photo.
 cairo_pattern_t* skyGradient(double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
                              Col inner);
+// That sky behind a run of foliage, from the edge to a wobbling line `innerDepth` in (the light
+// of À contre-jour); `rectDepth` is how deep its gradient reaches. Returns the inner line.
+std::vector<Pt> glowBand(FrameCtx& F, const Seg& s, Rng& r, double innerDepth, double wobble, double rectDepth,
+                         Col outer, double midAt, Col middle, Col inner);
 // The strip's rectangle filled with that sky.
 void fillSky(cairo_t* cr, double x, double y, double w, double h, Side side, Col outer, double midAt, Col middle,
              Col inner);

@@ -33,18 +33,7 @@ std::vector<Family> flowerFamilies() {
     Family f = botanical("roses", pal({"#c8324a", "#e0708a", "#8e1c32"}, "#4c7a38", "#c9a14a", "#3b1820", "#ffd9a0"), b);
     f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
-      auto outer = F.sideLine(s, 0, r, 0);
-      auto inner = F.sideLine(s, F.D * 0.9, r, F.D * 0.08);
-      double x, y, w, h;
-      F.segRect(s, F.D * 1.0, x, y, w, h);
-      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f6b58e"), 0.5, hex("#fbd9b0"), hex("#fff4e2"));
-      cairo_move_to(cr, outer[0].x, outer[0].y);
-      for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
-      for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
-      cairo_close_path(cr);
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
+      auto inner = glowBand(F, s, r, F.D * 0.9, F.D * 0.08, F.D * 1.0, hex("#f6b58e"), 0.5, hex("#fbd9b0"), hex("#fff4e2"));
       cairo_move_to(cr, inner[0].x, inner[0].y);
       for (auto& q : inner) cairo_line_to(cr, q.x, q.y);
       setCol(cr, hex("#e8b07a"), 0.9);

@@ -539,19 +539,7 @@ std::vector<Family> natureFamilies() {
                 1.0, 0.26, 0.35, true};
     Family f = botanical("oiseaux", pal({"#e63946", "#ff8c42", "#ff5d8f"}, "#1f7a4a", "#f4c542", "#0f2a1c", "#ffd27a"), b);
     f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
-      cairo_t* cr = F.cr;
-      auto outer = F.sideLine(s, 0, r, 0);
-      auto inner = F.sideLine(s, F.D * 0.95, r, F.D * 0.1);
-      double x, y, w, h;
-      F.segRect(s, F.D * 1.05, x, y, w, h);
-      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#f26b4f"), 0.45, hex("#f9a94b"), hex("#ffe9a8"));
-      cairo_move_to(cr, outer[0].x, outer[0].y);
-      for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
-      for (auto it = inner.rbegin(); it != inner.rend(); ++it) cairo_line_to(cr, it->x, it->y);
-      cairo_close_path(cr);
-      cairo_set_source(cr, g);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
+      glowBand(F, s, r, F.D * 0.95, F.D * 0.1, F.D * 1.05, hex("#f26b4f"), 0.45, hex("#f9a94b"), hex("#ffe9a8"));
     };
     T.push_back(f);
   }
