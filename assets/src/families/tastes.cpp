@@ -605,6 +605,9 @@ void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
     if (big) {
       // The street lamp on its bracket, out from the pole under the awning's end.
       bracketLamp(F, poleX, Dt * 1.3, S, dir);
+    } else if (F.L->thin < 1 && k == 0) {
+      // On the thin band the lamp still stands out on its bracket, smaller.
+      bracketLamp(F, poleX, Dt * 1.3, a.size * 1.7, dir);
     } else {
       // A small lantern hanging from the awning.
       double x0 = edgeX + dir * Dside * 0.75;
@@ -643,6 +646,11 @@ void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
     withPaleRim(cr, cx - ts * 0.55, topY - ts * 0.12, ts * 1.1, ts * 0.9, rimR, rimC, 0.5, [&] { bistroTable(cr, cx, topY, ts, iron); });
     bistroCup(cr, cx - dir * ts * 0.18, topY - ts * 0.13, ts * 0.46, true);
     croissant(cr, cx + dir * ts * 0.2, topY - ts * 0.08, ts * 0.42, r.range(-0.2, 0.2));
+  } else if (F.L->thin < 1 && k == 2) {
+    // On the thin band a small bistro table with its coffee, in front of the rail.
+    const double ts = a.size * 0.95, cx = edgeX + dir * (Dside * 0.5 + ts * 0.75), topY = F.H - Db * 0.1 - ts * 0.76;
+    withPaleRim(cr, cx - ts * 0.55, topY - ts * 0.12, ts * 1.1, ts * 0.9, rimR, rimC, 0.5, [&] { bistroTable(cr, cx, topY, ts, iron); });
+    bistroCup(cr, cx - dir * ts * 0.12, topY - ts * 0.13, ts * 0.5, true);
   } else {
     // A pot of geraniums on the ground beside the corner post.
     potOnGround(F, r, poleX + dir * F.D * 0.62, S * 0.55);
