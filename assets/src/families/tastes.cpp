@@ -401,11 +401,41 @@ void sportCorner(FrameCtx& F, const Anchor& a, Rng& r) {
 
 // ---------------------------------------------------------------- the café terrace
 
+// A bottom run lies under x: the kerb is there to stand on.
+bool kerbUnder(FrameCtx& F, double x) {
+  for (auto& sg : F.L->segs) {
+    if (sg.side != Bottom) continue;
+    double sx, sy, sw, sh;
+    F.segRect(sg, F.sideD(Bottom), sx, sy, sw, sh);
+    if (x >= sx && x <= sx + sw) return true;
+  }
+  return false;
+}
+
+// A pot of geraniums on the ground at x: on the kerb where there is one, else on a slab of its own.
+void potOnGround(FrameCtx& F, Rng& r, double x, double s) {
+  const double Db = F.sideD(Bottom), kh = std::max(2.0, Db * 0.2);
+  if (!kerbUnder(F, x)) stoneKerb(F.cr, x - s * 0.42, F.H - kh, s * 0.84, kh, s);
+  geraniumPot(F.cr, r, x, F.H - kh * 0.72, s, hex("#d9303a"), F.pal.leaf);
+}
+
+// The street lamp on its bracket out from a pole at (poleX, armY), towards `dir`.
+void bracketLamp(FrameCtx& F, double poleX, double armY, double S, double dir) {
+  const Col iron = F.pal.at(2), glow = hex("#ffd27a");
+  const double len = S * 0.6, rim = std::max(0.8, F.D * 0.02);
+  const double bx = std::min(poleX, poleX + dir * (len + S * 0.25)), bw = len + S * 0.3;
+  withPaleRim(F.cr, bx, armY - S * 0.05, bw, S * 0.8, rim, hex("#f4ecdc"), 0.5, [&] {
+    lampBracket(F.cr, poleX, armY, len, dir, iron);
+    cafeLamp(F.cr, poleX + dir * len, armY + len * 0.02, S * 0.42, iron, glow);
+  });
+}
+
 void cafeRun(FrameCtx& F, const Seg& s, Rng& r) {
   cairo_t* cr = F.cr;
   const double D = F.D;
   const bool soft = F.L && F.L->soft;
-  const Col iron = F.pal.at(2);
+  const Col iron = F.pal.at(2), rimC = hex("#f4ecdc");
+  const double rimR = std::max(0.8, D * 0.02);
   double x, y, w, h;
   F.segRect(s, D, x, y, w, h);
   if (s.side == Top) {
@@ -422,21 +452,31 @@ void cafeRun(FrameCtx& F, const Seg& s, Rng& r) {
     const bool reachesTop = s.side == Left ? s.t1 >= 1 : s.t0 <= 0, reachesBottom = s.side == Left ? s.t0 <= 0 : s.t1 >= 1;
     double ya = y, yb = y + h;
     if (reachesTop && runReachesCorner(F, Top, top)) ya = F.sideD(Top) * 0.9;
-    if (reachesBottom && cornerMeets(F, bottom)) yb = F.H - F.sideD(Bottom) * 0.9;
+    const bool onRail = reachesBottom && cornerMeets(F, bottom);
+    if (onRail) yb = F.H - F.sideD(Bottom) * 0.9;
     const bool capTop = s.side == Left ? cutEnd : cutStart, capBottom = s.side == Left ? cutStart : cutEnd;
     const double px = s.side == Left ? D * 0.42 : F.W - D * 0.42;
     const double pw = std::max(1.5, D * 0.06);
     const double y0 = ya + (capTop ? D * 0.2 : 0), y1 = yb - (capBottom ? D * 0.2 : 0);
-    cairo_rectangle(cr, px - pw / 2, y0, pw, y1 - y0);
-    fillLinear(cr, lighten(iron, 0.35), darken(iron, 0.2), px - pw / 2, 0, px + pw / 2, 0);
-    cairo_fill(cr);
-    for (double fy : {y0, y1}) {
-      if ((fy == y0 && !capTop) || (fy == y1 && !capBottom)) continue;
-      cairo_arc(cr, px, fy, pw * 1.3, 0, 2 * kPi);
-      fillRadial(cr, iron, px, fy, pw * 1.3, 0.5, 0.2);
+    // With nothing at the corners (the sides alone) the poles carry the café themselves: the
+    // lamp out from the left one, a pot of geraniums at the foot of the right one, each pole
+    // standing on a stone block.
+    const bool alone = F.L->anchors.empty() && !runReachesCorner(F, Top, top) && !onRail;
+    const bool footed = reachesBottom && !capBottom && !onRail;
+    if (footed) stoneKerb(cr, px - D * 0.22, F.H - D * 0.16, D * 0.44, D * 0.16, D);
+    withPaleRim(cr, px - pw * 1.5, y0 - pw * 1.5, pw * 3, y1 - y0 + pw * 3, rimR, rimC, 0.5, [&] {
+      cairo_rectangle(cr, px - pw / 2, y0, pw, y1 - y0 - (footed ? D * 0.15 : 0));
+      fillLinear(cr, lighten(iron, 0.35), darken(iron, 0.2), px - pw / 2, 0, px + pw / 2, 0);
       cairo_fill(cr);
-    }
-    // The ivy winds round the pole, thinning out towards a stopped end.
+      for (double fy : {y0, y1}) {
+        if ((fy == y0 && !capTop) || (fy == y1 && !capBottom)) continue;
+        cairo_arc(cr, px, fy, pw * 1.3, 0, 2 * kPi);
+        fillRadial(cr, iron, px, fy, pw * 1.3, 0.5, 0.2);
+        cairo_fill(cr);
+      }
+    });
+    // The ivy climbs unevenly: its turns round the pole come at uneven heights and widths, it
+    // grows thick low down and thins out upwards, and a few strands hang free.
     const double len = y1 - y0, taperLen = soft ? len * 0.5 : D * 1.2;
     auto fade = [&](double yy) {
       double k = 1;
@@ -444,52 +484,115 @@ void cafeRun(FrameCtx& F, const Seg& s, Rng& r) {
       if (capBottom) k = std::min(k, (y1 - yy) / taperLen);
       return std::clamp(k, 0.0, 1.0);
     };
-    const double period = D * 1.5, amp = D * 0.22, ph = r.range(0, 2 * kPi);
-    std::vector<Pt> vine;
-    for (double yy = y0; yy <= y1; yy += D * 0.08) vine.push_back({px + amp * std::sin(ph + yy / period * 2 * kPi) * fade(yy), yy});
-    vinePath(cr, vine, std::max(1.0, D * 0.03), hex("#5a4a2a"));
-    Rng lr = r.sub("ivy");
-    int i = 0;
-    for (double yy = y0 + D * lr.range(0.05, 0.2); yy < y1; yy += D * lr.range(0.2, 0.32), ++i) {
-      double k = fade(yy);
-      if (k < 0.15) continue;
-      double vx = px + amp * std::sin(ph + yy / period * 2 * kPi) * k;
-      double side = (i % 2) ? 1 : -1;
-      double ang = (side > 0 ? 0 : kPi) + lr.range(-0.7, 0.7);
-      ivyLeaf(cr, vx, yy, D * lr.range(0.22, 0.32) * (0.5 + 0.5 * k), ang, mix(F.pal.leaf, hex("#2f5a22"), lr.uni() * 0.6));
+    auto thick = [&](double yy) { return 1 - 0.65 * std::clamp((y1 - yy) / std::max(1.0, len), 0.0, 1.0); };
+    Rng vr = r.sub("winding");
+    std::vector<Pt> turns;
+    double sg = vr.chance(0.5) ? 1 : -1;
+    for (double yy = y0 - D * vr.range(0.1, 0.8);; yy += D * vr.range(0.45, 1.15), sg = -sg) {
+      turns.push_back({sg * D * vr.range(0.08, 0.28), yy});
+      if (yy > y1) break;
     }
-    Rng fr = r.sub("geraniums");
-    for (double yy = y0 + D * fr.range(0.8, 2.0); yy < y1 - D * 0.6; yy += D * fr.range(2.2, 3.6)) {
-      if (fade(yy) < 0.8) continue;
-      Pt c{px + fr.range(-0.12, 0.12) * D, yy};
-      for (int k = 0; k < 7; ++k) {
-        Pt q = c + polar(D * fr.range(0.02, 0.12), k * 0.9 + fr.range(0, 0.6));
-        flower(cr, fr, q.x, q.y, D * fr.range(0.07, 0.09), 5, mix(F.pal.at(0), hex("#ff5a5a"), fr.uni() * 0.5), hex("#f2c14e"), 0.8);
+    auto wind = [&](double yy) {
+      size_t k = 0;
+      while (k + 2 < turns.size() && turns[k + 1].y <= yy) ++k;
+      const Pt a = turns[k], b = turns[k + 1];
+      double t = std::clamp((yy - a.y) / (b.y - a.y), 0.0, 1.0);
+      t = (1 - std::cos(kPi * t)) / 2;
+      return a.x + (b.x - a.x) * t;
+    };
+    // A second shoot winds the other way round the lower part.
+    const double shootTop = y1 - len * vr.range(0.3, 0.5);
+    auto shoot = [&](double yy) { return -wind(yy) * 0.75 + D * 0.03 * std::sin(yy / D * 3.1); };
+    std::vector<Pt> vine, vine2;
+    for (double yy = y0; yy <= y1; yy += D * 0.08) {
+      vine.push_back({px + wind(yy) * fade(yy), yy});
+      if (yy >= shootTop) vine2.push_back({px + shoot(yy) * fade(yy), yy});
+    }
+    vinePath(cr, vine, std::max(1.0, D * 0.03), hex("#5a4a2a"));
+    if (vine2.size() > 2) vinePath(cr, vine2, std::max(0.8, D * 0.022), hex("#5a4a2a"));
+    auto leafCol = [&](Rng& q) { return mix(F.pal.leaf, hex("#2f5a22"), q.uni() * 0.6); };
+    // Free strands from the upper stem, hanging with a little sway.
+    Rng tr = r.sub("tendrils");
+    const int strands = tr.irange(2, 3);
+    for (int i = 0; i < strands; ++i) {
+      double sy = y0 + len * tr.range(0.08, 0.55);
+      if (fade(sy) < 0.6) continue;
+      const double hang = D * tr.range(0.7, 1.5), drift = D * tr.range(-0.3, 0.3), ph = tr.range(0, kPi);
+      Pt st{px + wind(sy) * fade(sy), sy};
+      std::vector<Pt> strand;
+      for (int j = 0; j <= 14; ++j) {
+        double t = j / 14.0;
+        strand.push_back({st.x + drift * t * t + D * 0.06 * std::sin(ph + t * 5), st.y + hang * t});
+      }
+      vinePath(cr, strand, std::max(0.7, D * 0.016), hex("#5a4a2a"));
+      for (int j = 3; j <= 14; j += tr.irange(2, 4)) {
+        double t = j / 14.0, side = tr.chance(0.5) ? 1 : -1;
+        ivyLeaf(cr, strand[size_t(j)].x, strand[size_t(j)].y, D * (0.2 - 0.08 * t) * tr.range(0.85, 1.15),
+                kPi / 2 + side * tr.range(0.5, 1.1), leafCol(tr));
       }
     }
+    // The leaves, from the foot upwards: close and large low down, sparse and small above.
+    Rng lr = r.sub("ivy");
+    for (double yy = y1 - D * lr.range(0.02, 0.1); yy > y0; yy -= D * lr.range(0.12, 0.24) / thick(yy)) {
+      const double k = fade(yy), th = thick(yy);
+      if (k < 0.15) continue;
+      const int n = th > 0.8 && lr.chance(0.45) ? lr.irange(2, 3) : 1;
+      for (int j = 0; j < n; ++j) {
+        const bool second = yy >= shootTop && lr.chance(0.4);
+        double vx = px + (second ? shoot(yy) : wind(yy)) * k;
+        double side = lr.chance(0.5) ? 1 : -1;
+        double ang = (side > 0 ? 0 : kPi) + side * lr.range(-0.9, 0.6);
+        ivyLeaf(cr, vx, yy + D * lr.range(-0.06, 0.06), D * lr.range(0.2, 0.32) * (0.7 + 0.4 * th) * (0.5 + 0.5 * k), ang,
+                leafCol(lr));
+      }
+    }
+    // One to three heads of geranium tucked in among the leaves, more likely low down.
+    Rng fr = r.sub("geraniums");
+    const int heads = fr.irange(1, 3);
+    std::vector<double> taken;
+    for (int i = 0; i < heads * 3 && int(taken.size()) < heads; ++i) {
+      double yy = y1 - D * 0.7 - (len - D * 1.4) * std::pow(fr.uni(), 1.5);
+      if (fade(yy) < 0.8 || yy < y0 + D * 0.6) continue;
+      if (std::any_of(taken.begin(), taken.end(), [&](double t) { return std::abs(t - yy) < D * 1.6; })) continue;
+      taken.push_back(yy);
+      Pt c{px + wind(yy) * 0.6 + fr.range(-0.1, 0.1) * D, yy};
+      const int florets = fr.irange(5, 9);
+      const double spread = D * fr.range(0.09, 0.15);
+      for (int k = 0; k < florets; ++k) {
+        Pt q = c + polar(spread * fr.range(0.2, 1.0), k * 2 * kPi / florets + fr.range(0, 0.6));
+        flower(cr, fr, q.x, q.y, D * fr.range(0.06, 0.09), 5, mix(F.pal.at(0), hex("#ff5a5a"), fr.uni() * 0.5), hex("#f2c14e"), 0.8);
+      }
+    }
+    if (alone && s.side == Left) bracketLamp(F, px, D * 0.9, D * 2.0, 1);
+    if (alone && s.side == Right) potOnGround(F, fr, px - D * 0.62, D * 1.05);
     return;
   }
-  // The balcony rail along the bottom, upright, its handrail towards the photo; corner posts
-  // where the poles come down, a few pots of geraniums standing in front of it.
-  ironRailing(cr, x, y, w, h, 0, iron);
-  if (cutStart) railingEnd(cr, x, y, w, h, 0, true, iron, soft);
-  if (cutEnd) railingEnd(cr, x, y, w, h, 0, false, iron, soft);
-  for (int k : {2, 3}) {
-    bool reaches = k == 3 ? s.t1 >= 1 : s.t0 <= 0;
-    if (!reaches || !cornerMeets(F, k)) continue;
-    double cx = k == 3 ? F.sideD(Left) * 0.42 : F.W - F.sideD(Right) * 0.42;
-    cornerPost(cr, cx, F.H - D * 0.04, D * 0.98, iron);
-  }
+  // The balcony rail along the bottom, upright, its handrail towards the photo, on a pale
+  // stone kerb; corner posts where the poles come down, a few pots of geraniums standing on
+  // the kerb in front of it.
+  const double kh = std::max(2.0, D * 0.2);
+  stoneKerb(cr, x, F.H - kh, w, kh, D * 0.9);
+  withPaleRim(cr, x - D, y, w + 2 * D, h, rimR, rimC, 0.5, [&] {
+    ironRailing(cr, x, y, w, h, 0, iron);
+    if (cutStart) railingEnd(cr, x, y, w, h, 0, true, iron, soft);
+    if (cutEnd) railingEnd(cr, x, y, w, h, 0, false, iron, soft);
+    for (int k : {2, 3}) {
+      bool reaches = k == 3 ? s.t1 >= 1 : s.t0 <= 0;
+      if (!reaches || !cornerMeets(F, k)) continue;
+      double cx = k == 3 ? F.sideD(Left) * 0.42 : F.W - F.sideD(Right) * 0.42;
+      cornerPost(cr, cx, F.H - D * 0.04, D * 0.98, iron);
+    }
+  });
   Rng pr = r.sub("pots");
   for (double px = x + D * pr.range(1.5, 3.0); px < x + w - D * 1.5; px += D * pr.range(3.0, 5.5)) {
     if (px < F.sideD(Left) + D * 0.6 || px > F.W - F.sideD(Right) - D * 0.6) continue;
-    geraniumPot(cr, pr, px, F.H - D * 0.08, D * pr.range(0.62, 0.75), hex("#d9303a"), F.pal.leaf);
+    geraniumPot(cr, pr, px, F.H - kh * 0.72, D * pr.range(0.62, 0.75), hex("#d9303a"), F.pal.leaf);
   }
 }
 
 void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   cairo_t* cr = F.cr;
-  const Col iron = F.pal.at(2), glow = hex("#ffd27a");
+  const Col iron = F.pal.at(2), glow = hex("#ffd27a"), rimC = hex("#f4ecdc");
   const int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
   const bool left = a.role == Role::Corner ? (k == 0 || k == 3) : r.chance(0.5);
   const bool top = a.y < F.H / 2;
@@ -497,60 +600,60 @@ void cafeCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   const double dir = left ? 1 : -1, S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
   const double Dside = F.sideD(left ? Left : Right), Dt = F.sideD(Top), Db = F.sideD(Bottom);
   const double edgeX = left ? 0.0 : double(F.W);
-  const double poleX = edgeX + dir * Dside * 0.42;
+  const double poleX = edgeX + dir * Dside * 0.42, rimR = std::max(0.8, F.D * 0.02);
   if (top) {
     if (big) {
       // The street lamp on its bracket, out from the pole under the awning's end.
-      double armY = Dt * 1.3, len = S * 0.6;
-      lampBracket(cr, poleX, armY, len, dir, iron);
-      cafeLamp(cr, poleX + dir * len, armY + len * 0.02, S * 0.42, iron, glow);
+      bracketLamp(F, poleX, Dt * 1.3, S, dir);
+    } else if (F.L->thin < 1 && k == 0) {
+      // On the thin band the lamp still stands out on its bracket, smaller.
+      bracketLamp(F, poleX, Dt * 1.3, a.size * 1.7, dir);
     } else {
       // A small lantern hanging from the awning.
       double x0 = edgeX + dir * Dside * 0.75;
-      cairo_move_to(cr, x0, Dt * 0.9);
-      cairo_line_to(cr, x0, Dt * 1.02);
-      setCol(cr, iron);
-      cairo_set_line_width(cr, std::max(1.0, S * 0.012));
-      cairo_stroke(cr);
-      cafeLamp(cr, x0, Dt * 1.0, S * 0.5, iron, glow);
+      withPaleRim(cr, x0 - S * 0.15, Dt * 0.85, S * 0.3, S * 0.45, rimR, rimC, 0.5, [&] {
+        cairo_move_to(cr, x0, Dt * 0.9);
+        cairo_line_to(cr, x0, Dt * 1.02);
+        setCol(cr, iron);
+        cairo_set_line_width(cr, std::max(1.0, S * 0.012));
+        cairo_stroke(cr);
+        cafeLamp(cr, x0, Dt * 1.0, S * 0.5, iron, glow);
+      });
     }
     return;
   }
   const double railTop = F.H - Db;
   if (big) {
     // The bistro table in front of the rail, a coffee and a croissant on it; one frame in
-    // two sees the tower far off behind the rail.
+    // two sees the tower far off behind the rail, where there is a rail to see it over.
     double cx = edgeX + dir * (Dside * 0.5 + S * 0.34), ts = S * 0.5, base = F.H - Db * 0.1, topY = base - ts * 0.76;
     bool first = true;
     for (auto& o : F.L->anchors) {
       if (&o == &a || (o.x == a.x && o.y == a.y)) break;
       if (o.y > F.H / 2 && (o.role != Role::Corner || o.size >= F.W * 0.2)) first = false;
     }
-    if (first) {
-      double tx = cx + dir * S * 0.45, th = S * 0.62;
-      eiffelTower(cr, tx, railTop + Db * 0.7, th, hex("#4f5a6e"));
-      // The rail again over the tower's foot, so that it stands behind it.
-      for (auto& sg : F.L->segs) {
-        if (sg.side != Bottom) continue;
-        double x, y, w, h;
-        F.segRect(sg, Db, x, y, w, h);
-        if (tx < x || tx > x + w) continue;
-        cairo_save(cr);
-        cairo_rectangle(cr, tx - th * 0.36, railTop - 1, th * 0.72, Db + 2);
-        cairo_clip(cr);
-        ironRailing(cr, x, y, w, h, 0, iron);
-        cairo_restore(cr);
-      }
+    const double tx = cx + dir * S * 0.45, th = S * 0.7;
+    if (first && kerbUnder(F, tx - th * 0.3) && kerbUnder(F, tx + th * 0.3)) {
+      // Warm grey in a pale haze that hugs it, drawn behind everything already there.
+      const double tb = railTop + Db * 0.5, hazeR = std::max(2.0, th * 0.05);
+      withPaleRim(cr, tx - th * 0.4, tb - th * 1.05, th * 0.8, th * 1.1, hazeR, hex("#fff7e6"), 0.35, [&] {
+        withPaleRim(cr, tx - th * 0.32, tb - th * 1.02, th * 0.64, th * 1.04, rimR, rimC, 0.6,
+                    [&] { eiffelTower(cr, tx, tb, th, hex("#76695d")); });
+      }, true);
     } else {
-      geraniumPot(cr, r, cx + dir * S * 0.42, base, S * 0.42, hex("#d9303a"), F.pal.leaf);
+      potOnGround(F, r, cx + dir * S * 0.42, S * 0.42);
     }
-    bistroTable(cr, cx, topY, ts, iron);
+    withPaleRim(cr, cx - ts * 0.55, topY - ts * 0.12, ts * 1.1, ts * 0.9, rimR, rimC, 0.5, [&] { bistroTable(cr, cx, topY, ts, iron); });
     bistroCup(cr, cx - dir * ts * 0.18, topY - ts * 0.13, ts * 0.46, true);
     croissant(cr, cx + dir * ts * 0.2, topY - ts * 0.08, ts * 0.42, r.range(-0.2, 0.2));
+  } else if (F.L->thin < 1 && k == 2) {
+    // On the thin band a small bistro table with its coffee, in front of the rail.
+    const double ts = a.size * 0.95, cx = edgeX + dir * (Dside * 0.5 + ts * 0.75), topY = F.H - Db * 0.1 - ts * 0.76;
+    withPaleRim(cr, cx - ts * 0.55, topY - ts * 0.12, ts * 1.1, ts * 0.9, rimR, rimC, 0.5, [&] { bistroTable(cr, cx, topY, ts, iron); });
+    bistroCup(cr, cx - dir * ts * 0.12, topY - ts * 0.13, ts * 0.5, true);
   } else {
-    // A pot of geraniums on the corner post.
-    double base = cornerMeets(F, k) ? F.H - Db * 0.98 : F.H - Db * 0.1;
-    geraniumPot(cr, r, poleX, base, S * 0.55, hex("#d9303a"), F.pal.leaf);
+    // A pot of geraniums on the ground beside the corner post.
+    potOnGround(F, r, poleX + dir * F.D * 0.62, S * 0.55);
   }
 }
 
@@ -830,13 +933,15 @@ std::vector<Family> tasteFamilies() {
        nullptr, 0.9, 0.35, 0.0}));
 
   // Parisian café: the terrace of a café seen from the street. A red and cream awning runs
-  // along the top, over a wrought-iron balustrade down the sides and along the bottom, its
-  // corners held by cast-iron rosettes; geraniums hang in window boxes on the sides and the
-  // bistro's cups and croissants stand along the bottom rail. Where the awning stops short
-  // its stripes shorten as it rolls away; where the balustrade stops it ends in a post and a
-  // scroll. Classique has a direction: a street lamp on its bracket in the top left, a bistro
-  // table with the Eiffel tower beyond it in the bottom right, geranium pots and a small
-  // lantern in the other corners.
+  // along the top; slim iron poles up the sides, the ivy climbing them thick low down and thin
+  // above, a few strands hanging free, geraniums tucked in; along the bottom a wrought-iron
+  // balustrade on a pale stone kerb, geranium pots standing on it. The ironwork is edged with a
+  // faint pale rim so that it holds over a dark photo. Classique has a direction: a street lamp
+  // on its bracket in the top left, a bistro table with coffee and a croissant in the bottom
+  // right and the Eiffel tower far off behind the rail in a pale haze, a small lantern and a pot
+  // in the other corners. The sides alone keep the café: the lamp on the left pole, a pot at the
+  // foot of the right one. Where the awning stops short its stripes shorten as it rolls away;
+  // where the balustrade stops it ends in a post and a scroll.
   {
     Family f;
     f.prefix = "cafe";

@@ -355,4 +355,67 @@ void railingEnd(cairo_t* cr, double x, double y, double w, double h, int side, b
   cairo_restore(cr);
 }
 
+void withPaleRim(cairo_t* cr, double x, double y, double w, double h, double r, Col rim, double alpha,
+                 const std::function<void()>& body, bool under) {
+  cairo_save(cr);
+  // Only the box round the motif is worked on, so that the rim costs little.
+  cairo_rectangle(cr, x - r, y - r, w + 2 * r, h + 2 * r);
+  cairo_clip(cr);
+  cairo_push_group(cr);
+  cairo_push_group(cr);
+  body();
+  cairo_pattern_t* art = cairo_pop_group(cr);
+  // The rim is the motif's shape spread a little every way, in one pale tone.
+  cairo_push_group(cr);
+  // A wide rim is spread in two rings, so that it stays smooth.
+  const int rings = r > 3 ? 2 : 1;
+  for (int i = 0; i < (alpha > 0 && r > 0 ? 8 * rings : 0); ++i) {
+    Pt d = polar(r * (i < 8 ? 1.0 : 0.5), i * kPi / 4 + (i < 8 ? 0 : kPi / 8));
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -d.x, -d.y);
+    cairo_pattern_set_matrix(art, &m);
+    setCol(cr, rim);
+    cairo_mask(cr, art);
+  }
+  cairo_pattern_t* spread = cairo_pop_group(cr);
+  cairo_matrix_t id;
+  cairo_matrix_init_identity(&id);
+  cairo_pattern_set_matrix(art, &id);
+  cairo_set_source(cr, spread);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_set_source(cr, art);
+  cairo_paint(cr);
+  cairo_pattern_destroy(spread);
+  cairo_pattern_destroy(art);
+  cairo_pop_group_to_source(cr);
+  if (under) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void stoneKerb(cairo_t* cr, double x, double y, double w, double h, double joint) {
+  // The lit top face, then the front in shade, then the joints between the blocks.
+  const double top = h * 0.35;
+  cairo_rectangle(cr, x, y, w, top);
+  fillLinear(cr, hex("#f1eadc"), hex("#ddd3c2"), 0, y, 0, y + top);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x, y + top, w, h - top);
+  fillLinear(cr, hex("#cfc4b1"), hex("#a99d8a"), 0, y + top, 0, y + h);
+  cairo_fill(cr);
+  const int n = std::max(1, int(std::lround(w / joint)));
+  for (int i = 1; i < n; ++i) {
+    double jx = x + w * i / n + joint * 0.12 * std::sin(i * 2.3);
+    cairo_move_to(cr, jx, y);
+    cairo_line_to(cr, jx, y + h);
+  }
+  setCol(cr, hex("#8c8070"), 0.55);
+  cairo_set_line_width(cr, std::max(0.6, h * 0.05));
+  cairo_stroke(cr);
+  cairo_move_to(cr, x, y + top);
+  cairo_line_to(cr, x + w, y + top);
+  setCol(cr, hex("#ffffff"), 0.5);
+  cairo_set_line_width(cr, std::max(0.5, h * 0.03));
+  cairo_stroke(cr);
+}
+
 }  // namespace art

@@ -408,5 +408,11 @@ void eiffelTower(cairo_t* cr, double x, double base, double h, Col c);
 void geraniumPot(cairo_t* cr, Rng& rng, double x, double base, double s, Col bloom, Col leafC);
 void ivyLeaf(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void cornerPost(cairo_t* cr, double x, double base, double h, Col iron);
+// What `body` draws, with a faint pale rim `r` wide round it, so that thin dark ironwork still
+// holds over a dark photo; `under` puts it all behind what is already drawn (far off).
+void withPaleRim(cairo_t* cr, double x, double y, double w, double h, double r, Col rim, double alpha,
+                 const std::function<void()>& body, bool under = false);
+// A pale stone kerb w × h, its lit top face at y, with joints about `joint` apart.
+void stoneKerb(cairo_t* cr, double x, double y, double w, double h, double joint);
 
 }  // namespace art
