@@ -511,57 +511,118 @@ std::vector<Family> flowerFamilies() {
     T.push_back(f);
   }
 
-  // English garden: trellis with climbing roses, foxgloves, box hedges.
+  // English garden. A painted green trellis panel runs round the photo, white laths crossed
+  // over it, and rambling roses climb it: open single roses of three pinks with golden hearts
+  // on toothed rose leaves, a foxglove or a delphinium spike among them. Along the foot a
+  // cottage border stands in front of the panel: delphiniums, foxgloves and hollyhocks rise
+  // behind a box hedge clipped into blocks of uneven height, broken by a ball, a cone and a
+  // stone urn. Palette: garden green, white paint, rose pinks, foxglove purple, delphinium
+  // blue, box green. Backlit the colours stay, lit from behind.
   {
-    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  if (i % 3 == 1) wildflowerStem(cr, r, x, y + rad, rad * 3.0, r.range(-0.3, 0.3), p.at(1), p.leaf);
-                  else rose(cr, r, x, y, rad * 0.9, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 2));
+    auto spike = [](cairo_t* cr, Rng& r, int kind, double x, double y, double len, double angle, const Palette& p) {
+      if (kind == 0) delphinium(cr, r, x, y, len, angle, p.at(4), p.leaf);
+      else if (kind == 1) foxglove(cr, r, x, y, len, angle, p.at(r.chance(0.5) ? 1 : 3), p.leaf);
+      else hollyhock(cr, r, x, y, len, angle, p.at(r.chance(0.5) ? 0 : 2), p.leaf);
+    };
+    Botanical b{[spike](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+                  if (i % 4 == 1) {
+                    spike(cr, r, r.irange(0, 1), x, y + rad, rad * 2.6, r.range(-0.3, 0.3), p);
+                    return;
+                  }
+                  // A rambler flowers in small trusses: a bloom, often a second beside it.
+                  Col c = p.at(size_t(i % 3 == 0 ? 0 : i % 3 == 1 ? 3 : 2));
+                  if (i % 4 == 2) ramblerRose(cr, r, x + rad * 0.75, y - rad * 0.45, rad * 0.55, p.at(2));
+                  ramblerRose(cr, r, x, y, rad * 0.85, c);
                 },
-                plainLeaf(0.42), nullptr, 0.9, 0.28};
-    Family f = botanical("jardin", pal({"#f2a7b5", "#a17cc0", "#fbe1e6", "#d96f8a"}, "#3f6e35", "#c7b48a", "#1e3319"), b);
+                [](cairo_t* cr, Rng& r, double x, double y, double len, double angle, const Palette& p) {
+                  roseLeaflets(cr, r, x, y, len * 1.15, angle, p.leaf);
+                },
+                nullptr, 0.9, 0.3};
+    Family f = botanical("jardin", pal({"#f2a7b5", "#a17cc0", "#fbe1e6", "#d96f8a", "#6f8fd8"}, "#3f6e35", "#c7b48a", "#1e3319", "#fff0d0"), b);
+    f.warmBacklight = true;
     auto seg0 = f.seg;
-    f.seg = [seg0](FrameCtx& F, const Seg& s, Rng& r) {
-      // A white trellis behind the roses.
+    f.seg = [seg0, spike](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      const double D = F.D;
+      // The trellis panel: a painted board behind the laths, so the photo never shows
+      // through the lattice. The laths are laid on one diagonal grid over the whole frame,
+      // so the panels of two sides meet in a corner without a seam.
       double x, y, w, h;
-      F.segRect(s, F.D * 0.8, x, y, w, h);
-      cairo_save(F.cr);
-      cairo_rectangle(F.cr, x, y, w, h);
-      cairo_clip(F.cr);
-      double st = F.D * 0.28;
-      for (double t = -h; t < w + h; t += st) {
-        cairo_move_to(F.cr, x + t, y);
-        cairo_line_to(F.cr, x + t + h, y + h);
-        cairo_move_to(F.cr, x + t + h, y);
-        cairo_line_to(F.cr, x + t, y + h);
+      F.segRect(s, D, x, y, w, h);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      {
+        const bool vert = s.side == Left || s.side == Right;
+        const bool outerLow = s.side == Top || s.side == Left;
+        double ox = vert ? (outerLow ? x : x + w) : 0, oy = vert ? 0 : (outerLow ? y : y + h);
+        double ix = vert ? (outerLow ? x + w : x) : 0, iy = vert ? 0 : (outerLow ? y + h : y);
+        cairo_rectangle(cr, x, y, w, h);
+        fillLinear(cr, hex("#7a9670"), hex("#4e6c48"), ox, oy, ix, iy);
+        cairo_fill(cr);
       }
-      setCol(F.cr, hex("#f4efe4"));
-      cairo_set_line_width(F.cr, F.D * 0.045);
-      cairo_stroke(F.cr);
-      cairo_restore(F.cr);
+      const double st = D * 0.36;
+      auto lattice = [&](double dx, double dy, Col c, double lw) {
+        for (double k = std::floor((x - y - h) / st) - 1; k * st <= x + w - y + st; k += 1) {
+          double c0 = k * st;
+          cairo_move_to(cr, c0 + y - 1 + dx, y - 1 + dy);
+          cairo_line_to(cr, c0 + y + h + 1 + dx, y + h + 1 + dy);
+        }
+        for (double k = std::floor((x + y) / st) - 1; k * st <= x + w + y + h + st; k += 1) {
+          double c0 = k * st;
+          cairo_move_to(cr, c0 - y + 1 + dx, y - 1 + dy);
+          cairo_line_to(cr, c0 - y - h - 1 + dx, y + h + 1 + dy);
+        }
+        setCol(cr, c);
+        cairo_set_line_width(cr, lw);
+        cairo_stroke(cr);
+      };
+      lattice(D * 0.022, D * 0.03, hex("#1f331c", 0.5), D * 0.05);
+      lattice(0, 0, hex("#f3efe4"), D * 0.042);
+      cairo_restore(cr);
+      // A white rail caps the panel along the photo.
+      innerEdgeLine(F, s, hex("#2a3f24", 0.5), D * 0.1);
+      innerEdgeLine(F, s, hex("#f6f2e8"), D * 0.07);
       seg0(F, s, r);
-      if (s.side == Bottom) {
-        // A clipped box hedge along the foot of the garden, in front of the trellis.
-        double x, y, w, h;
-        F.segRect(s, F.D * 0.42, x, y, w, h);
-        cairo_move_to(F.cr, x, F.H + 2);
-        double bump = F.D * 0.5;
-        for (double bx = x; bx < x + w + bump; bx += bump) {
-          double top = y + F.D * r.range(0.0, 0.06);
-          cairo_line_to(F.cr, bx, top + F.D * 0.1);
-          cairo_curve_to(F.cr, bx + bump * 0.1, top - F.D * 0.04, bx + bump * 0.9, top - F.D * 0.04, bx + bump, top + F.D * 0.1);
-        }
-        cairo_line_to(F.cr, x + w + bump, F.H + 2);
-        cairo_close_path(F.cr);
-        fillLinear(F.cr, hex("#4f7f3a"), hex("#22401c"), 0, y, 0, F.H);
-        cairo_fill(F.cr);
-        Rng lr = r.sub("hedge");
-        for (int i = 0; i < int(w / (F.D * 0.05)); ++i) {
-          double lx = x + lr.uni() * w, ly = y + F.D * lr.range(0.05, 0.4);
-          cairo_arc(F.cr, lx, ly, F.D * lr.range(0.015, 0.03), 0, 2 * kPi);
-          setCol(F.cr, lr.chance(0.5) ? hex("#6f9f4a") : hex("#2c4f22"), 0.8);
-          cairo_fill(F.cr);
-        }
+      if (s.side != Bottom) return;
+      // The cottage border at the foot: spikes rising behind a clipped hedge.
+      Rng br = r.sub("border");
+      const double foot = F.H + 2;
+      for (double bx = x + D * br.range(0.0, 0.2); bx < x + w; bx += D * br.range(0.24, 0.36)) {
+        int kind = br.irange(0, 2);
+        spike(cr, br, kind, bx, F.H - D * 0.3, D * br.range(0.42, 0.6) * (kind == 2 ? 1.08 : 1.0), br.range(-0.12, 0.12), F.pal);
       }
+      // Blocks of box of uneven height, and between some of them a clipped ball, a cone or
+      // an urn, never the same twice running.
+      Rng hr = r.sub("hedge");
+      const Col box = hex("#3f6e35");
+      int last = -1;
+      double hx = x - D * hr.range(0.2, 0.8);
+      while (hx < x + w) {
+        double bw = D * hr.range(1.3, 2.6);
+        double top = F.H - D * hr.range(0.3, 0.44);
+        clippedHedge(cr, hr, hx, hx + bw, top, foot, mix(box, hex("#2f5a2a"), hr.range(0, 0.5)));
+        hx += bw;
+        if (hx >= x + w) break;
+        int kind = hr.irange(0, 2);
+        if (kind == last) kind = (kind + 1) % 3;
+        last = kind;
+        double fw = D * 0.5, cx = hx + fw / 2;
+        if (kind == 0) {
+          // A ball on a low block of its own.
+          clippedHedge(cr, hr, hx - D * 0.02, hx + fw + D * 0.02, F.H - D * 0.22, foot, box);
+          topiaryBall(cr, hr, cx, F.H - D * 0.38, D * 0.21, mix(box, hex("#5f8f45"), 0.4));
+        } else if (kind == 1) {
+          topiaryCone(cr, hr, cx, F.H - D * 0.04, D * 0.68, mix(box, hex("#2f5a2a"), 0.4));
+        } else {
+          gardenUrn(cr, hr, cx, F.H + D * 0.01, D * 0.6, hex("#d8d0bc"), box, F.pal.at(3));
+        }
+        hx += fw;
+      }
+      // Lavender edging the path in front of the hedge here and there.
+      for (double lx = x + D * hr.range(0.2, 1.0); lx < x + w; lx += D * hr.range(1.6, 2.8))
+        for (int k = 0; k < 4; ++k)
+          lavenderStem(cr, hr, lx + k * D * 0.06, F.H + 1, D * hr.range(0.2, 0.3), (k - 1.5) * 0.18, hex("#8a72c8"), hex("#6f8a5a"), 0, false);
     };
     T.push_back(f);
   }
