@@ -517,15 +517,23 @@ std::vector<Family> flowerFamilies() {
   // cottage border stands in front of the panel: delphiniums, foxgloves and hollyhocks rise
   // behind a box hedge clipped into blocks of uneven height, broken by a ball, a cone and a
   // stone urn. Palette: garden green, white paint, rose pinks, foxglove purple, delphinium
-  // blue, box green. Backlit the colours stay, lit from behind.
+  // blue, box green.
   {
     auto spike = [](cairo_t* cr, Rng& r, int kind, double x, double y, double len, double angle, const Palette& p) {
       if (kind == 0) delphinium(cr, r, x, y, len, angle, p.at(4), p.leaf);
       else if (kind == 1) foxglove(cr, r, x, y, len, angle, p.at(r.chance(0.5) ? 1 : 3), p.leaf);
       else hollyhock(cr, r, x, y, len, angle, p.at(r.chance(0.5) ? 0 : 2), p.leaf);
     };
+    // Spikes grow upwards, so they are left out where they would run into the top edge.
+    static thread_local bool spikesUp = true;
+    // Along a run the rambler flowers in trusses of three with a leafy stretch between.
+    static thread_local bool inRun = false;
     Botanical b{[spike](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  if (i % 4 == 1) {
+                  if (inRun) {
+                    if (i % 5 >= 3) return;
+                    i = i % 5 == 2 ? 1 : i % 5 == 1 ? 2 : 0;
+                  }
+                  if (i % 4 == 1 && spikesUp) {
                     spike(cr, r, r.irange(0, 1), x, y + rad, rad * 2.6, r.range(-0.3, 0.3), p);
                     return;
                   }
@@ -535,63 +543,164 @@ std::vector<Family> flowerFamilies() {
                   ramblerRose(cr, r, x, y, rad * 0.85, c);
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double angle, const Palette& p) {
-                  roseLeaflets(cr, r, x, y, len * 1.15, angle, p.leaf);
+                  // Past the size of one rose leaf, a leafy cane of several.
+                  const int surfW = cairo_image_surface_get_width(cairo_get_target(cr));
+                  const double one = 64 * surfW / 900.0;
+                  if (surfW <= 0 || len * 1.15 <= one) {
+                    roseLeaflets(cr, r, x, y, len * 1.15, angle, p.leaf);
+                    return;
+                  }
+                  Pt d = polar(1, angle);
+                  cairo_move_to(cr, x, y);
+                  cairo_line_to(cr, x + d.x * len * 0.8, y + d.y * len * 0.8);
+                  setCol(cr, p.leafDark);
+                  cairo_set_line_width(cr, std::max(1.0, len * 0.02));
+                  cairo_stroke(cr);
+                  for (int k = 0; k < 4; ++k) {
+                    double t = 0.2 + 0.22 * k;
+                    double side = (k % 2 ? 1 : -1) * r.range(0.5, 0.9);
+                    roseLeaflets(cr, r, x + d.x * len * t, y + d.y * len * t, std::min(one, len * 0.5), angle + side, p.leaf);
+                  }
+                  roseLeaflets(cr, r, x + d.x * len * 0.8, y + d.y * len * 0.8, std::min(one, len * 0.45), angle, p.leaf);
                 },
-                nullptr, 0.9, 0.3};
+                nullptr, 0.5, 0.22};
     Family f = botanical("jardin", pal({"#f2a7b5", "#a17cc0", "#fbe1e6", "#d96f8a", "#6f8fd8"}, "#3f6e35", "#c7b48a", "#1e3319", "#fff0d0"), b);
-    f.warmBacklight = true;
-    auto seg0 = f.seg;
-    f.seg = [seg0, spike](FrameCtx& F, const Seg& s, Rng& r) {
+    auto anchor0 = f.anchor, spray0 = f.spray;
+    auto cap0 = f.cap;
+    f.anchor = [anchor0](FrameCtx& F, const Anchor& a, Rng& r) {
+      spikesUp = a.y > F.H * 0.5;
+      anchor0(F, a, r);
+      spikesUp = true;
+    };
+    f.spray = [spray0](FrameCtx& F, const Anchor& a, Rng& r) {
+      spikesUp = a.y > F.H * 0.5;
+      spray0(F, a, r);
+      spikesUp = true;
+    };
+    f.cap = [cap0](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+      spikesUp = s.side != Top;
+      cap0(F, s, at, out, r);
+      spikesUp = true;
+    };
+    // The trellis panels, all of them before any rose: a painted board behind the laths, so
+    // the photo never shows through the lattice, the laths on one diagonal grid over the
+    // whole frame so that two panels meet in a corner without a seam, and a white rail
+    // capping each along the photo. A panel that stops short of a corner ends in an arch
+    // down to the edge, railed like the rest.
+    f.backdrop = [](FrameCtx& F, Rng&) {
       cairo_t* cr = F.cr;
-      const double D = F.D;
-      // The trellis panel: a painted board behind the laths, so the photo never shows
-      // through the lattice. The laths are laid on one diagonal grid over the whole frame,
-      // so the panels of two sides meet in a corner without a seam.
-      double x, y, w, h;
-      F.segRect(s, D, x, y, w, h);
-      cairo_save(cr);
-      cairo_rectangle(cr, x, y, w, h);
-      cairo_clip(cr);
-      {
-        const bool vert = s.side == Left || s.side == Right;
-        const bool outerLow = s.side == Top || s.side == Left;
-        double ox = vert ? (outerLow ? x : x + w) : 0, oy = vert ? 0 : (outerLow ? y : y + h);
-        double ix = vert ? (outerLow ? x + w : x) : 0, iy = vert ? 0 : (outerLow ? y + h : y);
-        cairo_rectangle(cr, x, y, w, h);
-        fillLinear(cr, hex("#7a9670"), hex("#4e6c48"), ox, oy, ix, iy);
-        cairo_fill(cr);
-      }
-      const double st = D * 0.36;
-      auto lattice = [&](double dx, double dy, Col c, double lw) {
-        for (double k = std::floor((x - y - h) / st) - 1; k * st <= x + w - y + st; k += 1) {
-          double c0 = k * st;
-          cairo_move_to(cr, c0 + y - 1 + dx, y - 1 + dy);
-          cairo_line_to(cr, c0 + y + h + 1 + dx, y + h + 1 + dy);
+      const double W = F.W, H = F.H;
+      auto P = [&](Side side, double a, double d) -> Pt {
+        switch (side) {
+          case Top: return {a, d};
+          case Right: return {W - d, a};
+          case Bottom: return {W - a, H - d};
+          default: return {d, H - a};
         }
-        for (double k = std::floor((x + y) / st) - 1; k * st <= x + w + y + h + st; k += 1) {
-          double c0 = k * st;
-          cairo_move_to(cr, c0 - y + 1 + dx, y - 1 + dy);
-          cairo_line_to(cr, c0 - y - h - 1 + dx, y + h + 1 + dy);
+      };
+      auto reaches = [&](int side, bool atEnd) {
+        for (auto& o : F.L->segs)
+          if (int(o.side) == side && (atEnd ? o.t1 >= 1 : o.t0 <= 0)) return true;
+        return false;
+      };
+      // Each panel's outline (closed) or its rail (open).
+      auto outline = [&](const Seg& s, bool rail) {
+        const double D = F.sideD(s.side), len = (s.side == Top || s.side == Bottom) ? W : H;
+        const double A = s.t0 * len, B = s.t1 * len, R = std::min(D * 0.9, (B - A) * 0.4);
+        const bool openA = s.t0 > 0, openB = s.t1 < 1;
+        auto to = [&](Pt p) { cairo_line_to(cr, p.x, p.y); };
+        auto curve = [&](Pt c1, Pt c2, Pt e) { cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y); };
+        Pt p0 = P(s.side, A, 0);
+        if (openA) {
+          cairo_move_to(cr, p0.x, p0.y);
+          curve(P(s.side, A, D * 0.6), P(s.side, A + R * 0.4, D), P(s.side, A + R, D));
+        } else {
+          double a0 = rail && reaches((int(s.side) + 3) % 4, true) ? A + F.sideD(Side((int(s.side) + 3) % 4)) : A;
+          if (rail) cairo_move_to(cr, P(s.side, a0, D).x, P(s.side, a0, D).y);
+          else {
+            cairo_move_to(cr, p0.x, p0.y);
+            to(P(s.side, A, D));
+          }
+        }
+        if (openB) {
+          to(P(s.side, B - R, D));
+          curve(P(s.side, B - R * 0.4, D), P(s.side, B, D * 0.6), P(s.side, B, 0));
+        } else {
+          double b0 = rail && reaches((int(s.side) + 1) % 4, false) ? B - F.sideD(Side((int(s.side) + 1) % 4)) : B;
+          to(P(s.side, b0, D));
+          if (!rail) to(P(s.side, B, 0));
+        }
+        if (!rail) cairo_close_path(cr);
+      };
+      const double st = F.D * 0.36;
+      auto lattice = [&](double dx, double dy, Col c, double lw) {
+        for (double k = std::floor(-H / st) - 1; k * st <= W + st; k += 1) {
+          cairo_move_to(cr, k * st - 1 + dx, -1 + dy);
+          cairo_line_to(cr, k * st + H + 1 + dx, H + 1 + dy);
+        }
+        for (double k = -1; k * st <= W + H + st; k += 1) {
+          cairo_move_to(cr, k * st + 1 + dx, -1 + dy);
+          cairo_line_to(cr, k * st - H - 1 + dx, H + 1 + dy);
         }
         setCol(cr, c);
         cairo_set_line_width(cr, lw);
         cairo_stroke(cr);
       };
-      lattice(D * 0.022, D * 0.03, hex("#1f331c", 0.5), D * 0.05);
-      lattice(0, 0, hex("#f3efe4"), D * 0.042);
+      cairo_new_path(cr);
+      for (auto& s : F.L->segs) outline(s, false);
+      cairo_save(cr);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      setCol(cr, hex("#5c7a55"));
+      cairo_fill_preserve(cr);
+      cairo_clip(cr);
+      lattice(F.D * 0.022, F.D * 0.03, hex("#1f331c", 0.5), F.D * 0.05);
+      lattice(0, 0, hex("#f3efe4"), F.D * 0.042);
       cairo_restore(cr);
-      // A white rail caps the panel along the photo.
-      innerEdgeLine(F, s, hex("#2a3f24", 0.5), D * 0.1);
-      innerEdgeLine(F, s, hex("#f6f2e8"), D * 0.07);
-      seg0(F, s, r);
-      if (s.side != Bottom) return;
-      // The cottage border at the foot: spikes rising behind a clipped hedge.
-      Rng br = r.sub("border");
-      const double foot = F.H + 2;
-      for (double bx = x + D * br.range(0.0, 0.2); bx < x + w; bx += D * br.range(0.24, 0.36)) {
-        int kind = br.irange(0, 2);
-        spike(cr, br, kind, bx, F.H - D * 0.3, D * br.range(0.42, 0.6) * (kind == 2 ? 1.08 : 1.0), br.range(-0.12, 0.12), F.pal);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        for (auto& s : F.L->segs) outline(s, true);
+        setCol(cr, pass ? hex("#f6f2e8") : hex("#2a3f24", 0.5));
+        cairo_set_line_width(cr, F.D * (pass ? 0.07 : 0.1));
+        cairo_stroke(cr);
       }
+    };
+    auto seg0 = f.seg;
+    f.seg = [seg0, spike](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      const double D = F.D;
+      double x, y, w, h;
+      F.segRect(s, D, x, y, w, h);
+      spikesUp = s.side != Top;
+      inRun = true;
+      seg0(F, s, r);
+      inRun = false;
+      spikesUp = true;
+      if (s.side != Bottom) return;
+      // The cottage border at the foot: spikes rising behind a clipped hedge in drifts of
+      // two to four, tall and low in turn, over a flagged path along the edge.
+      Rng br = r.sub("border");
+      const double path = F.H - D * 0.08;
+      for (double bx = x + D * br.range(0.0, 0.3); bx < x + w;) {
+        const int kind = br.irange(0, 2), many = br.irange(2, 4);
+        const double tall = br.range(0.45, 0.72) * (kind == 2 ? 1.1 : 1.0);
+        for (int k = 0; k < many && bx < x + w; ++k, bx += D * br.range(0.1, 0.16))
+          spike(cr, br, kind, bx, path - D * 0.25, D * tall * br.range(0.78, 1.0), br.range(-0.14, 0.14), F.pal);
+        bx += D * br.range(0.12, 0.3);
+      }
+      cairo_rectangle(cr, x, path, w, F.H - path + 2);
+      fillLinear(cr, hex("#ddd2b6"), hex("#b9ab8a"), 0, path, 0, F.H);
+      cairo_fill(cr);
+      Rng pr = r.sub("path");
+      for (double px = x + D * pr.range(0, 0.3); px < x + w; px += D * pr.range(0.28, 0.42)) {
+        cairo_move_to(cr, px, path);
+        cairo_line_to(cr, px + D * pr.range(-0.03, 0.03), F.H + 1);
+      }
+      cairo_move_to(cr, x, path);
+      cairo_line_to(cr, x + w, path);
+      setCol(cr, hex("#8a7c5e", 0.7));
+      cairo_set_line_width(cr, std::max(0.6, D * 0.012));
+      cairo_stroke(cr);
       // Blocks of box of uneven height, and between some of them a clipped ball, a cone or
       // an urn, never the same twice running.
       Rng hr = r.sub("hedge");
@@ -599,30 +708,30 @@ std::vector<Family> flowerFamilies() {
       int last = -1;
       double hx = x - D * hr.range(0.2, 0.8);
       while (hx < x + w) {
-        double bw = D * hr.range(1.3, 2.6);
-        double top = F.H - D * hr.range(0.3, 0.44);
-        clippedHedge(cr, hr, hx, hx + bw, top, foot, mix(box, hex("#2f5a2a"), hr.range(0, 0.5)));
+        double bw = D * hr.range(1.1, 2.3);
+        double top = path - D * hr.range(0.3, 0.46);
+        clippedHedge(cr, hr, hx, hx + bw, top, path, mix(box, hex("#2f5a2a"), hr.range(0, 0.5)));
         hx += bw;
         if (hx >= x + w) break;
         int kind = hr.irange(0, 2);
         if (kind == last) kind = (kind + 1) % 3;
         last = kind;
-        double fw = D * 0.5, cx = hx + fw / 2;
+        double fw = D * 0.56, cx = hx + fw / 2;
         if (kind == 0) {
           // A ball on a low block of its own.
-          clippedHedge(cr, hr, hx - D * 0.02, hx + fw + D * 0.02, F.H - D * 0.22, foot, box);
-          topiaryBall(cr, hr, cx, F.H - D * 0.38, D * 0.21, mix(box, hex("#5f8f45"), 0.4));
+          clippedHedge(cr, hr, hx - D * 0.02, hx + fw + D * 0.02, path - D * 0.2, path, box);
+          topiaryBall(cr, hr, cx, path - D * 0.42, D * 0.24, mix(box, hex("#5f8f45"), 0.4));
         } else if (kind == 1) {
-          topiaryCone(cr, hr, cx, F.H - D * 0.04, D * 0.68, mix(box, hex("#2f5a2a"), 0.4));
+          topiaryCone(cr, hr, cx, path, D * 0.78, mix(box, hex("#2f5a2a"), 0.4));
         } else {
-          gardenUrn(cr, hr, cx, F.H + D * 0.01, D * 0.6, hex("#d8d0bc"), box, F.pal.at(3));
+          gardenUrn(cr, hr, cx, path + D * 0.01, D * 0.66, hex("#d8d0bc"), box, F.pal.at(3));
         }
         hx += fw;
       }
       // Lavender edging the path in front of the hedge here and there.
       for (double lx = x + D * hr.range(0.2, 1.0); lx < x + w; lx += D * hr.range(1.6, 2.8))
         for (int k = 0; k < 4; ++k)
-          lavenderStem(cr, hr, lx + k * D * 0.06, F.H + 1, D * hr.range(0.2, 0.3), (k - 1.5) * 0.18, hex("#8a72c8"), hex("#6f8a5a"), 0, false);
+          lavenderStem(cr, hr, lx + k * D * 0.06, path + 1, D * hr.range(0.2, 0.3), (k - 1.5) * 0.18, hex("#8a72c8"), hex("#6f8a5a"), 0, false);
     };
     T.push_back(f);
   }

@@ -37,8 +37,11 @@ void ramblerRose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   // between them, and a boss of golden stamens. Paler at the heart, as the old roses fade.
   Placed local(cr, cx, cy, rng.range(0, 2 * kPi));
   const Col edge = darken(c, 0.12), heart = lighten(c, 0.55);
-  for (int ring = 0; ring < 2; ++ring) {
-    const double len = r * (ring ? 0.66 : 1.0), off = ring ? kPi / 5 : 0;
+  // Singles, semi-doubles and fuller doubles grow on the same plant.
+  const double kind = rng.uni();
+  const int rings = kind < 0.25 ? 1 : kind < 0.75 ? 2 : 3;
+  for (int ring = 0; ring < rings; ++ring) {
+    const double len = r * (ring == 0 ? 1.0 : ring == 1 ? 0.66 : 0.44), off = ring == 1 ? kPi / 5 : 0;
     for (int i = 0; i < 5; ++i) {
       double a = off + i * 2 * kPi / 5 + rng.range(-0.12, 0.12);
       Placed p(cr, 0, 0, a);
@@ -83,7 +86,7 @@ void roseLeaflets(cairo_t* cr, Rng& rng, double x, double y, double len, double 
   auto leaflet = [&](double at, double ang, double l) {
     Placed p(cr, at, 0, ang);
     const double w = l * 0.3;
-    const int teeth = 5;
+    const int teeth = 7;
     cairo_move_to(cr, 0, 0);
     for (int k = 1; k <= teeth; ++k) {
       double t0 = double(k - 1) / teeth, t1 = double(k) / teeth;
@@ -113,42 +116,57 @@ void roseLeaflets(cairo_t* cr, Rng& rng, double x, double y, double len, double 
 }
 
 void foxglove(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem) {
-  // Bells hung along one side of a tall stem, open mouths down and speckled inside,
-  // shrinking to green buds at the tip.
+  // A tapering spike of drooping bells hung along one side of the stem, largest at the
+  // foot, each a tube flaring to a lipped mouth with a pale, spotted throat; green buds
+  // close the tip.
   Placed local(cr, x, y, angle);
-  Spike s{len, rng.range(-0.1, 0.1) * len};
-  spikeStem(cr, s, 1.0, std::max(0.8, len * 0.018), stem);
-  const int n = 8;
+  Spike s{len, rng.range(-0.06, 0.06) * len};
+  spikeStem(cr, s, 1.0, std::max(0.8, len * 0.02), stem);
   const double face = rng.chance(0.5) ? 1 : -1;
+  for (int k = 0; k < 4; ++k) {
+    Pt p = s.at(0.92 + 0.025 * k);
+    cairo_save(cr);
+    cairo_translate(cr, p.x + face * len * 0.012 * (k % 2 ? 1 : -1), p.y);
+    cairo_scale(cr, 0.7, 1.0);
+    cairo_arc(cr, 0, 0, len * (0.035 - 0.006 * k), 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, mix(bloom, stem, 0.5 + 0.12 * k));
+    cairo_fill(cr);
+  }
+  const int n = 6;
   for (int i = n - 1; i >= 0; --i) {
-    double t = 0.3 + 0.68 * i / (n - 1);
+    double t = 0.28 + 0.6 * i / (n - 1);
     Pt p = s.at(t);
-    double size = len * (0.22 - 0.13 * t);
-    if (t > 0.85) {
-      cairo_arc(cr, p.x, p.y, size * 0.35, 0, 2 * kPi);
-      setCol(cr, mix(bloom, stem, 0.55));
-      cairo_fill(cr);
-      continue;
-    }
-    double sd = (i % 3 == 1 ? -0.6 : 1.0) * face;
-    Placed b(cr, p.x + sd * size * 0.25, p.y, sd * 0.5 + s.dir(t) + kPi / 2);
-    // The bell hangs along +y from its top at the stem, flaring to the mouth.
-    cairo_move_to(cr, -size * 0.18, 0);
-    cairo_curve_to(cr, -size * 0.3, size * 0.45, -size * 0.42, size * 0.8, -size * 0.4, size * 1.0);
-    cairo_curve_to(cr, -size * 0.15, size * 1.08, size * 0.15, size * 1.08, size * 0.4, size * 1.0);
-    cairo_curve_to(cr, size * 0.42, size * 0.8, size * 0.3, size * 0.45, size * 0.18, 0);
+    const double L = len * (0.24 - 0.14 * (t - 0.28) / 0.6);
+    // Bells on alternate sides of the front of the spike, all drooping outwards and down.
+    const double sd = i % 2 ? face : -face * 0.6;
+    const double droop = rng.range(0.95, 1.2);
+    Placed b(cr, p.x, p.y, std::atan2(std::sin(droop), sd * std::cos(droop)));
+    cairo_move_to(cr, 0, -L * 0.1);
+    cairo_curve_to(cr, L * 0.35, -L * 0.16, L * 0.7, -L * 0.24, L, -L * 0.3);
+    cairo_line_to(cr, L, L * 0.3);
+    cairo_curve_to(cr, L * 0.7, L * 0.24, L * 0.35, L * 0.16, 0, L * 0.1);
     cairo_close_path(cr);
-    fillLinear(cr, lighten(bloom, 0.2), darken(bloom, 0.15), -size * 0.4, 0, size * 0.4, 0);
+    fillLinear(cr, lighten(bloom, 0.18), darken(bloom, 0.22), 0, -L * 0.3, 0, L * 0.3);
+    cairo_fill(cr);
+    // The mouth, its lower lip a little longer, pale inside and freckled.
+    cairo_save(cr);
+    cairo_translate(cr, L, 0);
+    cairo_scale(cr, 0.42, 1.0);
+    cairo_arc(cr, 0, 0, L * 0.31, 0, 2 * kPi);
+    cairo_restore(cr);
+    setCol(cr, darken(bloom, 0.08));
     cairo_fill(cr);
     cairo_save(cr);
-    cairo_scale(cr, 1, 0.35);
-    cairo_arc(cr, 0, size * 1.0 / 0.35, size * 0.34, 0, 2 * kPi);
+    cairo_translate(cr, L * 0.98, L * 0.04);
+    cairo_scale(cr, 0.3, 1.0);
+    cairo_arc(cr, 0, 0, L * 0.22, 0, 2 * kPi);
     cairo_restore(cr);
-    setCol(cr, lighten(bloom, 0.6));
+    setCol(cr, lighten(bloom, 0.65));
     cairo_fill(cr);
-    for (int k = 0; k < 3; ++k) {
-      cairo_arc(cr, rng.range(-0.2, 0.2) * size, size * rng.range(0.96, 1.03), size * 0.05, 0, 2 * kPi);
-      setCol(cr, darken(bloom, 0.45));
+    for (int k = 0; k < 4; ++k) {
+      cairo_arc(cr, L * rng.range(0.92, 1.0), L * rng.range(-0.08, 0.18), std::max(0.5, L * 0.035), 0, 2 * kPi);
+      setCol(cr, darken(bloom, 0.5));
       cairo_fill(cr);
     }
   }
