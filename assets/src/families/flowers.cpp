@@ -551,11 +551,6 @@ std::vector<Family> flowerFamilies() {
                     return;
                   }
                   Pt d = polar(1, angle);
-                  cairo_move_to(cr, x, y);
-                  cairo_line_to(cr, x + d.x * len * 0.8, y + d.y * len * 0.8);
-                  setCol(cr, p.leafDark);
-                  cairo_set_line_width(cr, std::max(1.0, len * 0.02));
-                  cairo_stroke(cr);
                   for (int k = 0; k < 4; ++k) {
                     double t = 0.2 + 0.22 * k;
                     double side = (k % 2 ? 1 : -1) * r.range(0.5, 0.9);
@@ -632,7 +627,7 @@ std::vector<Family> flowerFamilies() {
         }
         if (!rail) cairo_close_path(cr);
       };
-      const double st = F.D * 0.36;
+      const double st = F.D * 0.46;
       auto lattice = [&](double dx, double dy, Col c, double lw) {
         for (double k = std::floor(-H / st) - 1; k * st <= W + st; k += 1) {
           cairo_move_to(cr, k * st - 1 + dx, -1 + dy);
@@ -681,12 +676,33 @@ std::vector<Family> flowerFamilies() {
       // two to four, tall and low in turn, over a flagged path along the edge.
       Rng br = r.sub("border");
       const double path = F.H - D * 0.08;
-      for (double bx = x + D * br.range(0.0, 0.3); bx < x + w;) {
+      // Where the panel ends short of a corner the border ends before its arch, the hedge
+      // and the path rounded off there.
+      const bool openL = s.t1 < 1, openR = s.t0 > 0;
+      const double endR = std::min(D * 0.9, w * 0.4);
+      const double x0 = openL ? x + endR * 0.6 : x, x1 = openR ? x + w - endR * 0.6 : x + w;
+      for (double bx = x0 + D * br.range(0.0, 0.3); bx < x1 - (openR ? D * 0.15 : 0);) {
         const int kind = br.irange(0, 2), many = br.irange(2, 4);
         const double tall = br.range(0.45, 0.72) * (kind == 2 ? 1.1 : 1.0);
-        for (int k = 0; k < many && bx < x + w; ++k, bx += D * br.range(0.1, 0.16))
+        for (int k = 0; k < many && bx < x1; ++k, bx += D * br.range(0.1, 0.16))
           spike(cr, br, kind, bx, path - D * 0.25, D * tall * br.range(0.78, 1.0), br.range(-0.14, 0.14), F.pal);
         bx += D * br.range(0.12, 0.3);
+      }
+      cairo_save(cr);
+      {
+        const double top = F.H - D * 0.9, rr = D * 0.45;
+        cairo_move_to(cr, x0, F.H + 2);
+        if (openL) {
+          cairo_line_to(cr, x0, top + rr);
+          cairo_arc(cr, x0 + rr, top + rr, rr, kPi, 1.5 * kPi);
+        } else cairo_line_to(cr, x0, top);
+        if (openR) {
+          cairo_line_to(cr, x1 - rr, top);
+          cairo_arc(cr, x1 - rr, top + rr, rr, 1.5 * kPi, 2 * kPi);
+        } else cairo_line_to(cr, x1, top);
+        cairo_line_to(cr, x1, F.H + 2);
+        cairo_close_path(cr);
+        cairo_clip(cr);
       }
       cairo_rectangle(cr, x, path, w, F.H - path + 2);
       fillLinear(cr, hex("#ddd2b6"), hex("#b9ab8a"), 0, path, 0, F.H);
@@ -732,6 +748,7 @@ std::vector<Family> flowerFamilies() {
       for (double lx = x + D * hr.range(0.2, 1.0); lx < x + w; lx += D * hr.range(1.6, 2.8))
         for (int k = 0; k < 4; ++k)
           lavenderStem(cr, hr, lx + k * D * 0.06, path + 1, D * hr.range(0.2, 0.3), (k - 1.5) * 0.18, hex("#8a72c8"), hex("#6f8a5a"), 0, false);
+      cairo_restore(cr);
     };
     T.push_back(f);
   }
