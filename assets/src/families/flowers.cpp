@@ -581,57 +581,244 @@ std::vector<Family> flowerFamilies() {
     T.push_back(f);
   }
 
-  // English garden: trellis with climbing roses, foxgloves, box hedges.
+  // English garden. A painted green trellis panel runs round the photo, white laths crossed
+  // over it, and rambling roses climb it: open single roses of three pinks with golden hearts
+  // on toothed rose leaves, a foxglove or a delphinium spike among them. Along the foot a
+  // cottage border stands in front of the panel: delphiniums, foxgloves and hollyhocks rise
+  // behind a box hedge clipped into blocks of uneven height, broken by a ball, a cone and a
+  // stone urn. Palette: garden green, white paint, rose pinks, foxglove purple, delphinium
+  // blue, box green.
   {
-    Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-                  if (i % 3 == 1) wildflowerStem(cr, r, x, y + rad, rad * 3.0, r.range(-0.3, 0.3), p.at(1), p.leaf);
-                  else rose(cr, r, x, y, rad * 0.9, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 2));
+    auto spike = [](cairo_t* cr, Rng& r, int kind, double x, double y, double len, double angle, const Palette& p) {
+      if (kind == 0) delphinium(cr, r, x, y, len, angle, p.at(4), p.leaf);
+      else if (kind == 1) foxglove(cr, r, x, y, len, angle, p.at(r.chance(0.5) ? 1 : 3), p.leaf);
+      else hollyhock(cr, r, x, y, len, angle, p.at(r.chance(0.5) ? 0 : 2), p.leaf);
+    };
+    // Spikes grow upwards, so they are left out where they would run into the top edge.
+    static thread_local bool spikesUp = true;
+    // Along a run the rambler flowers in trusses of three with a leafy stretch between.
+    static thread_local bool inRun = false;
+    Botanical b{[spike](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+                  if (inRun) {
+                    if (i % 5 >= 3) return;
+                    i = i % 5 == 2 ? 1 : i % 5 == 1 ? 2 : 0;
+                  }
+                  if (i % 4 == 1 && spikesUp) {
+                    spike(cr, r, r.irange(0, 1), x, y + rad, rad * 2.6, r.range(-0.3, 0.3), p);
+                    return;
+                  }
+                  // A rambler flowers in small trusses: a bloom, often a second beside it.
+                  Col c = p.at(size_t(i % 3 == 0 ? 0 : i % 3 == 1 ? 3 : 2));
+                  if (i % 4 == 2) ramblerRose(cr, r, x + rad * 0.75, y - rad * 0.45, rad * 0.55, p.at(2));
+                  ramblerRose(cr, r, x, y, rad * 0.85, c);
                 },
-                plainLeaf(0.42), nullptr, 0.9, 0.28};
-    Family f = botanical("jardin", pal({"#f2a7b5", "#a17cc0", "#fbe1e6", "#d96f8a"}, "#3f6e35", "#c7b48a", "#1e3319"), b);
+                [](cairo_t* cr, Rng& r, double x, double y, double len, double angle, const Palette& p) {
+                  // Past the size of one rose leaf, a leafy cane of several.
+                  const int surfW = cairo_image_surface_get_width(cairo_get_target(cr));
+                  const double one = 64 * surfW / 900.0;
+                  if (surfW <= 0 || len * 1.15 <= one) {
+                    roseLeaflets(cr, r, x, y, len * 1.15, angle, p.leaf);
+                    return;
+                  }
+                  Pt d = polar(1, angle);
+                  for (int k = 0; k < 4; ++k) {
+                    double t = 0.2 + 0.22 * k;
+                    double side = (k % 2 ? 1 : -1) * r.range(0.5, 0.9);
+                    roseLeaflets(cr, r, x + d.x * len * t, y + d.y * len * t, std::min(one, len * 0.5), angle + side, p.leaf);
+                  }
+                  roseLeaflets(cr, r, x + d.x * len * 0.8, y + d.y * len * 0.8, std::min(one, len * 0.45), angle, p.leaf);
+                },
+                nullptr, 0.5, 0.22};
+    Family f = botanical("jardin", pal({"#f2a7b5", "#a17cc0", "#fbe1e6", "#d96f8a", "#6f8fd8"}, "#3f6e35", "#c7b48a", "#1e3319", "#fff0d0"), b);
+    auto anchor0 = f.anchor, spray0 = f.spray;
+    auto cap0 = f.cap;
+    f.anchor = [anchor0](FrameCtx& F, const Anchor& a, Rng& r) {
+      spikesUp = a.y > F.H * 0.5;
+      anchor0(F, a, r);
+      spikesUp = true;
+    };
+    f.spray = [spray0](FrameCtx& F, const Anchor& a, Rng& r) {
+      spikesUp = a.y > F.H * 0.5;
+      spray0(F, a, r);
+      spikesUp = true;
+    };
+    f.cap = [cap0](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+      spikesUp = s.side != Top;
+      cap0(F, s, at, out, r);
+      spikesUp = true;
+    };
+    // The trellis panels, all of them before any rose: a painted board behind the laths, so
+    // the photo never shows through the lattice, the laths on one diagonal grid over the
+    // whole frame so that two panels meet in a corner without a seam, and a white rail
+    // capping each along the photo. A panel that stops short of a corner ends in an arch
+    // down to the edge, railed like the rest.
+    f.backdrop = [](FrameCtx& F, Rng&) {
+      cairo_t* cr = F.cr;
+      const double W = F.W, H = F.H;
+      auto P = [&](Side side, double a, double d) -> Pt {
+        switch (side) {
+          case Top: return {a, d};
+          case Right: return {W - d, a};
+          case Bottom: return {W - a, H - d};
+          default: return {d, H - a};
+        }
+      };
+      auto reaches = [&](int side, bool atEnd) {
+        for (auto& o : F.L->segs)
+          if (int(o.side) == side && (atEnd ? o.t1 >= 1 : o.t0 <= 0)) return true;
+        return false;
+      };
+      // Each panel's outline (closed) or its rail (open).
+      auto outline = [&](const Seg& s, bool rail) {
+        const double D = F.sideD(s.side), len = (s.side == Top || s.side == Bottom) ? W : H;
+        const double A = s.t0 * len, B = s.t1 * len, R = std::min(D * 0.9, (B - A) * 0.4);
+        const bool openA = s.t0 > 0, openB = s.t1 < 1;
+        auto to = [&](Pt p) { cairo_line_to(cr, p.x, p.y); };
+        auto curve = [&](Pt c1, Pt c2, Pt e) { cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y); };
+        Pt p0 = P(s.side, A, 0);
+        if (openA) {
+          cairo_move_to(cr, p0.x, p0.y);
+          curve(P(s.side, A, D * 0.6), P(s.side, A + R * 0.4, D), P(s.side, A + R, D));
+        } else {
+          double a0 = rail && reaches((int(s.side) + 3) % 4, true) ? A + F.sideD(Side((int(s.side) + 3) % 4)) : A;
+          if (rail) cairo_move_to(cr, P(s.side, a0, D).x, P(s.side, a0, D).y);
+          else {
+            cairo_move_to(cr, p0.x, p0.y);
+            to(P(s.side, A, D));
+          }
+        }
+        if (openB) {
+          to(P(s.side, B - R, D));
+          curve(P(s.side, B - R * 0.4, D), P(s.side, B, D * 0.6), P(s.side, B, 0));
+        } else {
+          double b0 = rail && reaches((int(s.side) + 1) % 4, false) ? B - F.sideD(Side((int(s.side) + 1) % 4)) : B;
+          to(P(s.side, b0, D));
+          if (!rail) to(P(s.side, B, 0));
+        }
+        if (!rail) cairo_close_path(cr);
+      };
+      const double st = F.D * 0.46;
+      auto lattice = [&](double dx, double dy, Col c, double lw) {
+        for (double k = std::floor(-H / st) - 1; k * st <= W + st; k += 1) {
+          cairo_move_to(cr, k * st - 1 + dx, -1 + dy);
+          cairo_line_to(cr, k * st + H + 1 + dx, H + 1 + dy);
+        }
+        for (double k = -1; k * st <= W + H + st; k += 1) {
+          cairo_move_to(cr, k * st + 1 + dx, -1 + dy);
+          cairo_line_to(cr, k * st - H - 1 + dx, H + 1 + dy);
+        }
+        setCol(cr, c);
+        cairo_set_line_width(cr, lw);
+        cairo_stroke(cr);
+      };
+      cairo_new_path(cr);
+      for (auto& s : F.L->segs) outline(s, false);
+      cairo_save(cr);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      setCol(cr, hex("#5c7a55"));
+      cairo_fill_preserve(cr);
+      cairo_clip(cr);
+      lattice(F.D * 0.022, F.D * 0.03, hex("#1f331c", 0.5), F.D * 0.05);
+      lattice(0, 0, hex("#f3efe4"), F.D * 0.042);
+      cairo_restore(cr);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        for (auto& s : F.L->segs) outline(s, true);
+        setCol(cr, pass ? hex("#f6f2e8") : hex("#2a3f24", 0.5));
+        cairo_set_line_width(cr, F.D * (pass ? 0.07 : 0.1));
+        cairo_stroke(cr);
+      }
+    };
     auto seg0 = f.seg;
-    f.seg = [seg0](FrameCtx& F, const Seg& s, Rng& r) {
-      // A white trellis behind the roses.
+    f.seg = [seg0, spike](FrameCtx& F, const Seg& s, Rng& r) {
+      cairo_t* cr = F.cr;
+      const double D = F.D;
       double x, y, w, h;
-      F.segRect(s, F.D * 0.8, x, y, w, h);
-      cairo_save(F.cr);
-      cairo_rectangle(F.cr, x, y, w, h);
-      cairo_clip(F.cr);
-      double st = F.D * 0.28;
-      for (double t = -h; t < w + h; t += st) {
-        cairo_move_to(F.cr, x + t, y);
-        cairo_line_to(F.cr, x + t + h, y + h);
-        cairo_move_to(F.cr, x + t + h, y);
-        cairo_line_to(F.cr, x + t, y + h);
-      }
-      setCol(F.cr, hex("#f4efe4"));
-      cairo_set_line_width(F.cr, F.D * 0.045);
-      cairo_stroke(F.cr);
-      cairo_restore(F.cr);
+      F.segRect(s, D, x, y, w, h);
+      spikesUp = s.side != Top;
+      inRun = true;
       seg0(F, s, r);
-      if (s.side == Bottom) {
-        // A clipped box hedge along the foot of the garden, in front of the trellis.
-        double x, y, w, h;
-        F.segRect(s, F.D * 0.42, x, y, w, h);
-        cairo_move_to(F.cr, x, F.H + 2);
-        double bump = F.D * 0.5;
-        for (double bx = x; bx < x + w + bump; bx += bump) {
-          double top = y + F.D * r.range(0.0, 0.06);
-          cairo_line_to(F.cr, bx, top + F.D * 0.1);
-          cairo_curve_to(F.cr, bx + bump * 0.1, top - F.D * 0.04, bx + bump * 0.9, top - F.D * 0.04, bx + bump, top + F.D * 0.1);
-        }
-        cairo_line_to(F.cr, x + w + bump, F.H + 2);
-        cairo_close_path(F.cr);
-        fillLinear(F.cr, hex("#4f7f3a"), hex("#22401c"), 0, y, 0, F.H);
-        cairo_fill(F.cr);
-        Rng lr = r.sub("hedge");
-        for (int i = 0; i < int(w / (F.D * 0.05)); ++i) {
-          double lx = x + lr.uni() * w, ly = y + F.D * lr.range(0.05, 0.4);
-          cairo_arc(F.cr, lx, ly, F.D * lr.range(0.015, 0.03), 0, 2 * kPi);
-          setCol(F.cr, lr.chance(0.5) ? hex("#6f9f4a") : hex("#2c4f22"), 0.8);
-          cairo_fill(F.cr);
-        }
+      inRun = false;
+      spikesUp = true;
+      if (s.side != Bottom) return;
+      // The cottage border at the foot: spikes rising behind a clipped hedge in drifts of
+      // two to four, tall and low in turn, over a flagged path along the edge.
+      Rng br = r.sub("border");
+      const double path = F.H - D * 0.08;
+      // Where the panel ends short of a corner the border ends before its arch, the hedge
+      // and the path rounded off there.
+      const bool openL = s.t1 < 1, openR = s.t0 > 0;
+      const double endR = std::min(D * 0.9, w * 0.4);
+      const double x0 = openL ? x + endR * 0.6 : x, x1 = openR ? x + w - endR * 0.6 : x + w;
+      for (double bx = x0 + D * br.range(0.0, 0.3); bx < x1 - (openR ? D * 0.15 : 0);) {
+        const int kind = br.irange(0, 2), many = br.irange(2, 4);
+        const double tall = br.range(0.45, 0.72) * (kind == 2 ? 1.1 : 1.0);
+        for (int k = 0; k < many && bx < x1; ++k, bx += D * br.range(0.1, 0.16))
+          spike(cr, br, kind, bx, path - D * 0.25, D * tall * br.range(0.78, 1.0), br.range(-0.14, 0.14), F.pal);
+        bx += D * br.range(0.12, 0.3);
       }
+      cairo_save(cr);
+      {
+        const double top = F.H - D * 0.9, rr = D * 0.45;
+        cairo_move_to(cr, x0, F.H + 2);
+        if (openL) {
+          cairo_line_to(cr, x0, top + rr);
+          cairo_arc(cr, x0 + rr, top + rr, rr, kPi, 1.5 * kPi);
+        } else cairo_line_to(cr, x0, top);
+        if (openR) {
+          cairo_line_to(cr, x1 - rr, top);
+          cairo_arc(cr, x1 - rr, top + rr, rr, 1.5 * kPi, 2 * kPi);
+        } else cairo_line_to(cr, x1, top);
+        cairo_line_to(cr, x1, F.H + 2);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+      }
+      cairo_rectangle(cr, x, path, w, F.H - path + 2);
+      fillLinear(cr, hex("#ddd2b6"), hex("#b9ab8a"), 0, path, 0, F.H);
+      cairo_fill(cr);
+      Rng pr = r.sub("path");
+      for (double px = x + D * pr.range(0, 0.3); px < x + w; px += D * pr.range(0.28, 0.42)) {
+        cairo_move_to(cr, px, path);
+        cairo_line_to(cr, px + D * pr.range(-0.03, 0.03), F.H + 1);
+      }
+      cairo_move_to(cr, x, path);
+      cairo_line_to(cr, x + w, path);
+      setCol(cr, hex("#8a7c5e", 0.7));
+      cairo_set_line_width(cr, std::max(0.6, D * 0.012));
+      cairo_stroke(cr);
+      // Blocks of box of uneven height, and between some of them a clipped ball, a cone or
+      // an urn, never the same twice running.
+      Rng hr = r.sub("hedge");
+      const Col box = hex("#3f6e35");
+      int last = -1;
+      double hx = x - D * hr.range(0.2, 0.8);
+      while (hx < x + w) {
+        double bw = D * hr.range(1.1, 2.3);
+        double top = path - D * hr.range(0.3, 0.46);
+        clippedHedge(cr, hr, hx, hx + bw, top, path, mix(box, hex("#2f5a2a"), hr.range(0, 0.5)));
+        hx += bw;
+        if (hx >= x + w) break;
+        int kind = hr.irange(0, 2);
+        if (kind == last) kind = (kind + 1) % 3;
+        last = kind;
+        double fw = D * 0.56, cx = hx + fw / 2;
+        if (kind == 0) {
+          // A ball on a low block of its own.
+          clippedHedge(cr, hr, hx - D * 0.02, hx + fw + D * 0.02, path - D * 0.2, path, box);
+          topiaryBall(cr, hr, cx, path - D * 0.42, D * 0.24, mix(box, hex("#5f8f45"), 0.4));
+        } else if (kind == 1) {
+          topiaryCone(cr, hr, cx, path, D * 0.78, mix(box, hex("#2f5a2a"), 0.4));
+        } else {
+          gardenUrn(cr, hr, cx, path + D * 0.01, D * 0.66, hex("#d8d0bc"), box, F.pal.at(3));
+        }
+        hx += fw;
+      }
+      // Lavender edging the path in front of the hedge here and there.
+      for (double lx = x + D * hr.range(0.2, 1.0); lx < x + w; lx += D * hr.range(1.6, 2.8))
+        for (int k = 0; k < 4; ++k)
+          lavenderStem(cr, hr, lx + k * D * 0.06, path + 1, D * hr.range(0.2, 0.3), (k - 1.5) * 0.18, hex("#8a72c8"), hex("#6f8a5a"), 0, false);
+      cairo_restore(cr);
     };
     T.push_back(f);
   }

@@ -85,6 +85,20 @@ void bananaLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double an
 void arrowLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Col c);
 void wildflowerStem(cairo_t* cr, Rng& rng, double x, double y, double h, double angle, Col bloom, Col stem);
+// The cottage border. An open rambling rose face-on, `r` its radius; a rose leaf of five
+// toothed leaflets `len` long along `angle`; spikes growing from their foot at (x, y) along
+// angle - pi/2: foxglove bells, delphinium florets, hollyhock cups.
+void ramblerRose(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
+void roseLeaflets(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void foxglove(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
+void delphinium(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
+void hollyhock(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem);
+// Clipped box: a hedge block from x0 to x1 between top and foot, a ball of radius `rad`, a
+// cone `h` tall standing on `foot`; a stone urn of planting `h` tall standing on `foot`.
+void clippedHedge(cairo_t* cr, Rng& rng, double x0, double x1, double top, double foot, Col c);
+void topiaryBall(cairo_t* cr, Rng& rng, double cx, double cy, double rad, Col c);
+void topiaryCone(cairo_t* cr, Rng& rng, double cx, double foot, double h, Col c);
+void gardenUrn(cairo_t* cr, Rng& rng, double cx, double foot, double h, Col stone, Col leafC, Col bloom);
 void berryCluster(cairo_t* cr, Rng& rng, double x, double y, double r, Col c);
 void eucalyptus(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
 void bambooStalk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double wdt, Col c);
