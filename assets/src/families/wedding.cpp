@@ -74,11 +74,12 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
 void weddingCap(FrameCtx& F, Pt at, double out, Rng& r) {
   cairo_t* cr = F.cr;
   const double D = F.D;
+  // The ribbon runs on past the last bloom and is tied off there in a bow, clear of it.
+  Pt b = at + polar(D * 0.62, out);
+  satinRibbon(cr, {at, at + polar(D * 0.3, out), b}, D * 0.11, kRibbon);
   for (int k = -2; k <= 2; ++k) green(cr, r, at.x, at.y, D * r.range(0.45, 0.6), out + k * 0.45 + r.range(-0.1, 0.1), F.pal, k + 2);
   gypsophila(cr, r, at.x, at.y, D * 0.4, out + r.range(-0.3, 0.3), hex("#fbf7f0"));
-  bloom(cr, r, at.x, at.y, D * 0.25, F.pal, 0);
-  // The ribbon tied off in a bow just past the last bloom.
-  Pt b = at + polar(D * 0.3, out);
+  bloom(cr, r, at.x, at.y, D * 0.22, F.pal, 0);
   satinBow(cr, r, b.x, b.y, D * 0.34, 0, kRibbon);
 }
 
@@ -105,8 +106,9 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
       bloom(cr, br, a.x + k * S * 0.27, a.y + dir * S * (0.15 - 0.02 * ak), S * (0.17 - 0.028 * ak), F.pal, n++);
     }
     if (dir > 0) {
-      bloom(cr, br, a.x, a.y + S * 0.16, S * 0.17, F.pal, 0);
-      dove(cr, a.x + S * 0.02, a.y + S * 0.1, S * 0.26, br.chance(0.5));
+      // The dove perches in a nest of eucalyptus at the middle, not on a white rose.
+      for (int j = -2; j <= 2; ++j) eucalyptus(cr, br, a.x, a.y + S * 0.14, S * 0.2, kPi / 2 + j * 0.55, sage(F.pal, br));
+      dove(cr, a.x, a.y + S * 0.1, S * 0.3, br.chance(0.5));
     } else {
       weddingRings(cr, a.x, a.y - S * 0.2, S * 0.2, br.range(-0.25, 0.25));
       bloom(cr, br, a.x - S * 0.12, a.y - S * 0.1, S * 0.13, F.pal, 0);
