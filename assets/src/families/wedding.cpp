@@ -17,7 +17,7 @@ const Col kRibbon = hex("#ecc9c0");
 
 Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s == Left ? Pt{1, 0} : Pt{-1, 0}; }
 
-Col sage(const Palette& p, Rng& r) { return mix(p.leaf, hex("#9db5a6"), r.uni()); }
+Col sage(const Palette&, Rng& r) { return mix(hex("#7f9e98"), hex("#b2c6c0"), r.uni()); }
 
 void bloom(cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
   if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
@@ -27,9 +27,9 @@ void bloom(cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p
 // One piece of greenery of the bouquet, chosen by `kind`.
 void green(cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p, int kind) {
   switch (kind % 4) {
-    case 0: eucalyptus(cr, r, x, y, len * 1.3, a, sage(p, r)); break;
+    case 0: silverDollar(cr, r, x, y, len * 1.25, a, sage(p, r)); break;
     case 1: ruscusSprig(cr, r, x, y, len, a, mix(p.leaf, hex("#5f7d5e"), r.uni())); break;
-    case 2: eucalyptus(cr, r, x, y, len * 1.1, a, sage(p, r)); break;
+    case 2: silverDollar(cr, r, x, y, len * 1.05, a, sage(p, r)); break;
     default: leaf(cr, x, y, len * 0.7, a, hex("#d4b264"), 0.3); break;
   }
 }
@@ -58,8 +58,8 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
   Rng gr = rng.sub("gyps");
   alongPath(pts, D * 0.55, D * 0.2, [&](Pt p, double ang, int i) {
     double side = (i % 2) ? 1 : -1;
-    Pt q = p + in * (D * side * 0.12);
-    gypsophila(cr, gr, q.x, q.y, D * 0.32, ang + side * kPi / 2 + gr.range(-0.6, 0.6), hex("#fbf7f0"));
+    Pt q = p + in * (D * side * 0.05);
+    gypsophila(cr, gr, q.x, q.y, D * 0.24, ang + side * kPi / 2 + gr.range(-0.6, 0.6), hex("#fbf7f0"));
   });
   // Posies of a bloom or two with a bud, at uneven gaps.
   Rng br = rng.sub("blooms");
@@ -67,6 +67,8 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     double off = br.range(0.18, 0.28) * (br.chance(0.5) ? 1 : -1);
     Pt b = p + polar(D * off, ang) + in * (D * br.range(-0.08, 0.06));
     bloom(cr, br, b.x, b.y, D * br.range(0.14, 0.17), F.pal, i + 1);
+    Pt u = p - polar(D * off * 1.5, ang) - in * (D * 0.1);
+    bud(cr, br, u.x, u.y, D * 0.09, ang + (off > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
     bloom(cr, br, p.x, p.y, D * br.range(0.23, 0.29), F.pal, i);
   });
 }
@@ -107,8 +109,8 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     }
     if (dir > 0) {
       // The dove perches in a nest of eucalyptus at the middle, not on a white rose.
-      for (int j = -2; j <= 2; ++j) eucalyptus(cr, br, a.x, a.y + S * 0.14, S * 0.2, kPi / 2 + j * 0.55, sage(F.pal, br));
-      dove(cr, a.x, a.y + S * 0.1, S * 0.3, br.chance(0.5));
+      for (int j = -2; j <= 2; ++j) silverDollar(cr, br, a.x, a.y + S * 0.14, S * 0.2, kPi / 2 + j * 0.55, sage(F.pal, br));
+      dove(cr, a.x, a.y + S * 0.15, S * 0.3, br.chance(0.5));
     } else {
       weddingRings(cr, a.x, a.y - S * 0.2, S * 0.2, br.range(-0.25, 0.25));
       bloom(cr, br, a.x - S * 0.12, a.y - S * 0.1, S * 0.13, F.pal, 0);
@@ -153,7 +155,7 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     Pt rp = at + polar(S * 0.62, towards(0.5));
     weddingRings(cr, rp.x, rp.y, S * 0.17, br.range(-0.3, 0.3));
     Pt sp = rp + polar(S * 0.12, bis + kPi * 0.85);
-    eucalyptus(cr, br, sp.x, sp.y, S * 0.3, bis + 0.35, sage(F.pal, br));
+    silverDollar(cr, br, sp.x, sp.y, S * 0.3, bis + 0.35, sage(F.pal, br));
   }
   Pt c = at + polar(S * 0.17, bis);
   bloom(cr, br, c.x, c.y, S * 0.21, F.pal, 0);

@@ -70,9 +70,62 @@ void satinRibbon(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c) {
     cairo_line_to(cr, b[i].x, b[i].y);
     cairo_close_path(cr);
     double t = shade[i];
-    setCol(cr, t > 0 ? mix(c, hex("#fffaf4"), 0.35 * t) : darken(c, -0.12 * t));
+    setCol(cr, t > 0 ? mix(c, hex("#fffaf4"), 0.6 * t * t) : mix(c, hex("#c4928f"), -0.7 * t));
     cairo_set_line_width(cr, 0.6);
     cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+  }
+  // The sheen: a pale line down the middle where the satin faces the light.
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    if (shade[i] < 0.55) continue;
+    cairo_move_to(cr, pts[i].x, pts[i].y);
+    cairo_line_to(cr, pts[i + 1].x, pts[i + 1].y);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55 * (shade[i] - 0.55) / 0.45);
+    cairo_set_line_width(cr, width * 0.22);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace art
+
+namespace art {
+
+void silverDollar(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
+  Placed local(cr, x, y, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.3, len * 0.04, len * 0.7, -len * 0.04, len, 0);
+  setCol(cr, hex("#8a7868"));
+  cairo_set_line_width(cr, std::max(0.5, len * 0.013));
+  cairo_stroke(cr);
+  // Round flat leaves on short stalks, alternating, each turned its own way so that some are
+  // seen almost edge-on; dusty with a paler bloom towards the middle.
+  for (int i = 0; i <= 13; ++i) {
+    double t = 0.07 + i * 0.069, sd = i % 2 ? 1 : -1;
+    double r = len * 0.078 * (1.15 - t * 0.5);
+    Pt foot{len * t, 0}, ctr{len * t + r * 0.3, sd * r * 0.95};
+    if (i == 13) ctr = {len * 1.0 + r * 0.6, 0};
+    cairo_move_to(cr, foot.x, foot.y);
+    cairo_line_to(cr, ctr.x, ctr.y);
+    cairo_set_line_width(cr, std::max(0.4, len * 0.009));
+    setCol(cr, hex("#8a7868"));
+    cairo_stroke(cr);
+    double squash = rng.range(0.4, 1.0), tilt = rng.range(-0.8, 0.8);
+    Col base = mix(c, darken(c, 0.12), rng.uni());
+    cairo_save(cr);
+    cairo_translate(cr, ctr.x, ctr.y);
+    cairo_rotate(cr, tilt);
+    cairo_scale(cr, 1, squash);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(ctr.x - r * 0.25, ctr.y - r * 0.25, 0, ctr.x, ctr.y, r);
+    Col hi = lighten(base, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, base.r, base.g, base.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setCol(cr, darken(base, 0.2));
+    cairo_set_line_width(cr, std::max(0.4, r * 0.08));
     cairo_stroke(cr);
   }
 }
