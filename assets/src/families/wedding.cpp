@@ -20,7 +20,8 @@ Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s =
 Col sage(const Palette&, Rng& r) { return mix(hex("#7f9e98"), hex("#b2c6c0"), r.uni()); }
 
 void bloom(cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-  if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
+  if (i % 4 == 3) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
+  else if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
   else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
 }
 
@@ -109,7 +110,7 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     }
     if (dir > 0) {
       // The dove perches in a nest of eucalyptus at the middle, not on a white rose.
-      for (int j = -2; j <= 2; ++j) silverDollar(cr, br, a.x, a.y + S * 0.14, S * 0.2, kPi / 2 + j * 0.55, sage(F.pal, br));
+      for (int j = -1; j <= 1; j += 2) silverDollar(cr, br, a.x, a.y + S * 0.12, S * 0.22, kPi / 2 + j * 1.15, sage(F.pal, br));
       dove(cr, a.x, a.y + S * 0.15, S * 0.3, br.chance(0.5));
     } else {
       weddingRings(cr, a.x, a.y - S * 0.2, S * 0.2, br.range(-0.25, 0.25));
