@@ -78,6 +78,9 @@ void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, d
 BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
 LeafFn plainLeaf(double width = 0.36);
 
+// The wedding garden ("mariage").
+Family weddingGarden(Palette p);
+
 // The round dots' halftone: a run's dots and ribbon, and a cluster of pop-art discs.
 void dotsRun(FrameCtx& F, const Seg& s);
 void dotsCluster(FrameCtx& F, const Anchor& a, Rng& r);

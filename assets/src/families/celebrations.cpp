@@ -534,22 +534,7 @@ std::vector<Family> celebrationFamilies() {
     T.push_back(f);
   }
 
-  // Wedding garden: white roses and peonies among eucalyptus, gold rings, doves.
-  T.push_back(botanical(
-      "mariage", pal({"#fff6ee", "#f3c6cc", "#f7e2d6"}, "#6f8f7a", "#c9a45c", "#4a3b35", "#fff4dc"),
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
-         else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
-       },
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         if (r.chance(0.3)) leaf(cr, x, y, len * 0.9, a, hex("#d4b264"), 0.3);
-         else eucalyptus(cr, r, x, y, len * 1.3, a, mix(p.leaf, hex("#9db5a6"), r.uni()));
-       },
-       [](FrameCtx& F, Rng& r, double x, double y, double s, double) {
-         if (r.chance(0.5)) dove(F.cr, x, y, s * 1.1, r.chance(0.5));
-         else weddingRings(F.cr, x, y, s * 0.8, r.range(-0.3, 0.3));
-       },
-       1.0, 0.35, 0.25, true, Botanical::Drape::Swag, hex("#d9b87a")}));
+  T.push_back(weddingGarden(pal({"#fff6ee", "#f3c6cc", "#f7e2d6"}, "#6f8f7a", "#c9a45c", "#4a3b35", "#fff4dc")));
 
   // Hearts: a love letter's border. Paper lace along the outer edge, a rose satin ribbon
   // waving along the band, and hearts of five kinds set along it at their own sizes and

@@ -285,6 +285,16 @@ void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c)
 // ribbon of radius r round a covered button.
 void satinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
 void pleatedRosette(cairo_t* cr, double cx, double cy, double r, Col c, Col centre);
+// A wedding bouquet's fillers, from the foot of the stem along `angle`: a spray of baby's
+// breath, a ruscus sprig of narrow leaves. A satin ribbon `width` wide along the points,
+// twisting as it goes.
+void gypsophila(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void ruscusSprig(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+void satinRibbon(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c);
+// Silver-dollar eucalyptus: round leaves on short stalks along a stem `len` long.
+void silverDollar(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+// An open rose seen from the side, tipped by `tilt`, its cup over five sepals.
+void sideRose(cairo_t* cr, Rng& rng, double cx, double cy, double r, double tilt, Col c, Col leafC);
 void pennant(cairo_t* cr, double x, double y, double s, double angle, Col c);
 void compassRose(cairo_t* cr, double cx, double cy, double r, Col c, Col d);
 void stamp(cairo_t* cr, Rng& rng, double cx, double cy, double w, double h, double angle, Col paper, Col ink);

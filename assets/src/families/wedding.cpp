@@ -1,0 +1,194 @@
+// Wedding garden ("mariage"): the bridal bouquet of a garden wedding. Each corner holds a
+// bouquet that cascades down its side, longer down the side than along the top or the
+// bottom: white and blush roses and a peony at its heart, eucalyptus, ruscus and baby's
+// breath trailing out of it. Along the sides runs a full garland of the same greenery,
+// blooms gathered in little posies between it, with a blush satin ribbon wound through
+// the whole; where a garland stops short of a corner the ribbon is tied off in a bow. The
+// gold rings rest in the main bouquet, hooked on a eucalyptus stem; the dove with its
+// olive sprig perches on the crown. Cream, blush and sage with a little gold. The ten
+// variants keep the layouts' own weights, corners and treatments.
+#include "families/builders.h"
+
+namespace art::table {
+
+namespace {
+
+const Col kRibbon = hex("#ecc9c0");
+
+Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s == Left ? Pt{1, 0} : Pt{-1, 0}; }
+
+Col sage(const Palette&, Rng& r) { return mix(hex("#7f9e98"), hex("#b2c6c0"), r.uni()); }
+
+void bloom(cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
+  if (i % 4 == 3) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
+  else if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
+  else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
+}
+
+// One piece of greenery of the bouquet, chosen by `kind`.
+void green(cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p, int kind) {
+  switch (kind % 4) {
+    case 0: silverDollar(cr, r, x, y, len * 1.25, a, sage(p, r)); break;
+    case 1: ruscusSprig(cr, r, x, y, len, a, mix(p.leaf, hex("#5f7d5e"), r.uni())); break;
+    case 2: silverDollar(cr, r, x, y, len * 1.05, a, sage(p, r)); break;
+    default: leaf(cr, x, y, len * 0.7, a, hex("#d4b264"), 0.3); break;
+  }
+}
+
+void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  const Pt in = inwardOf(s.side);
+  auto pts = F.sideLine(s, D * 0.4, rng, D * 0.08);
+  // The ribbon winds through the garland: under it here, over it at the posies.
+  Rng rr = rng.sub("ribbon");
+  std::vector<Pt> rib;
+  double run = 0, ph = rr.range(0, 2 * kPi);
+  for (size_t i = 0; i < pts.size(); ++i) {
+    if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+    rib.push_back(pts[i] + in * (D * 0.16 * std::sin(run / (D * 0.9) + ph)));
+  }
+  satinRibbon(cr, rib, D * 0.11, kRibbon);
+  // Greenery laid along the run both ways, overlapping, so that no stem shows bare.
+  Rng lr = rng.sub("leaves");
+  alongPath(pts, D * 0.3, D * 0.05, [&](Pt p, double ang, int i) {
+    double dir = (i % 2) ? 0 : kPi;
+    Pt q = p + in * (D * lr.range(-0.14, 0.14));
+    green(cr, lr, q.x, q.y, D * lr.range(0.5, 0.7), ang + dir + lr.range(-0.45, 0.45), F.pal, i % 3 == 2 ? 1 : (i % 5 == 4 ? 3 : 0));
+  });
+  Rng gr = rng.sub("gyps");
+  alongPath(pts, D * 0.55, D * 0.2, [&](Pt p, double ang, int i) {
+    double side = (i % 2) ? 1 : -1;
+    Pt q = p + in * (D * side * 0.05);
+    gypsophila(cr, gr, q.x, q.y, D * 0.24, ang + side * kPi / 2 + gr.range(-0.6, 0.6), hex("#fbf7f0"));
+  });
+  // Posies of a bloom or two with a bud, at uneven gaps.
+  Rng br = rng.sub("blooms");
+  alongPath(pts, D * 1.45, D * br.range(0.3, 0.8), [&](Pt p, double ang, int i) {
+    double off = br.range(0.18, 0.28) * (br.chance(0.5) ? 1 : -1);
+    Pt b = p + polar(D * off, ang) + in * (D * br.range(-0.08, 0.06));
+    bloom(cr, br, b.x, b.y, D * br.range(0.14, 0.17), F.pal, i + 1);
+    Pt u = p - polar(D * off * 1.5, ang) - in * (D * 0.1);
+    bud(cr, br, u.x, u.y, D * 0.09, ang + (off > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
+    bloom(cr, br, p.x, p.y, D * br.range(0.23, 0.29), F.pal, i);
+  });
+}
+
+void weddingCap(FrameCtx& F, Pt at, double out, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  // The ribbon runs on past the last bloom and is tied off there in a bow, clear of it.
+  Pt b = at + polar(D * 0.62, out);
+  satinRibbon(cr, {at, at + polar(D * 0.3, out), b}, D * 0.11, kRibbon);
+  for (int k = -2; k <= 2; ++k) green(cr, r, at.x, at.y, D * r.range(0.45, 0.6), out + k * 0.45 + r.range(-0.1, 0.1), F.pal, k + 2);
+  gypsophila(cr, r, at.x, at.y, D * 0.4, out + r.range(-0.3, 0.3), hex("#fbf7f0"));
+  bloom(cr, r, at.x, at.y, D * 0.22, F.pal, 0);
+  satinBow(cr, r, b.x, b.y, D * 0.34, 0, kRibbon);
+}
+
+void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
+  cairo_t* cr = F.cr;
+  const double S = a.size;
+  const Pt at{a.x, a.y};
+  if (a.role != Role::Corner) {
+    // A long low posy along the edge; the dove on the crown, the rings at the base's heart.
+    double dir = a.role == Role::Crown ? 1 : -1;
+    Rng lr = rng.sub("leaves");
+    for (int i = 0; i < 16; ++i) {
+      double t = (i - 7.5) / 7.5;
+      double ang = dir > 0 ? (t < 0 ? kPi - 0.3 + t * 0.2 : 0.3 + t * 0.2) : (t < 0 ? -kPi + 0.3 - t * 0.2 : -0.3 - t * 0.2);
+      green(cr, lr, a.x + t * S * 0.95, a.y + dir * S * 0.07, S * lr.range(0.22, 0.32), ang + lr.range(-0.25, 0.25), F.pal, i);
+    }
+    Rng gr = rng.sub("gyps");
+    for (int i = 0; i < 6; ++i)
+      gypsophila(cr, gr, a.x + (i - 2.5) * S * 0.3, a.y + dir * S * 0.1, S * 0.14, dir > 0 ? kPi / 2 + gr.range(-0.8, 0.8) : -kPi / 2 + gr.range(-0.8, 0.8), hex("#fbf7f0"));
+    Rng br = rng.sub("blooms");
+    int n = 0;
+    for (int k : {-3, 3, -2, 2, -1, 1}) {
+      double ak = std::abs(k);
+      bloom(cr, br, a.x + k * S * 0.27, a.y + dir * S * (0.15 - 0.02 * ak), S * (0.17 - 0.028 * ak), F.pal, n++);
+    }
+    if (dir > 0) {
+      // The dove perches in a nest of eucalyptus at the middle, not on a white rose.
+      for (int j = -1; j <= 1; j += 2) silverDollar(cr, br, a.x, a.y + S * 0.12, S * 0.22, kPi / 2 + j * 1.15, sage(F.pal, br));
+      dove(cr, a.x, a.y + S * 0.15, S * 0.3, br.chance(0.5));
+    } else {
+      weddingRings(cr, a.x, a.y - S * 0.2, S * 0.2, br.range(-0.25, 0.25));
+      bloom(cr, br, a.x - S * 0.12, a.y - S * 0.1, S * 0.13, F.pal, 0);
+      bloom(cr, br, a.x + S * 0.13, a.y - S * 0.09, S * 0.12, F.pal, 2);
+    }
+    return;
+  }
+  // A corner bouquet cascading down its side: the arm down the side the longer.
+  int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+  double down = k % 2 == 0 ? a.a1 : a.a0, across = k % 2 == 0 ? a.a0 : a.a1;
+  double bis = (a.a0 + a.a1) / 2;
+  auto towards = [&](double t) { return across + (down - across) * t; };  // 0 across .. 1 down
+  Rng lr = rng.sub("leaves");
+  for (int i = 0; i < 13; ++i) {
+    double t = -0.08 + 1.16 * i / 12.0, ang = towards(t) + lr.range(-0.08, 0.08);
+    double len = S * (0.45 + 0.45 * std::max(0.0, t)) * lr.range(0.85, 1.1);
+    green(cr, lr, at.x, at.y, len, ang, F.pal, i);
+  }
+  // A long trail down the side, past the blooms.
+  for (int j = 0; j < 3; ++j) {
+    Pt p = at + polar(S * (0.55 + 0.2 * j), down + (across < down ? -1 : 1) * 0.06);
+    green(cr, lr, p.x, p.y, S * 0.35, down + lr.range(-0.25, 0.25), F.pal, j * 2);
+  }
+  Rng gr = rng.sub("gyps");
+  for (int i = 0; i < 6; ++i) {
+    double t = 0.1 + 0.8 * i / 5.0;
+    gypsophila(cr, gr, at.x, at.y, S * (0.5 + 0.25 * t) * gr.range(0.9, 1.1), towards(t) + gr.range(-0.1, 0.1), hex("#fbf7f0"));
+  }
+  Rng br = rng.sub("blooms");
+  struct Spot {
+    double t, dist, rad;
+  };
+  const Spot spots[] = {{0.96, 0.9, 0.075}, {0.05, 0.66, 0.085}, {0.88, 0.7, 0.11}, {0.2, 0.5, 0.13},
+                        {0.72, 0.48, 0.16}, {0.42, 0.34, 0.19}};
+  int n = 0;
+  for (auto& sp : spots) {
+    Pt p = at + polar(S * sp.dist, towards(sp.t) + br.range(-0.05, 0.05));
+    bloom(cr, br, p.x, p.y, S * sp.rad * br.range(0.92, 1.08), F.pal, n++);
+  }
+  if (a.main) {
+    // The rings rest between the blooms, hooked on a eucalyptus stem laid over them.
+    Pt rp = at + polar(S * 0.62, towards(0.5));
+    weddingRings(cr, rp.x, rp.y, S * 0.17, br.range(-0.3, 0.3));
+    Pt sp = rp + polar(S * 0.12, bis + kPi * 0.85);
+    silverDollar(cr, br, sp.x, sp.y, S * 0.3, bis + 0.35, sage(F.pal, br));
+  }
+  Pt c = at + polar(S * 0.17, bis);
+  bloom(cr, br, c.x, c.y, S * 0.21, F.pal, 0);
+}
+
+void weddingSpray(FrameCtx& F, const Anchor& a, Rng& rng) {
+  cairo_t* cr = F.cr;
+  for (int i = 0; i < 7; ++i) {
+    double ang = a.a0 + 0.12 + (a.a1 - a.a0 - 0.24) * i / 6.0;
+    Pt p = Pt{a.x, a.y} + polar(a.size * (i % 2 ? 0.62 : 0.85), ang);
+    green(cr, rng, p.x, p.y, a.size * 0.2, ang + rng.range(-0.6, 0.6), F.pal, i);
+    gypsophila(cr, rng, p.x, p.y, a.size * 0.12, ang + rng.range(-0.6, 0.6), hex("#fbf7f0"));
+  }
+  for (int i = 0; i < 6; ++i) {
+    double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + rng.range(0.1, 0.9)) / 6.0;
+    Pt p = Pt{a.x, a.y} + polar(a.size * rng.range(0.45, 0.9), ang);
+    bloom(cr, rng, p.x, p.y, a.size * rng.range(0.07, 0.11), F.pal, i + 1);
+  }
+}
+
+}  // namespace
+
+Family weddingGarden(Palette p) {
+  Family f;
+  f.prefix = "mariage";
+  f.pal = p;
+  f.depth = 0.14;
+  f.seg = weddingRun;
+  f.anchor = weddingAnchor;
+  f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) { weddingCap(F, at, out, r); };
+  f.spray = weddingSpray;
+  return f;
+}
+
+}  // namespace art::table
