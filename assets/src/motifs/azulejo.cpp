@@ -31,9 +31,9 @@ void pointedPetal(cairo_t* cr, Pt c, double len, double width, double a) {
 
 const Col kCream = hex("#f7f0de"), kGrout = hex("#cfc6b2");
 
-}  // namespace
-
-void azulejo(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow, Col sky) {
+// A tile's grout line round it, then its glazed ground; the tile's drawing is clipped inside
+// the grout until the caller's cairo_restore.
+void beginTile(cairo_t* cr, double x, double y, double w, double h, Col ground) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   setCol(cr, kGrout);
@@ -42,8 +42,14 @@ void azulejo(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Co
   cairo_rectangle(cr, x + g, y + g, w - 2 * g, h - 2 * g);
   cairo_clip(cr);
   cairo_rectangle(cr, x, y, w, h);
-  setCol(cr, kCream);
+  setCol(cr, ground);
   cairo_fill(cr);
+}
+
+}  // namespace
+
+void azulejo(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow, Col sky) {
+  beginTile(cr, x, y, w, h, kCream);
   const double m = std::min(w, h), cx = x + w / 2, cy = y + h / 2;
   const double lw = std::max(0.8, m * 0.018);
   // The corners: quarter rosettes in yellow that make whole ones with the next tiles.
@@ -108,16 +114,7 @@ void azulejo(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Co
 }
 
 void starTile(cairo_t* cr, double x, double y, double w, double h, Col cobalt, Col yellow, Col sky) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  setCol(cr, kGrout);
-  cairo_fill(cr);
-  const double g = std::max(0.8, std::min(w, h) * 0.012);
-  cairo_rectangle(cr, x + g, y + g, w - 2 * g, h - 2 * g);
-  cairo_clip(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  setCol(cr, cobalt);
-  cairo_fill(cr);
+  beginTile(cr, x, y, w, h, cobalt);
   const double m = std::min(w, h), cx = x + w / 2, cy = y + h / 2, lw = std::max(0.8, m * 0.018);
   // An eight-pointed star of two squares, a rosette in it.
   for (int k = 0; k < 2; ++k) {
