@@ -6,6 +6,22 @@
 
 namespace art::table {
 
+namespace {
+// The old paper's torn edge along `edge`: its light fibres, a faint shadow line inside them.
+void tornRim(FrameCtx& F, const std::vector<Pt>& edge) {
+  cairo_t* cr = F.cr;
+  cairo_move_to(cr, edge[0].x, edge[0].y);
+  for (auto& q : edge) cairo_line_to(cr, q.x, q.y);
+  setCol(cr, lighten(F.pal.at(0), 0.45), 0.95);
+  cairo_set_line_width(cr, F.D * 0.035);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  setCol(cr, hex("#8a6a3a"), 0.35);
+  cairo_set_line_width(cr, F.D * 0.01);
+  cairo_stroke(cr);
+}
+}  // namespace
+
 std::vector<Family> patternFamilies() {
   std::vector<Family> T;
 
@@ -596,15 +612,7 @@ std::vector<Family> patternFamilies() {
       setCol(cr, F.pal.at(0));
       cairo_fill(cr);
       // The torn rim shows the paper's light fibres, with a faint shadow line inside them.
-      cairo_move_to(cr, rag[0].x, rag[0].y);
-      for (auto& p : rag) cairo_line_to(cr, p.x, p.y);
-      setCol(cr, lighten(F.pal.at(0), 0.45), 0.95);
-      cairo_set_line_width(cr, F.D * 0.035);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_stroke_preserve(cr);
-      setCol(cr, hex("#8a6a3a"), 0.35);
-      cairo_set_line_width(cr, F.D * 0.01);
-      cairo_stroke(cr);
+      tornRim(F, rag);
       // The paper's age: foxing spots, and lines of faded handwriting along it.
       Rng ag = r.sub("age");
       {
@@ -688,15 +696,7 @@ std::vector<Family> patternFamilies() {
       cairo_close_path(cr);
       setCol(cr, F.pal.at(0));
       cairo_fill(cr);
-      cairo_move_to(cr, tear[0].x, tear[0].y);
-      for (auto& q : tear) cairo_line_to(cr, q.x, q.y);
-      setCol(cr, lighten(F.pal.at(0), 0.45), 0.95);
-      cairo_set_line_width(cr, F.D * 0.035);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_stroke_preserve(cr);
-      setCol(cr, hex("#8a6a3a"), 0.35);
-      cairo_set_line_width(cr, F.D * 0.01);
-      cairo_stroke(cr);
+      tornRim(F, tear);
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       cairo_t* cr = F.cr;
