@@ -1,5 +1,5 @@
 // The bridge in the real host: one 60 MB `plugin:fs|write_file` against `dd` writing the same
-// bytes to the same folder, with fsync as the write has (target <= 1.5x), and the round trip of a small admitted call
+// bytes to the same folder, with fsync as the write has (target <= 1.2x at load 10), and the round trip of a small admitted call
 // (target p50 < 2 ms) against a request for a small page file. Run under Xvfb; never fails on timing.
 import { spawnSync } from 'node:child_process';
 import { copyFileSync, statSync } from 'node:fs';
@@ -72,7 +72,7 @@ try {
   const [wm, tm] = [median(w.write), median(w.transport)];
   console.log(`bridge/write_file 60 MB: dd same bytes, same folder          ${ms(dm)}`);
   console.log(`bridge/write_file 60 MB: dd conv=fsync, same folder (anchor) ${ms(df)}`);
-  console.log(`bridge/write_file 60 MB: through the bridge                  ${ms(wm)}  ratio ${(wm / df).toFixed(2)}x (target <= 1.5x; ${(wm / dm).toFixed(2)}x of plain dd)`);
+  console.log(`bridge/write_file 60 MB: through the bridge                  ${ms(wm)}  ratio ${(wm / df).toFixed(2)}x (target <= 1.2x at load 10; ${(wm / dm).toFixed(2)}x of plain dd)`);
   console.log(`bridge/write_file 60 MB: carried, refused before writing     ${ms(tm)}  ratio ${(tm / df).toFixed(2)}x (the transport's share)`);
 
   const rt = await host.session.executeAsync(
