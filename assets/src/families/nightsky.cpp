@@ -144,6 +144,17 @@ Placing spaceBody(const FrameCtx& F, const Anchor& a) {
   if (b == Body::Gibbous && a.role == Role::Corner) rr *= 0.85;
   if (b == Body::Crescent) rr *= 0.7;
   if (b == Body::BluePlanet) rr *= 0.55;
+  if (b != Body::Ringed && a.role == Role::Corner) {
+    // A moon or a planet without a ring lies whole in its corner's square of sky, clear of
+    // the gold line.
+    const bool left = a.x < F.W / 2, top = a.y < F.H / 2;
+    const double dx = F.sideD(left ? Left : Right), dy = F.sideD(top ? Top : Bottom);
+    rr = std::min(rr, 0.4 * std::min(dx, dy));
+    const double lx = std::min(c.x, F.W - c.x), ly = std::min(c.y, F.H - c.y);
+    const double kx = std::clamp(lx, rr * 1.15, std::max(rr * 1.15, dx - rr * 1.15)),
+                 ky = std::clamp(ly, rr * 1.15, std::max(rr * 1.15, dy - rr * 1.15));
+    c = {left ? kx : F.W - kx, top ? ky : F.H - ky};
+  }
   return {b, c, rr};
 }
 
@@ -515,6 +526,9 @@ Family constellationFamily() {
     alongPath(pts, whole ? pathLen / n : step, whole ? pathLen / n * 0.5 : start, [&](Pt p, double, int i) {
       double at_ = whole ? (i + 0.5) * pathLen / n : start + i * step;
       if (!whole && (at_ < cutStart || at_ > cutEnd)) return;
+      // The corners belong to their moons and planets.
+      for (auto& a : F.L->anchors)
+        if (a.role == Role::Corner && std::abs(p.x - a.x) < F.D * 1.25 && std::abs(p.y - a.y) < F.D * 1.25) return;
       const bool big = whole && i == mid && n >= 3;
       int idx = big ? midFigure : (first + cycle++) % int(figures.size());
       if (!big && whole && idx == midFigure) idx = (idx + 1) % int(figures.size());
@@ -555,13 +569,13 @@ Family constellationFamily() {
     if (a.role != Role::Corner || k == 0) {
       phasedMoon(F.cr, r, c.x, c.y, a.size * 0.22, 0.3, light, gold);
     } else if (k == 1) {
-      planet(F.cr, c.x, c.y, std::min(a.size * 0.11, F.D * 0.3), mix(gold, hex("#e8a05a"), 0.35), lighten(gold, 0.4));
+      planet(F.cr, c.x, c.y, std::min(a.size * 0.1, F.D * 0.24), mix(gold, hex("#e8a05a"), 0.35), lighten(gold, 0.4));
     } else if (k == 2) {
       phasedMoon(F.cr, r, c.x, c.y, std::min(a.size * 0.17, F.D * 0.42), 0.97, light, lighten(gold, 0.35));
     } else {
-      // A shooting star falling out of the corner, towards the picture's edge.
-      Pt h = c + polar(a.size * 0.1, light);
-      shootingStar(F.cr, h.x, h.y, std::min(a.size * 0.55, F.D * 1.1), light + r.range(-0.9, -0.5), gold);
+      // A shooting star streaking down into the corner along the bottom of the band.
+      Pt h{F.sideD(Left) * 0.45, F.H - F.sideD(Bottom) * 0.3};
+      shootingStar(F.cr, h.x, h.y, std::min(a.size * 0.75, F.D * 1.35), kPi - r.range(0.25, 0.4), gold);
     }
     sparkle(F.cr, c.x + a.size * 0.3, c.y - a.size * 0.1, a.size * 0.06, hex("#ffffff"));
   };

@@ -12,7 +12,7 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
   const double k = r * std::clamp(2 * lit - 1, -1.0, 1.0);
   // The dark face, faintly lit by the earth, so that the moon stays round.
   cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-  setCol(cr, mix(c, hex("#5a6290"), 0.75), 0.22);
+  setCol(cr, mix(darken(c, 0.5), hex("#3a4478"), 0.6), 0.35);
   cairo_fill(cr);
   auto litPath = [&] {
     cairo_arc(cr, 0, 0, r, -kPi / 2, kPi / 2);
@@ -30,15 +30,20 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
   fillRadial(cr, c, r * 0.3, -r * 0.2, r * 1.2, 0.3, 0.25);
   cairo_fill(cr);
   // Seas: soft darker patches; craters: rings with a lit lower lip.
-  for (int i = 0; i < 3; ++i) {
-    Pt p = polar(r * rng.range(0.1, 0.55), rng.range(0, 2 * kPi));
-    cairo_save(cr);
-    cairo_translate(cr, p.x, p.y);
-    cairo_scale(cr, 1, rng.range(0.6, 0.9));
-    cairo_arc(cr, 0, 0, r * rng.range(0.18, 0.3), 0, 2 * kPi);
-    cairo_restore(cr);
-    setCol(cr, darken(c, 0.22), 0.45);
-    cairo_fill(cr);
+  // One broad, faint sea off to one side, a smaller one joined to it: never two dark eyes.
+  {
+    double a0 = rng.range(0, 2 * kPi);
+    for (int i = 0; i < 2; ++i) {
+      Pt p = polar(r * (i ? 0.55 : 0.35), a0 + (i ? rng.range(0.5, 0.9) : 0));
+      cairo_save(cr);
+      cairo_translate(cr, p.x, p.y);
+      cairo_rotate(cr, rng.range(0, kPi));
+      cairo_scale(cr, 1, rng.range(0.55, 0.75));
+      cairo_arc(cr, 0, 0, r * (i ? 0.2 : 0.34), 0, 2 * kPi);
+      cairo_restore(cr);
+      setCol(cr, darken(c, 0.18), 0.3);
+      cairo_fill(cr);
+    }
   }
   int n = rng.irange(5, 8);
   for (int i = 0; i < n; ++i) {
