@@ -1,5 +1,6 @@
 // Night skies: the starry universe (espace) and the constellations (etoiles).
 #include "families/nightsky.h"
+#include "motifs/lettering.h"
 #include "motifs/space.h"
 
 #include <algorithm>
@@ -519,7 +520,12 @@ Family constellationFamily() {
     const double step = F.D * 1.75;
     const int n = std::max(1, int(pathLen / step));
     const int mid = n / 2;
-    const int midFigure = vertical ? 2 : s.side == Top ? 0 : 1;
+    // Orion down the left, the Southern Cross down the right, the Plough across the top and
+    // Cassiopeia across the bottom; the two best known carry their names.
+    const int midFigure = s.side == Left ? 2 : s.side == Right ? 3 : s.side == Top ? 0 : 1;
+    // Classique is also shipped flipped (Miroir), where a name would read backwards.
+    const bool named = F.L->variant != "Classique";
+    const char* midName = !named ? nullptr : s.side == Left ? "Orion" : s.side == Bottom ? "Cassiopée" : nullptr;
     const double start = whole ? 0 : F.D * r.range(0.5, 0.9);
     const double cutStart = s.t0 > 0 ? F.D * 0.7 : -1, cutEnd = s.t1 < 1 ? pathLen - F.D * 0.75 : pathLen + 1;
     int cycle = 0;
@@ -534,12 +540,14 @@ Family constellationFamily() {
       if (!big && whole && idx == midFigure) idx = (idx + 1) % int(figures.size());
       const Figure& fg = figures[size_t(idx)];
       double m = whole ? std::abs(at_ / pathLen - 0.5) * 2 : 1.0;
-      double size = big ? F.D * (vertical ? 1.15 : 1.25) : F.D * (0.82 - 0.3 * m) * r.range(0.92, 1.05);
+      // A named figure across the bottom sits lower, its name over it.
+      if (big && midName && !vertical) p.y += F.D * 0.12;
+      double size = big ? F.D * (vertical ? 1.05 : 1.25) : F.D * (0.82 - 0.3 * m) * r.range(0.92, 1.05);
       double turn = big ? r.range(-0.15, 0.15) : r.range(-0.5, 0.5);
       std::vector<Pt> at;
       for (auto& q : fg.stars) {
         // The Plough and Cassiopeia lie across the top and the bottom, Orion stands down a side.
-        Pt d{(q.x - 0.5) * size, (q.y - 0.5) * size * (big && !vertical ? 0.85 : 1.0)};
+        Pt d{(q.x - 0.5) * size, (q.y - 0.5) * size * (big && !vertical ? (midName ? 0.68 : 0.85) : 1.0)};
         Pt e{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
         Pt c = p + e;
         c.x = std::clamp(c.x, x + 5, x + w - 5);
@@ -558,6 +566,16 @@ Family constellationFamily() {
         bool bright = std::count(fg.bright.begin(), fg.bright.end(), int(k)) > 0;
         double k_ = big ? 1.15 : 0.8 + 0.25 * (1 - m);
         star(cr, at[k].x, at[k].y, F.D * (bright ? 0.075 : 0.048) * k_, 4, 0.35, 0, F.pal.at(2));
+      }
+      if (big && midName) {
+        // The name in a fine hand under the figure, or over it where the band has no room.
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (auto& q : at) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        const double cap = F.D * 0.15, width = hairlineWidth(midName, cap);
+        double cx = std::clamp((x0 + x1) / 2, x + width / 2 + F.D * 0.08, x + w - width / 2 - F.D * 0.08);
+        double below = y1 + F.D * 0.1 + cap, above = y0 - F.D * 0.12;
+        double base = below < y + h - F.D * 0.08 ? below : above - cap > y + F.D * 0.08 ? above : -1;
+        if (base > 0) hairlineText(cr, midName, cx, base, cap, withAlpha(F.pal.at(3), 0.9));
       }
     });
   };
