@@ -117,7 +117,9 @@ Placing spaceBody(const FrameCtx& F, const Anchor& a) {
   const int k = cornerOf(F, a);
   double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
   Pt c = a.role == Role::Corner ? medalCentre(F, a, S * 0.3) : Pt{a.x, a.y + (a.role == Role::Crown ? 1 : -1) * F.D * 0.55};
-  double rr = a.role == Role::Corner ? std::min(S * 0.24, F.D * 0.75) : F.D * 0.42;
+  double rr = a.role == Role::Corner ? std::min(S * 0.24, F.D * 0.75) : F.D * 0.36;
+  // A crown's or a base's body sits down inside its lobe of sky.
+  if (a.role != Role::Corner) c.y = a.role == Role::Crown ? F.D * 0.5 : F.H - F.D * 0.5;
   bool mainAtTopLeft = false;
   for (auto& o : F.L->anchors)
     if (o.main && o.role == Role::Corner && cornerOf(F, o) == 0) mainAtTopLeft = true;
@@ -128,7 +130,7 @@ Placing spaceBody(const FrameCtx& F, const Anchor& a) {
   else b = k == 2 ? Body::Gibbous : k == 1 ? Body::Crescent : Body::BluePlanet;
   if (b == Body::Ringed && a.role == Role::Corner) {
     // A ringed planet stays whole inside the frame, its ring clear of the edges.
-    rr = std::min(rr, F.D * 0.5);
+    rr = std::min(rr, F.D * 0.46);
     c.x = a.x < F.W / 2 ? std::max(c.x, rr * 1.85) : std::min(c.x, F.W - rr * 1.85);
     c.y = a.y < F.H / 2 ? std::max(c.y, rr * 1.15) : std::min(c.y, F.H - rr * 1.15);
   }
@@ -281,16 +283,11 @@ Family spaceFamily() {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
       } else {
-        // Stars thinning out beyond the edge, fewer the further out.
-        next = run + F.D * r.range(0.1, 0.22);
-        double d = F.D * 0.1 + F.D * 0.5 * r.uni() * r.uni();
-        Pt q = p + o * d + polar(F.D * r.range(0, 0.08), r.range(0, 2 * kPi));
-        if (r.chance(0.2)) sparkle(cr, q.x, q.y, F.D * r.range(0.04, 0.07), hex("#fff4c8"));
-        else {
-          cairo_arc(cr, q.x, q.y, std::max(1.2, F.D * r.range(0.012, 0.022)), 0, 2 * kPi);
-          setCol(cr, mix(hex("#ffffff"), hex("#fff3c4"), r.uni()));
-          cairo_fill(cr);
-        }
+        // A few soft sparkles thinning out beyond the edge, none far out.
+        next = run + F.D * r.range(0.35, 0.7);
+        double d = F.D * (0.05 + 0.25 * r.uni() * r.uni());
+        Pt q = p + o * d + polar(F.D * r.range(0, 0.06), r.range(0, 2 * kPi));
+        sparkle(cr, q.x, q.y, F.D * r.range(0.035, 0.065), hex("#fff4c8"));
       }
     }
   };
@@ -394,7 +391,7 @@ Family spaceFamily() {
     const double rr = pl.r, light = lightFrom(F, c);
     switch (pl.body) {
       case Body::Ringed: planet(cr, c.x, c.y, rr, hex("#e0a862"), hex("#f6e2b0")); break;
-      case Body::Gibbous: phasedMoon(cr, r, c.x, c.y, rr, 0.78, light, hex("#f3e6c0")); break;
+      case Body::Gibbous: phasedMoon(cr, r, c.x, c.y, rr, 0.86, light + 0.5, hex("#f3e6c0")); break;
       case Body::Crescent: phasedMoon(cr, r, c.x, c.y, rr, 0.28, light, hex("#f6e7b0")); break;
       case Body::Giant: {
         bandedPlanet(cr, r, c.x, c.y, rr, r.range(-0.35, 0.35), hex("#e9c9a0"), hex("#b8744a"));

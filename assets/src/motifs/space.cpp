@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -29,7 +30,6 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
   cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
   fillRadial(cr, c, r * 0.3, -r * 0.2, r * 1.2, 0.3, 0.25);
   cairo_fill(cr);
-  // Seas: soft darker patches; craters: rings with a lit lower lip.
   // One broad, faint sea off to one side, a smaller one joined to it: never two dark eyes.
   {
     double a0 = rng.range(0, 2 * kPi);
@@ -41,21 +41,55 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
       cairo_scale(cr, 1, rng.range(0.55, 0.75));
       cairo_arc(cr, 0, 0, r * (i ? 0.2 : 0.34), 0, 2 * kPi);
       cairo_restore(cr);
-      setCol(cr, darken(c, 0.18), 0.3);
+      setCol(cr, darken(c, 0.2), 0.28);
       cairo_fill(cr);
     }
   }
-  int n = rng.irange(5, 8);
-  for (int i = 0; i < n; ++i) {
-    Pt p = polar(r * std::sqrt(rng.uni()) * 0.82, rng.range(0, 2 * kPi));
-    double cr_ = r * (i < 2 ? rng.range(0.1, 0.16) : rng.range(0.04, 0.09));
-    cairo_arc(cr, p.x, p.y, cr_, 0, 2 * kPi);
-    setCol(cr, darken(c, 0.28), 0.8);
+  // Craters scattered unevenly, one large, a few middling, many small, those near the limb
+  // foreshortened into ellipses along it; none set beside another of its size.
+  std::vector<std::pair<Pt, double>> done;
+  const int n = rng.irange(8, 12);
+  for (int i = 0, tries = 0; i < n && tries < 60; ++tries) {
+    double d = r * std::pow(rng.uni(), 0.6) * 0.9, a = rng.range(0, 2 * kPi);
+    Pt p = polar(d, a);
+    double cr_ = r * (i == 0 ? rng.range(0.16, 0.2) : i < 3 ? rng.range(0.09, 0.12) : rng.range(0.035, 0.06));
+    bool clash = false;
+    for (auto& o : done) {
+      double gap = std::hypot(p.x - o.first.x, p.y - o.first.y);
+      if (gap < (cr_ + o.second) * 1.3 || (gap < r * 0.6 && std::abs(cr_ - o.second) < r * 0.03 && cr_ > r * 0.06)) clash = true;
+    }
+    if (clash) continue;
+    done.push_back({p, cr_});
+    ++i;
+    double squash = std::sqrt(std::max(0.15, 1 - (d / r) * (d / r)));
+    cairo_save(cr);
+    cairo_translate(cr, p.x, p.y);
+    cairo_rotate(cr, a);
+    cairo_scale(cr, squash, 1);
+    cairo_arc(cr, 0, 0, cr_, 0, 2 * kPi);
+    setCol(cr, darken(c, 0.25), 0.7);
     cairo_fill(cr);
-    cairo_arc(cr, p.x + cr_ * 0.15, p.y + cr_ * 0.1, cr_ * 0.75, kPi * 0.1, kPi * 0.9);
-    setCol(cr, lighten(c, 0.45), 0.8);
-    cairo_set_line_width(cr, std::max(0.6, cr_ * 0.28));
+    // The rim lit on the side towards the light (+x), shaded on the other.
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, p.x, p.y);
+    cairo_rotate(cr, a);
+    cairo_scale(cr, squash, 1);
+    cairo_rotate(cr, -a);
+    cairo_arc(cr, 0, 0, cr_, -kPi * 0.4, kPi * 0.4);
+    cairo_restore(cr);
+    setCol(cr, lighten(c, 0.5), 0.85);
+    cairo_set_line_width(cr, std::max(0.6, cr_ * 0.25));
     cairo_stroke(cr);
+  }
+  // The terminator softened: the face darkens gently towards the night side.
+  {
+    cairo_pattern_t* g = cairo_pattern_create_linear(k - r * 0.35, 0, k + r * 0.25, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.1, 0.1, 0.25, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.1, 0.25, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
   }
   cairo_restore(cr);
 }
