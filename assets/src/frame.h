@@ -114,6 +114,8 @@ struct Family {
   // Band depths a frayed end reaches past where the run is cut: the run draws its ground that
   // much further, so that what it loses to its soft edge it gains in length.
   double frayLonger = 0;
+  double frayLongerSoft = 0;  // the same for Coins doux's long arms (0: as frayLonger)
+  double fraySoftDepth = 0;   // band depths of Coins doux's arms where they fray (0: runDepth)
   std::function<void(FrameCtx&, const Seg&, const std::vector<EdgePt>&, bool inside, Rng&)> frayEdge;
   // À contre-jour: light caught on the rims of what stands against it, drawn after the
   // silhouettes so that it stays bright.

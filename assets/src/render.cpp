@@ -101,7 +101,8 @@ static void clipRun(FrameCtx& F, const Family& f, const Seg& s) {
 // the strip's straight edges never show.
 static std::vector<EdgePt> frayOutline(const FrameCtx& F, const Family& f, const Seg& s, double reach, bool soft, Rng& rng,
                                        std::vector<bool>& frayed) {
-  const double len = sideLength(F, s.side), u0 = s.t0 * len - F.D * f.frayLonger, u1 = s.t1 * len + F.D * f.frayLonger;
+  const double longer = soft && f.frayLongerSoft > 0 ? f.frayLongerSoft : f.frayLonger;
+  const double len = sideLength(F, s.side), u0 = s.t0 * len - F.D * longer, u1 = s.t1 * len + F.D * longer;
   // A long taper thins the run out along the edge, like a wisp; none keeps the rounded end.
   const bool wisp = f.frayTaper > 0 && !soft;
   const double Lt = wisp ? std::min(F.D * f.frayTaper, (u1 - u0) * 0.4) : taperLength(F, s, soft);
@@ -160,7 +161,8 @@ static void frayedRun(FrameCtx& F, const Family& f, const Seg& s, Rng& r,
   const Rng edge = r.sub("fray");
   std::vector<bool> frayed;
   Rng wr = edge.sub("outline");
-  const auto outline = frayOutline(F, f, s, F.D * f.runDepth, F.L && F.L->soft, wr, frayed);
+  const bool arms = F.L && F.L->soft;
+  const auto outline = frayOutline(F, f, s, F.D * (arms && f.fraySoftDepth > 0 ? f.fraySoftDepth : f.runDepth), arms, wr, frayed);
   const double P = F.D * f.fray, big = 4.0 * std::max(F.W, F.H);
   // What the family draws along the edge goes where the run dissolves only.
   std::vector<EdgePt> soft;

@@ -88,14 +88,115 @@ void bandStars(FrameCtx& F, double x, double y, double w, double h, double densi
 
 // A short run of night sky is drawn deeper than the band, so that as it thins out (see
 // Family::fray) its soft edge stays inside the sky.
-constexpr double kFrayDeeper = 1.45, kFrayLonger = 0.5;
+constexpr double kFrayDeeper = 1.45, kFrayLonger = 0.5, kFrayLongerSoft = 1.1;
+// Coins doux's arms are thin ribbons of night running along the edges.
+constexpr double kFraySoftDepth = 1.0;
 bool partialRun(const Seg& s) { return s.t0 > 0 || s.t1 < 1; }
 // The rectangle a run draws its sky in: a short run's deeper and longer (see kFrayDeeper).
 void skyRect(const FrameCtx& F, const Seg& s, double& x, double& y, double& w, double& h) {
   if (!partialRun(s)) return F.segRect(s, F.D, x, y, w, h);
-  const double len = (s.side == Top || s.side == Bottom) ? F.W : F.H, more = F.D * kFrayLonger / len;
+  const double len = (s.side == Top || s.side == Bottom) ? F.W : F.H,
+               more = F.D * (F.L->soft ? kFrayLongerSoft : kFrayLonger) / len;
   Seg longer{s.side, s.t0 > 0 ? s.t0 - more : s.t0, s.t1 < 1 ? s.t1 + more : s.t1};
-  F.segRect(longer, F.D * kFrayDeeper, x, y, w, h);
+  F.segRect(longer, F.D * (F.L->soft ? kFraySoftDepth : kFrayDeeper), x, y, w, h);
+}
+
+// Where two runs of sky meet in a corner they are blended across its diagonal, and the blend
+// reaches a little past the corner's square into each band: each run paints its sky over
+// that stretch of the other's band as well, so that the night is whole up to the window's
+// corner. Adds the run's rectangle and those stretches to the path; (bx, by, bw, bh) is
+// their bounding box.
+void skyArea(const FrameCtx& F, const Seg& s, double deeper, double x, double y, double w, double h, double& bx,
+             double& by, double& bw, double& bh) {
+  cairo_t* cr = F.cr;
+  cairo_rectangle(cr, x, y, w, h);
+  double x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+  auto meets = [&](Side other, bool atItsEnd) {
+    for (auto& o : F.L->segs)
+      if (o.side == other && (atItsEnd ? o.t1 >= 1 : o.t0 <= 0)) return true;
+    return false;
+  };
+  const double e = 0.6 * F.D, W = F.W, H = F.H;
+  const double Dt = F.sideD(Top) * deeper, Dr = F.sideD(Right) * deeper, Db = F.sideD(Bottom) * deeper,
+               Dl = F.sideD(Left) * deeper;
+  auto add = [&](double rx, double ry, double rw, double rh) {
+    cairo_rectangle(cr, rx, ry, rw, rh);
+    x0 = std::min(x0, rx), y0 = std::min(y0, ry), x1 = std::max(x1, rx + rw), y1 = std::max(y1, ry + rh);
+  };
+  // Sides run clockwise: a side starts where the one before it ends.
+  const Side prev = Side((s.side + 3) % 4), next = Side((s.side + 1) % 4);
+  const bool start = s.t0 <= 0 && meets(prev, true), end = s.t1 >= 1 && meets(next, false);
+  switch (s.side) {
+    case Top:
+      if (start) add(0, Dt, Dl, e);
+      if (end) add(W - Dr, Dt, Dr, e);
+      break;
+    case Right:
+      if (start) add(W - Dr - e, 0, e, Dt);
+      if (end) add(W - Dr - e, H - Db, e, Db);
+      break;
+    case Bottom:
+      if (start) add(W - Dr, H - Db - e, Dr, e);
+      if (end) add(0, H - Db - e, Dl, e);
+      break;
+    default:
+      if (start) add(Dl, H - Db, e, Db);
+      if (end) add(Dl, 0, e, Dt);
+      break;
+  }
+  bx = x0, by = y0, bw = x1 - x0, bh = y1 - y0;
+}
+
+// The real figures of the night sky, each in a unit box: its stars, the lines between
+// them and its brightest.
+struct Figure {
+  std::vector<Pt> stars;  // in a unit box
+  std::vector<std::pair<int, int>> lines;
+  std::vector<int> bright;
+};
+const std::vector<Figure>& skyFigures() {
+  static const std::vector<Figure> figures = {
+      // The Plough
+      {{{0, 0.35}, {0.22, 0.3}, {0.4, 0.38}, {0.55, 0.45}, {0.62, 0.7}, {0.9, 0.75}, {0.95, 0.45}},
+       {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 3}},
+       {3, 5, 6}},
+      // Cassiopeia
+      {{{0, 0.3}, {0.25, 0.7}, {0.5, 0.4}, {0.72, 0.75}, {1, 0.35}}, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {1, 2}},
+      // Orion
+      {{{0.2, 0}, {0.75, 0.05}, {0.38, 0.45}, {0.5, 0.48}, {0.62, 0.51}, {0.15, 0.95}, {0.85, 1}},
+       {{0, 2}, {1, 4}, {2, 3}, {3, 4}, {2, 5}, {4, 6}, {0, 1}},
+       {0, 6, 3}},
+      // The Southern Cross
+      {{{0.5, 0}, {0.5, 1}, {0.15, 0.45}, {0.8, 0.4}, {0.62, 0.68}}, {{0, 1}, {2, 3}}, {0, 1, 3}},
+      // Leo
+      {{{0.05, 0.75}, {0.35, 0.6}, {0.3, 0.3}, {0.15, 0.15}, {0.2, 0.0}, {0.7, 0.55}, {0.95, 0.8}, {0.65, 0.85}},
+       {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {1, 5}, {5, 6}, {6, 7}, {7, 0}},
+       {0, 6}},
+  };
+  return figures;
+}
+
+// Draws a figure `size` across round c, turned by `turn`, its stars `starK` of their usual size,
+// on fine threads of starlight.
+void drawFigure(FrameCtx& F, const Figure& fg, Pt c, double size, double turn, double starK) {
+  cairo_t* cr = F.cr;
+  std::vector<Pt> at;
+  for (auto& q : fg.stars) {
+    Pt d{(q.x - 0.5) * size, (q.y - 0.5) * size};
+    at.push_back(c + Pt{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)});
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto& l : fg.lines) {
+    cairo_move_to(cr, at[size_t(l.first)].x, at[size_t(l.first)].y);
+    cairo_line_to(cr, at[size_t(l.second)].x, at[size_t(l.second)].y);
+  }
+  setCol(cr, F.pal.at(3), 0.8);
+  cairo_set_line_width(cr, std::max(1.2, F.D * 0.014));
+  cairo_stroke(cr);
+  for (size_t k = 0; k < at.size(); ++k) {
+    bool bright = std::count(fg.bright.begin(), fg.bright.end(), int(k)) > 0;
+    star(cr, at[k].x, at[k].y, F.D * (bright ? 0.075 : 0.048) * starK, 4, 0.35, 0, F.pal.at(2));
+  }
 }
 
 // Which corner an anchor stands in: 0 top left, 1 top right, 2 bottom right, 3 bottom left.
@@ -185,7 +286,7 @@ Family spaceFamily() {
   f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
     cairo_t* cr = F.cr;
     double x, y, w, h;
-    const double deeper = partialRun(s) ? kFrayDeeper : 1.0;
+    const double deeper = partialRun(s) ? (F.L->soft ? kFraySoftDepth : kFrayDeeper) : 1.0;
     skyRect(F, s, x, y, w, h);
     if (F.L->silhouette) {
       // Backlit: the sky is the light behind (see backlight); here only what stands in
@@ -204,13 +305,23 @@ Family spaceFamily() {
       return;
     }
     // Deep space, opaque to a crisp inner edge: darkest at the outer edge.
-    fillSky(cr, x, y, w, h, s.side, F.pal.dark, 0.55, F.pal.at(0), F.pal.at(1));
     // Nebulae and stars belong to the whole frame, not to each run, so that where two
     // runs meet in a corner they go on across the join.
+    double bx, by, bw, bh;
+    cairo_save(cr);
+    skyArea(F, s, deeper, x, y, w, h, bx, by, bw, bh);
+    cairo_clip(cr);
+    {
+      cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, F.pal.dark, 0.55, F.pal.at(0), F.pal.at(1));
+      cairo_set_source(cr, g);
+      cairo_paint(cr);
+      cairo_pattern_destroy(g);
+    }
+    spaceField(F, bx, by, bw, bh, false, deeper);
+    cairo_restore(cr);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    spaceField(F, x, y, w, h, false, deeper);
     // Along the run, away from the corners' clusters: now a small planet, now a comet,
     // now a constellation in gold.
     {
@@ -263,6 +374,8 @@ Family spaceFamily() {
   f.frayTaper = 1.5;
   f.runDepth = kFrayDeeper;
   f.frayLonger = kFrayLonger;
+  f.frayLongerSoft = kFrayLongerSoft;
+  f.fraySoftDepth = kFraySoftDepth;
   f.frayEdge = [](FrameCtx& F, const Seg&, const std::vector<EdgePt>& edge, bool inside, Rng& r) {
     cairo_t* cr = F.cr;
     double next = 0, run = 0;
@@ -297,11 +410,15 @@ Family spaceFamily() {
     cairo_t* cr = F.cr;
     double x, y, w, h;
     F.segRect(s, F.D, x, y, w, h);
-    fillSky(cr, x, y, w, h, s.side, hex("#34337e"), 0.5, hex("#7f74c8"), hex("#e4cdee"));
+    double bx, by, bw, bh;
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
+    skyArea(F, s, 1.0, x, y, w, h, bx, by, bw, bh);
     cairo_clip(cr);
-    spaceField(F, x, y, w, h, true);
+    cairo_pattern_t* g = skyGradient(x, y, w, h, s.side, hex("#34337e"), 0.5, hex("#7f74c8"), hex("#e4cdee"));
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    spaceField(F, bx, by, bw, bh, true);
     cairo_restore(cr);
     (void)r;
   };
@@ -471,42 +588,25 @@ Family constellationFamily() {
   f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
     cairo_t* cr = F.cr;
     double x, y, w, h;
-    const double deeper = partialRun(s) ? kFrayDeeper : 1.0;
+    const double deeper = partialRun(s) ? (F.L->soft ? kFraySoftDepth : kFrayDeeper) : 1.0;
     skyRect(F, s, x, y, w, h);
     // One night round the whole band: its tone runs across the frame, and the stars are laid
     // out once, so that two runs meeting in a corner go on across the join.
-    cairo_rectangle(cr, x, y, w, h);
+    double bx, by, bw, bh;
+    cairo_save(cr);
+    skyArea(F, s, deeper, x, y, w, h, bx, by, bw, bh);
+    cairo_clip(cr);
+    cairo_rectangle(cr, bx, by, bw, bh);
     fillLinear(cr, F.pal.at(0), F.pal.at(1), 0, 0, F.W, F.H);
     cairo_fill(cr);
-    bandStars(F, x, y, w, h, 0.003 / (F.u * F.u), F.pal.at(3), deeper);
+    bandStars(F, bx, by, bw, bh, 0.003 / (F.u * F.u), F.pal.at(3), deeper);
+    cairo_restore(cr);
     const bool whole = s.t0 <= 0 && s.t1 >= 1;
     // A run that dissolves at its ends has no hairline.
     if (whole) innerEdgeLine(F, s, withAlpha(F.pal.at(2), 0.85), std::max(1.2, F.D * 0.025));
     // Constellations: the real figures of the night sky, turned a little, one after another
     // along the run, their brightest stars drawn larger.
-    struct Figure {
-      std::vector<Pt> stars;  // in a unit box
-      std::vector<std::pair<int, int>> lines;
-      std::vector<int> bright;
-    };
-    static const std::vector<Figure> figures = {
-        // The Plough
-        {{{0, 0.35}, {0.22, 0.3}, {0.4, 0.38}, {0.55, 0.45}, {0.62, 0.7}, {0.9, 0.75}, {0.95, 0.45}},
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 3}},
-         {3, 5, 6}},
-        // Cassiopeia
-        {{{0, 0.3}, {0.25, 0.7}, {0.5, 0.4}, {0.72, 0.75}, {1, 0.35}}, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {1, 2}},
-        // Orion
-        {{{0.2, 0}, {0.75, 0.05}, {0.38, 0.45}, {0.5, 0.48}, {0.62, 0.51}, {0.15, 0.95}, {0.85, 1}},
-         {{0, 2}, {1, 4}, {2, 3}, {3, 4}, {2, 5}, {4, 6}, {0, 1}},
-         {0, 6, 3}},
-        // The Southern Cross
-        {{{0.5, 0}, {0.5, 1}, {0.15, 0.45}, {0.8, 0.4}, {0.62, 0.68}}, {{0, 1}, {2, 3}}, {0, 1, 3}},
-        // Leo
-        {{{0.05, 0.75}, {0.35, 0.6}, {0.3, 0.3}, {0.15, 0.15}, {0.2, 0.0}, {0.7, 0.55}, {0.95, 0.8}, {0.65, 0.85}},
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {1, 5}, {5, 6}, {6, 7}, {7, 0}},
-         {0, 6}},
-    };
+    const auto& figures = skyFigures();
     auto pts = F.sideLine(s, F.D * 0.5, r, F.D * 0.08);
     int first = r.irange(0, int(figures.size()) - 1);
     const bool vertical = s.side == Left || s.side == Right;
@@ -581,10 +681,28 @@ Family constellationFamily() {
     const int k = cornerOf(F, a);
     const double light = lightFrom(F, c);
     const Col gold = F.pal.at(2);
+    bool shortRuns = false;
+    for (auto& sg : F.L->segs) shortRuns = shortRuns || partialRun(sg);
+    const auto& figs = skyFigures();
+    if (shortRuns && a.role == Role::Corner) {
+      // Each lobe of night carries a small figure of its own, down its longer arm.
+      const bool left = a.x < F.W / 2, top = a.y < F.H / 2;
+      Pt q{left ? F.sideD(Left) * 0.5 : F.W - F.sideD(Right) * 0.5, top ? F.D * 1.5 : F.H - F.D * 1.5};
+      drawFigure(F, figs[size_t((k + 1) % int(figs.size()))], q, F.D * 0.55, r.range(-0.4, 0.4), 0.75);
+      // Coins doux: its long arms keep two bodies only, in the main diagonal.
+      if (F.L->soft && (k == 1 || k == 3)) {
+        Pt g = Pt{left ? F.D * 0.55 : F.W - F.D * 0.55, top ? F.D * 0.5 : F.H - F.D * 0.5};
+        drawFigure(F, figs[size_t((k + 3) % int(figs.size()))], g, F.D * 0.6, r.range(-0.3, 0.3), 0.9);
+        return;
+      }
+    }
     if (a.role != Role::Corner || k == 0) {
       phasedMoon(F.cr, r, c.x, c.y, a.size * 0.22, 0.3, light, gold);
     } else if (k == 1) {
-      planet(F.cr, c.x, c.y, std::min(a.size * 0.1, F.D * 0.24), mix(gold, hex("#e8a05a"), 0.35), lighten(gold, 0.4));
+      // Whole in its corner's square, its ring clear of the window's corner.
+      double pr = std::min(a.size * 0.1, F.D * 0.22);
+      Pt q{std::clamp(c.x, F.W - F.sideD(Right) + pr * 2.0, F.W - pr * 1.9), std::clamp(c.y, pr * 1.2, F.sideD(Top) - pr * 1.4)};
+      planet(F.cr, q.x, q.y, pr, mix(gold, hex("#e8a05a"), 0.35), lighten(gold, 0.4));
     } else if (k == 2) {
       phasedMoon(F.cr, r, c.x, c.y, std::min(a.size * 0.17, F.D * 0.42), 0.97, light, lighten(gold, 0.35));
     } else {
@@ -600,6 +718,8 @@ Family constellationFamily() {
   f.frayTaper = 1.5;
   f.runDepth = kFrayDeeper;
   f.frayLonger = kFrayLonger;
+  f.frayLongerSoft = kFrayLongerSoft;
+  f.fraySoftDepth = kFraySoftDepth;
   f.frayEdge = [](FrameCtx& F, const Seg&, const std::vector<EdgePt>& edge, bool inside, Rng& r) {
     cairo_t* cr = F.cr;
     double next = 0, run = 0;

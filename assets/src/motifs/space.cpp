@@ -11,9 +11,10 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
   Placed local(cr, cx, cy, angle);
   // In the local frame the light comes from +x; the terminator is an ellipse of half-width k.
   const double k = r * std::clamp(2 * lit - 1, -1.0, 1.0);
-  // The dark face, faintly lit by the earth, so that the moon stays round.
+  // The dark face, faintly lit by the earth, so that the moon stays round; it hides the stars
+  // behind it.
   cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-  setCol(cr, mix(darken(c, 0.5), hex("#3a4478"), 0.6), 0.35);
+  setCol(cr, mix(darken(c, 0.6), hex("#222d5e"), 0.8));
   cairo_fill(cr);
   auto litPath = [&] {
     cairo_arc(cr, 0, 0, r, -kPi / 2, kPi / 2);
@@ -41,7 +42,7 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
       cairo_scale(cr, 1, rng.range(0.55, 0.75));
       cairo_arc(cr, 0, 0, r * (i ? 0.2 : 0.34), 0, 2 * kPi);
       cairo_restore(cr);
-      setCol(cr, darken(c, 0.2), 0.28);
+      setCol(cr, darken(c, 0.2), 0.22);
       cairo_fill(cr);
     }
   }
@@ -67,7 +68,7 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
     cairo_rotate(cr, a);
     cairo_scale(cr, squash, 1);
     cairo_arc(cr, 0, 0, cr_, 0, 2 * kPi);
-    setCol(cr, darken(c, 0.25), 0.7);
+    setCol(cr, darken(c, 0.2), 0.55);
     cairo_fill(cr);
     // The rim lit on the side towards the light (+x), shaded on the other.
     cairo_restore(cr);
@@ -84,7 +85,7 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
   }
   // The terminator softened: the face darkens gently towards the night side.
   {
-    cairo_pattern_t* g = cairo_pattern_create_linear(k - r * 0.35, 0, k + r * 0.25, 0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(-k, 0, -k + r * 0.4, 0);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.1, 0.1, 0.25, 0.35);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.1, 0.25, 0);
     cairo_set_source(cr, g);
