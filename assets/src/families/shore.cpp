@@ -8,7 +8,7 @@ namespace art::table {
 namespace {
 
 // A corner's heap of finds: each corner of a card its own, at its own sizes. `kind` 0 is the
-// main corner's (a big scallop, an auger, a cowrie and a starfish), 1 a sand dollar with a
+// main corner's (a big scallop, an auger, a whelk and a starfish), 1 a sand dollar with a
 // sprig of coral and a crab, 2 a conch with pebbles, 3 a crab beside an auger and a scallop.
 void shoreCluster(cairo_t* cr, Rng& r, Pt c, double s, double bis, int kind) {
   // `bis` points from the corner into the frame; `side` runs across it.
@@ -20,7 +20,7 @@ void shoreCluster(cairo_t* cr, Rng& r, Pt c, double s, double bis, int kind) {
       p = at(0.1, 0.1);
       scallopShell(cr, p.x, p.y, s * 1.0, bis - kPi / 2 + r.range(-0.4, 0.4), hex("#f6ddd0"));
       p = at(-0.2, 0.95);
-      cowrie(cr, r, p.x, p.y, s * 0.45, bis + r.range(-0.5, 0.5), hex("#c98f62"));
+      spiralShell(cr, p.x, p.y, s * 0.45, bis + kPi / 2 + r.range(-0.5, 0.5), hex("#eab98f"));
       p = at(0.75, -0.45);
       starfish(cr, p.x, p.y, s * 0.5, r.range(0, 1), hex("#ef7d50"));
       break;
@@ -56,6 +56,21 @@ void shoreCluster(cairo_t* cr, Rng& r, Pt c, double s, double bis, int kind) {
   }
 }
 
+// Short runs of surf are drawn deeper and longer than the band, so that their finds lie
+// inside the water and their ends run out along the edge as they thin.
+constexpr double kSurfDeeper = 1.3, kSurfLonger = 0.6;
+bool partialRun(const Seg& s) { return s.t0 > 0 || s.t1 < 1; }
+bool shortRuns(const FrameCtx& F) {
+  for (auto& sg : F.L->segs)
+    if (partialRun(sg)) return true;
+  return false;
+}
+void surfRect(const FrameCtx& F, const Seg& s, double& x, double& y, double& w, double& h) {
+  if (!partialRun(s)) return F.segRect(s, F.D, x, y, w, h);
+  const double len = (s.side == Top || s.side == Bottom) ? F.W : F.H, more = F.D * kSurfLonger / len;
+  F.segRect(Seg{s.side, s.t0 > 0 ? s.t0 - more : s.t0, s.t1 < 1 ? s.t1 + more : s.t1}, F.D * kSurfDeeper, x, y, w, h);
+}
+
 int cornerIndex(const FrameCtx& F, const Anchor& a) {
   bool right = a.x > F.W / 2.0, low = a.y > F.H / 2.0;
   return low ? (right ? 2 : 3) : (right ? 1 : 0);
@@ -78,7 +93,7 @@ Family shoreFamily() {
   f.depth = 0.12;
   f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
     double x, y, w, h;
-    F.segRect(s, F.D, x, y, w, h);
+    surfRect(F, s, x, y, w, h);
     // Backlit, the sea is the light behind the shells (see backlight).
     if (!F.L->silhouette) waveBand(F.cr, r, x, y, w, h, s.side, F.pal);
     if (s.side == Bottom || s.side == Top) {
@@ -89,18 +104,60 @@ Family shoreFamily() {
         double along = s.side == Top ? sx : F.W - sx;
         if ((s.t0 > 0 && along < s.t0 * len + F.D) || (s.t1 < 1 && along > s.t1 * len - F.D)) continue;
         double u = r.uni();
-        if (u < 0.4) starfish(F.cr, sx, sy, F.D * r.range(0.12, 0.18), r.range(0, 1), hex("#f08a5d"));
-        else if (u < 0.75) scallopShell(F.cr, sx, sy, F.D * r.range(0.11, 0.16), s.side == Bottom ? 0 : kPi, hex("#f3cfb3"));
-        else cowrie(F.cr, r, sx, sy, F.D * r.range(0.1, 0.13), r.range(0, kPi), hex("#d39a6e"));
+        if (u < 0.45) starfish(F.cr, sx, sy, F.D * r.range(0.12, 0.18), r.range(0, 1), hex("#f08a5d"));
+        else scallopShell(F.cr, sx, sy, F.D * r.range(0.1, 0.16), (s.side == Bottom ? 0 : kPi) + r.range(-0.4, 0.4), hex("#f3cfb3"));
       }
     }
   };
   f.clipRuns = true;
-  // A short run's surf breaks at its end: the crest turns to foam, then spray flies beyond.
-  f.fray = 0.3;
+  // A short run's surf runs out along the edge and breaks at its end: a lip of white water
+  // thinning towards the tip, fine spray beyond.
+  f.fray = 0.22;
+  f.frayTaper = 1.2;
+  f.frayLonger = kSurfLonger;
+  f.runDepth = kSurfDeeper;
   f.frayEdge = [](FrameCtx& F, const Seg& s, const std::vector<EdgePt>& edge, bool inside, Rng& r) {
     cairo_t* cr = F.cr;
     if (F.L->silhouette) return;
+    auto depthOf = [&](Pt p) {
+      return s.side == Top ? p.y : s.side == Bottom ? F.H - p.y : s.side == Left ? p.x : F.W - p.x;
+    };
+    if (inside) {
+      // The breaking lip: a ribbon of white water along the end, widest where it meets the
+      // surf's foam and thinning to nothing at the tip, its outer edge frilled, a turquoise
+      // shadow under its curl. The outline comes in pieces, one per cut end.
+      std::vector<std::vector<EdgePt>> pieces(1);
+      for (size_t i = 0; i < edge.size(); ++i) {
+        if (i && std::hypot(edge[i].p.x - edge[i - 1].p.x, edge[i].p.y - edge[i - 1].p.y) > F.D * 0.2) pieces.emplace_back();
+        pieces.back().push_back(edge[i]);
+      }
+      for (auto& pc : pieces) {
+        if (pc.size() < 3) continue;
+        std::vector<Pt> outer, inner, shade;
+        double ph = r.range(0, 2 * kPi);
+        for (size_t i = 0; i < pc.size(); ++i) {
+          double k = std::clamp(depthOf(pc[i].p) / (F.D * 0.9), 0.0, 1.0);
+          double wdt = F.D * (0.015 + 0.11 * k * k);
+          double frill = F.D * 0.025 * k * (0.5 + 0.5 * std::sin(ph + i * 0.9));
+          outer.push_back(pc[i].p + pc[i].out * frill);
+          inner.push_back(pc[i].p - pc[i].out * wdt);
+          shade.push_back(pc[i].p - pc[i].out * (wdt * 0.75));
+        }
+        cairo_move_to(cr, outer[0].x, outer[0].y);
+        for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
+        for (size_t i = inner.size(); i-- > 0;) cairo_line_to(cr, inner[i].x, inner[i].y);
+        cairo_close_path(cr);
+        setCol(cr, hex("#fbfefe"));
+        cairo_fill(cr);
+        cairo_move_to(cr, shade[0].x, shade[0].y);
+        for (auto& q : shade) cairo_line_to(cr, q.x, q.y);
+        setCol(cr, F.pal.at(1), 0.9);
+        cairo_set_line_width(cr, std::max(1.0, F.D * 0.018));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+      }
+      return;
+    }
     const Pt toPicture = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
     double next = 0, run = 0;
     for (size_t i = 0; i < edge.size(); ++i) {
@@ -108,24 +165,16 @@ Family shoreFamily() {
       if (run < next) continue;
       const Pt p = edge[i].p, o = edge[i].out;
       if (inside) {
-        // Foam heaped along the breaking crest, white with a turquoise shade underneath.
-        next = run + F.D * r.range(0.06, 0.14);
-        Pt c = p - o * (F.D * r.range(0.02, 0.16));
-        double rr = F.D * r.range(0.07, 0.16);
-        cairo_arc(cr, c.x - o.x * rr * 0.25, c.y - o.y * rr * 0.25, rr, 0, 2 * kPi);
-        setCol(cr, mix(F.pal.at(1), hex("#ffffff"), 0.35));
-        cairo_fill(cr);
-        cairo_arc(cr, c.x, c.y, rr * 0.9, 0, 2 * kPi);
-        setCol(cr, hex("#fbfefe"));
-        cairo_fill(cr);
+        // The crest is drawn whole below, as one ribbon.
+        next = 1e18;
       } else {
         // Spray: droplets and a few bubbles flung past the crest, along the shore, not
         // into the picture.
-        next = run + F.D * r.range(0.05, 0.12);
+        next = run + F.D * r.range(0.03, 0.07);
         if (o.x * toPicture.x + o.y * toPicture.y > 0.6) continue;
-        double d = F.D * (0.06 + 0.3 * r.uni() * r.uni());
-        Pt q = p + o * d + polar(F.D * r.range(0, 0.05), r.range(0, 2 * kPi));
-        double rr = std::max(1.3, F.D * r.range(0.012, 0.035) * (1 - d / (F.D * 0.5)));
+        double d = F.D * (0.03 + 0.16 * r.uni() * r.uni());
+        Pt q = p + o * d + polar(F.D * r.range(0, 0.04), r.range(0, 2 * kPi));
+        double rr = std::max(1.2, F.D * r.range(0.008, 0.018) * (1 - d / (F.D * 0.3)));
         cairo_arc(cr, q.x, q.y, rr, 0, 2 * kPi);
         setCol(cr, hex("#ffffff"));
         cairo_fill_preserve(cr);
@@ -152,6 +201,14 @@ Family shoreFamily() {
     double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.0);
     Pt c = medalCentre(F, a, S * 0.3);
     const int k = cornerIndex(F, a);
+    // On a short run of surf the finds lie well inside the water.
+    const bool partial = shortRuns(F);
+    if (partial) {
+      const bool left = a.x < F.W / 2, top = a.y < F.H / 2;
+      if (a.role == Role::Corner) c = {left ? F.D * 0.62 : F.W - F.D * 0.62, top ? F.D * 0.62 : F.H - F.D * 0.62};
+      else c.y = a.role == Role::Crown ? F.D * 0.5 : F.H - F.D * 0.5;
+      S *= 0.8;
+    }
     // The richest heap after the main one goes to the corner across from it.
     int kind = a.role == Role::Crown ? 0 : a.role == Role::Base ? 1 : k == 0 ? 0 : k == 2 ? 1 : k == 1 ? 2 : 3;
     // Each heap its own size: the main corner's the largest.
@@ -159,7 +216,7 @@ Family shoreFamily() {
     double bis = a.role == Role::Corner ? (a.a0 + a.a1) / 2 : a.role == Role::Crown ? kPi / 2 : -kPi / 2;
     shoreCluster(F.cr, r, c, s, bis, kind);
     // The fish swims in the waves along the edge, not over the photo.
-    if (a.main && a.role == Role::Corner && k == 0) {
+    if (a.main && a.role == Role::Corner && k == 0 && !partial) {
       Pt q = Pt{a.x, a.y} + polar(a.size * 0.62, a.a0 + 0.22);
       tropicalFish(F.cr, q.x, q.y, F.D * 0.62, 0.1, std::cos(a.a0) < 0);
     }
@@ -168,13 +225,13 @@ Family shoreFamily() {
     // Along the two arms of surf, inside them.
     for (int i = 0; i < 6; ++i) {
       double ang = i % 2 ? a.a0 + r.range(0.1, 0.28) : a.a1 - r.range(0.1, 0.28);
-      Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.42, 0.7), ang);
+      Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.4, 0.55), ang);
       double rr = a.size * r.range(0.05, 0.095);
       switch ((i + cornerIndex(F, a)) % 5) {
         case 0: scallopShell(F.cr, p.x, p.y, rr, r.range(-0.5, 0.5), hex("#f6ddd0")); break;
         case 1: spiralShell(F.cr, p.x, p.y, rr * 0.9, r.range(0, 3), hex("#f1c9a5")); break;
         case 2: starfish(F.cr, p.x, p.y, rr * 0.8, r.range(0, 1), hex("#ef7d50")); break;
-        case 3: cowrie(F.cr, r, p.x, p.y, rr * 0.7, r.range(0, kPi), hex("#c98f62")); break;
+        case 3: spiralShell(F.cr, p.x, p.y, rr * 0.8, r.range(0, 3), hex("#eab98f")); break;
         default: sandDollar(F.cr, p.x, p.y, rr * 0.75, r.range(0, kPi), hex("#efe2c6")); break;
       }
     }
