@@ -29,6 +29,11 @@ struct Anchor {
   bool main;
 };
 
+// A point of an outline and the unit direction pointing out of the shape there.
+struct EdgePt {
+  Pt p, out;
+};
+
 struct Layout {
   std::string variant;  // the variant's name, for families that lay a variant out their own way
   std::vector<Seg> segs;
@@ -98,6 +103,23 @@ struct Family {
   // The ends are drawn after the runs' corners are joined, so that a cap lying over its band
   // near a corner is not covered by the band.
   bool endsOverJoins = false;
+  // Partial runs that dissolve instead of being cut (night skies, surf): their cut ends, and
+  // their inner edge too when `frayInner`, become a ragged soft outline of puffs about `fray`
+  // band depths across, without a rim. `frayEdge` paints along that outline (each point with
+  // its outward direction), once into the run before it dissolves (`inside`) and once over it,
+  // for what lies beyond it (stars thinning out, spray).
+  double fray = 0;
+  bool frayInner = false;
+  double frayTaper = 0;  // band depths over which a cut end thins out (0: rounded, as when cut)
+  // Band depths a frayed end reaches past where the run is cut: the run draws its ground that
+  // much further, so that what it loses to its soft edge it gains in length.
+  double frayLonger = 0;
+  double frayLongerSoft = 0;  // the same for Coins doux's long arms (0: as frayLonger)
+  double fraySoftDepth = 0;   // band depths of Coins doux's arms where they fray (0: runDepth)
+  std::function<void(FrameCtx&, const Seg&, const std::vector<EdgePt>&, bool inside, Rng&)> frayEdge;
+  // À contre-jour: light caught on the rims of what stands against it, drawn after the
+  // silhouettes so that it stays bright.
+  std::function<void(FrameCtx&, const Anchor&, Rng&)> backlitRim;
   // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.
   std::function<void(FrameCtx&, const Anchor&, Rng&)> spray;
   // À contre-jour for families whose band is a sky: the light behind the run, drawn

@@ -94,6 +94,133 @@ static void clipRun(FrameCtx& F, const Family& f, const Seg& s) {
   cairo_clip(F.cr);
 }
 
+// The outline of a frayed run (see Family::fray), from the tip of its first cut end along its
+// inner edge to the tip of its last, each point with its outward direction; `frayed` tells the
+// points where the run dissolves from those where it keeps its own edge. Where it frays, the
+// outline keeps a puff's width inside the run's own strip and wanders in and out, so that
+// the strip's straight edges never show.
+static std::vector<EdgePt> frayOutline(const FrameCtx& F, const Family& f, const Seg& s, double reach, bool soft, Rng& rng,
+                                       std::vector<bool>& frayed) {
+  const double longer = soft && f.frayLongerSoft > 0 ? f.frayLongerSoft : f.frayLonger;
+  const double len = sideLength(F, s.side), u0 = s.t0 * len - F.D * longer, u1 = s.t1 * len + F.D * longer;
+  // A long taper thins the run out along the edge, like a wisp; none keeps the rounded end.
+  const bool wisp = f.frayTaper > 0 && !soft;
+  const double Lt = wisp ? std::min(F.D * f.frayTaper, (u1 - u0) * 0.4) : taperLength(F, s, soft);
+  const bool cut0 = s.t0 > 0, cut1 = s.t1 < 1;
+  const double P = F.D * f.fray, step = std::max(2.0, P * 0.12);
+  // Where the run keeps its own inner edge, the outline passes well beyond it.
+  const double vIn = f.frayInner ? reach : reach * 3;
+  std::vector<std::pair<Pt, bool>> uv;  // (u, v) and whether it frays
+  auto curve = [&](bool start) {
+    const int n = std::max(12, int(Lt / step));
+    for (int i = 0; i <= n; ++i) {
+      double x = start ? double(i) / n : 1.0 - double(i) / n;
+      double u = start ? u0 + Lt * x : u1 - Lt * x;
+      uv.push_back({{u, reach * endProfile(soft || wisp, x)}, true});
+    }
+  };
+  double a = cut0 ? u0 + Lt : u0 - reach * 1.5, b = cut1 ? u1 - Lt : u1 + reach * 1.5;
+  if (cut0) curve(true);
+  if (!f.frayInner && cut0) {
+    // A little of the inner edge dissolves with the end, then the run's own edge goes on.
+    for (double u = a + step; u < std::min(b, a + P); u += step) uv.push_back({{u, reach}, true});
+    a = std::min(b, a + P);
+  }
+  double bIn = !f.frayInner && cut1 ? std::max(a, b - P) : b;
+  for (double u = a; u <= bIn; u += step) uv.push_back({{u, vIn}, f.frayInner});
+  if (!f.frayInner && cut1)
+    for (double u = bIn; u < b; u += step) uv.push_back({{u, reach}, true});
+  if (cut1) curve(false);
+  std::vector<EdgePt> out;
+  frayed.clear();
+  const double ph1 = rng.range(0, 2 * kPi), ph2 = rng.range(0, 2 * kPi), w1 = F.D * rng.range(0.4, 0.55),
+               w2 = F.D * rng.range(0.18, 0.26);
+  double along = 0;
+  for (size_t i = 0; i < uv.size(); ++i) {
+    Pt p = uv[i].first, q0 = uv[i > 0 ? i - 1 : 0].first, q1 = uv[std::min(i + 1, uv.size() - 1)].first;
+    if (i > 0) along += std::hypot(p.x - q0.x, p.y - q0.y);
+    Pt t{q1.x - q0.x, q1.y - q0.y};
+    double l = std::hypot(t.x, t.y);
+    Pt n = l > 0 ? Pt{-t.y / l, t.x / l} : Pt{0, 1};
+    if (uv[i].second) {
+      double wob = 0.5 + 0.3 * std::sin(along / w1 + ph1) + 0.2 * std::sin(along / w2 + ph2);
+      p = p - n * (P * (0.7 + wob));
+    }
+    Pt at = sidePoint(F, s.side, p.x, p.y), dir = sidePoint(F, s.side, p.x + n.x, p.y + n.y);
+    out.push_back({at, {dir.x - at.x, dir.y - at.y}});
+    frayed.push_back(uv[i].second);
+  }
+  return out;
+}
+
+// Draws a run that dissolves at its ends (and its inner edge): the run is shown through a mask
+// of a solid core inside its outline and soft puffs along it, a cloud's edge rather than a cut.
+static void frayedRun(FrameCtx& F, const Family& f, const Seg& s, Rng& r,
+                      const std::function<void(FrameCtx&, const Seg&, Rng&)>& seg) {
+  cairo_t* cr = F.cr;
+  const Rng edge = r.sub("fray");
+  std::vector<bool> frayed;
+  Rng wr = edge.sub("outline");
+  const bool arms = F.L && F.L->soft;
+  const auto outline = frayOutline(F, f, s, F.D * (arms && f.fraySoftDepth > 0 ? f.fraySoftDepth : f.runDepth), arms, wr, frayed);
+  const double P = F.D * f.fray, big = 4.0 * std::max(F.W, F.H);
+  // What the family draws along the edge goes where the run dissolves only.
+  std::vector<EdgePt> soft;
+  for (size_t i = 0; i < outline.size(); ++i)
+    if (frayed[i]) soft.push_back(outline[i]);
+  cairo_push_group(cr);
+  seg(F, s, r);
+  if (f.frayEdge) {
+    Rng er = edge.sub("inside");
+    f.frayEdge(F, s, soft, true, er);
+  }
+  cairo_pattern_t* run = cairo_pop_group(cr);
+  cairo_push_group(cr);
+  // The core: the outline drawn in by half a puff where it frays, closed beyond the frame's edge.
+  {
+    const Pt along = sidePoint(F, s.side, 1, 0) - sidePoint(F, s.side, 0, 0), outward = sidePoint(F, s.side, 0, -1) - sidePoint(F, s.side, 0, 0);
+    Pt first = outline.front().p + outward * big - along * big, last = outline.back().p + outward * big + along * big;
+    cairo_move_to(cr, first.x, first.y);
+    for (size_t i = 0; i < outline.size(); ++i) {
+      Pt q = frayed[i] ? outline[i].p - outline[i].out * (P * 0.5) : outline[i].p;
+      cairo_line_to(cr, q.x, q.y);
+    }
+    cairo_line_to(cr, last.x, last.y);
+    cairo_close_path(cr);
+    setCol(cr, Col{1, 1, 1, 1});
+    cairo_fill(cr);
+  }
+  // The puffs, each its own size and a little in from the outline or out past it.
+  {
+    Rng pr = edge.sub("puffs");
+    double next = 0, run_ = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      if (i > 0) run_ += std::hypot(outline[i].p.x - outline[i - 1].p.x, outline[i].p.y - outline[i - 1].p.y);
+      if (!frayed[i] || run_ < next) continue;
+      double rr = P * pr.range(0.55, 1.0);
+      next = run_ + rr * pr.range(0.35, 0.6);
+      Pt c = outline[i].p - outline[i].out * (rr * pr.range(0.15, 0.5));
+      cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, rr);
+      cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+      cairo_pattern_add_color_stop_rgba(g, 0.65, 1, 1, 1, 1);
+      cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+      cairo_set_source(cr, g);
+      cairo_arc(cr, c.x, c.y, rr, 0, 2 * kPi);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+    }
+  }
+  cairo_pattern_t* mask = cairo_pop_group(cr);
+  cairo_set_source(cr, run);
+  cairo_mask(cr, mask);
+  cairo_pattern_destroy(mask);
+  cairo_pattern_destroy(run);
+  if (f.frayEdge) {
+    Rng er = edge.sub("beyond");
+    f.frayEdge(F, s, soft, false, er);
+  }
+}
+
 // The edge of a run's rounded end, in the band's trim colours, from its inner edge to the
 // frame's edge: the band ends in a finished curve, not a cut.
 static void endEdge(FrameCtx& F, const Family& f, const Seg& s, bool atEnd) {
@@ -246,8 +373,12 @@ static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, co
         cairo_scale(to, k, k);
         F.W = int(std::lround(keepW / k));
       }
-      if (clip) clipRun(F, f, s);
-      seg(F, s, rr);
+      if (clip && f.fray > 0) {
+        frayedRun(F, f, s, rr, seg);
+      } else {
+        if (clip) clipRun(F, f, s);
+        seg(F, s, rr);
+      }
       cairo_restore(to);
       F.W = keepW;
       F.cr = keep;
@@ -358,7 +489,7 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
         Rng cr_ = rng.sub("end" + std::to_string(i) + (end ? "b" : "a"));
         cairo_save(cr);
         if (f.cap) f.cap(F, s, runPoint(F, s.side, t, F.D * 0.4), out, cr_);
-        else if (clip) endEdge(F, f, s, end == 1);
+        else if (clip && f.fray <= 0) endEdge(F, f, s, end == 1);
         cairo_restore(cr);
       }
       checkStatus(cr, f, variant, "run " + std::to_string(i));
@@ -414,6 +545,16 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
   } else if (L.silhouette) {
     silhouette(img, f.pal.dark, f.pal.glow, int(5 * u) + 1);
     if (backlit) overOnto(img, sky);
+    if (f.backlitRim) {
+      auto ctx = img.context();
+      cairo_set_antialias(ctx.get(), CAIRO_ANTIALIAS_GOOD);
+      FrameCtx F{ctx.get(), w, h, u, f.depth * w * L.thin, f.pal, &L};
+      for (int k = 0; k < 4; ++k) F.Ds[k] = F.D * L.sideDepth[k];
+      Rng rng(f.prefix, "rims");
+      for (auto& a : L.anchors) f.backlitRim(F, a, rng);
+      ctx.reset();
+      img.flush();
+    }
   } else if (L.soft) {
     // Soft corners: opaque motifs over a wide, light shadow.
     dropShadow(img, int(9 * u) + 1, int(2 * u), int(4 * u), std::max(0.22, f.shadow * 0.8));

@@ -255,11 +255,30 @@ void waveBand(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int
       cairo_fill(cr);
     }
   }
-  // Foam line
-  for (double t = 0; t < L; t += D * 0.05) {
-    cairo_arc(cr, t + rng.range(0, D * 0.03), D * 0.83 + rng.range(-1, 1) * D * 0.03, D * rng.range(0.01, 0.025), 0, 2 * kPi);
-    setCol(cr, hex("#ffffff"), 0.85);
-    cairo_fill(cr);
+  // Foam along the last breaker: bubbles in clusters of every size with gaps between, now
+  // and then a big one with a rim and a glint.
+  for (double t = rng.range(0, D * 0.2); t < L;) {
+    int n = rng.irange(3, 9);
+    double spread = D * rng.range(0.08, 0.22);
+    for (int i = 0; i < n; ++i) {
+      double bx = t + rng.uni() * spread, by = D * 0.77 + rng.range(-1, 1) * D * 0.04;
+      bool bigOne = rng.chance(0.12);
+      double br = bigOne ? D * rng.range(0.035, 0.055) : D * rng.range(0.008, 0.028) * (rng.chance(0.3) ? 1.4 : 1.0);
+      cairo_arc(cr, bx, by, br, 0, 2 * kPi);
+      setCol(cr, hex("#ffffff"), bigOne ? 0.95 : 0.88);
+      cairo_fill_preserve(cr);
+      if (bigOne) {
+        setCol(cr, p.at(2), 0.55);
+        cairo_set_line_width(cr, std::max(0.6, br * 0.18));
+        cairo_stroke(cr);
+        cairo_arc(cr, bx - br * 0.35, by - br * 0.35, br * 0.25, 0, 2 * kPi);
+        setCol(cr, p.at(1), 0.5);
+        cairo_fill(cr);
+      } else {
+        cairo_new_path(cr);
+      }
+    }
+    t += spread + D * rng.range(0.04, 0.3);
   }
   cairo_restore(cr);
 }
