@@ -226,7 +226,7 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
     Pt in;
   };
   std::vector<Item> items;
-  int kinds[2][4] = {{2, 4, 5, 1}, {3, 0, 5, 4}};
+  int kinds[2][5] = {{2, 4, 5, 1, 3}, {3, 0, 5, 4, 1}};
   if (r.chance(0.5)) std::swap(kinds[0], kinds[1]);
   for (int arm = 0; arm < 2; ++arm) {
     const Pt dir = arm ? ey : ex, inn = arm ? ex : ey;
@@ -234,10 +234,10 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
     double d = start * 0.95;
     int i = 0;
     bool firstBig = a.main || S > F.W * 0.2;
-    while (d < end && i < 4) {
+    while (d < end && i < (a.main ? 5 : 4)) {
       double fall = 1.0 - 0.45 * std::clamp((d - start) / std::max(da, end - start), 0.0, 1.0);
       bool big = i == 0 && firstBig;
-      double rr = da * (big ? r.range(0.34, 0.38) : r.range(0.24, 0.3)) * fall;
+      double rr = da * (big ? r.range(0.36, 0.42) : r.range(0.25, 0.31)) * fall;
       Pt c = pos(0, 0) + dir * (d + rr) + inn * (da * r.range(0.33, 0.38));
       double alongA = std::atan2(dir.y, dir.x) + (r.chance(0.5) ? 0 : kPi) + r.range(-0.25, 0.25);
       items.push_back({c, rr, alongA, big ? (r.chance(0.6) ? 2 : 1) : kinds[arm][i], big, inn});
@@ -257,8 +257,8 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
     else smallFind(cr, r, F, it.kind, it.c, it.rr, r.range(-kPi, kPi), it.alongA, it.in);
   }
   // The corner's own shell, the biggest of the heap, on the square where the arms meet.
-  double rr = std::min(Dh, Dv) * (a.main ? 0.5 : S > F.W * 0.2 ? 0.44 : 0.38);
-  Pt c = pos(Dv * 0.42, Dh * 0.42);
+  double rr = std::min(Dh, Dv) * (a.main ? 0.56 : S > F.W * 0.2 ? 0.48 : 0.4);
+  Pt c = pos(Dv * 0.45, Dh * 0.45);
   shadowUnder(cr, c, rr);
   modelledCockle(cr, r, c.x, c.y, rr, std::atan2(-(ex.y + ey.y), -(ex.x + ey.x)) - kPi / 2 + r.range(-0.3, 0.3),
                  a.main ? F.pal.at(1) : mix(F.pal.at(0), F.pal.at(3), 0.4));
