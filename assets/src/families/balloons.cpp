@@ -43,20 +43,23 @@ struct Puff {
 // out along it, with a billow further in now and then.
 void cloudArm(std::vector<Puff>& puffs, Rng& r, Pt O, Pt dir, Pt inn, double len, double R0) {
   double d = R0 * r.range(0.2, 0.5);
+  bool big = true;
   while (d < len) {
-    double f = 1.0 - 0.62 * d / len;
-    double rad = R0 * f * r.range(0.7, 1.05);
-    puffs.push_back({O + dir * d + inn * (rad * r.range(0.5, 0.95)), rad});
-    if (r.chance(0.55)) {
-      double br = rad * r.range(0.4, 0.75);
-      puffs.push_back({O + dir * (d + rad * r.range(-0.5, 0.5)) + inn * (rad * r.range(0.95, 1.3) + br * 0.2), br});
+    // A few big lobes swelling off the edge, smaller puffs between them.
+    double f = 1.0 - 0.6 * d / len;
+    double rad = R0 * f * (big ? r.range(0.95, 1.25) : r.range(0.45, 0.7));
+    puffs.push_back({O + dir * d + inn * (rad * (big ? r.range(0.75, 1.05) : r.range(0.4, 0.8))), rad});
+    if (big && r.chance(0.6)) {
+      double br = rad * r.range(0.4, 0.6);
+      puffs.push_back({O + dir * (d + rad * r.range(-0.4, 0.4)) + inn * (rad * r.range(1.2, 1.5) + br * 0.2), br});
     }
-    d += rad * r.range(1.0, 1.45);
+    d += rad * (big ? r.range(0.8, 1.05) : r.range(0.7, 1.0));
+    big = !big || r.chance(0.2);
   }
 }
 
 // The puffs filled as one body lit from above, light on the top of each puff.
-void cloudBody(cairo_t* cr, const std::vector<Puff>& puffs) {
+void cloudBody(cairo_t* cr, const std::vector<Puff>& puffs, Pt belly = {0, 0}, double bellyW = 0, double bellyH = 0) {
   if (puffs.empty()) return;
   cairo_save(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -64,8 +67,18 @@ void cloudBody(cairo_t* cr, const std::vector<Puff>& puffs) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, p.c.x, p.c.y, p.rad, 0, 2 * kPi);
   }
+  if (bellyW > 0) {
+    // A flat belly under the lobes.
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, belly.x, belly.y);
+    cairo_scale(cr, bellyW, bellyH);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+  }
   double top = 1e9, bottom = -1e9;
   for (auto& p : puffs) top = std::min(top, p.c.y - p.rad), bottom = std::max(bottom, p.c.y + p.rad);
+  if (bellyW > 0) bottom = std::max(bottom, belly.y + bellyH);
   cairo_path_t* body = cairo_copy_path(cr);
   fillLinear(cr, hex("#ffffff"), mix(kCloud, hex("#9fb3cc"), 0.22), 0, top + (bottom - top) * 0.2, 0, bottom);
   cairo_fill(cr);
@@ -79,6 +92,39 @@ void cloudBody(cairo_t* cr, const std::vector<Puff>& puffs) {
     cairo_stroke(cr);
   }
   cairo_path_destroy(body);
+  cairo_restore(cr);
+}
+
+// A small cumulus standing on `foot`, `w` wide: lobes of uneven sizes, the biggest swelling
+// up from its middle, on a flat belly.
+void cumulus(cairo_t* cr, Rng& r, Pt foot, double w) {
+  std::vector<Puff> puffs;
+  int n = r.irange(3, 5);
+  for (int i = 0; i < n; ++i) {
+    double t = -1 + 2.0 * (i + r.range(0.3, 0.7)) / n;
+    double rad = w * (0.16 + 0.14 * (1 - t * t)) * r.range(0.75, 1.25);
+    puffs.push_back({foot + Pt{t * w * 0.4, -rad * r.range(0.45, 0.7)}, rad});
+  }
+  if (r.chance(0.6)) {
+    double rad = w * r.range(0.14, 0.2);
+    puffs.push_back({foot + Pt{w * r.range(-0.15, 0.15), -w * r.range(0.3, 0.4)}, rad});
+  }
+  cloudBody(cr, puffs, foot, w * 0.52, w * 0.09);
+}
+
+// A low, long cloud, `len` long, seen a little from below.
+void wisp(cairo_t* cr, Rng& r, Pt c, double len) {
+  std::vector<Puff> puffs;
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  cairo_scale(cr, 1.0, r.range(0.5, 0.6));
+  // Thickest in the middle, thinning to both ends, its top lumpy and its base flat.
+  int n = r.irange(4, 5);
+  for (int i = 0; i < n; ++i) {
+    double t = -1 + 2.0 * i / (n - 1), rad = len * 0.2 * (1 - 0.55 * t * t) * r.range(0.85, 1.15);
+    puffs.push_back({Pt{t * len * 0.36, -rad * 0.5}, rad});
+  }
+  cloudBody(cr, puffs, {0, 0}, len * 0.42, len * 0.06);
   cairo_restore(cr);
 }
 
@@ -159,7 +205,10 @@ void balloonRun(FrameCtx& F, const Seg& s, Rng& r) {
       double cu = mid + D * cl.range(-0.5, 0.5), cv = D * cl.range(0.12, 0.28);
       Pt q = at(cu, cv);
       if (s.side == Top) q.y += D * 0.2;
-      if (!side && cl.chance(0.5))
+      double w = cl.uni();
+      if (w < 0.55) cumulus(cr, cl, q + Pt{0, D * 0.12}, D * cl.range(0.8, 1.15));
+      else if (!side && w < 0.8) wisp(cr, cl, q, D * cl.range(0.8, 1.2));
+      else if (!side)
         cloudAt(cr, cl, q.x, q.y, D * cl.range(0.26, 0.34), cl.range(1.4, 1.8), cl.range(0.65, 0.8), cl.chance(0.5) ? kCloud : kCloudWarm);
       else
         cloudAt(cr, cl, q.x, q.y, D * cl.range(0.26, 0.36), cl.range(0.85, 1.1), cl.range(0.95, 1.25), cl.chance(0.5) ? kCloud : kCloudCool);
@@ -193,7 +242,7 @@ void balloonRun(FrameCtx& F, const Seg& s, Rng& r) {
     if (cl.chance(0.35)) {
       Pt q = at(mid + group.back().du + D * cl.range(-0.3, 0.3), D * cl.range(0.1, 0.2));
       if (s.side == Top) q.y += D * 0.25;
-      cloudAt(cr, cl, q.x, q.y, D * cl.range(0.1, 0.15), 1.2, 0.8, kCloudWarm);
+      wisp(cr, cl, q, D * cl.range(0.4, 0.55));
     }
     u += span + D * (side ? r.range(1.5, 2.8) : r.range(1.1, 2.0));
     // In the open sky between groups, sometimes one small cloud or a tiny far balloon.
@@ -203,7 +252,8 @@ void balloonRun(FrameCtx& F, const Seg& s, Rng& r) {
       if (w < 0.5) {
         Pt q = at(gu, D * cl.range(0.1, 0.2));
         if (s.side == Top) q.y += D * 0.15;
-        cloudAt(cr, cl, q.x, q.y, D * cl.range(0.14, 0.22), cl.range(1.0, 1.4), cl.range(0.8, 0.95), kCloudCool);
+        if (cl.chance(0.5)) wisp(cr, cl, q, D * cl.range(0.55, 0.8));
+        else cumulus(cr, cl, q + Pt{0, D * 0.08}, D * cl.range(0.5, 0.7));
       } else if (w < 0.7 && !nearCluster(at(gu, D * 0.3), D * 0.3)) {
         BalloonMake m = makeFor(F, fr, make++, 0.5);
         double rr = D * fr.range(0.08, 0.11);
@@ -244,6 +294,7 @@ void balloonCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   Pt low = bc + Pt{0, rr * 1.85};
   if (a.role != Role::Corner) cloudAt(cr, r, low.x - rr * 0.9, low.y, rr * 0.8, r.range(1.2, 1.5), r.range(0.7, 0.85), kCloud);
   BalloonMake mm = makeFor(F, r, first, 0);
+  mm.hero = a.main;
   balloonAt(cr, r, bc.x, bc.y, rr, tilt, mm);
   cloudAt(cr, r, low.x + rr * 0.35, low.y + rr * 0.12, rr * 0.5, r.range(0.9, 1.1), r.range(0.9, 1.1), kCloudWarm);
 }

@@ -219,7 +219,30 @@ void madeBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, const Ba
   cairo_fill(cr);
   const double bt = my + r * 0.37, bh = r * basketHeight(m.basket);
   const double bw = m.basket == BalloonMake::Tub ? r * 0.5 : m.basket == BalloonMake::Deep ? r * 0.34 : r * 0.44;
-  const int ropes = m.basket == BalloonMake::Tub ? 3 : m.basket == BalloonMake::Deep ? 1 : 2;
+  const int ropes = m.hero ? 4 : m.basket == BalloonMake::Tub ? 3 : m.basket == BalloonMake::Deep ? 1 : 2;
+  if (m.hero) {
+    // The burner alight under the mouth: its glow inside the envelope, the flame, the frame.
+    cairo_save(cr);
+    envelope();
+    cairo_clip(cr);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, my, 0, cx, my, r * 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.4, 0.75);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.6, 0.2, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    cairo_restore(cr);
+    const double fy = my + r * 0.24;
+    cairo_move_to(cr, cx - r * 0.06, fy);
+    cairo_curve_to(cr, cx - r * 0.08, fy - r * 0.12, cx - r * 0.02, fy - r * 0.2, cx, fy - r * 0.3);
+    cairo_curve_to(cr, cx + r * 0.02, fy - r * 0.2, cx + r * 0.08, fy - r * 0.12, cx + r * 0.06, fy);
+    cairo_close_path(cr);
+    fillLinear(cr, hex("#fff3b0"), hex("#f08a2c"), cx, fy - r * 0.3, cx, fy);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - r * 0.1, fy, r * 0.2, r * 0.05);
+    setCol(cr, hex("#4a4a52"));
+    cairo_fill(cr);
+  }
   for (int sd = -1; sd <= 1; sd += 2)
     for (int k = 0; k < ropes; ++k) {
       double from = ropes == 1 ? 0.9 : 0.9 - 0.55 * k / (ropes - 1);

@@ -14,6 +14,7 @@ struct BalloonMake {
   Shape shape = Teardrop;
   Basket basket = Wicker;
   Col a, b, c;  // main colour, second colour, trim
+  bool hero = false;  // drawn near: its burner alight, more rigging
 };
 
 // A balloon centred on its envelope at (cx, cy), `r` the envelope's half width: the crown
