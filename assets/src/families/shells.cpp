@@ -7,8 +7,10 @@
 // wrack and pebbles, and one or two large shells drawn in the round (a banded cockle, a
 // glossy moon snail, a conch) each in its own soft shadow. The corners gather the biggest
 // finds in a heap laid along the two arms of sand that meet there, so that it stays on the
-// beach. Palette: bleached pinks and creams on warm sand, coral starfish, olive wrack,
-// white foam. The ten variants follow the layouts.
+// beach; where a run stops short, its sand ends in the same foam. Coins doux is a cove in
+// each corner instead: a round bay of sand whose shore tapers away along both edges.
+// Palette: bleached pinks and creams on warm sand, coral starfish, olive wrack, white foam.
+// The ten variants follow the layouts.
 #include "families/builders.h"
 #include "families/sides.h"
 #include "motifs/beach.h"
@@ -80,6 +82,7 @@ void bigFind(cairo_t* cr, Rng& r, const FrameCtx& F, int kind, Pt c, double rr, 
 }
 
 void sandRun(FrameCtx& F, const Seg& s, Rng& r) {
+  if (F.L->soft) return;  // the coves draw soft corners whole
   cairo_t* cr = F.cr;
   const double D = F.D, L = sideLen(F, s.side);
   double ua, ub;
@@ -161,7 +164,8 @@ void sandRun(FrameCtx& F, const Seg& s, Rng& r) {
   int last = -1;
   for (double at = ua; at < ub; at += step) {
     if (at < next) continue;
-    next = at + D * r.range(0.7, 1.45);
+    // Now and then a bare stretch of sand, so that the big shells have room.
+    next = at + D * (r.chance(0.14) ? r.range(2.0, 2.8) : r.range(0.7, 1.45));
     bool clear = true;
     for (double fu : feats)
       if (std::abs(fu - at) < D * 0.85) clear = false;
@@ -199,6 +203,118 @@ void sandRun(FrameCtx& F, const Seg& s, Rng& r) {
   }
 }
 
+// How far from corner k the sand of `side` runs at its full depth (0 when no run reaches k).
+double sandFrom(const FrameCtx& F, Side side, int k) {
+  double best = 0;
+  for (auto& o : F.L->segs) {
+    if (o.side != side) continue;
+    double ua, ub;
+    bool ra, rb;
+    readingSpan(F, o, ua, ub, ra, rb);
+    if (!((ra && cornerAt(side, false) == k) || (rb && cornerAt(side, true) == k))) continue;
+    double len = ub - ua;
+    bool whole = ra && rb;
+    best = std::max(best, whole ? len : F.L->soft ? len * 0.5 : len - F.D * 0.35);
+  }
+  return best;
+}
+
+// A soft corner is a cove: a round bay of sand in the corner whose shore tapers away along
+// both edges, the lacy foam following the shore, the finds set along it and thinning out
+// with the sand, a cockle and a starfish in the corner. It is drawn whole here; the soft
+// runs under it leave the sand to it.
+void sandCove(FrameCtx& F, const Anchor& a, Rng& r, int k) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  const Pt O{k == 1 || k == 2 ? double(F.W) : 0.0, k >= 2 ? double(F.H) : 0.0};
+  const Pt ex{k == 1 || k == 2 ? -1.0 : 1.0, 0}, ey{0, k >= 2 ? -1.0 : 1.0};
+  const double R2 = F.W * r.range(0.38, 0.42), R1 = F.W * (a.main ? 0.19 : 0.17), p = 0.74;
+  const double ph1 = r.range(0, 2 * kPi), ph2 = r.range(0, 2 * kPi);
+  // The shore: round near the corner, running out along each edge.
+  std::vector<Pt> shore, seas;
+  std::vector<double> thick;
+  const int n = 160;
+  for (int i = 0; i <= n; ++i) {
+    double th = kPi / 2 * i / n;
+    double c = std::cos(th), s = std::sin(th);
+    double rho = std::max(R1, R2 / std::pow(std::pow(c, p) + std::pow(s, p), 1 / p));
+    rho *= 1 + 0.03 * std::sin(5 * th + ph1) * std::sin(2 * th) + 0.015 * std::sin(13 * th + ph2);
+    shore.push_back(O + ex * (rho * c) + ey * (rho * s));
+    thick.push_back(std::min(rho * c, rho * s));
+  }
+  for (size_t i = 0; i < shore.size(); ++i) {
+    Pt q0 = shore[i > 0 ? i - 1 : 0], q1 = shore[std::min(i + 1, shore.size() - 1)];
+    Pt t{q1.x - q0.x, q1.y - q0.y};
+    double l = std::max(1e-9, std::hypot(t.x, t.y));
+    Pt nrm{-t.y / l, t.x / l};
+    Pt away = shore[i] - O;
+    if (nrm.x * away.x + nrm.y * away.y < 0) nrm = nrm * -1;
+    seas.push_back(nrm);
+  }
+  auto bay = [&]() {
+    cairo_move_to(cr, O.x, O.y);
+    for (auto& q : shore) cairo_line_to(cr, q.x, q.y);
+    cairo_close_path(cr);
+  };
+  cairo_save(cr);
+  bay();
+  cairo_clip(cr);
+  setCol(cr, hex("#eedcbc"));
+  cairo_paint(cr);
+  for (int i = 0; i < int(R2 * R2 * 0.5 / (60 * F.u * F.u)); ++i) {
+    Pt q = O + ex * (r.uni() * R2) + ey * (r.uni() * R2);
+    cairo_arc(cr, q.x, q.y, F.u * r.range(0.6, 1.4), 0, 2 * kPi);
+    setCol(cr, hex("#c8a878"), 0.6);
+    cairo_fill(cr);
+  }
+  // Wet sand along the shore.
+  for (int w = 0; w < 2; ++w) {
+    for (size_t i = 0; i < shore.size(); ++i) {
+      if (i) cairo_line_to(cr, shore[i].x, shore[i].y);
+      else cairo_move_to(cr, shore[i].x, shore[i].y);
+    }
+    cairo_set_source_rgba(cr, 0.78, 0.66, 0.5, w ? 0.35 : 0.22);
+    cairo_set_line_width(cr, D * (w ? 0.22 : 0.6));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  foamLace(cr, r, shore, seas, D * 0.3);
+  // Finds along the shore, in from it, smaller as the sand thins.
+  size_t i = size_t(r.irange(4, 10));
+  int kind = r.irange(0, 5);
+  while (i < shore.size()) {
+    double t = thick[i];
+    double rr = std::min(D * r.range(0.24, 0.34), t * 0.3);
+    Pt dirIn = seas[i] * -1;
+    Pt c = shore[i] + dirIn * (std::min(t * 0.5, D * 0.42) + rr * 0.2);
+    // The corner's own middle is the cockle's.
+    double fromO = std::hypot(c.x - O.x, c.y - O.y);
+    const size_t mid = shore.size() / 2;
+    const bool byBig = (i > mid ? i - mid : mid - i) < shore.size() / 9;
+    if (rr > D * 0.07 && fromO > R1 * 0.75 && !byBig) {
+      double alongA = std::atan2(seas[i].x, -seas[i].y) + r.range(-0.3, 0.3);
+      if (r.chance(0.25)) pebble(cr, r, c.x, c.y, rr * 0.45, r.chance(0.5) ? hex("#b7b0a4") : hex("#9aa3a6"));
+      else smallFind(cr, r, F, kind++ % 6, c, rr, r.range(-kPi, kPi), alongA, dirIn);
+    }
+    i += size_t(std::max(3.0, (rr * 2.1 + D * r.range(0.05, 0.35)) / (R2 * kPi / 2 / n)));
+  }
+  const double rr = D * (a.main ? 0.5 : 0.44);
+  Pt c = O + (ex + ey) * (R1 * 0.36);
+  // A large find on the bay's widest sand, by the shore.
+  {
+    size_t m = shore.size() / 2 + size_t(r.irange(-12, 12));
+    double br = D * r.range(0.4, 0.46);
+    Pt bc = shore[m] - seas[m] * (br * 1.25);
+    bigFind(cr, r, F, r.chance(0.5) ? 1 : 2, bc, br, std::atan2(seas[m].x, -seas[m].y), seas[m] * -1);
+  }
+  shadowUnder(cr, c, rr);
+  modelledCockle(cr, r, c.x, c.y, rr, std::atan2(-(ex.y + ey.y), -(ex.x + ey.x)) - kPi / 2 + r.range(-0.3, 0.3),
+                 a.main ? F.pal.at(1) : mix(F.pal.at(0), F.pal.at(3), r.range(0.2, 0.5)));
+  Pt st = c + ex * (R1 * 0.55) + ey * (R1 * 0.12);
+  shadowUnder(cr, st, rr * 0.5);
+  starfish(cr, st.x, st.y, rr * 0.5, r.range(0, 1), r.chance(0.5) ? hex("#e07a5f") : hex("#e9a15a"));
+}
+
 // A corner's heap, laid along the two arms of sand that meet there: the biggest find in the
 // corner, the others going out along both edges, smaller as they go, wrack under them.
 void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
@@ -206,6 +322,10 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
   const int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
   const Side hs = k <= 1 ? Top : Bottom, vs = (k == 0 || k == 3) ? Left : Right;
   if (a.role != Role::Corner) return;
+  if (F.L->soft) {
+    sandCove(F, a, r, k);
+    return;
+  }
   const double Dh = F.sideD(hs), Dv = F.sideD(vs), S = a.size;
   const Pt O{k == 1 || k == 2 ? double(F.W) : 0.0, k >= 2 ? double(F.H) : 0.0};
   const Pt ex{k == 1 || k == 2 ? -1.0 : 1.0, 0}, ey{0, k >= 2 ? -1.0 : 1.0};
@@ -230,7 +350,9 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
   if (r.chance(0.5)) std::swap(kinds[0], kinds[1]);
   for (int arm = 0; arm < 2; ++arm) {
     const Pt dir = arm ? ey : ex, inn = arm ? ex : ey;
-    const double da = arm ? Dv : Dh, start = arm ? Dh : Dv, end = S * 0.9;
+    const double da = arm ? Dv : Dh, start = arm ? Dh : Dv;
+    // Not past the end of the sand along this edge.
+    const double sand = sandFrom(F, arm ? vs : hs, k), end = std::min(S * 0.9, sand > 0 ? sand : S * 0.5);
     double d = start * 0.95;
     int i = 0;
     bool firstBig = a.main || S > F.W * 0.2;
@@ -238,6 +360,7 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
       double fall = 1.0 - 0.45 * std::clamp((d - start) / std::max(da, end - start), 0.0, 1.0);
       bool big = i == 0 && firstBig;
       double rr = da * (big ? r.range(0.36, 0.42) : r.range(0.25, 0.31)) * fall;
+      if (d + rr * 1.6 > end) break;
       Pt c = pos(0, 0) + dir * (d + rr) + inn * (da * r.range(0.33, 0.38));
       double alongA = std::atan2(dir.y, dir.x) + (r.chance(0.5) ? 0 : kPi) + r.range(-0.25, 0.25);
       items.push_back({c, rr, alongA, big ? (r.chance(0.6) ? 2 : 1) : kinds[arm][i], big, inn});
@@ -246,8 +369,10 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
     }
   }
   // Pebbles between them.
+  const double reachH = std::min(S * 0.7, std::max(Dv, sandFrom(F, hs, k) - Dh * 0.3));
+  const double reachV = std::min(S * 0.7, std::max(Dh, sandFrom(F, vs, k) - Dv * 0.3));
   for (int p = 0; p < 3; ++p) {
-    Pt q = p % 2 ? pos(Dv * r.range(0.2, 0.5), S * r.range(0.3, 0.7)) : pos(S * r.range(0.3, 0.7), Dh * r.range(0.2, 0.5));
+    Pt q = p % 2 ? pos(Dv * r.range(0.2, 0.5), reachV * r.range(0.45, 1.0)) : pos(reachH * r.range(0.45, 1.0), Dh * r.range(0.2, 0.5));
     pebble(cr, r, q.x, q.y, std::min(Dh, Dv) * r.range(0.07, 0.1), hex("#b7b0a4"));
   }
   // Drawn from the far ends in, so that the corner's shell lies over the others.
@@ -264,6 +389,35 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
                  a.main ? F.pal.at(1) : mix(F.pal.at(0), F.pal.at(3), 0.4));
 }
 
+// Where a run stops short of a corner the band comes back to the edge along a curve (short
+// and round, or long for Coins doux): the water comes in over that end of the sand too, so
+// its foam follows the curve. The curve is the one the band is clipped to.
+void sandEnd(FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+  const bool soft = F.L && F.L->soft;
+  if (soft) return;
+  const double D = F.D, len = sideLen(F, s.side) * (s.t1 - s.t0);
+  const double Lt = soft ? std::max(D, len - D * 0.9) : std::min(D * 0.9, len * 0.5);
+  const Pt in = s.side == Top ? Pt{0, 1} : s.side == Bottom ? Pt{0, -1} : s.side == Left ? Pt{1, 0} : Pt{-1, 0};
+  const Pt dir = polar(1, out), tip = at - in * (D * 0.4);
+  auto profile = [&](double x) { return soft ? x * x * (3 - 2 * x) : std::sqrt(1 - (1 - x) * (1 - x)); };
+  auto curve = [&](double x) { return tip - dir * (Lt * x) + in * (D * profile(x)); };
+  std::vector<Pt> edge, seas;
+  const int n = 40;
+  for (int i = 0; i <= n; ++i) {
+    double x = double(i) / n;
+    if (D * profile(x) > D * (kReach + 0.02)) break;
+    Pt p = curve(x), a = curve(std::max(0.0, x - 0.01)), b = curve(std::min(1.0, x + 0.01));
+    // Away from the sand: the normal of the curve on the side the run is not.
+    Pt t{b.x - a.x, b.y - a.y};
+    double l = std::max(1e-9, std::hypot(t.x, t.y));
+    Pt nrm{-t.y / l, t.x / l};
+    if (nrm.x * dir.x + nrm.y * dir.y + (nrm.x * in.x + nrm.y * in.y) * 0.2 < 0) nrm = nrm * -1;
+    edge.push_back(p);
+    seas.push_back(nrm);
+  }
+  foamLace(F.cr, r, edge, seas, D * 0.3);
+}
+
 }  // namespace
 
 Family tideShells() {
@@ -274,6 +428,7 @@ Family tideShells() {
   f.depth = 0.12;
   f.seg = sandRun;
   f.anchor = sandHeap;
+  f.cap = sandEnd;
   return f;
 }
 

@@ -177,15 +177,19 @@ void moonSnail(cairo_t* cr, Rng& rng, double cx, double cy, double r, double ang
 }
 
 void foamLace(cairo_t* cr, Rng& rng, const std::vector<Pt>& edge, Pt sea, double depth) {
-  if (edge.size() < 2) return;
+  foamLace(cr, rng, edge, std::vector<Pt>(edge.size(), sea), depth);
+}
+
+void foamLace(cairo_t* cr, Rng& rng, const std::vector<Pt>& edge, const std::vector<Pt>& seas, double depth) {
+  if (edge.size() < 2 || seas.size() != edge.size()) return;
   // The film of the last wave, just beyond the edge.
   std::vector<Pt> far;
-  for (auto& p : edge) far.push_back(p + sea * (depth * 0.55));
+  for (size_t i = 0; i < edge.size(); ++i) far.push_back(edge[i] + seas[i] * (depth * 0.55));
   cairo_move_to(cr, edge[0].x, edge[0].y);
   for (auto& p : edge) cairo_line_to(cr, p.x, p.y);
   for (size_t i = far.size(); i-- > 0;) cairo_line_to(cr, far[i].x, far[i].y);
   cairo_close_path(cr);
-  Pt a = edge[0], b = edge[0] + sea * (depth * 0.55);
+  Pt mid = edge[edge.size() / 2], a = mid, b = mid + seas[edge.size() / 2] * (depth * 0.55);
   cairo_pattern_t* g = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
   cairo_pattern_add_color_stop_rgba(g, 0, 0.84, 0.93, 0.93, 0.55);
   cairo_pattern_add_color_stop_rgba(g, 1, 0.84, 0.93, 0.93, 0.0);
@@ -206,10 +210,15 @@ void foamLace(cairo_t* cr, Rng& rng, const std::vector<Pt>& edge, Pt sea, double
     double t = (s - at[i - 1]) / std::max(1e-6, at[i] - at[i - 1]);
     return edge[i - 1] + (edge[i] - edge[i - 1]) * t;
   };
+  auto seaAt = [&](double s) {
+    size_t i = size_t(std::lower_bound(at.begin(), at.end(), s) - at.begin());
+    return seas[std::clamp<size_t>(i, 0, seas.size() - 1)];
+  };
   int n = int(total / depth * 26);
   for (int i = 0; i < n; ++i) {
     double d = depth * std::pow(rng.uni(), 1.7) * 0.8;
-    Pt p = point(rng.uni() * total) + sea * (d - depth * 0.03);
+    double sAt = rng.uni() * total;
+    Pt p = point(sAt) + seaAt(sAt) * (d - depth * 0.03);
     double rad = depth * rng.range(0.03, 0.09) * (1.0 - 0.5 * d / depth);
     cairo_new_sub_path(cr);
     cairo_arc(cr, p.x, p.y, rad, 0, 2 * kPi);
@@ -226,7 +235,7 @@ void foamLace(cairo_t* cr, Rng& rng, const std::vector<Pt>& edge, Pt sea, double
       double ph = rng.range(0, 2 * kPi);
       for (int k = 0; k <= m; ++k) {
         double ss = std::min(total, s + piece * k / m);
-        Pt p = point(ss) + sea * (off + depth * 0.08 * std::sin(ph + ss / depth * 3.1));
+        Pt p = point(ss) + seaAt(ss) * (off + depth * 0.08 * std::sin(ph + ss / depth * 3.1));
         if (k) cairo_line_to(cr, p.x, p.y);
         else cairo_move_to(cr, p.x, p.y);
       }

@@ -19,5 +19,7 @@ void moonSnail(cairo_t* cr, Rng& rng, double cx, double cy, double r, double ang
 // `sea` pointing from the sand to the water. The foam is a broken white rim with a net of
 // bubbles behind it thinning out over a film of water, `depth` deep.
 void foamLace(cairo_t* cr, Rng& rng, const std::vector<Pt>& edge, Pt sea, double depth);
+// The same along a curved edge, `seas` the way to the water at each of its points.
+void foamLace(cairo_t* cr, Rng& rng, const std::vector<Pt>& edge, const std::vector<Pt>& seas, double depth);
 
 }  // namespace art
