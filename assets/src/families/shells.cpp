@@ -267,14 +267,16 @@ void sandCove(FrameCtx& F, const Anchor& a, Rng& r, int k) {
     setCol(cr, hex("#c8a878"), 0.6);
     cairo_fill(cr);
   }
-  // Wet sand along the shore.
+  // Wet sand along the shore, lighter towards the water so that the shore is no contour.
   for (int w = 0; w < 2; ++w) {
     for (size_t i = 0; i < shore.size(); ++i) {
       if (i) cairo_line_to(cr, shore[i].x, shore[i].y);
       else cairo_move_to(cr, shore[i].x, shore[i].y);
     }
-    cairo_set_source_rgba(cr, 0.78, 0.66, 0.5, w ? 0.35 : 0.22);
-    cairo_set_line_width(cr, D * (w ? 0.22 : 0.6));
+    // A wide band of wet sand, and by the water a pale sheen where it mirrors the sky.
+    if (w) cairo_set_source_rgba(cr, 0.9, 0.88, 0.84, 0.55);
+    else cairo_set_source_rgba(cr, 0.8, 0.69, 0.53, 0.18);
+    cairo_set_line_width(cr, D * (w ? 0.24 : 0.95));
     cairo_stroke(cr);
   }
   cairo_restore(cr);
@@ -382,7 +384,7 @@ void sandHeap(FrameCtx& F, const Anchor& a, Rng& r) {
     else smallFind(cr, r, F, it.kind, it.c, it.rr, r.range(-kPi, kPi), it.alongA, it.in);
   }
   // The corner's own shell, the biggest of the heap, on the square where the arms meet.
-  double rr = std::min(Dh, Dv) * (a.main ? 0.56 : S > F.W * 0.2 ? 0.48 : 0.4);
+  double rr = std::min(Dh, Dv) * (a.main && S > F.W * 0.3 ? 0.56 : S > F.W * 0.2 ? 0.47 : 0.4);
   Pt c = pos(Dv * 0.45, Dh * 0.45);
   shadowUnder(cr, c, rr);
   modelledCockle(cr, r, c.x, c.y, rr, std::atan2(-(ex.y + ey.y), -(ex.x + ey.x)) - kPi / 2 + r.range(-0.3, 0.3),
