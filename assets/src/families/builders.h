@@ -91,6 +91,12 @@ Family spiceMarket(Palette p);
 // Mediterranean tiles ("ceramique"): rows of whole azulejos, star tiles at the corners, plates.
 Family mediterraneanTiles(Palette p);
 
+// Hot-air balloons ("montgolfieres"): groups of balloons of several makes in an open sky.
+Family hotAirBalloons();
+
+// Shells ("coquillages"): finds on a strip of sand edged with lacy foam.
+Family tideShells();
+
 // The groups of the table, by kind of theme.
 std::vector<Family> flowerFamilies();
 std::vector<Family> natureFamilies();

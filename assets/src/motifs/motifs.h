@@ -248,7 +248,6 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Col c, double stringLe
 // about r in radius on strings about `len` long, coloured from `colours` starting at `first`.
 void balloonBunch(cairo_t* cr, Rng& rng, Pt knot, double up, double spread, int n, double r, double len,
                   const std::vector<Col>& colours, int first);
-void hotAirBalloon(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col a, Col b);
 void cloud(cairo_t* cr, double cx, double cy, double r, Col c);
 void cloudBank(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 // A peacock feather from its quill at (x, y) to its tip `len` along `angle`; `width` narrows
