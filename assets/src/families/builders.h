@@ -78,6 +78,9 @@ void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, d
 BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
 LeafFn plainLeaf(double width = 0.36);
 
+// Butterflies ("papillons") over a butterfly garden in flower.
+Family butterflyGarden(Palette p);
+
 // The wedding garden ("mariage").
 Family weddingGarden(Palette p);
 
