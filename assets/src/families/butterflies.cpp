@@ -11,6 +11,7 @@
 #include "families/builders.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace art::table {
 
@@ -46,31 +47,58 @@ Pt inside(cairo_t* cr, Pt q, double m) {
   return q;
 }
 
+// The butterflies already drawn in a run or a clump, each as its centre and reach, so that
+// none is drawn over another.
+struct Flock {
+  std::vector<std::pair<Pt, double>> at;
+  bool clear(Pt p, double reach) const {
+    for (auto& [q, r] : at)
+      if (std::hypot(p.x - q.x, p.y - q.y) < (r + reach) * 0.85) return false;
+    return true;
+  }
+  // A free place for a butterfly reaching `reach`, near `p` and inside the card; false
+  // when there is none close by.
+  bool place(cairo_t* cr, Rng& r, Pt& p, double reach, double gap) {
+    Pt want = p;
+    for (int k = 0; k < 6; ++k) {
+      Pt q = inside(cr, k ? want + polar(reach * (0.8 + 0.4 * k), r.range(0, 2 * kPi)) : want, reach + gap);
+      if (clear(q, reach)) {
+        p = q;
+        at.push_back({q, reach});
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
 // A butterfly in flight of size s, sometimes with a second one of its kind courting it. Its
-// wings reach about 1.35 s from its body; it is kept a few pixels clear of the edge.
-void flyer(FrameCtx& F, Rng& r, Pt at, double s, int i) {
+// wings reach about 1.35 s from its body; it is kept a few pixels clear of the edge and of
+// the other butterflies.
+void flyer(FrameCtx& F, Rng& r, Pt at, double s, int i, Flock& flock) {
   Rng br(r.next());
   const double gap = 4 * F.u;
   double tilt = br.range(-1.1, 1.1);
-  at = inside(F.cr, at, s * 1.35 + gap);
+  if (!flock.place(F.cr, br, at, s * 1.35, gap)) return;
   int sp = br.irange(0, 5);
   auto view = [&]() { return br.chance(0.35) ? 0 : br.chance(0.55) ? 1 : 2; };
-  butterflySpecies(F.cr, br, at.x, at.y, s, tilt, sp, view(), F.pal.at(size_t(i)), F.pal.at(size_t(i + 1)));
+  butterflySpecies(F.cr, br, at.x, at.y, s, tilt, sp, view(), F.pal.at(size_t(i)), F.pal.at(size_t(i + 1)), 0.6);
   if (br.chance(0.3)) {
     double s2 = s * br.range(0.55, 0.75);
-    Pt q = inside(F.cr, at + polar(s * br.range(1.5, 1.8), tilt + br.range(-2.4, -0.7)), s2 * 1.35 + gap);
-    butterflySpecies(F.cr, br, q.x, q.y, s2, tilt + br.range(-0.9, 0.9), sp, view(), F.pal.at(size_t(i)),
-                     F.pal.at(size_t(i + 1)));
+    Pt q = at + polar(s * br.range(1.9, 2.3), tilt + br.range(-2.4, -0.7));
+    if (flock.place(F.cr, br, q, s2 * 1.35, gap))
+      butterflySpecies(F.cr, br, q.x, q.y, s2, tilt + br.range(-0.9, 0.9), sp, view(), F.pal.at(size_t(i)),
+                       F.pal.at(size_t(i + 1)), 0.6);
   }
 }
 
 // A butterfly resting on a blossom at `at`, wings closed over its back or opened to bask.
-void percher(FrameCtx& F, Rng& r, Pt at, double s, int i) {
+void percher(FrameCtx& F, Rng& r, Pt at, double s, int i, Flock& flock) {
   Rng br(r.next());
-  at = inside(F.cr, at, s * 1.35 + 4 * F.u);
+  if (!flock.place(F.cr, br, at, s * 1.35, 4 * F.u)) return;
   int sp = br.irange(0, 5);
   butterflySpecies(F.cr, br, at.x, at.y, s, br.range(-0.35, 0.35), sp, br.chance(0.55) ? 2 : 0, F.pal.at(size_t(i)),
-                   F.pal.at(size_t(i + 1)));
+                   F.pal.at(size_t(i + 1)), 0.6);
 }
 
 // A large blossom on its stalk from `foot` along `a`; returns where a butterfly may settle.
@@ -106,8 +134,9 @@ Pt plant(FrameCtx& F, Rng& r, int kind, Pt foot, double a, double D, double bend
     case 0: {
       int n = r.chance(0.45) ? 2 : 1;
       for (int k = 0; k < n; ++k)
+        // Now and then a long spray too heavy for its stem droops.
         buddleiaSpray(cr, r, foot.x, foot.y, D * r.range(0.8, 1.2) * (k ? 0.8 : 1), a + (k ? r.range(-0.5, 0.5) : 0),
-                      bendSign * r.range(0.08, 0.24), buddleiaCol(r), F.pal.leaf);
+                      bendSign * (r.chance(0.2) ? r.range(0.35, 0.5) : r.range(0.05, 0.24)), buddleiaCol(r), F.pal.leaf);
       break;
     }
     case 1: {
@@ -131,9 +160,26 @@ double growth(Side s, Rng& r) {
   const double in = inwardAngle(s), up = -kPi / 2;
   switch (s) {
     case Bottom: return up + r.range(-0.45, 0.45);
-    case Top: return in + r.range(-0.55, 0.55);
-    case Left: return r.range(-1.2, -0.45);
-    default: return kPi - r.range(-1.2, -0.45);
+    case Top: return in + (r.chance(0.5) ? 1 : -1) * r.range(0.3, 0.85);
+    case Left: return r.chance(0.2) ? r.range(-0.2, 0.35) : r.range(-1.25, -0.35);
+    default: return kPi - (r.chance(0.2) ? r.range(-0.2, 0.35) : r.range(-1.25, -0.35));
+  }
+}
+
+// Visits points along the path at gaps that `gap` draws afresh each time, as a hand sets
+// plants: never at a steady step.
+void walk(const std::vector<Pt>& pts, double start, const std::function<double()>& gap,
+          const std::function<void(Pt, double)>& visit) {
+  double d = start, at = 0;
+  for (size_t i = 1; i < pts.size(); ++i) {
+    Pt a = pts[i - 1], b = pts[i];
+    double l = std::hypot(b.x - a.x, b.y - a.y);
+    while (d <= at + l) {
+      double u = l > 0 ? (d - at) / l : 0;
+      visit(a + (b - a) * u, std::atan2(b.y - a.y, b.x - a.x));
+      d += std::max(1.0, gap());
+    }
+    at += l;
   }
 }
 
@@ -144,41 +190,44 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
   // A low mass of leaves and grass all along the edge, so that the plants rise from one
   // border rather than standing apart.
   Rng lr = rng.sub("leaves");
-  alongPath(pts, D * (s.side == Top ? 0.3 : 0.2), D * lr.range(0, 0.2), [&](Pt p, double, int i) {
-    if (s.side == Top && lr.chance(0.3)) return;
-    Pt q = p + polar(D * lr.range(-0.02, 0.16), in);
-    if (i % 3 == 1 && s.side == Bottom) {
-      grassTuft(cr, lr, q.x, q.y + D * 0.05, D * lr.range(0.3, 0.5), mix(F.pal.leaf, F.pal.leafDark, lr.uni() * 0.7));
-      return;
-    }
-    double a = in + lr.range(-1.1, 1.1);
-    if (s.side != Top) a = (a + growth(s.side, lr)) / 2;
-    leafSpray(cr, lr, q.x, q.y, D * lr.range(0.28, 0.44), a, F.pal);
-  });
+  int n = 0;
+  walk(pts, D * lr.range(0, 0.2), [&]() { return D * (s.side == Top ? lr.range(0.15, 0.6) : lr.range(0.1, 0.35)); },
+       [&](Pt p, double along) {
+         Pt q = p + polar(D * lr.range(-0.02, 0.16), in);
+         if (n++ % 3 == 1 && s.side == Bottom) {
+           grassTuft(cr, lr, q.x, q.y + D * 0.05, D * lr.range(0.3, 0.5), mix(F.pal.leaf, F.pal.leafDark, lr.uni() * 0.7));
+           return;
+         }
+         // Some lie along the edge, some reach in, each its own size.
+         double a = lr.chance(0.35) ? along + (lr.chance(0.5) ? 0 : kPi) + lr.range(-0.3, 0.5) * (s.side == Top ? 1 : -1)
+                                    : in + lr.range(-0.9, 0.9);
+         if (s.side != Top && std::sin(a) > 0.2) a = (a + growth(s.side, lr)) / 2;
+         leafSpray(cr, lr, q.x, q.y, D * lr.range(0.22, 0.46), a, F.pal);
+       });
   // The plants, each its own kind, height and lean; never two of a kind side by side.
   Rng pr = rng.sub("plants");
   std::vector<Pt> heads;
-  int last = -1, wait = 0;
-  alongPath(pts, D * 0.2, D * pr.range(0, 0.2), [&](Pt p, double, int) {
-    if (wait-- > 0) return;
-    wait = pr.irange(1, 2);
-    int kind;
-    do {
-      double u = pr.uni();
-      kind = s.side == Top ? (u < 0.6 ? 0 : u < 0.85 ? 3 : 1) : (u < 0.42 ? 0 : u < 0.67 ? 1 : u < 0.87 ? 2 : 3);
-    } while (kind == last);
-    last = kind;
-    Pt foot = p + polar(D * pr.range(-0.05, 0.05), in);
-    double a = growth(s.side, pr);
-    // Sprays arch over under their own weight.
-    double bendSign = std::cos(a) > 0 ? 1 : -1;
-    Pt h = plant(F, pr, kind, foot, a, D, bendSign);
-    if (kind == 2) heads.push_back(h);
-  });
+  int last = -1;
+  walk(pts, D * pr.range(0, 0.3), [&]() { return D * (pr.chance(0.25) ? pr.range(0.15, 0.3) : pr.range(0.4, 0.85)); },
+       [&](Pt p, double) {
+         int kind;
+         do {
+           double u = pr.uni();
+           kind = s.side == Top ? (u < 0.6 ? 0 : u < 0.85 ? 3 : 1) : (u < 0.42 ? 0 : u < 0.67 ? 1 : u < 0.87 ? 2 : 3);
+         } while (kind == last);
+         last = kind;
+         Pt foot = p + polar(D * pr.range(-0.05, 0.05), in);
+         double a = growth(s.side, pr);
+         // Sprays arch over under their own weight.
+         double bendSign = std::cos(a) > 0 ? 1 : -1;
+         Pt h = plant(F, pr, kind, foot, a, D, bendSign);
+         if (kind == 2) heads.push_back(h);
+       });
   // Butterflies over the border; some settle on the blossoms.
   Rng br = rng.sub("butterflies");
+  Flock flock;
   for (Pt h : heads)
-    if (br.chance(0.4)) percher(F, br, h, D * br.range(0.22, 0.3), br.irange(0, 3));
+    if (br.chance(0.4)) percher(F, br, h, D * br.range(0.22, 0.3), br.irange(0, 3), flock);
   alongPath(pts, D * 2.1, D * br.range(0.4, 1.6), [&](Pt p, double ang, int i) {
     if (br.chance(0.15)) return;
     Pt q = p + polar(D * br.range(0.5, 1.0), in) + polar(D * br.range(-0.4, 0.4), ang);
@@ -186,7 +235,7 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
     // The corner clumps have butterflies of their own.
     for (auto& a : F.L->anchors)
       if (std::hypot(q.x - a.x, q.y - a.y) < a.size * 1.05 + sz) return;
-    flyer(F, br, q, sz, i);
+    flyer(F, br, q, sz, i, flock);
   });
 }
 
@@ -212,12 +261,13 @@ void meadowAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     double dir = a.role == Role::Crown ? 1 : -1;
     Side side = dir > 0 ? Top : Bottom;
     Rng r = rng.sub("clump");
+    Flock flock;
     for (int k = -4; k <= 4; ++k) {
       Pt foot{a.x + k * S * 0.22 + r.range(-0.04, 0.04) * S, a.y};
       int kind = std::abs(k) <= 1 ? 2 : (k % 2 ? 0 : 1);
       if (dir > 0 && kind != 0) kind = 3;
       Pt h = plant(F, r, kind, foot, growth(side, r), S * 0.5, k < 0 ? 1 : -1);
-      if (kind == 2 && k == 0) percher(F, r, h, S * 0.09, 0);
+      if (kind == 2 && k == 0) percher(F, r, h, S * 0.09, 0, flock);
     }
     return;
   }
@@ -253,11 +303,12 @@ void meadowAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     heads.push_back(blossom(F, pr, corner, S * pr.range(0.32, 0.5), ang, S * (i == nb / 2 ? 0.13 : 0.1)));
   }
   Rng br = rng.sub("butterflies");
-  percher(F, br, heads[size_t(nb / 2)], S * 0.13, 0);
+  Flock flock;
+  percher(F, br, heads[size_t(nb / 2)], S * 0.13, 0, flock);
   int nf = a.main ? 3 : 1;
   for (int i = 0; i < nf; ++i) {
     double ang = a.a0 + span * (i + br.range(0.2, 0.8)) / nf;
-    flyer(F, br, at + polar(S * br.range(0.7, 0.95), ang), S * br.range(0.12, 0.18) * (a.main ? 1.0 : 1.4), i + 1);
+    flyer(F, br, at + polar(S * br.range(0.7, 0.95), ang), S * br.range(0.12, 0.18) * (a.main ? 1.0 : 1.4), i + 1, flock);
   }
 }
 

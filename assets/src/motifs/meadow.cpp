@@ -66,8 +66,11 @@ void buddleiaSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double
   }
   // The panicle: a long tapering cone of tiny florets, the open ones paler at its foot, buds
   // deep at its tip, orange eyes in the open ones.
-  const double t0 = 0.36;
-  auto across = [&](double u) { return len * (0.035 + 0.085 * std::pow(std::sin(kPi * std::min(1.0, 0.18 + u * 0.95)), 0.8) * (1.08 - u)); };
+  // Each cone its own: where it starts, how fat it is and how fast it tapers.
+  const double t0 = rng.range(0.3, 0.46), fat = rng.range(0.065, 0.105), taper = rng.range(0.7, 1.4);
+  auto across = [&](double u) {
+    return len * (0.03 + fat * std::pow(std::sin(kPi * std::min(1.0, 0.18 + u * 0.95)), 0.8) * std::pow(1.08 - u, taper));
+  };
   // The mass of the cone first, so that the florets sit on a body of colour.
   cairo_new_path(cr);
   for (int i = 0; i <= 16; ++i) {

@@ -243,8 +243,9 @@ void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double ang
 // A heart `s` across drawn flat, of `kind` 0 matte, 1 stitched, 2 open, 3 nested, 4 paper lace.
 void valentineHeart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, int kind);
 // species 0 swallowtail, 1 monarch, 2 morpho, 3 small blue, 4 brimstone, 5 peacock; view 0 open, 1 three-quarter, 2 side.
+// `outline` weighs the wings' outlines (1: the usual ink line, less: softer).
 void butterflySpecies(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, int species, int view, Col a,
-                      Col b);
+                      Col b, double outline = 1.0);
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
