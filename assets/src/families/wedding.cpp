@@ -111,7 +111,7 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
   const double D = F.D;
   const Pt in = inwardOf(s.side);
   auto pts = F.sideLine(s, D * 0.4, rng, D * 0.08);
-  // The ribbon winds through the garland: under it here, over it at the posies.
+  // The ribbon winds through the garland: under it by the edge, over it towards the photo.
   Rng rr = rng.sub("ribbon");
   std::vector<Pt> rib;
   double run = 0, ph = rr.range(0, 2 * kPi);
@@ -128,9 +128,12 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
   };
   const double e0 = s.t0 <= 0 ? cornerReach(int(s.side)) : 0, e1 = s.t1 >= 1 ? cornerReach((int(s.side) + 1) % 4) : 0;
   rib = trimmed(rib, e0, e1);
-  satinRibbon(cr, rib, D * 0.11, kRibbon);
-  if (e0 > 0) ribbonTail(cr, rib, true, D * 0.11, kRibbon);
-  if (e1 > 0) ribbonTail(cr, rib, false, D * 0.11, kRibbon);
+  auto drawRibbon = [&]() {
+    satinRibbon(cr, rib, D * 0.11, kRibbon);
+    if (e0 > 0) ribbonTail(cr, rib, true, D * 0.11, kRibbon);
+    if (e1 > 0) ribbonTail(cr, rib, false, D * 0.11, kRibbon);
+  };
+  drawRibbon();
   // Greenery laid along the run both ways, overlapping, so that no stem shows bare.
   Rng lr = rng.sub("leaves");
   alongPath(pts, D * 0.3, D * 0.05, [&](Pt p, double ang, int i) {
@@ -138,6 +141,26 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     Pt q = p + in * (D * lr.range(-0.14, 0.14));
     green(cr, lr, q.x, q.y, D * lr.range(0.5, 0.7), ang + dir + lr.range(-0.45, 0.45), F.pal, i % 3 == 2 ? 1 : (i % 5 == 4 ? 3 : 0));
   });
+  // Where the ribbon swings out towards the photo it comes over the greenery: the same
+  // ribbon drawn again there, so that it winds over and under the stems.
+  {
+    cairo_save(cr);
+    bool any = false;
+    double run = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+      if (std::sin(run / (D * 0.9) + ph) < 0.35) continue;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, pts[i].x + in.x * D * 0.16, pts[i].y + in.y * D * 0.16, D * 0.2, 0, 2 * kPi);
+      any = true;
+    }
+    if (any) {
+      cairo_clip(cr);
+      drawRibbon();
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
   Rng gr = rng.sub("gyps");
   alongPath(pts, D * 0.55, D * 0.2, [&](Pt p, double ang, int i) {
     double side = (i % 2) ? 1 : -1;
