@@ -11,7 +11,6 @@
 #include "families/builders.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace art::table {
 
@@ -166,23 +165,6 @@ double growth(Side s, Rng& r) {
   }
 }
 
-// Visits points along the path at gaps that `gap` draws afresh each time, as a hand sets
-// plants: never at a steady step.
-void walk(const std::vector<Pt>& pts, double start, const std::function<double()>& gap,
-          const std::function<void(Pt, double)>& visit) {
-  double d = start, at = 0;
-  for (size_t i = 1; i < pts.size(); ++i) {
-    Pt a = pts[i - 1], b = pts[i];
-    double l = std::hypot(b.x - a.x, b.y - a.y);
-    while (d <= at + l) {
-      double u = l > 0 ? (d - at) / l : 0;
-      visit(a + (b - a) * u, std::atan2(b.y - a.y, b.x - a.x));
-      d += std::max(1.0, gap());
-    }
-    at += l;
-  }
-}
-
 void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
   cairo_t* cr = F.cr;
   const double D = F.D, in = inwardAngle(s.side);
@@ -191,7 +173,7 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
   // border rather than standing apart.
   Rng lr = rng.sub("leaves");
   int n = 0;
-  walk(pts, D * lr.range(0, 0.2), [&]() { return D * (s.side == Top ? lr.range(0.15, 0.6) : lr.range(0.1, 0.35)); },
+  walkAlong(pts, D * lr.range(0, 0.2), [&]() { return D * (s.side == Top ? lr.range(0.15, 0.6) : lr.range(0.1, 0.35)); },
        [&](Pt p, double along) {
          Pt q = p + polar(D * lr.range(-0.02, 0.16), in);
          if (n++ % 3 == 1 && s.side == Bottom) {
@@ -208,7 +190,7 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
   Rng pr = rng.sub("plants");
   std::vector<Pt> heads;
   int last = -1;
-  walk(pts, D * pr.range(0, 0.3), [&]() { return D * (pr.chance(0.25) ? pr.range(0.15, 0.3) : pr.range(0.4, 0.85)); },
+  walkAlong(pts, D * pr.range(0, 0.3), [&]() { return D * (pr.chance(0.25) ? pr.range(0.15, 0.3) : pr.range(0.4, 0.85)); },
        [&](Pt p, double) {
          int kind;
          do {

@@ -167,15 +167,23 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     Pt q = p + in * (D * side * 0.05);
     gypsophila(cr, gr, q.x, q.y, D * 0.24, ang + side * kPi / 2 + gr.range(-0.6, 0.6), hex("#fbf7f0"));
   });
-  // Posies of a bloom or two with a bud, at uneven gaps.
+  // Posies of two or three blooms with a bud, tied in at uneven gaps with leafy stretches
+  // between them, as a hand-tied garland.
   Rng br = rng.sub("blooms");
-  alongPath(pts, D * 1.45, D * br.range(0.3, 0.8), [&](Pt p, double ang, int i) {
-    double off = br.range(0.18, 0.28) * (br.chance(0.5) ? 1 : -1);
-    Pt b = p + polar(D * off, ang) + in * (D * br.range(-0.08, 0.06));
-    bloom(F, br, b.x, b.y, D * br.range(0.14, 0.17), i + 1);
-    Pt u = p - polar(D * off * 1.5, ang) - in * (D * 0.1);
-    bud(cr, br, u.x, u.y, D * 0.09, ang + (off > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
+  int i = 0;
+  walkAlong(pts, D * br.range(0.3, 1.0), [&]() { return D * br.range(1.3, 3.3); }, [&](Pt p, double ang) {
+    double side = br.chance(0.5) ? 1 : -1;
+    int n = br.chance(0.45) ? 3 : 2;
+    Pt b = p + polar(D * side * br.range(0.22, 0.32), ang) + in * (D * br.range(-0.1, 0.06));
+    bloom(F, br, b.x, b.y, D * br.range(0.15, 0.19), i + 1);
+    if (n == 3) {
+      Pt c = p - polar(D * side * br.range(0.26, 0.34), ang) + in * (D * br.range(-0.06, 0.1));
+      bloom(F, br, c.x, c.y, D * br.range(0.13, 0.17), i + 2);
+    }
+    Pt u = p - polar(D * side * (n == 3 ? 0.55 : 0.4), ang) - in * (D * 0.1);
+    bud(cr, br, u.x, u.y, D * 0.09, ang + (side > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
     bloom(F, br, p.x, p.y, D * br.range(0.23, 0.29), i);
+    i += n;
   });
 }
 
@@ -298,7 +306,9 @@ void weddingSpray(FrameCtx& F, const Anchor& a, Rng& rng) {
   }
   for (int i = 0; i < 6; ++i) {
     double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + rng.range(0.1, 0.9)) / 6.0;
-    Pt p = Pt{a.x, a.y} + polar(a.size * rng.range(0.45, 0.9), ang);
+    Pt p = Pt{a.x, a.y} + polar(a.size * rng.range(0.45, 0.8), ang);
+    // Each on a sprig of its own reaching back into the bouquet, never loose.
+    ruscusSprig(cr, rng, p.x, p.y, a.size * 0.22, ang + kPi + rng.range(-0.4, 0.4), mix(F.pal.leaf, hex("#5f7d5e"), rng.uni()));
     bloom(F, rng, p.x, p.y, a.size * rng.range(0.07, 0.11), i + 1);
   }
 }
