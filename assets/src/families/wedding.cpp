@@ -321,6 +321,13 @@ Family weddingGarden(Palette p) {
   f.pal = p;
   f.depth = 0.14;
   f.shadow = 0.45;  // a deeper shadow seats the garland on the photo
+  // Against the light a thin rim lit from above only, the glow under it kept low, so that
+  // the garland does not read as cut out with a pale edge.
+  f.rim.width = 1.5;
+  f.rim.around = 0.0;
+  f.rim.ambient = 0.0;
+  f.rim.slope = 1.0;
+  f.rim.glow = 0.25;
   f.seg = weddingRun;
   f.anchor = weddingAnchor;
   f.cap = weddingCap;
