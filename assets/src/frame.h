@@ -131,6 +131,11 @@ struct Family {
   enum class Join { Mitre, Blend, Overlap };
   Join join = Join::Mitre;
   bool warmBacklight = false;  // À contre-jour keeps the colours and lights their rims
+  // That light: how wide the lit rim is (× the frame's unit), how much of it goes all round
+  // against how much comes from above, and how strong its glow under the motifs is.
+  struct Rim {
+    double width = 2.5, around = 0.3, above = 0.9, ambient = 0.35, slope = 0.65, glow = 0.5;
+  } rim;
   double depth = 0.14;    // band depth as a fraction of the width
   double shadow = 0.35;   // drop shadow opacity
   double grainAmount = 0.025;

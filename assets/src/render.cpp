@@ -430,11 +430,11 @@ static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, co
 // À contre-jour for a happy frame: the motifs keep their colours, warmed and a little
 // shaded, with a rim of warm light along their upper edges where the sun behind them catches
 // them, and a glow that hugs their outline instead of hazing the photo.
-static void warmBacklight(Image& img, Col glow, double u) {
+static void warmBacklight(Image& img, Col glow, double u, const Family::Rim& rim) {
   const int w = img.w(), h = img.h();
   auto a = alphaPlane(img);
   auto soft = a;
-  const int r = int(2.5 * u) + 1;
+  const int r = int(rim.width * u) + 1;
   boxBlur(soft, w, h, r, 2);
   img.flush();
   const Col rimC = mix(glow, Col{1, 1, 1, 1}, 0.45);
@@ -450,17 +450,17 @@ static void warmBacklight(Image& img, Col glow, double u) {
       double gx = soft[i - x + size_t(std::min(x + r, w - 1))] - soft[i - x + size_t(std::max(x - r, 0))];
       double edge = std::clamp((a[i] - soft[i]) * 3.5, 0.0, 1.0);
       double g = std::hypot(gx, gy);
-      double fromAbove = g > 1e-4 ? std::clamp(0.35 + 0.65 * gy / g, 0.0, 1.0) : 0.35;
+      double fromAbove = g > 1e-4 ? std::clamp(rim.ambient + rim.slope * gy / g, 0.0, 1.0) : rim.ambient;
       // Warmer and a little shaded inside, keeping the colour's strength.
       Col c{cr * 0.93, cg * 0.84, cb * 0.7, 1};
-      c = mix(c, rimC, std::min(0.95, edge * (0.3 + 0.9 * fromAbove)));
+      c = mix(c, rimC, std::min(0.95, edge * (rim.around + rim.above * fromAbove)));
       auto q = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * al)); };
       p[x] = (al << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
     }
   }
   img.dirty();
   for (auto& v : soft) v = std::min(1.f, v * 1.5f);
-  compositeUnder(img, soft, 0, 0, glow, 0.5);
+  compositeUnder(img, soft, 0, 0, glow, rim.glow);
 }
 
 static Image renderDesign(const Family& f, const std::string& variant, const Layout& L, int w, int h,
@@ -540,7 +540,7 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
   uint64_t seed = fnv1a(variant, fnv1a(f.prefix));
   double u = w / 900.0;
   if (L.silhouette && f.warmBacklight) {
-    warmBacklight(img, f.pal.glow, u);
+    warmBacklight(img, f.pal.glow, u, f.rim);
     if (backlit) overOnto(img, sky);
   } else if (L.silhouette) {
     silhouette(img, f.pal.dark, f.pal.glow, int(5 * u) + 1);

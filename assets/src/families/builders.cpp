@@ -195,6 +195,21 @@ Family botanical(const std::string& prefix, Palette p, Botanical b, double depth
   return f;
 }
 
+void walkAlong(const std::vector<Pt>& pts, double start, const std::function<double()>& gap,
+               const std::function<void(Pt, double)>& visit) {
+  double d = start, at = 0;
+  for (size_t i = 1; i < pts.size(); ++i) {
+    Pt a = pts[i - 1], b = pts[i];
+    double l = std::hypot(b.x - a.x, b.y - a.y);
+    while (d <= at + l) {
+      double u = l > 0 ? (d - at) / l : 0;
+      visit(a + (b - a) * u, std::atan2(b.y - a.y, b.x - a.x));
+      d += std::max(1.0, gap());
+    }
+    at += l;
+  }
+}
+
 // ---------------------------------------------------------------- generic panel family
 
 std::vector<Pt> glowBand(FrameCtx& F, const Seg& s, Rng& r, double innerDepth, double wobble, double rectDepth,

@@ -75,8 +75,15 @@ Pt medalCentre(const FrameCtx& F, const Anchor& a, double r);
 // to ±jitter, its length `size` times lenLo..lenHi (drawn in that order from the Rng).
 void leafFan(FrameCtx& F, Rng& rng, const LeafFn& leafFn, Pt at, double start, double spread, int n, double size,
              double lenLo, double lenHi, double jitter);
+// Visits points along the path from `start`, at gaps that `gap` draws afresh each time (as
+// a hand sets plants: never at a steady step), with the path's direction there.
+void walkAlong(const std::vector<Pt>& pts, double start, const std::function<double()>& gap,
+               const std::function<void(Pt, double)>& visit);
 BloomFn roseBloom(std::vector<int> styles = {0, 1, 2});
 LeafFn plainLeaf(double width = 0.36);
+
+// Butterflies ("papillons") over a butterfly garden in flower.
+Family butterflyGarden(Palette p);
 
 // The wedding garden ("mariage").
 Family weddingGarden(Palette p);

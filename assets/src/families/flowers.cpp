@@ -247,51 +247,8 @@ std::vector<Family> flowerFamilies() {
     T.push_back(f);
   }
 
-  // Butterflies: fluttering among small flowers on a fine vine.
-  T.push_back(botanical(
-      "papillons", pal({"#f08bb3", "#f7b538", "#6fa8dc", "#9b6fd6"}, "#6b9a4a", "#d8b34a", "#2c2220"),
-      // Butterflies of six species (swallowtail, monarch, morpho, small blue, brimstone,
-      // peacock) seen open, three-quarter or from the side, tilted as in flight, some in
-      // pairs, among small flowers; sizes vary so that some seem nearer.
-      {[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-         if (i % 2 == 0) {
-           Rng br(r.next());
-           double s = rad * br.range(1.25, 1.95);
-           double tilt = br.range(-1.1, 1.1);
-           Pt at = Pt{x, y} + polar(rad * br.range(0.2, 0.6), br.range(0, 2 * kPi));
-           // Whole inside the card: none cut by its edge.
-           auto inside = [cr](Pt q, double m) {
-             cairo_surface_t* t = cairo_get_target(cr);
-             double w = cairo_image_surface_get_width(t), h = cairo_image_surface_get_height(t);
-             cairo_user_to_device(cr, &q.x, &q.y);
-             q.x = std::clamp(q.x, m, std::max(m, w - m));
-             q.y = std::clamp(q.y, m, std::max(m, h - m));
-             cairo_device_to_user(cr, &q.x, &q.y);
-             return q;
-           };
-           at = inside(at, s * 1.05);
-           int sp = br.irange(0, 5);
-           auto view = [&]() { return br.chance(0.35) ? 0 : br.chance(0.55) ? 1 : 2; };
-           butterflySpecies(cr, br, at.x, at.y, s, tilt, sp, view(), p.at(size_t(i / 2)), p.at(size_t(i / 2 + 1)));
-           if (br.chance(0.3)) {
-             // A second one of the same kind courting the first.
-             Pt q = inside(at + polar(s * br.range(1.3, 1.6), tilt + br.range(-2.4, -0.7)), s * 0.75);
-             butterflySpecies(cr, br, q.x, q.y, s * br.range(0.55, 0.75), tilt + br.range(-0.9, 0.9), sp, view(),
-                              p.at(size_t(i / 2)), p.at(size_t(i / 2 + 1)));
-           }
-         } else {
-           flower(cr, r, x, y, rad * 0.55, 5, lighten(p.at(size_t(i)), 0.3), hex("#f4c542"), 0.8);
-         }
-       },
-       // Leaves in small sprays of three, so that the corners are leafy rather than a few big discs.
-       [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
-         for (int k = -1; k <= 1; ++k) {
-           Pt at = Pt{x, y} + polar(len * (k == 0 ? 0.35 : 0.15), a);
-           leaf(cr, at.x, at.y, len * (k == 0 ? 0.62 : 0.5) * r.range(0.85, 1.1), a + k * 0.45 + r.range(-0.1, 0.1),
-                mix(p.leaf, p.leafDark, r.uni() * 0.6), 0.34);
-         }
-       },
-       nullptr, 0.8, 0.3}));
+  // Butterflies over a butterfly garden in flower (families/butterflies.cpp).
+  T.push_back(butterflyGarden(pal({"#f08bb3", "#f7b538", "#6fa8dc", "#9b6fd6"}, "#6b9a4a", "#d8b34a", "#2c2220")));
 
   // Lavender, as it grows in Provence and as it is dried: along the sides tufts of stems
   // rise from the edge, each tuft fanned and all of them bent the same way as by the

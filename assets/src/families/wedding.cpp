@@ -1,13 +1,17 @@
 // Wedding garden ("mariage"): the bridal bouquet of a garden wedding. Each corner holds a
 // bouquet that cascades down its side, longer down the side than along the top or the
-// bottom: white and blush roses and a peony at its heart, eucalyptus, ruscus and baby's
-// breath trailing out of it. Along the sides runs a full garland of the same greenery,
-// blooms gathered in little posies between it, with a blush satin ribbon wound through
-// the whole; where a garland stops short of a corner the ribbon is tied off in a bow. The
-// gold rings rest in the main bouquet, hooked on a eucalyptus stem; the dove with its
-// olive sprig perches on the crown. Cream, blush and sage with a little gold. The ten
-// variants keep the layouts' own weights, corners and treatments.
+// bottom: white and blush roses, some open to the viewer and some seen from the side as
+// cups, and a peony at its heart, eucalyptus, ruscus and baby's breath trailing out of it.
+// Along the sides runs a full garland of the same greenery, blooms gathered in little
+// posies between it, each bloom seated on a soft shadow, with a blush satin ribbon wound
+// through the whole and cut in a swallowtail inside the corner bouquets; where a garland
+// stops short of a corner it ends in a bow or in greenery trailing on, by turns. The gold
+// rings rest in the main bouquet, hooked on a eucalyptus stem; the dove with its olive
+// sprig perches on the crown. Cream, blush and sage with a little gold. The ten variants
+// keep the layouts' own weights, corners and treatments.
 #include "families/builders.h"
+
+#include <algorithm>
 
 namespace art::table {
 
@@ -19,8 +23,26 @@ Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s =
 
 Col sage(const Palette&, Rng& r) { return mix(hex("#7f9e98"), hex("#b2c6c0"), r.uni()); }
 
-void bloom(cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
-  if (i % 4 == 3) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
+// A soft contact shadow under a bloom, so that it sits on the greenery and the photo
+// rather than floating over them.
+void seat(cairo_t* cr, double x, double y, double rad) {
+  cairo_pattern_t* g = cairo_pattern_create_radial(x + rad * 0.1, y + rad * 0.2, rad * 0.5, x + rad * 0.1, y + rad * 0.2, rad * 1.18);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0.2, 0.13, 0.11, 0.32);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 0.2, 0.13, 0.11, 0.14);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.2, 0.13, 0.11, 0.0);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, x + rad * 0.1, y + rad * 0.2, rad * 1.18, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+void bloom(FrameCtx& F, Rng& r, double x, double y, double rad, int i) {
+  cairo_t* cr = F.cr;
+  const Palette& p = F.pal;
+  // Against the light the blooms are lit from behind: no shadow there.
+  if (!F.L->silhouette) seat(cr, x, y, rad);
+  // Two blooms in five seen from the side, so that the garland has depth.
+  if (i % 4 == 3 || (i % 4 == 1 && i % 3 != 1)) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
   else if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
   else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
 }
@@ -35,12 +57,61 @@ void green(cairo_t* cr, Rng& r, double x, double y, double len, double a, const 
   }
 }
 
+// The part of a path from `from` along it to `cut` before its end.
+std::vector<Pt> trimmed(const std::vector<Pt>& pts, double from, double cut) {
+  std::vector<double> at(pts.size(), 0);
+  for (size_t i = 1; i < pts.size(); ++i) at[i] = at[i - 1] + std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+  const double to = at.back() - cut;
+  std::vector<Pt> out;
+  if (to <= from + 1) return out;
+  auto point = [&](double d) {
+    size_t i = 1;
+    while (i + 1 < pts.size() && at[i] < d) ++i;
+    double u = (d - at[i - 1]) / std::max(1e-9, at[i] - at[i - 1]);
+    return pts[i - 1] + (pts[i] - pts[i - 1]) * std::clamp(u, 0.0, 1.0);
+  };
+  out.push_back(point(from));
+  for (size_t i = 0; i < pts.size(); ++i)
+    if (at[i] > from && at[i] < to) out.push_back(pts[i]);
+  out.push_back(point(to));
+  return out;
+}
+
+// The cut end of a ribbon drawn by satinRibbon along `pts`: a short tail beyond its first
+// (or last) point, notched in a swallowtail, as wide as the satin is there.
+void ribbonTail(cairo_t* cr, const std::vector<Pt>& pts, bool atStart, double width, Col c) {
+  if (pts.size() < 2) return;
+  double run = 0;
+  for (size_t i = 1; i < pts.size(); ++i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+  Pt p = atStart ? pts.front() : pts.back(), q = atStart ? pts[1] : pts[pts.size() - 2];
+  double tw = std::cos((atStart ? 0.0 : run) / (width * 9.0));
+  double hw = width * (0.25 + 0.75 * std::abs(tw)) / 2;
+  Pt d = p - q;
+  double l = std::max(1e-6, std::hypot(d.x, d.y));
+  d = d * (1 / l);
+  Pt n{-d.y, d.x};
+  const double len = width * 1.3;
+  // The tail turns a little as it leaves the satin, as a cut end lies.
+  Pt e = p + d * len + n * (width * 0.25);
+  cairo_move_to(cr, (p + n * hw).x, (p + n * hw).y);
+  cairo_line_to(cr, (e + n * hw).x, (e + n * hw).y);
+  cairo_line_to(cr, (e - d * (hw * 1.1)).x, (e - d * (hw * 1.1)).y);
+  cairo_line_to(cr, (e - n * hw).x, (e - n * hw).y);
+  cairo_line_to(cr, (p - n * hw).x, (p - n * hw).y);
+  cairo_close_path(cr);
+  setCol(cr, tw > 0 ? mix(c, hex("#fffaf4"), 0.3 * tw * tw) : mix(c, hex("#c4928f"), -0.5 * tw));
+  cairo_fill_preserve(cr);
+  setCol(cr, hex("#c4928f"), 0.5);
+  cairo_set_line_width(cr, std::max(0.5, width * 0.05));
+  cairo_stroke(cr);
+}
+
 void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
   cairo_t* cr = F.cr;
   const double D = F.D;
   const Pt in = inwardOf(s.side);
   auto pts = F.sideLine(s, D * 0.4, rng, D * 0.08);
-  // The ribbon winds through the garland: under it here, over it at the posies.
+  // The ribbon winds through the garland: under it by the edge, over it towards the photo.
   Rng rr = rng.sub("ribbon");
   std::vector<Pt> rib;
   double run = 0, ph = rr.range(0, 2 * kPi);
@@ -48,7 +119,21 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
     rib.push_back(pts[i] + in * (D * 0.16 * std::sin(run / (D * 0.9) + ph)));
   }
-  satinRibbon(cr, rib, D * 0.11, kRibbon);
+  // Where the run reaches a corner the ribbon goes no further than into its bouquet, and is
+  // cut there in a swallowtail: it never runs off the card.
+  auto cornerReach = [&](int k) {
+    for (auto& a : F.L->anchors)
+      if (a.role == Role::Corner && int(std::lround(a.a0 / (kPi / 2))) % 4 == k) return std::max(D * 0.8, a.size * 0.55);
+    return D * 1.2;
+  };
+  const double e0 = s.t0 <= 0 ? cornerReach(int(s.side)) : 0, e1 = s.t1 >= 1 ? cornerReach((int(s.side) + 1) % 4) : 0;
+  rib = trimmed(rib, e0, e1);
+  auto drawRibbon = [&]() {
+    satinRibbon(cr, rib, D * 0.11, kRibbon);
+    if (e0 > 0) ribbonTail(cr, rib, true, D * 0.11, kRibbon);
+    if (e1 > 0) ribbonTail(cr, rib, false, D * 0.11, kRibbon);
+  };
+  drawRibbon();
   // Greenery laid along the run both ways, overlapping, so that no stem shows bare.
   Rng lr = rng.sub("leaves");
   alongPath(pts, D * 0.3, D * 0.05, [&](Pt p, double ang, int i) {
@@ -56,34 +141,83 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     Pt q = p + in * (D * lr.range(-0.14, 0.14));
     green(cr, lr, q.x, q.y, D * lr.range(0.5, 0.7), ang + dir + lr.range(-0.45, 0.45), F.pal, i % 3 == 2 ? 1 : (i % 5 == 4 ? 3 : 0));
   });
+  // Where the ribbon swings out towards the photo it comes over the greenery: the same
+  // ribbon drawn again there, so that it winds over and under the stems.
+  {
+    cairo_save(cr);
+    bool any = false;
+    double run = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+      if (std::sin(run / (D * 0.9) + ph) < 0.35) continue;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, pts[i].x + in.x * D * 0.16, pts[i].y + in.y * D * 0.16, D * 0.2, 0, 2 * kPi);
+      any = true;
+    }
+    if (any) {
+      cairo_clip(cr);
+      drawRibbon();
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
   Rng gr = rng.sub("gyps");
   alongPath(pts, D * 0.55, D * 0.2, [&](Pt p, double ang, int i) {
     double side = (i % 2) ? 1 : -1;
     Pt q = p + in * (D * side * 0.05);
     gypsophila(cr, gr, q.x, q.y, D * 0.24, ang + side * kPi / 2 + gr.range(-0.6, 0.6), hex("#fbf7f0"));
   });
-  // Posies of a bloom or two with a bud, at uneven gaps.
+  // Posies of two or three blooms with a bud, tied in at uneven gaps with leafy stretches
+  // between them, as a hand-tied garland.
   Rng br = rng.sub("blooms");
-  alongPath(pts, D * 1.45, D * br.range(0.3, 0.8), [&](Pt p, double ang, int i) {
-    double off = br.range(0.18, 0.28) * (br.chance(0.5) ? 1 : -1);
-    Pt b = p + polar(D * off, ang) + in * (D * br.range(-0.08, 0.06));
-    bloom(cr, br, b.x, b.y, D * br.range(0.14, 0.17), F.pal, i + 1);
-    Pt u = p - polar(D * off * 1.5, ang) - in * (D * 0.1);
-    bud(cr, br, u.x, u.y, D * 0.09, ang + (off > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
-    bloom(cr, br, p.x, p.y, D * br.range(0.23, 0.29), F.pal, i);
+  int i = 0;
+  walkAlong(pts, D * br.range(0.3, 1.0), [&]() { return D * br.range(1.3, 3.3); }, [&](Pt p, double ang) {
+    double side = br.chance(0.5) ? 1 : -1;
+    int n = br.chance(0.45) ? 3 : 2;
+    Pt b = p + polar(D * side * br.range(0.22, 0.32), ang) + in * (D * br.range(-0.1, 0.06));
+    bloom(F, br, b.x, b.y, D * br.range(0.15, 0.19), i + 1);
+    if (n == 3) {
+      Pt c = p - polar(D * side * br.range(0.26, 0.34), ang) + in * (D * br.range(-0.06, 0.1));
+      bloom(F, br, c.x, c.y, D * br.range(0.13, 0.17), i + 2);
+    }
+    Pt u = p - polar(D * side * (n == 3 ? 0.55 : 0.4), ang) - in * (D * 0.1);
+    bud(cr, br, u.x, u.y, D * 0.09, ang + (side > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
+    bloom(F, br, p.x, p.y, D * br.range(0.23, 0.29), i);
+    i += n;
   });
 }
 
-void weddingCap(FrameCtx& F, Pt at, double out, Rng& r) {
+void weddingCap(FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
   cairo_t* cr = F.cr;
   const double D = F.D;
-  // The ribbon runs on past the last bloom and is tied off there in a bow, clear of it.
-  Pt b = at + polar(D * 0.62, out);
-  satinRibbon(cr, {at, at + polar(D * 0.3, out), b}, D * 0.11, kRibbon);
-  for (int k = -2; k <= 2; ++k) green(cr, r, at.x, at.y, D * r.range(0.45, 0.6), out + k * 0.45 + r.range(-0.1, 0.1), F.pal, k + 2);
-  gypsophila(cr, r, at.x, at.y, D * 0.4, out + r.range(-0.3, 0.3), hex("#fbf7f0"));
-  bloom(cr, r, at.x, at.y, D * 0.22, F.pal, 0);
-  satinBow(cr, r, b.x, b.y, D * 0.34, 0, kRibbon);
+  // Round the card the ends take turns: the ribbon tied off in a bow clear of the last bloom,
+  // or the greenery trailing on past it and the ribbon cut short among it. Bows differ in
+  // size and tilt, as tied by hand.
+  const bool atEnd = std::abs(std::remainder(out - (s.side == Top ? 0 : s.side == Right ? kPi / 2 : s.side == Bottom ? kPi : -kPi / 2), 2 * kPi)) < 1;
+  const bool bow = atEnd;  // one bow to a corner, on the arm that leaves it clockwise
+  const Pt in = inwardOf(s.side);
+  if (bow) {
+    Pt b = at + polar(D * r.range(0.55, 0.7), out) + in * (D * r.range(-0.08, 0.08));
+    satinRibbon(cr, {at, at + polar(D * 0.3, out), b}, D * 0.11, kRibbon);
+    for (int k = -2; k <= 2; ++k) green(cr, r, at.x, at.y, D * r.range(0.45, 0.6), out + k * 0.45 + r.range(-0.1, 0.1), F.pal, k + 2);
+    gypsophila(cr, r, at.x, at.y, D * 0.4, out + r.range(-0.3, 0.3), hex("#fbf7f0"));
+    bloom(F, r, at.x, at.y, D * 0.22, 0);
+    satinBow(cr, r, b.x, b.y, D * r.range(0.26, 0.4), r.range(-0.35, 0.35), kRibbon);
+    return;
+  }
+  // A trailing end: two long sprigs of eucalyptus and a ruscus reaching on along the edge,
+  // a bud at the tip, the ribbon's cut tail tucked under the bloom.
+  std::vector<Pt> rib{at - polar(D * 0.2, out), at + polar(D * 0.25, out) + in * (D * 0.05)};
+  satinRibbon(cr, rib, D * 0.11, kRibbon);
+  ribbonTail(cr, rib, false, D * 0.11, kRibbon);
+  double lean = r.chance(0.5) ? 1 : -1;
+  silverDollar(cr, r, at.x, at.y, D * r.range(0.9, 1.05), out + lean * r.range(0.08, 0.2), sage(F.pal, r));
+  ruscusSprig(cr, r, at.x, at.y, D * r.range(0.7, 0.85), out - lean * r.range(0.15, 0.3), mix(F.pal.leaf, hex("#5f7d5e"), r.uni()));
+  silverDollar(cr, r, at.x, at.y, D * r.range(0.55, 0.7), out - lean * r.range(0.4, 0.6), sage(F.pal, r));
+  gypsophila(cr, r, at.x, at.y, D * 0.5, out + lean * 0.3, hex("#fbf7f0"));
+  Pt tip = at + polar(D * 0.75, out + lean * 0.12);
+  bud(cr, r, tip.x, tip.y, D * 0.08, out + lean * 0.12 + kPi / 2, F.pal.at(1), F.pal.leaf);
+  bloom(F, r, at.x, at.y, D * 0.22, 3);
 }
 
 void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
@@ -106,7 +240,7 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     int n = 0;
     for (int k : {-3, 3, -2, 2, -1, 1}) {
       double ak = std::abs(k);
-      bloom(cr, br, a.x + k * S * 0.27, a.y + dir * S * (0.15 - 0.02 * ak), S * (0.17 - 0.028 * ak), F.pal, n++);
+      bloom(F, br, a.x + k * S * 0.27, a.y + dir * S * (0.15 - 0.02 * ak), S * (0.17 - 0.028 * ak), n++);
     }
     if (dir > 0) {
       // The dove perches in a nest of eucalyptus at the middle, not on a white rose.
@@ -114,8 +248,8 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
       dove(cr, a.x, a.y + S * 0.15, S * 0.3, br.chance(0.5));
     } else {
       weddingRings(cr, a.x, a.y - S * 0.2, S * 0.2, br.range(-0.25, 0.25));
-      bloom(cr, br, a.x - S * 0.12, a.y - S * 0.1, S * 0.13, F.pal, 0);
-      bloom(cr, br, a.x + S * 0.13, a.y - S * 0.09, S * 0.12, F.pal, 2);
+      bloom(F, br, a.x - S * 0.12, a.y - S * 0.1, S * 0.13, 0);
+      bloom(F, br, a.x + S * 0.13, a.y - S * 0.09, S * 0.12, 2);
     }
     return;
   }
@@ -149,7 +283,7 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
   int n = 0;
   for (auto& sp : spots) {
     Pt p = at + polar(S * sp.dist, towards(sp.t) + br.range(-0.05, 0.05));
-    bloom(cr, br, p.x, p.y, S * sp.rad * br.range(0.92, 1.08), F.pal, n++);
+    bloom(F, br, p.x, p.y, S * sp.rad * br.range(0.92, 1.08), n++);
   }
   if (a.main) {
     // The rings rest between the blooms, hooked on a eucalyptus stem laid over them.
@@ -159,7 +293,7 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     silverDollar(cr, br, sp.x, sp.y, S * 0.3, bis + 0.35, sage(F.pal, br));
   }
   Pt c = at + polar(S * 0.17, bis);
-  bloom(cr, br, c.x, c.y, S * 0.21, F.pal, 0);
+  bloom(F, br, c.x, c.y, S * 0.21, 0);
 }
 
 void weddingSpray(FrameCtx& F, const Anchor& a, Rng& rng) {
@@ -172,8 +306,10 @@ void weddingSpray(FrameCtx& F, const Anchor& a, Rng& rng) {
   }
   for (int i = 0; i < 6; ++i) {
     double ang = a.a0 + 0.15 + (a.a1 - a.a0 - 0.3) * (i + rng.range(0.1, 0.9)) / 6.0;
-    Pt p = Pt{a.x, a.y} + polar(a.size * rng.range(0.45, 0.9), ang);
-    bloom(cr, rng, p.x, p.y, a.size * rng.range(0.07, 0.11), F.pal, i + 1);
+    Pt p = Pt{a.x, a.y} + polar(a.size * rng.range(0.45, 0.8), ang);
+    // Each on a sprig of its own reaching back into the bouquet, never loose.
+    ruscusSprig(cr, rng, p.x, p.y, a.size * 0.22, ang + kPi + rng.range(-0.4, 0.4), mix(F.pal.leaf, hex("#5f7d5e"), rng.uni()));
+    bloom(F, rng, p.x, p.y, a.size * rng.range(0.07, 0.11), i + 1);
   }
 }
 
@@ -184,9 +320,17 @@ Family weddingGarden(Palette p) {
   f.prefix = "mariage";
   f.pal = p;
   f.depth = 0.14;
+  f.shadow = 0.45;  // a deeper shadow seats the garland on the photo
+  // Against the light a thin rim lit from above only, the glow under it kept low, so that
+  // the garland does not read as cut out with a pale edge.
+  f.rim.width = 1.5;
+  f.rim.around = 0.0;
+  f.rim.ambient = 0.0;
+  f.rim.slope = 1.0;
+  f.rim.glow = 0.25;
   f.seg = weddingRun;
   f.anchor = weddingAnchor;
-  f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) { weddingCap(F, at, out, r); };
+  f.cap = weddingCap;
   f.spray = weddingSpray;
   return f;
 }

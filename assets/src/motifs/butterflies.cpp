@@ -155,7 +155,7 @@ void markings(cairo_t* cr, int sp, bool fore, double s, const Species& c, bool u
 }
 
 // One wing, filled, marked and outlined.
-void wing(cairo_t* cr, int sp, bool fore, double s, const Species& c, bool under) {
+void wing(cairo_t* cr, int sp, bool fore, double s, const Species& c, bool under, double outline) {
   Col fill = under ? mix(c.base, hex("#f3ead8"), 0.35) : c.base;
   if (!fore && sp == 2) fill = darken(fill, 0.12);
   if (fore) foreWing(cr, sp, s);
@@ -170,8 +170,13 @@ void wing(cairo_t* cr, int sp, bool fore, double s, const Species& c, bool under
   cairo_restore(cr);
   if (fore) foreWing(cr, sp, s);
   else hindWing(cr, sp, s);
-  setCol(cr, darken(c.ink, 0.2), 0.8);
-  cairo_set_line_width(cr, s * 0.025);
+  if (outline >= 1) {
+    setCol(cr, darken(c.ink, 0.2), 0.8);
+    cairo_set_line_width(cr, s * 0.025);
+  } else {
+    setCol(cr, mix(c.ink, c.base, 0.3), 0.8 * outline);
+    cairo_set_line_width(cr, s * 0.025 * (0.4 + 0.6 * outline));
+  }
   cairo_stroke(cr);
 }
 
@@ -220,7 +225,7 @@ void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double ang
 }
 
 void butterflySpecies(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, int sp, int view, Col a,
-                      Col b) {
+                      Col b, double outline) {
   Species c = speciesColours(sp, a, b);
   if (sp == 3) s *= 0.8;
   Placed local(cr, cx, cy, angle);
@@ -235,11 +240,11 @@ void butterflySpecies(cairo_t* cr, Rng& rng, double cx, double cy, double s, dou
     cairo_save(cr);
     cairo_rotate(cr, -0.22);
     cairo_scale(cr, 1, 0.92);
-    wing(cr, sp, false, s * 0.95, c, false);
-    wing(cr, sp, true, s * 0.95, c, false);
+    wing(cr, sp, false, s * 0.95, c, false, outline);
+    wing(cr, sp, true, s * 0.95, c, false, outline);
     cairo_restore(cr);
-    wing(cr, sp, false, s, c, true);
-    wing(cr, sp, true, s, c, true);
+    wing(cr, sp, false, s, c, true, outline);
+    wing(cr, sp, true, s, c, true, outline);
     cairo_restore(cr);
     // Body along x, head to the left.
     cairo_save(cr);
@@ -264,8 +269,8 @@ void butterflySpecies(cairo_t* cr, Rng& rng, double cx, double cy, double s, dou
     cairo_save(cr);
     cairo_scale(cr, side * k, 1);
     if (view == 1 && side < 0) cairo_rotate(cr, -0.12);
-    wing(cr, sp, false, s, c, false);
-    wing(cr, sp, true, s, c, false);
+    wing(cr, sp, false, s, c, false, outline);
+    wing(cr, sp, true, s, c, false, outline);
     cairo_restore(cr);
   }
   body(cr, s, 1.0);

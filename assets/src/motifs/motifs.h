@@ -220,6 +220,18 @@ void parrot(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void flamingo(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
 void tropicalFish(cairo_t* cr, double cx, double cy, double s, double angle, bool faceLeft);
 
+// A butterfly garden's flowers. A buddleia spray from its foot at (x, y) `len` long along
+// `angle`, bowed sideways by `bend` (a fraction of its length), its cone of florets in
+// `bloom`; a clover head on its stalk with a trefoil leaf; a trefoil leaf `s` across; a
+// cosmos of radius r tipped by `tilt` (0 face-on .. 1 edge-on) along `turn`; a coneflower
+// seen from the side, its stalk towards angle + π/2.
+void buddleiaSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double bend, Col bloom,
+                   Col stem);
+void cloverHead(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col head, Col stem);
+void trefoil(cairo_t* cr, Rng& rng, double x, double y, double s, double angle, Col c);
+void cosmosBloom(cairo_t* cr, Rng& rng, double cx, double cy, double r, double tilt, double turn, Col petal);
+void coneflower(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col petal);
+
 // Climbing roses: a bloom `r` across of one of three kinds (0 open from the front, 1 turned
 // aside, 2 a half-open cup), and a rose leaf of three or five serrated leaflets `len` long.
 void climbingRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, Col leafC, int kind);
@@ -231,8 +243,9 @@ void butterfly(cairo_t* cr, Rng& rng, double cx, double cy, double s, double ang
 // A heart `s` across drawn flat, of `kind` 0 matte, 1 stitched, 2 open, 3 nested, 4 paper lace.
 void valentineHeart(cairo_t* cr, double cx, double cy, double s, double angle, Col c, int kind);
 // species 0 swallowtail, 1 monarch, 2 morpho, 3 small blue, 4 brimstone, 5 peacock; view 0 open, 1 three-quarter, 2 side.
+// `outline` weighs the wings' outlines (1: the usual ink line, less: softer).
 void butterflySpecies(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, int species, int view, Col a,
-                      Col b);
+                      Col b, double outline = 1.0);
 void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double angle, Col c);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Col c);
 void snowflake(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
