@@ -380,15 +380,17 @@ std::vector<Family> flowerFamilies() {
           double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.12, 0.12);
           if (i == tied) {
             Pt tie = p + polar(F.D * 0.5, inward);
-            bunch(F, r, tie, (i % 2 ? 0.0 : kPi) + (i % 2 ? 1 : -1) * 0.08, 0.45, F.D * 1.9, 11);
+            bunch(F, r, tie, (i % 2 ? 0.0 : kPi) + (i % 2 ? -1 : 1) * 0.1, 0.38, F.D * 1.9, 11);
             return;
           }
           if (tied >= 0 && std::abs(i - tied) == 1 && r.chance(0.6)) return;  // room round the tied bundle
           for (int k = 0; k < r.irange(3, 5); ++k) {
             Pt foot = p + polar(F.D * r.range(0.15, 0.5), inward) + polar(F.D * r.range(-0.35, 0.05), dir);
             double a = dir + (dir == 0.0 ? 1 : -1) * r.range(0.02, 0.22);
-            lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.9, 1.25), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
-                         F.pal.leaf, kindOf(r), false);
+            // Cut short, so that little bare stalk lies along the edge.
+            StemShape shape{r.range(-0.06, 0.06), r.range(0.42, 0.55)};
+            lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.75, 1.1), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
+                         F.pal.leaf, kindOf(r), false, shape);
           }
         });
         return;
