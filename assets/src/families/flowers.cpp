@@ -251,13 +251,17 @@ std::vector<Family> flowerFamilies() {
   T.push_back(butterflyGarden(pal({"#f08bb3", "#f7b538", "#6fa8dc", "#9b6fd6"}, "#6b9a4a", "#d8b34a", "#2c2220")));
 
   // Lavender, as it grows in Provence and as it is dried: along the sides tufts of stems
-  // rise from the edge, each tuft fanned and all of them bent the same way as by the
-  // mistral, true lavender with its whorls apart, lavandin with long dense spikes and now
-  // and then a French lavender with its bracts like ears, each stem its own height, bow and
-  // shade; in the corners bunches tied with raffia, their cut stems crossing below the tie
-  // and their heads fanned out above it. Palette: lavender blues and violets, grey-green
-  // stems, natural raffia. Variants: one big bunch and its smaller answer, reversed, four,
-  // two opposed, sides, top and bottom, soft arms, fine, pastel.
+  // rise from the edge, a few close together and then a gap, each tuft fanned its own way
+  // with a stem or two crossing, the stalks short and bowing up so that the heads stay near
+  // the edge; along the bottom the plants grow in two or three dense clumps with lower
+  // stretches between, as at the end of a field; along the top cut stems lie in bundles,
+  // one of them tied with raffia like the corner bunch. True lavender with its whorls apart,
+  // lavandin with long dense spikes and now and then a French lavender with its bracts like
+  // ears, each stem its own height, bow and shade; in the corners bunches tied with raffia,
+  // their cut stems crossing below the tie and their heads fanned out above it. Palette:
+  // lavender blues and violets, grey-green stems, natural raffia. Variants: one big bunch
+  // and its smaller answer, reversed, four, two opposed, sides, top and bottom, soft arms,
+  // fine, pastel.
   {
     Family f;
     f.prefix = "lavande";
@@ -275,50 +279,6 @@ std::vector<Family> flowerFamilies() {
                      kindOf(r), k == 0);
       }
     };
-    // Lavender grows up: along the bottom upright tufts bent by the wind; up the sides long
-    // stems rise from the edge at a slant, all leaning the same way, fuller low down and
-    // thinning towards the top; along the top cut stems lie in bundles, heads along the edge.
-    f.seg = [tuft, inwardOf, kindOf](FrameCtx& F, const Seg& s, Rng& r) {
-      auto pts = F.sideLine(s, -F.D * 0.02, r, 0);
-      const double inward = inwardOf(s.side), up = -kPi / 2;
-      const double wind = 0.38;  // the mistral bends everything towards the right
-      if (s.side == Bottom) {
-        alongPath(pts, F.D * 0.28, F.D * r.range(0.05, 0.25), [&](Pt p, double, int) {
-          tuft(F, r, p, up + wind + r.range(-0.12, 0.12), F.D * r.range(1.0, 1.3), r.irange(5, 7));
-        });
-        return;
-      }
-      if (s.side == Top) {
-        // Bundles of cut stems laid along the top, their heads pointing along the edge.
-        alongPath(pts, F.D * 0.7, F.D * r.range(0.2, 0.5), [&](Pt p, double, int i) {
-          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.12, 0.12);
-          for (int k = 0; k < r.irange(3, 5); ++k) {
-            Pt foot = p + polar(F.D * r.range(0.15, 0.5), inward) + polar(F.D * r.range(-0.35, 0.05), dir);
-            double a = dir + (dir == 0.0 ? 1 : -1) * r.range(0.02, 0.22);
-            lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.9, 1.25), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
-                         F.pal.leaf, kindOf(r), false);
-          }
-        });
-        return;
-      }
-      // Up a side: slanted stems from the edge, leaning into the frame and upwards.
-      const double H = F.H;
-      alongPath(pts, F.D * 0.15, F.D * r.range(0.02, 0.1), [&](Pt p, double, int) {
-        double fromFoot = 1 - p.y / H;  // 0 at the bottom, 1 at the top
-        if (r.chance(0.35 * fromFoot)) return;
-        double slant = r.range(0.6, 0.9);
-        double a = up + (s.side == Left ? slant : -slant) + (s.side == Left ? wind * 0.3 : wind * 0.3);
-        double len = F.D * r.range(0.9, 1.25) * (1.0 - 0.3 * fromFoot);
-        lavenderStem(F.cr, r, p.x, p.y, len, a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf, kindOf(r), false);
-      });
-    };
-    // A run ends in a small tuft leaning on past its end.
-    f.cap = [tuft, inwardOf](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
-      double inward = inwardOf(s.side);
-      Pt foot = at + polar(F.D * 0.38, inward + kPi);
-      double lean = std::remainder(out - inward, 2 * kPi) > 0 ? 0.6 : -0.6;
-      tuft(F, r, foot, inward + lean, F.D * 0.8, 3);
-    };
     // A bunch tied with raffia at `tie`, its heads fanned along `towards` over `spread`.
     auto bunch = [kindOf, raffia](FrameCtx& F, Rng& r, Pt tie, double towards, double spread, double S, int n) {
       for (int k = 0; k < n; ++k) {
@@ -330,6 +290,105 @@ std::vector<Family> flowerFamilies() {
                      kindOf(r), false);
       }
       raffiaTie(F.cr, r, tie.x, tie.y, std::max(F.D * 0.3, S * 0.16), towards + kPi / 2, raffia);
+    };
+    auto lengthOf = [](const std::vector<Pt>& pts) {
+      double l = 0;
+      for (size_t i = 0; i + 1 < pts.size(); ++i) l += std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
+      return l;
+    };
+    f.seg = [tuft, bunch, lengthOf, inwardOf, kindOf](FrameCtx& F, const Seg& s, Rng& r) {
+      auto pts = F.sideLine(s, -F.D * 0.02, r, 0);
+      const double inward = inwardOf(s.side), up = -kPi / 2;
+      const double wind = 0.38;  // the mistral bends everything towards the right
+      const double runLen = lengthOf(pts);
+      if (s.side == Bottom) {
+        // Two or three clumps along the run, each a swell of taller, denser tufts; between
+        // them the plants stand lower and further apart.
+        struct Clump {
+          double at, half;
+        };
+        std::vector<Clump> clumps;
+        const int nc = runLen > F.D * 9 ? r.irange(2, 3) : runLen > F.D * 4 ? r.irange(1, 2) : 1;
+        for (int k = 0; k < nc; ++k)
+          clumps.push_back({runLen * (k + r.range(0.25, 0.75)) / nc, F.D * r.range(1.2, 2.2) * (runLen > F.D * 4 ? 1.0 : 0.7)});
+        auto swell = [&](double d) {
+          double e = 0;
+          for (auto& c : clumps) e = std::max(e, std::exp(-std::pow((d - c.at) / c.half, 2)));
+          return e;
+        };
+        double d = F.D * r.range(0.02, 0.2);
+        alongPath(pts, F.D * 0.04, 0, [&](Pt p, double, int i) {
+          double here = i * F.D * 0.04;
+          if (here < d) return;
+          double e = swell(here);
+          d = here + F.D * (0.16 + 0.2 * (1 - e)) * r.range(0.75, 1.3);
+          double h = F.D * (0.66 + 0.6 * e) * r.range(0.88, 1.12);
+          tuft(F, r, p, up + wind + r.range(-0.14, 0.14), h, e > 0.5 ? r.irange(5, 7) : r.irange(4, 5));
+        });
+        return;
+      }
+      if (s.side == Top) {
+        // Bundles of cut stems laid along the top, their heads pointing along the edge; the
+        // one nearest the middle of a long run is tied with raffia.
+        const double step = F.D * 0.7, off = F.D * r.range(0.2, 0.5);
+        const int count = runLen > off ? int((runLen - off) / step) + 1 : 0;
+        const int tied = runLen > F.D * 3.5 ? std::clamp(count / 2 + r.irange(-1, 1), 0, count - 1) : -1;
+        alongPath(pts, step, off, [&](Pt p, double, int i) {
+          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.12, 0.12);
+          if (i == tied) {
+            Pt tie = p + polar(F.D * 0.5, inward);
+            bunch(F, r, tie, (i % 2 ? 0.0 : kPi) + (i % 2 ? -1 : 1) * 0.1, 0.38, F.D * 1.9, 11);
+            return;
+          }
+          if (tied >= 0 && std::abs(i - tied) == 1 && r.chance(0.6)) return;  // room round the tied bundle
+          for (int k = 0; k < r.irange(3, 5); ++k) {
+            Pt foot = p + polar(F.D * r.range(0.15, 0.5), inward) + polar(F.D * r.range(-0.35, 0.05), dir);
+            double a = dir + (dir == 0.0 ? 1 : -1) * r.range(0.02, 0.22);
+            // Cut short, so that little bare stalk lies along the edge.
+            StemShape shape{r.range(-0.06, 0.06), r.range(0.42, 0.55)};
+            lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.75, 1.1), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
+                         F.pal.leaf, kindOf(r), false, shape);
+          }
+        });
+        return;
+      }
+      // Up a side: tufts of a few stems from the edge with gaps between, fuller low down and
+      // thinning towards the top. Each tuft leans into the frame at its own angle, its stems
+      // fanned and of several lengths, one now and then crossing its neighbours; every stalk
+      // bows upwards, so that the heads stand along the edge rather than out in the photo.
+      const double H = F.H, sgn = s.side == Left ? 1 : -1;
+      double d = F.D * r.range(0.05, 0.4);
+      bool wasGap = false;
+      alongPath(pts, F.D * 0.04, 0, [&](Pt p, double, int i) {
+        double here = i * F.D * 0.04;
+        if (here < d) return;
+        double fromFoot = std::clamp(1 - p.y / H, 0.0, 1.0);  // 0 at the bottom, 1 at the top
+        bool gap = !wasGap && r.chance(0.1 + 0.12 * fromFoot);
+        wasGap = gap;
+        d = here + F.D * (gap ? r.range(0.5, 0.85) : r.range(0.18, 0.36));
+        if (gap) return;
+        int n = std::max(3, r.irange(5, 8) - int(fromFoot * 2.0));
+        double lean = r.range(0.55, 1.0) + wind * 0.3 * sgn;
+        double len0 = F.D * r.range(0.85, 1.15) * (1.0 - 0.2 * fromFoot);
+        for (int k = 0; k < n; ++k) {
+          double fan = (k - (n - 1) / 2.0) * r.range(0.1, 0.22);
+          // Now and then a stem crosses over to the other side of the tuft.
+          if (n > 1 && r.chance(0.15)) fan = -fan * r.range(1.6, 2.4);
+          double a = up + sgn * std::clamp(lean + fan + r.range(-0.08, 0.08), 0.1, 1.15);
+          Pt foot = p + polar(F.D * r.range(-0.12, 0.12), up);
+          double len = len0 * r.range(0.6, 1.05) * (k == n / 2 ? 1.0 : 0.85);
+          StemShape shape{-sgn * r.range(0.04, 0.16), r.range(0.4, 0.52)};
+          lavenderStem(F.cr, r, foot.x, foot.y, len, a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))), F.pal.leaf, kindOf(r),
+                       k == 0 && r.chance(0.5), shape);
+        }
+      });
+    };
+    // A run ends in a small tuft leaning on past its end.
+    f.cap = [tuft, inwardOf](FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
+      double inward = inwardOf(s.side);
+      Pt foot = at + polar(F.D * 0.38, inward + kPi);
+      double lean = std::remainder(out - inward, 2 * kPi) > 0 ? 0.6 : -0.6;
+      tuft(F, r, foot, inward + lean, F.D * 0.8, 3);
     };
     f.anchor = [bunch](FrameCtx& F, const Anchor& a, Rng& r) {
       if (a.role != Role::Corner) {
@@ -348,9 +407,11 @@ std::vector<Family> flowerFamilies() {
   }
 
   // Peonies: big cupped blooms, a deep cup of broad ruffled guard petals round a dome of
-  // crumpled petals, in heavy bouquets in the corners with round buds and three-lobed
-  // leaves; along the sides a low unbroken bank of peony foliage from the edge, buds rising
-  // from it and now and then one open bloom, never a vine. Palette: blush, peony pink,
+  // crumpled petals, deep at the heart and pale at the rim, in heavy bouquets in the
+  // corners with round buds and three-lobed leaves, the main one of four large blooms;
+  // along the sides a low bank of peony foliage from the edge, leaves of all sizes
+  // overlapping, some turned over to show their pale backs, buds rising from it and now and
+  // then one open bloom half tucked behind a leaf, never a vine. Palette: blush, peony pink,
   // shell and raspberry, deep foliage green. Variants: one big bouquet and its answer,
   // reversed, four, two opposed, sides, top and bottom, soft arms, fine, pastel.
   {
@@ -365,14 +426,39 @@ std::vector<Family> flowerFamilies() {
       const double inward = inwardOf(s.side);
       auto pts = F.sideLine(s, -F.D * 0.04, r, 0);
       Rng lr = r.sub("leaves");
-      alongPath(pts, F.D * 0.36, F.D * lr.range(0.0, 0.2), [&](Pt p, double, int i) {
-        double a = inward + (i % 2 ? 1 : -1) * lr.range(0.35, 0.9);
-        peonyLeaf(F.cr, lr, p.x, p.y, F.D * lr.range(0.6, 0.85), a, leafCol(F, lr));
+      // The bank in two layers: behind, large dark leaves far apart; in front, smaller and
+      // lighter ones at uneven steps, overlapping them, leaning this way or that (not
+      // strictly in turn), now and then one turned over to show its pale back.
+      double next = F.D * lr.range(0.0, 0.3);
+      alongPath(pts, F.D * 0.04, 0, [&](Pt p, double, int i) {
+        double here = i * F.D * 0.04;
+        if (here < next) return;
+        next = here + F.D * lr.range(0.45, 0.85);
+        double a = inward + (lr.chance(0.5) ? 1 : -1) * lr.range(0.3, 0.95);
+        Pt foot = p + polar(F.D * lr.range(-0.04, 0.06), inward);
+        peonyLeaf(F.cr, lr, foot.x, foot.y, F.D * lr.range(0.82, 1.0), a, mix(leafCol(F, lr), hex("#24401f"), 0.35));
+      });
+      next = F.D * lr.range(0.0, 0.2);
+      int sideOf = 1;
+      alongPath(pts, F.D * 0.04, 0, [&](Pt p, double, int i) {
+        double here = i * F.D * 0.04;
+        if (here < next) return;
+        next = here + F.D * lr.range(0.18, 0.5);
+        if (lr.chance(0.7)) sideOf = -sideOf;
+        double a = inward + sideOf * lr.range(0.15, 1.0);
+        Pt foot = p + polar(F.D * lr.range(0.0, 0.16), inward);
+        double len = F.D * lr.range(0.38, 0.7);
+        peonyLeaf(F.cr, lr, foot.x, foot.y, len, a, leafCol(F, lr), lr.chance(0.2));
       });
       // Blooms come in twos and threes with stretches of foliage and buds between.
       Rng br = r.sub("blooms");
       auto mid = F.sideLine(s, F.D * 0.42, r, F.D * 0.08);
       int left = 0, gap = br.irange(2, 5);
+      struct Tuck {
+        Pt at;
+        double rad;
+      };
+      std::vector<Tuck> tucks;
       alongPath(mid, F.D * 0.62, F.D * br.range(0.2, 0.6), [&](Pt p, double, int) {
         if (left == 0 && --gap <= 0) {
           left = br.irange(1, 2);
@@ -382,13 +468,23 @@ std::vector<Family> flowerFamilies() {
           --left;
           // A group spreads across the band as well as along it.
           Pt q = p + polar(F.D * (left % 2 ? br.range(0.2, 0.32) : br.range(-0.12, 0.0)), inward);
-          gardenPeony(F.cr, br, q.x, q.y, F.D * (left % 2 ? br.range(0.4, 0.5) : br.range(0.26, 0.34)), F.pal.at(size_t(br.irange(0, 5))));
+          double rad = F.D * (left % 2 ? br.range(0.4, 0.5) : br.range(0.26, 0.34));
+          gardenPeony(F.cr, br, q.x, q.y, rad, F.pal.at(size_t(br.irange(0, 5))));
+          if (br.chance(0.7)) tucks.push_back({q, rad});
         } else if (br.chance(0.45)) {
           Pt q = p + polar(F.D * br.range(0.0, 0.15), inward);
           peonyBud(F.cr, br, q.x, q.y, F.D * br.range(0.06, 0.14), inward + kPi / 2 + br.range(-0.5, 0.5), F.pal.at(size_t(br.chance(0.3) ? 5 : 1)),
                    F.pal.leaf);
         }
       });
+      // Some blooms sit down in the foliage: a leaf from the edge laid across their near side.
+      Rng tr = r.sub("tucks");
+      for (auto& t : tucks) {
+        double along = inward + kPi / 2 * (tr.chance(0.5) ? 1 : -1);
+        Pt foot = t.at + polar(t.rad * tr.range(0.9, 1.2), inward + kPi) + polar(t.rad * tr.range(-0.5, 0.5), along);
+        double a = inward + (tr.chance(0.5) ? 1 : -1) * tr.range(0.25, 0.6);
+        peonyLeaf(F.cr, tr, foot.x, foot.y, t.rad * tr.range(1.4, 1.8), a, leafCol(F, tr), tr.chance(0.2));
+      }
     };
     f.cap = [leafCol](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
       for (int k = -1; k <= 1; ++k) peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.6, out + k * 0.6, leafCol(F, r));
@@ -401,10 +497,11 @@ std::vector<Family> flowerFamilies() {
       const double bis = corner ? (a.a0 + a.a1) / 2 : (a.role == Role::Crown ? kPi / 2 : -kPi / 2);
       const double spread = corner ? a.a1 - a.a0 : kPi;
       Pt o{a.x, a.y};
-      // Foliage fanned out behind, then buds on their stalks, then the blooms.
-      for (int i = 0; i < 9; ++i) {
-        double ang = bis - spread / 2 - 0.05 + (spread + 0.1) * (i + r.range(0.2, 0.8)) / 9;
-        peonyLeaf(F.cr, r, o.x, o.y, S * r.range(0.6, 0.78), ang, leafCol(F, r));
+      // Foliage fanned out behind, of several sizes, one or two turned over; then buds on
+      // their stalks, then the blooms, and last a few leaves over the outer blooms' rims.
+      for (int i = 0; i < 10; ++i) {
+        double ang = bis - spread / 2 - 0.05 + (spread + 0.1) * (i + r.range(0.1, 0.9)) / 10;
+        peonyLeaf(F.cr, r, o.x, o.y, S * r.range(0.5, 0.82), ang, leafCol(F, r), i % 4 == 2 && r.chance(0.6));
       }
       for (int k = 0; k < 3; ++k) {
         double ang = bis + spread * (k - 1) * 0.36 + r.range(-0.1, 0.1);
@@ -415,12 +512,25 @@ std::vector<Family> flowerFamilies() {
       struct B {
         double d, da, rad;
       };
-      std::vector<B> bs = big ? std::vector<B>{{0.6, -0.4, 0.17}, {0.62, 0.4, 0.18}, {0.34, 0.03, 0.29}}
-                              : std::vector<B>{{0.55, 0.36, 0.19}, {0.3, -0.12, 0.31}};
+      // The main bouquet carries a fourth large bloom, so that its corner is the focus.
+      std::vector<B> bs = a.main ? std::vector<B>{{0.62, -0.42, 0.17}, {0.64, 0.42, 0.18}, {0.5, 0.16, 0.25}, {0.3, -0.1, 0.29}}
+                          : big  ? std::vector<B>{{0.6, -0.4, 0.17}, {0.62, 0.4, 0.18}, {0.34, 0.03, 0.29}}
+                                 : std::vector<B>{{0.55, 0.36, 0.19}, {0.3, -0.12, 0.31}};
       int ci = r.irange(0, 3);
+      std::vector<std::pair<Pt, double>> drawn;
       for (auto& b : bs) {
         Pt p = o + polar(S * b.d, bis + b.da * spread);
-        gardenPeony(F.cr, r, p.x, p.y, S * b.rad * r.range(0.92, 1.08), F.pal.at(size_t(ci++)));
+        double rad = S * b.rad * r.range(0.92, 1.08);
+        gardenPeony(F.cr, r, p.x, p.y, rad, F.pal.at(size_t(ci++)));
+        drawn.push_back({p, rad});
+      }
+      // The outer blooms sit down among the leaves: a leaf laid over the rim of some, on the
+      // side away from the heart of the bouquet.
+      for (size_t k = 0; k + 1 < bs.size(); ++k) {
+        if (!r.chance(0.65)) continue;
+        double out = bis + bs[k].da * spread + (bs[k].da > 0 ? 1 : -1) * r.range(0.7, 1.2);
+        Pt foot = drawn[k].first + polar(drawn[k].second * r.range(0.55, 0.8), out);
+        peonyLeaf(F.cr, r, foot.x, foot.y, drawn[k].second * r.range(1.1, 1.4), out + r.range(-0.5, 0.5), leafCol(F, r));
       }
     };
     f.spray = [](FrameCtx& F, const Anchor& a, Rng& r) {

@@ -5,19 +5,31 @@
 
 namespace art {
 
-void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
-                  bool leaves) {
+namespace {
+
+void drawStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
+              bool leaves, const StemShape* shape) {
   Placed local(cr, x, y, angle);
   // The stem runs along -y from the foot; it bows its own way.
-  const double bend = rng.range(-0.14, 0.14) * len;
+  double bend = rng.range(-0.14, 0.14) * len;
+  if (shape) bend = shape->bow * len;
   auto at = [&](double t) { return Pt{bend * t * t, -len * t}; };
   auto dir = [&](double t) { return std::atan2(-len, 2 * bend * t); };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const double spikeFrom = kind == 2 ? rng.range(0.86, 0.9) : kind == 1 ? rng.range(0.5, 0.6) : rng.range(0.55, 0.7);
+  double spikeFrom = kind == 2 ? rng.range(0.86, 0.9) : kind == 1 ? rng.range(0.5, 0.6) : rng.range(0.55, 0.7);
+  if (shape && shape->spikeFrom > 0) spikeFrom = kind == 2 ? spikeFrom - 0.1 : shape->spikeFrom;
   cairo_move_to(cr, 0, 0);
   for (int i = 1; i <= 10; ++i) cairo_line_to(cr, at(spikeFrom * i / 10).x, at(spikeFrom * i / 10).y);
   setCol(cr, stem);
   cairo_set_line_width(cr, std::max(0.8, len * 0.012));
+  if (shape) {
+    // A stalk thickens towards its foot: its lower half drawn again, wider and darker.
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, 0);
+    for (int i = 1; i <= 5; ++i) cairo_line_to(cr, at(spikeFrom * i / 12).x, at(spikeFrom * i / 12).y);
+    setCol(cr, darken(stem, 0.12));
+    cairo_set_line_width(cr, std::max(1.1, len * 0.018));
+  }
   cairo_stroke(cr);
   if (leaves)
     for (int k = 0; k < 2; ++k) {
@@ -97,6 +109,18 @@ void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double 
         cairo_fill(cr);
       }
   }
+}
+
+}  // namespace
+
+void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
+                  bool leaves) {
+  drawStem(cr, rng, x, y, len, angle, bloom, stem, kind, leaves, nullptr);
+}
+
+void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
+                  bool leaves, const StemShape& shape) {
+  drawStem(cr, rng, x, y, len, angle, bloom, stem, kind, leaves, &shape);
 }
 
 void raffiaTie(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c) {

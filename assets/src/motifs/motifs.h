@@ -60,7 +60,8 @@ void peony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 // 0) and its three-lobed leaf.
 void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col leafC);
-void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c);
+// `underside`: the leaf turned over, its matt pale back and raised veins showing.
+void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, bool underside = false);
 void orchid(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c);
 void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c);
 // A lavender stem from its foot at (x, y), growing along angle − π/2: kind 0 true lavender
@@ -69,6 +70,14 @@ void hibiscus(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
 // a bunch, `s` across, the bunch running along angle − π/2.
 void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
                   bool leaves);
+// The same stem shaped by hand: `bow` (in lengths, signed: + bows towards the stem's right)
+// in place of its own, the head starting from `spikeFrom` along it (0: its own), and a
+// stalk that tapers from its foot.
+struct StemShape {
+  double bow = 0, spikeFrom = 0;
+};
+void lavenderStem(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col bloom, Col stem, int kind,
+                  bool leaves, const StemShape& shape);
 void raffiaTie(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Col c, double width = 0.36, bool vein = true);
 void mapleLeaf(cairo_t* cr, double x, double y, double r, double angle, Col c);

@@ -31,16 +31,36 @@ void ruffledPetal(cairo_t* cr, Rng& rng, Pt base, double a, double len, double h
 }
 
 void shadePetal(cairo_t* cr, Pt from, Pt to, Col deep, Col light, double lineW, Col line) {
+  // Deep at the heart, turning pale only over the outer part of the petal.
   cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+  Col mid = mix(deep, light, 0.55);
   cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.65, light.r * 0.97 + deep.r * 0.03, light.g * 0.97 + deep.g * 0.03, light.b * 0.97 + deep.b * 0.03);
+  cairo_pattern_add_color_stop_rgb(g, 0.4, mid.r, mid.g, mid.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.8, light.r * 0.97 + deep.r * 0.03, light.g * 0.97 + deep.g * 0.03, light.b * 0.97 + deep.b * 0.03);
   cairo_pattern_add_color_stop_rgb(g, 1, light.r, light.g, light.b);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-  setCol(cr, line, 0.2);
+  setCol(cr, line, 0.25);
   cairo_set_line_width(cr, lineW);
   cairo_stroke(cr);
+}
+
+// The petal traced last, first laid as a soft shadow a little towards `away` on what lies
+// beneath, so that the gap along its edge reads as a fold in shade; the path is kept.
+void castShadow(cairo_t* cr, Pt away, double r, Col shade) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_new_path(cr);
+  for (int k = 2; k >= 1; --k) {
+    cairo_save(cr);
+    cairo_translate(cr, away.x * r * 0.03 * k, away.y * r * 0.03 * k);
+    cairo_append_path(cr, path);
+    setCol(cr, shade, 0.22);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
 }
 
 }  // namespace
@@ -54,8 +74,14 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_rotate(cr, rng.range(-0.6, 0.6));
   cairo_scale(cr, 1.0, rng.chance(0.5) ? rng.range(0.55, 0.75) : rng.range(0.8, 1.0));
   cairo_translate(cr, -cx, -cy);
+  // The bloom is drawn apart, so that its light and shade fall on its petals only.
+  cairo_rectangle(cr, cx - r * 1.4, cy - r * 1.4, r * 2.8, r * 2.8);
+  cairo_clip(cr);
+  cairo_push_group(cr);
   const double open = rng.range(0.75, 1.0);
-  const Col deep = mix(darken(c, 0.28), hex("#8a2a4a"), 0.25), pale = lighten(c, 0.45), rimLine = darken(c, 0.4);
+  // Deep, saturated rose in the folds (never grey), paling to the rim.
+  const Col deep = darken(mix(c, hex("#b0245a"), 0.5), 0.18), pale = lighten(c, 0.5), rimLine = darken(c, 0.45);
+  const Col shade = darken(mix(c, hex("#9a1f52"), 0.6), 0.3);
   const double lw = std::max(0.5, r * 0.012);
   const double tilt = rng.range(-0.25, 0.25);
   Pt o{cx, cy};
@@ -65,14 +91,15 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     double a = -kPi / 2 + tilt + (i - (back - 1) / 2.0) * 0.55 + rng.range(-0.08, 0.08);
     Pt b = o + Pt{0, r * 0.15};
     ruffledPetal(cr, rng, b, a, r * rng.range(0.95, 1.08), 0.42, 3);
-    shadePetal(cr, b, b + polar(r, a), deep, lighten(c, 0.2), lw, rimLine);
+    shadePetal(cr, b, b + polar(r, a), deep, lighten(c, 0.3), lw, rimLine);
   }
   // Side guard petals, lying open to left and right.
   for (int sd = -1; sd <= 1; sd += 2) {
     double a = -kPi / 2 + tilt + sd * rng.range(1.45, 1.7);
     Pt b = o + Pt{0, r * 0.2};
     ruffledPetal(cr, rng, b, a, r * rng.range(0.9, 1.0), 0.5, 3);
-    shadePetal(cr, b, b + polar(r, a), deep, lighten(c, 0.15), lw, rimLine);
+    castShadow(cr, Pt{0.3 * sd, 1}, r, shade);
+    shadePetal(cr, b, b + polar(r, a), deep, lighten(c, 0.25), lw, rimLine);
   }
   // The front of the cup: three or four broad guard petals of their own, opening down and
   // out towards the viewer under the dome, overlapping, wavy at the rim, shaded from the
@@ -88,10 +115,21 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     Pt b = o + Pt{0, r * 0.05};
     double l = r * rng.range(0.88, 1.0);
     ruffledPetal(cr, rng, b, a, l, rng.range(0.38, 0.48), 3);
-    shadePetal(cr, b, b + polar(l, a), deep, mix(c, pale, rng.range(0.25, 0.5)), lw, rimLine);
+    castShadow(cr, polar(1, a), r, shade);
+    shadePetal(cr, b, b + polar(l, a), deep, mix(c, pale, rng.range(0.45, 0.75)), lw, rimLine);
   }
   // The dome: crumpled petals heaped inside the cup, from the back to the front, each a
   // little cup of its own with a pale ruffled rim and a deep crease beneath it.
+  // The hollow of the cup in shade where the dome sits down in it.
+  {
+    cairo_pattern_t* h = cairo_pattern_create_radial(cx, cy - r * 0.1, r * 0.1, cx, cy - r * 0.1, r * 0.62);
+    cairo_pattern_add_color_stop_rgba(h, 0, shade.r, shade.g, shade.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(h, 1, shade.r, shade.g, shade.b, 0);
+    cairo_set_source(cr, h);
+    cairo_arc(cr, cx, cy - r * 0.1, r * 0.62, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(h);
+  }
   const int heap = int(rng.irange(22, 28) * open);
   for (int i = 0; i < heap; ++i) {
     double u = double(i) / (heap - 1);
@@ -102,17 +140,29 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     double a = -kPi / 2 + rng.range(-0.5, 0.5) + (x - cx) / r * 0.6;
     Pt b{x, y + pr * 0.5};
     ruffledPetal(cr, rng, b, a, pr, rng.range(0.6, 0.85), 2);
-    Col pc = mix(c, pale, rng.range(0.2, 0.65) * (0.6 + 0.4 * u));
-    shadePetal(cr, b, b + polar(pr, a), mix(deep, darken(c, 0.35), 0.5), pc, lw * 0.8, rimLine);
+    double out = std::min(1.0, std::hypot((x - cx) / (r * 0.5), (y - cy) / (r * 0.45)));
+    Col pc = mix(mix(darken(c, 0.12), c, out), pale, rng.range(0.15, 0.55) * (0.4 + 0.6 * out));
+    if (i > heap / 3) castShadow(cr, Pt{0, 1}, pr * 2.2, shade);
+    shadePetal(cr, b, b + polar(pr, a), mix(deep, shade, 0.3), pc, lw * 0.8, rimLine);
   }
-  // A soft light on the upper heart of the dome.
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.1, cy - r * 0.25, 0, cx - r * 0.1, cy - r * 0.25, r * 0.5);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.28);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, g);
-  cairo_arc(cr, cx - r * 0.1, cy - r * 0.25, r * 0.5, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  cairo_pattern_t* bloom = cairo_pop_group(cr);
+  cairo_set_source(cr, bloom);
+  cairo_paint(cr);
+  // Volume: the heart deep down among the crumpled petals, the underside of the cup in
+  // shade, and a soft light on the upper heart of the dome.
+  auto shadeBy = [&](double x, double y, double r0, double r1, std::initializer_list<std::pair<double, double>> stops,
+                     Col k) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r0, x, y, r1);
+    for (auto& st : stops) cairo_pattern_add_color_stop_rgba(g, st.first, k.r, k.g, k.b, st.second);
+    cairo_set_source(cr, g);
+    cairo_mask(cr, bloom);
+    cairo_pattern_destroy(g);
+  };
+  const Col heart = darken(mix(c, hex("#c2185b"), 0.65), 0.1);
+  shadeBy(cx, cy - r * 0.02, 0, r * 0.55, {{0, 0.45}, {0.45, 0.2}, {1, 0}}, heart);
+  shadeBy(cx - r * 0.2, cy - r * 0.45, r * 0.75, r * 1.4, {{0, 0}, {1, 0.25}}, shade);
+  shadeBy(cx - r * 0.1, cy - r * 0.3, 0, r * 0.42, {{0, 0.22}, {1, 0}}, Col{1, 1, 1});
+  cairo_pattern_destroy(bloom);
   cairo_restore(cr);
 }
 
@@ -146,8 +196,9 @@ void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angl
   }
 }
 
-void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c) {
+void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, bool underside) {
   Placed local(cr, x, y, angle);
+  if (underside) c = mix(c, hex("#b4c6a8"), 0.72);
   // A red-tinged stalk forking in three, each fork bearing two or three long, narrow,
   // glossy leaflets.
   const double stalk = len * 0.28;
