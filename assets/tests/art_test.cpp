@@ -731,27 +731,40 @@ TEST(Determinism, SameBytesOnEveryRunAndThread) {
   fs::remove_all(base);
 }
 
-TEST(Variants, EveryVariantIsAnotherCardThanClassique) {
-  // At the size of a card over mid-grey, as a person choosing among them sees them.
-  std::vector<const CatalogRow*> rows;
-  for (auto& r : catalog())
-    if (r.variant != "Classique") rows.push_back(&r);
-  std::vector<double> diff(rows.size());
+// Two variants of one family closer than this at card size are one card twice. The closest
+// pairs today, 2.6-5, are Quatre coins against Coins doux, which differ in the corners' shape.
+constexpr double kLeastPairDiff = 2.5;
+
+TEST(Variants, EveryVariantIsAnotherCard) {
+  // At the size of a card over mid-grey, as a person choosing among them sees them: each
+  // variant clearly apart from Classique, and no two variants of a family the same card.
+  const auto& rows = catalog();
+  std::vector<std::vector<double>> card(rows.size());
   std::atomic<size_t> next{0};
   std::vector<std::thread> pool;
   for (int t = 0; t < 4; ++t)
     pool.emplace_back([&] {
-      for (size_t i; (i = next.fetch_add(1)) < rows.size();)
-        diff[i] = meanDiff(cardOverGrey(rows[i]->id), cardOverGrey(rows[i]->prefix + "-01"));
+      for (size_t i; (i = next.fetch_add(1)) < rows.size();) card[i] = cardOverGrey(rows[i].id);
     });
   for (auto& t : pool) t.join();
-  double least = 1e9;
-  std::string leastId;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_GE(diff[i], 5.0) << rows[i]->id << " is nearly the same card as " << rows[i]->prefix << "-01";
-    if (diff[i] < least) least = diff[i], leastId = rows[i]->id;
-  }
-  std::printf("variants against Classique at card size: at least %.2f /255 (%s)\n", least, leastId.c_str());
+  double leastC = 1e9, leastP = 1e9;
+  std::string leastCId, leastPIds;
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t j = 0; j < rows.size(); ++j) {
+      if (i == j || rows[i].prefix != rows[j].prefix) continue;
+      const bool fromClassique = rows[j].variant == "Classique";
+      if (!fromClassique && (j < i || rows[i].variant == "Classique")) continue;
+      const double d = meanDiff(card[i], card[j]);
+      if (fromClassique) {
+        EXPECT_GE(d, 5.0) << rows[i].id << " is nearly the same card as " << rows[j].id;
+        if (d < leastC) leastC = d, leastCId = rows[i].id;
+      } else {
+        EXPECT_GE(d, kLeastPairDiff) << rows[i].id << " and " << rows[j].id << " are nearly the same card";
+        if (d < leastP) leastP = d, leastPIds = rows[i].id + " / " + rows[j].id;
+      }
+    }
+  std::printf("variants at card size: against Classique at least %.2f /255 (%s), against each other at least %.2f (%s)\n",
+              leastC, leastCId.c_str(), leastP, leastPIds.c_str());
 }
 
 TEST(Variants, CrownsAndBasesKeepOutOfTheFace) {
