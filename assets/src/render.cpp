@@ -385,9 +385,11 @@ static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, co
     });
     if (m0 || m1) {
       cairo_pattern_t* run = cairo_pop_group(cr);
-      const double soft = f.join == Family::Join::Blend ? 0.4 * F.D : std::max(0.7, 0.8 * F.u);
       const bool horiz = s.side == Top || s.side == Bottom;
       for (int k : {k0, k1}) {
+        // Both runs meeting in a corner blend over the same width, so that their shares add up.
+        const Side hs = k <= 1 ? Top : Bottom, vs = (k == 0 || k == 3) ? Left : Right;
+        const double soft = f.join == Family::Join::Blend ? 0.2 * (F.sideD(hs) + F.sideD(vs)) : std::max(0.7, 0.8 * F.u);
         double x, y, w, h;
         cornerZone(F, s.side, k, x, y, w, h);
         bool mitred = k == k0 ? m0 : m1;

@@ -116,7 +116,7 @@ void skyArea(const FrameCtx& F, const Seg& s, double deeper, double x, double y,
       if (o.side == other && (atItsEnd ? o.t1 >= 1 : o.t0 <= 0)) return true;
     return false;
   };
-  const double e = 0.6 * F.D, W = F.W, H = F.H;
+  const double e = 0.6 * std::max({F.sideD(Top), F.sideD(Right), F.sideD(Bottom), F.sideD(Left)}) * deeper, W = F.W, H = F.H;
   const double Dt = F.sideD(Top) * deeper, Dr = F.sideD(Right) * deeper, Db = F.sideD(Bottom) * deeper,
                Dl = F.sideD(Left) * deeper;
   auto add = [&](double rx, double ry, double rw, double rh) {
