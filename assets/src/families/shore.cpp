@@ -143,6 +143,32 @@ Family shoreFamily() {
           inner.push_back(pc[i].p - pc[i].out * wdt);
           shade.push_back(pc[i].p - pc[i].out * (wdt * 0.75));
         }
+        // The trough under the lip, darker water, and light glinting on the swell behind it.
+        {
+          cairo_move_to(cr, inner[0].x, inner[0].y);
+          for (size_t i = 0; i < pc.size(); ++i) {
+            Pt q = inner[i] - pc[i].out * (F.D * 0.08);
+            cairo_line_to(cr, q.x, q.y);
+          }
+          setCol(cr, darken(F.pal.at(3), 0.1), 0.45);
+          cairo_set_line_width(cr, F.D * 0.07);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+          cairo_stroke(cr);
+          for (size_t i = 0; i < pc.size(); i += std::max<size_t>(1, pc.size() / 5)) {
+            Pt q = inner[i] - pc[i].out * (F.D * r.range(0.22, 0.45));
+            double gl = F.D * r.range(0.05, 0.09);
+            double ang = std::atan2(pc[i].out.y, pc[i].out.x) + kPi / 2;
+            cairo_save(cr);
+            cairo_translate(cr, q.x, q.y);
+            cairo_rotate(cr, ang);
+            cairo_scale(cr, 1, 0.22);
+            cairo_arc(cr, 0, 0, gl, 0, 2 * kPi);
+            cairo_restore(cr);
+            setCol(cr, hex("#ffffff"), 0.55);
+            cairo_fill(cr);
+          }
+        }
         cairo_move_to(cr, outer[0].x, outer[0].y);
         for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
         for (size_t i = inner.size(); i-- > 0;) cairo_line_to(cr, inner[i].x, inner[i].y);
