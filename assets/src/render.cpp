@@ -496,7 +496,7 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
       cairo_restore(cr);
     }
     drawRuns(F, f, L, rng, "seg", f.seg, [&](size_t i, const Seg& s) {
-      // A run that stops short of a corner ends in a designed end, never a fade.
+      // A run that stops short of a corner ends in a designed end (a frayed run dissolves in its own edge).
       bool clip = f.clipRuns && (f.clipSides || s.side == Top || s.side == Bottom);
       for (int end = 0; end < 2; ++end) {
         double t = end ? s.t1 : s.t0;
