@@ -110,26 +110,40 @@ static std::vector<EdgePt> frayOutline(const FrameCtx& F, const Family& f, const
   const double P = F.D * f.fray, step = std::max(2.0, P * 0.12);
   // Where the run keeps its own inner edge, the outline passes well beyond it.
   const double vIn = f.frayInner ? reach : reach * 3;
-  std::vector<std::pair<Pt, bool>> uv;  // (u, v) and whether it frays
+  struct UV {
+    Pt p;        // (u, v)
+    bool frays;  // whether the run dissolves there
+    double in;   // how far it is drawn in from the strip's edge there, 0 to 1
+  };
+  std::vector<UV> uv;
   auto curve = [&](bool start) {
     const int n = std::max(12, int(Lt / step));
     for (int i = 0; i <= n; ++i) {
       double x = start ? double(i) / n : 1.0 - double(i) / n;
       double u = start ? u0 + Lt * x : u1 - Lt * x;
-      uv.push_back({{u, reach * endProfile(soft || wisp, x)}, true});
+      uv.push_back({{u, reach * endProfile(soft || wisp, x)}, true, 1.0});
     }
   };
   double a = cut0 ? u0 + Lt : u0 - reach * 1.5, b = cut1 ? u1 - Lt : u1 + reach * 1.5;
   if (cut0) curve(true);
+  // Where the run keeps its own inner edge, a little of it dissolves with the end, drawn in
+  // less and less, so that the run's own edge comes back without a step.
+  auto easeIn = [&](double t) { t = std::clamp(t, 0.0, 1.0); return 1 - t * t * (3 - 2 * t); };
+  const double bit = P * 2;
   if (!f.frayInner && cut0) {
-    // A little of the inner edge dissolves with the end, then the run's own edge goes on.
-    for (double u = a + step; u < std::min(b, a + P); u += step) uv.push_back({{u, reach}, true});
-    a = std::min(b, a + P);
+    for (double u = a + step; u < std::min(b, a + bit); u += step) {
+      double k = easeIn((u - a) / bit);
+      uv.push_back({{u, reach}, k > 0.15, k});
+    }
+    a = std::min(b, a + bit);
   }
-  double bIn = !f.frayInner && cut1 ? std::max(a, b - P) : b;
-  for (double u = a; u <= bIn; u += step) uv.push_back({{u, vIn}, f.frayInner});
+  double bIn = !f.frayInner && cut1 ? std::max(a, b - bit) : b;
+  for (double u = a; u <= bIn; u += step) uv.push_back({{u, vIn}, f.frayInner, 1.0});
   if (!f.frayInner && cut1)
-    for (double u = bIn; u < b; u += step) uv.push_back({{u, reach}, true});
+    for (double u = bIn; u < b; u += step) {
+      double k = easeIn((b - u) / bit);
+      uv.push_back({{u, reach}, k > 0.15, k});
+    }
   if (cut1) curve(false);
   std::vector<EdgePt> out;
   frayed.clear();
@@ -137,18 +151,18 @@ static std::vector<EdgePt> frayOutline(const FrameCtx& F, const Family& f, const
                w2 = F.D * rng.range(0.18, 0.26);
   double along = 0;
   for (size_t i = 0; i < uv.size(); ++i) {
-    Pt p = uv[i].first, q0 = uv[i > 0 ? i - 1 : 0].first, q1 = uv[std::min(i + 1, uv.size() - 1)].first;
+    Pt p = uv[i].p, q0 = uv[i > 0 ? i - 1 : 0].p, q1 = uv[std::min(i + 1, uv.size() - 1)].p;
     if (i > 0) along += std::hypot(p.x - q0.x, p.y - q0.y);
     Pt t{q1.x - q0.x, q1.y - q0.y};
     double l = std::hypot(t.x, t.y);
     Pt n = l > 0 ? Pt{-t.y / l, t.x / l} : Pt{0, 1};
-    if (uv[i].second) {
+    if (uv[i].frays) {
       double wob = 0.5 + 0.3 * std::sin(along / w1 + ph1) + 0.2 * std::sin(along / w2 + ph2);
-      p = p - n * (P * (0.7 + wob));
+      p = p - n * (P * (0.7 + wob) * uv[i].in);
     }
     Pt at = sidePoint(F, s.side, p.x, p.y), dir = sidePoint(F, s.side, p.x + n.x, p.y + n.y);
     out.push_back({at, {dir.x - at.x, dir.y - at.y}});
-    frayed.push_back(uv[i].second);
+    frayed.push_back(uv[i].frays);
   }
   return out;
 }
@@ -385,9 +399,11 @@ static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, co
     });
     if (m0 || m1) {
       cairo_pattern_t* run = cairo_pop_group(cr);
-      const double soft = f.join == Family::Join::Blend ? 0.4 * F.D : std::max(0.7, 0.8 * F.u);
       const bool horiz = s.side == Top || s.side == Bottom;
       for (int k : {k0, k1}) {
+        // Both runs meeting in a corner blend over the same width, so that their shares add up.
+        const Side hs = k <= 1 ? Top : Bottom, vs = (k == 0 || k == 3) ? Left : Right;
+        const double soft = f.join == Family::Join::Blend ? 0.2 * (F.sideD(hs) + F.sideD(vs)) : std::max(0.7, 0.8 * F.u);
         double x, y, w, h;
         cornerZone(F, s.side, k, x, y, w, h);
         bool mitred = k == k0 ? m0 : m1;
@@ -480,7 +496,7 @@ static Image renderDesign(const Family& f, const std::string& variant, const Lay
       cairo_restore(cr);
     }
     drawRuns(F, f, L, rng, "seg", f.seg, [&](size_t i, const Seg& s) {
-      // A run that stops short of a corner ends in a designed end, never a fade.
+      // A run that stops short of a corner ends in a designed end (a frayed run dissolves in its own edge).
       bool clip = f.clipRuns && (f.clipSides || s.side == Top || s.side == Bottom);
       for (int end = 0; end < 2; ++end) {
         double t = end ? s.t1 : s.t0;

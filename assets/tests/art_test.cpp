@@ -840,3 +840,42 @@ TEST(Corners, StripsTurnTheCornerAsOneBand) {
   std::printf("strip corners: the change across a corner square's edge is at most %.2f times the change along a side (%s)\n",
               worst, worstFam.c_str());
 }
+
+TEST(Corners, BlendedCornersCoverTheBandUpToTheWindow) {
+  // Where two runs of sky are blended across a corner's diagonal, the blend reaches past the
+  // corner's square into each band; the band must stay opaque there, or the photo shows
+  // through beside the window's corners.
+  const int W = 450, H = 635;
+  int checked = 0;
+  for (auto& f : families()) {
+    if (f.join != Family::Join::Blend) continue;
+    Layout L = layoutFor("Classique", W, H);
+    L.anchors.clear();
+    Image img = renderLayout(f, "Classique", L, W, H);
+    img.flush();
+    const double Dt = f.depth * W * L.sideDepth[Top], Db = f.depth * W * L.sideDepth[Bottom];
+    const double Dl = f.depth * W * L.sideDepth[Left], Dr = f.depth * W * L.sideDepth[Right];
+    int least = 255, lx = -1, ly = -1;
+    auto scan = [&](int x0, int y0, int x1, int y1) {
+      for (int y = std::max(0, y0); y < std::min(H, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(W, x1); ++x) {
+          int a = int(img.row(y)[x] >> 24);
+          if (a < least) least = a, lx = x, ly = y;
+        }
+    };
+    // Beside each inner corner: along the top or bottom band past the corner's square, and
+    // along the side band below or above it, a band depth long, clear of the band's edges.
+    const int e = int(std::min({Dt, Db, Dl, Dr}));
+    scan(int(Dl) + 1, 3, int(Dl) + e, int(Dt) - 3);
+    scan(3, int(Dt) + 1, int(Dl) - 3, int(Dt) + e);
+    scan(W - int(Dr) - e, 3, W - int(Dr) - 1, int(Dt) - 3);
+    scan(W - int(Dr) + 3, int(Dt) + 1, W - 3, int(Dt) + e);
+    scan(W - int(Dr) - e, H - int(Db) + 3, W - int(Dr) - 1, H - 3);
+    scan(W - int(Dr) + 3, H - int(Db) - e, W - 3, H - int(Db) - 1);
+    scan(int(Dl) + 1, H - int(Db) + 3, int(Dl) + e, H - 3);
+    scan(3, H - int(Db) - e, int(Dl) - 3, H - int(Db) - 1);
+    EXPECT_GE(least, 250) << f.prefix << ": the band is see-through beside a window corner, at " << lx << "," << ly;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}

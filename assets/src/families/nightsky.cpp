@@ -116,7 +116,7 @@ void skyArea(const FrameCtx& F, const Seg& s, double deeper, double x, double y,
       if (o.side == other && (atItsEnd ? o.t1 >= 1 : o.t0 <= 0)) return true;
     return false;
   };
-  const double e = 0.6 * F.D, W = F.W, H = F.H;
+  const double e = 0.6 * std::max({F.sideD(Top), F.sideD(Right), F.sideD(Bottom), F.sideD(Left)}) * deeper, W = F.W, H = F.H;
   const double Dt = F.sideD(Top) * deeper, Dr = F.sideD(Right) * deeper, Db = F.sideD(Bottom) * deeper,
                Dl = F.sideD(Left) * deeper;
   auto add = [&](double rx, double ry, double rw, double rh) {
@@ -689,14 +689,18 @@ Family constellationFamily() {
       const bool left = a.x < F.W / 2, top = a.y < F.H / 2;
       Pt q{left ? F.sideD(Left) * 0.5 : F.W - F.sideD(Right) * 0.5, top ? F.D * 1.5 : F.H - F.D * 1.5};
       drawFigure(F, figs[size_t((k + 1) % int(figs.size()))], q, F.D * 0.55, r.range(-0.4, 0.4), 0.75);
-      // Coins doux: its long arms keep two bodies only, in the main diagonal.
-      if (F.L->soft && (k == 1 || k == 3)) {
+      // Coins doux: its long arms keep two bodies only, on the other diagonal than Quatre
+      // coins' crescent and full moon: the crescent top right, the full moon bottom left.
+      if (F.L->soft && (k == 0 || k == 2)) {
         Pt g = Pt{left ? F.D * 0.55 : F.W - F.D * 0.55, top ? F.D * 0.5 : F.H - F.D * 0.5};
         drawFigure(F, figs[size_t((k + 3) % int(figs.size()))], g, F.D * 0.6, r.range(-0.3, 0.3), 0.9);
         return;
       }
     }
-    if (a.role != Role::Corner || k == 0) {
+    if (F.L->soft && a.role == Role::Corner) {
+      phasedMoon(F.cr, r, c.x, c.y, std::min(a.size * (k == 1 ? 0.2 : 0.16), F.D * 0.42), k == 1 ? 0.3 : 0.97, light,
+                 k == 1 ? gold : lighten(gold, 0.35));
+    } else if (a.role != Role::Corner || k == 0) {
       phasedMoon(F.cr, r, c.x, c.y, a.size * 0.22, 0.3, light, gold);
     } else if (k == 1) {
       // Whole in its corner's square, its ring clear of the window's corner.

@@ -134,14 +134,59 @@ Family shoreFamily() {
       for (auto& pc : pieces) {
         if (pc.size() < 3) continue;
         std::vector<Pt> outer, inner, shade;
+        std::vector<double> grown;
         double ph = r.range(0, 2 * kPi);
-        for (size_t i = 0; i < pc.size(); ++i) {
+        // The lip starts inside the surf's own foam: its inner end (the deeper one) grows from
+        // nothing, a little in from the outline.
+        const size_t n = pc.size();
+        const bool innerFirst = depthOf(pc.front().p) > depthOf(pc.back().p);
+        for (size_t i = 0; i < n; ++i) {
           double k = std::clamp(depthOf(pc[i].p) / (F.D * 0.9), 0.0, 1.0);
-          double wdt = F.D * (0.015 + 0.11 * k * k);
-          double frill = F.D * 0.025 * k * (0.5 + 0.5 * std::sin(ph + i * 0.9));
-          outer.push_back(pc[i].p + pc[i].out * frill);
-          inner.push_back(pc[i].p - pc[i].out * wdt);
-          shade.push_back(pc[i].p - pc[i].out * (wdt * 0.75));
+          double fromInner = double(innerFirst ? i : n - 1 - i) / std::max<size_t>(1, n - 1);
+          double grow = std::clamp(fromInner / 0.25, 0.0, 1.0);
+          grow = grow * grow * (3 - 2 * grow);
+          double wdt = F.D * (0.015 + 0.11 * k * k) * grow;
+          double frill = F.D * 0.025 * k * grow * (0.5 + 0.5 * std::sin(ph + i * 0.9));
+          Pt base = pc[i].p - pc[i].out * (F.D * 0.04 * (1 - grow));
+          outer.push_back(base + pc[i].out * frill);
+          inner.push_back(base - pc[i].out * wdt);
+          shade.push_back(base - pc[i].out * (wdt * 0.75));
+          grown.push_back(grow);
+        }
+        // The trough and the lip's shadow only where the lip has grown.
+        auto along = [&](const std::vector<Pt>& line, double push) {
+          bool on = false;
+          for (size_t i = 0; i < line.size(); ++i) {
+            if (grown[i] < 0.6) continue;
+            Pt q = line[i] - pc[i].out * push;
+            if (!on) cairo_move_to(cr, q.x, q.y);
+            else cairo_line_to(cr, q.x, q.y);
+            on = true;
+          }
+          return on;
+        };
+        // The trough under the lip, darker water, and light glinting on the swell behind it.
+        {
+          along(inner, F.D * 0.08);
+          setCol(cr, darken(F.pal.at(3), 0.1), 0.45);
+          cairo_set_line_width(cr, F.D * 0.07);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+          cairo_stroke(cr);
+          for (size_t i = 0; i < pc.size(); i += std::max<size_t>(1, pc.size() / 5)) {
+            if (grown[i] < 0.6) continue;
+            Pt q = inner[i] - pc[i].out * (F.D * r.range(0.22, 0.45));
+            double gl = F.D * r.range(0.05, 0.09);
+            double ang = std::atan2(pc[i].out.y, pc[i].out.x) + kPi / 2;
+            cairo_save(cr);
+            cairo_translate(cr, q.x, q.y);
+            cairo_rotate(cr, ang);
+            cairo_scale(cr, 1, 0.22);
+            cairo_arc(cr, 0, 0, gl, 0, 2 * kPi);
+            cairo_restore(cr);
+            setCol(cr, hex("#ffffff"), 0.55);
+            cairo_fill(cr);
+          }
         }
         cairo_move_to(cr, outer[0].x, outer[0].y);
         for (auto& q : outer) cairo_line_to(cr, q.x, q.y);
@@ -149,8 +194,7 @@ Family shoreFamily() {
         cairo_close_path(cr);
         setCol(cr, hex("#fbfefe"));
         cairo_fill(cr);
-        cairo_move_to(cr, shade[0].x, shade[0].y);
-        for (auto& q : shade) cairo_line_to(cr, q.x, q.y);
+        along(shade, 0);
         setCol(cr, F.pal.at(1), 0.9);
         cairo_set_line_width(cr, std::max(1.0, F.D * 0.018));
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -15,7 +15,11 @@ void phasedMoon(cairo_t* cr, Rng& rng, double cx, double cy, double r, double li
   // behind it.
   cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
   setCol(cr, mix(darken(c, 0.6), hex("#222d5e"), 0.8));
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  // A faint limb all round, so that the night side keeps the disc's round edge.
+  setCol(cr, mix(c, hex("#222d5e"), 0.55), 0.7);
+  cairo_set_line_width(cr, std::max(0.8, r * 0.03));
+  cairo_stroke(cr);
   auto litPath = [&] {
     cairo_arc(cr, 0, 0, r, -kPi / 2, kPi / 2);
     cairo_save(cr);
