@@ -494,8 +494,8 @@ std::vector<Family> flowerFamilies() {
         peonyLeaf(F.cr, lr, foot.x, foot.y, len, a, leafCol(F, lr), lr.chance(0.2));
       });
       // Blooms come in twos and threes with stretches of foliage and buds between.
-      Rng br = r.sub("blooms");
-      auto mid = F.sideLine(s, F.D * 0.42, r, F.D * 0.08);
+      Rng br = r.sub("blooms"), bl = r.sub("behind");
+      auto mid = F.sideLine(s, F.D * 0.36, r, F.D * 0.06);
       int left = 0, gap = br.irange(2, 5);
       struct Tuck {
         Pt at;
@@ -510,9 +510,13 @@ std::vector<Family> flowerFamilies() {
         if (left > 0) {
           --left;
           // A group spreads across the band as well as along it.
-          Pt q = p + polar(F.D * (left % 2 ? br.range(0.2, 0.32) : br.range(-0.12, 0.0)), inward);
+          Pt q = p + polar(F.D * (left % 2 ? br.range(0.1, 0.22) : br.range(-0.12, 0.0)), inward);
           double rad = F.D * (left % 2 ? br.range(0.4, 0.5) : br.range(0.26, 0.34));
-          gardenPeony(F.cr, br, q.x, q.y, rad, F.pal.at(size_t(br.irange(0, 5))));
+          // Every bloom grows from the bank: a leaf from the edge behind it.
+          Pt foot = q + polar(rad * 1.2 + F.D * 0.1, inward + kPi);
+          peonyLeaf(F.cr, bl, foot.x, foot.y, rad * bl.range(1.9, 2.3), inward + bl.range(-0.45, 0.45), leafCol(F, bl));
+          int ci = br.irange(0, 4);
+          gardenPeony(F.cr, br, q.x, q.y, rad, F.pal.at(size_t(ci == 2 ? 5 : ci)));
           if (br.chance(0.7)) tucks.push_back({q, rad});
         } else if (br.chance(0.45)) {
           Pt q = p + polar(F.D * br.range(0.0, 0.15), inward);
@@ -524,9 +528,10 @@ std::vector<Family> flowerFamilies() {
       Rng tr = r.sub("tucks");
       for (auto& t : tucks) {
         double along = inward + kPi / 2 * (tr.chance(0.5) ? 1 : -1);
-        Pt foot = t.at + polar(t.rad * tr.range(0.9, 1.2), inward + kPi) + polar(t.rad * tr.range(-0.5, 0.5), along);
-        double a = inward + (tr.chance(0.5) ? 1 : -1) * tr.range(0.25, 0.6);
-        peonyLeaf(F.cr, tr, foot.x, foot.y, t.rad * tr.range(1.4, 1.8), a, leafCol(F, tr), tr.chance(0.2));
+        // Over the rim only: the leaf's foot well outside the bloom, its tips reaching its edge.
+        Pt foot = t.at + polar(t.rad * tr.range(1.45, 1.65), inward + kPi) + polar(t.rad * tr.range(0.3, 0.7), along);
+        double a = std::atan2(t.at.y - foot.y, t.at.x - foot.x) + (tr.chance(0.5) ? 1 : -1) * tr.range(0.45, 0.7);
+        peonyLeaf(F.cr, tr, foot.x, foot.y, t.rad * tr.range(0.9, 1.1), a, leafCol(F, tr), tr.chance(0.2));
       }
     };
     f.cap = [leafCol](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
@@ -548,7 +553,7 @@ std::vector<Family> flowerFamilies() {
       }
       for (int k = 0; k < 3; ++k) {
         double ang = bis + spread * (k - 1) * 0.36 + r.range(-0.1, 0.1);
-        Pt q = o + polar(S * r.range(0.68, 0.8), ang);
+        Pt q = o + polar(S * r.range(0.6, 0.72), ang);
         peonyBud(F.cr, r, q.x, q.y, S * r.range(0.05, 0.07), ang + kPi / 2, F.pal.at(size_t(k % 2 ? 3 : 1)), F.pal.leaf);
       }
       const bool big = a.main || S > F.D * 2.2;
