@@ -377,7 +377,7 @@ std::vector<Family> flowerFamilies() {
         const int count = runLen > off ? int((runLen - off) / step) + 1 : 0;
         const int tied = runLen > F.D * 3.5 ? std::clamp(count / 2 + r.irange(-1, 1), 0, count - 1) : -1;
         alongPath(pts, step, off, [&](Pt p, double, int i) {
-          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.12, 0.12);
+          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.06, 0.06);
           if (i == tied) {
             Pt tie = p + polar(F.D * 0.5, inward);
             bunch(F, r, tie, (i % 2 ? 0.0 : kPi) + (i % 2 ? -1 : 1) * 0.1, 0.38, F.D * 1.9, 11);
@@ -385,8 +385,9 @@ std::vector<Family> flowerFamilies() {
           }
           if (tied >= 0 && std::abs(i - tied) == 1 && r.chance(0.6)) return;  // room round the tied bundle
           for (int k = 0; k < r.irange(3, 5); ++k) {
-            Pt foot = p + polar(F.D * r.range(0.15, 0.5), inward) + polar(F.D * r.range(-0.35, 0.05), dir);
-            double a = dir + (dir == 0.0 ? 1 : -1) * r.range(0.02, 0.22);
+            // Laid against the edge and against each other, not strewn below it.
+            Pt foot = p + polar(F.D * r.range(0.12, 0.3), inward) + polar(F.D * r.range(-0.18, 0.05), dir);
+            double a = dir + (i % 2 ? -1 : 1) * r.range(-0.06, 0.1);  // > 0: towards the edge
             // Cut short, so that little bare stalk lies along the edge.
             StemShape shape{r.range(-0.06, 0.06), r.range(0.42, 0.55)};
             lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.75, 1.1), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
@@ -535,9 +536,14 @@ std::vector<Family> flowerFamilies() {
       }
     };
     f.cap = [leafCol](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
-      for (int k = -1; k <= 1; ++k) peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.6, out + k * 0.6, leafCol(F, r));
-      Pt q = at + polar(F.D * 0.3, out);
-      peonyBud(F.cr, r, q.x, q.y, F.D * 0.12, out - kPi / 2, F.pal.at(1), F.pal.leaf);
+      // Leaves of three sizes reaching on past the end, not a rosette, and a bud on its
+      // stalk back into them.
+      const double side = r.chance(0.5) ? 1 : -1;
+      peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.62, out + side * 0.45, leafCol(F, r));
+      peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.48, out - side * 0.3, leafCol(F, r), r.chance(0.3));
+      peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.36, out - side * 1.1, leafCol(F, r));
+      Pt q = at + polar(F.D * 0.34, out + side * 0.1);
+      peonyBud(F.cr, r, q.x, q.y, F.D * 0.1, out + kPi / 2, F.pal.at(1), F.pal.leaf);
     };
     f.anchor = [leafCol](FrameCtx& F, const Anchor& a, Rng& r) {
       const bool corner = a.role == Role::Corner;
