@@ -334,7 +334,7 @@ std::vector<Family> flowerFamilies() {
         const int count = runLen > off ? int((runLen - off) / step) + 1 : 0;
         const int tied = runLen > F.D * 3.5 ? std::clamp(count / 2 + r.irange(-1, 1), 0, count - 1) : -1;
         alongPath(pts, step, off, [&](Pt p, double, int i) {
-          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.12, 0.12);
+          double dir = (i % 2 ? 0.0 : kPi) + r.range(-0.06, 0.06);
           if (i == tied) {
             Pt tie = p + polar(F.D * 0.5, inward);
             bunch(F, r, tie, (i % 2 ? 0.0 : kPi) + (i % 2 ? -1 : 1) * 0.1, 0.38, F.D * 1.9, 11);
@@ -342,8 +342,9 @@ std::vector<Family> flowerFamilies() {
           }
           if (tied >= 0 && std::abs(i - tied) == 1 && r.chance(0.6)) return;  // room round the tied bundle
           for (int k = 0; k < r.irange(3, 5); ++k) {
-            Pt foot = p + polar(F.D * r.range(0.15, 0.5), inward) + polar(F.D * r.range(-0.35, 0.05), dir);
-            double a = dir + (dir == 0.0 ? 1 : -1) * r.range(0.02, 0.22);
+            // Laid against the edge and against each other, not strewn below it.
+            Pt foot = p + polar(F.D * r.range(0.12, 0.3), inward) + polar(F.D * r.range(-0.18, 0.05), dir);
+            double a = dir + (i % 2 ? -1 : 1) * r.range(-0.06, 0.1);  // > 0: towards the edge
             // Cut short, so that little bare stalk lies along the edge.
             StemShape shape{r.range(-0.06, 0.06), r.range(0.42, 0.55)};
             lavenderStem(F.cr, r, foot.x, foot.y, F.D * r.range(0.75, 1.1), a + kPi / 2, F.pal.at(size_t(r.irange(0, 3))),
@@ -451,8 +452,8 @@ std::vector<Family> flowerFamilies() {
         peonyLeaf(F.cr, lr, foot.x, foot.y, len, a, leafCol(F, lr), lr.chance(0.2));
       });
       // Blooms come in twos and threes with stretches of foliage and buds between.
-      Rng br = r.sub("blooms");
-      auto mid = F.sideLine(s, F.D * 0.42, r, F.D * 0.08);
+      Rng br = r.sub("blooms"), bl = r.sub("behind");
+      auto mid = F.sideLine(s, F.D * 0.36, r, F.D * 0.06);
       int left = 0, gap = br.irange(2, 5);
       struct Tuck {
         Pt at;
@@ -467,9 +468,13 @@ std::vector<Family> flowerFamilies() {
         if (left > 0) {
           --left;
           // A group spreads across the band as well as along it.
-          Pt q = p + polar(F.D * (left % 2 ? br.range(0.2, 0.32) : br.range(-0.12, 0.0)), inward);
+          Pt q = p + polar(F.D * (left % 2 ? br.range(0.1, 0.22) : br.range(-0.12, 0.0)), inward);
           double rad = F.D * (left % 2 ? br.range(0.4, 0.5) : br.range(0.26, 0.34));
-          gardenPeony(F.cr, br, q.x, q.y, rad, F.pal.at(size_t(br.irange(0, 5))));
+          // Every bloom grows from the bank: a leaf from the edge behind it.
+          Pt foot = q + polar(rad * 1.2 + F.D * 0.1, inward + kPi);
+          peonyLeaf(F.cr, bl, foot.x, foot.y, rad * bl.range(1.9, 2.3), inward + bl.range(-0.45, 0.45), leafCol(F, bl));
+          int ci = br.irange(0, 4);
+          gardenPeony(F.cr, br, q.x, q.y, rad, F.pal.at(size_t(ci == 2 ? 5 : ci)));
           if (br.chance(0.7)) tucks.push_back({q, rad});
         } else if (br.chance(0.45)) {
           Pt q = p + polar(F.D * br.range(0.0, 0.15), inward);
@@ -481,15 +486,21 @@ std::vector<Family> flowerFamilies() {
       Rng tr = r.sub("tucks");
       for (auto& t : tucks) {
         double along = inward + kPi / 2 * (tr.chance(0.5) ? 1 : -1);
-        Pt foot = t.at + polar(t.rad * tr.range(0.9, 1.2), inward + kPi) + polar(t.rad * tr.range(-0.5, 0.5), along);
-        double a = inward + (tr.chance(0.5) ? 1 : -1) * tr.range(0.25, 0.6);
-        peonyLeaf(F.cr, tr, foot.x, foot.y, t.rad * tr.range(1.4, 1.8), a, leafCol(F, tr), tr.chance(0.2));
+        // Over the rim only: the leaf's foot well outside the bloom, its tips reaching its edge.
+        Pt foot = t.at + polar(t.rad * tr.range(1.45, 1.65), inward + kPi) + polar(t.rad * tr.range(0.3, 0.7), along);
+        double a = std::atan2(t.at.y - foot.y, t.at.x - foot.x) + (tr.chance(0.5) ? 1 : -1) * tr.range(0.45, 0.7);
+        peonyLeaf(F.cr, tr, foot.x, foot.y, t.rad * tr.range(0.9, 1.1), a, leafCol(F, tr), tr.chance(0.2));
       }
     };
     f.cap = [leafCol](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
-      for (int k = -1; k <= 1; ++k) peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.6, out + k * 0.6, leafCol(F, r));
-      Pt q = at + polar(F.D * 0.3, out);
-      peonyBud(F.cr, r, q.x, q.y, F.D * 0.12, out - kPi / 2, F.pal.at(1), F.pal.leaf);
+      // Leaves of three sizes reaching on past the end, not a rosette, and a bud on its
+      // stalk back into them.
+      const double side = r.chance(0.5) ? 1 : -1;
+      peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.62, out + side * 0.45, leafCol(F, r));
+      peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.48, out - side * 0.3, leafCol(F, r), r.chance(0.3));
+      peonyLeaf(F.cr, r, at.x, at.y, F.D * 0.36, out - side * 1.1, leafCol(F, r));
+      Pt q = at + polar(F.D * 0.34, out + side * 0.1);
+      peonyBud(F.cr, r, q.x, q.y, F.D * 0.1, out + kPi / 2, F.pal.at(1), F.pal.leaf);
     };
     f.anchor = [leafCol](FrameCtx& F, const Anchor& a, Rng& r) {
       const bool corner = a.role == Role::Corner;
@@ -505,7 +516,7 @@ std::vector<Family> flowerFamilies() {
       }
       for (int k = 0; k < 3; ++k) {
         double ang = bis + spread * (k - 1) * 0.36 + r.range(-0.1, 0.1);
-        Pt q = o + polar(S * r.range(0.68, 0.8), ang);
+        Pt q = o + polar(S * r.range(0.6, 0.72), ang);
         peonyBud(F.cr, r, q.x, q.y, S * r.range(0.05, 0.07), ang + kPi / 2, F.pal.at(size_t(k % 2 ? 3 : 1)), F.pal.leaf);
       }
       const bool big = a.main || S > F.D * 2.2;

@@ -8,25 +8,19 @@ namespace art {
 
 namespace {
 
-// A ruffled petal from `base` along `a`: a broad rounded fan whose rim waves in small
-// irregular scallops (never the teeth of a carnation).
+// A petal from `base` along `a`: a broad rounded fan whose rim waves softly in `scallops`
+// broad ruffles, with a shallow notch at its tip (never the pinked teeth of a carnation).
 void ruffledPetal(cairo_t* cr, Rng& rng, Pt base, double a, double len, double halfAngle, int scallops) {
-  std::vector<Pt> pts;
-  pts.push_back(base);
-  const double ph = rng.range(0, 6.3);
-  const int n = scallops * 6;
+  const double ph = rng.range(0, 6.3), amp = rng.range(0.025, 0.045), notch = rng.range(0.0, 0.06);
+  const int n = 36;
+  cairo_move_to(cr, base.x, base.y);
   for (int i = 0; i <= n; ++i) {
     double u = double(i) / n, t = a - halfAngle + 2 * halfAngle * u;
-    double rim = len * (0.86 + 0.14 * std::sin(kPi * u)) *
-                 (1 + 0.05 * std::sin(scallops * 2 * kPi * u + ph) + 0.025 * std::sin(scallops * 5.3 * kPi * u + ph * 2));
-    pts.push_back(base + polar(rim, t));
+    double rim = len * (0.72 + 0.28 * std::sqrt(std::sin(kPi * u))) * (1 + amp * std::sin(scallops * 2 * kPi * u + ph)) *
+                 (1 - notch * std::exp(-std::pow((u - 0.5) / 0.07, 2)));
+    Pt q = base + polar(rim, t);
+    cairo_line_to(cr, q.x, q.y);
   }
-  cairo_move_to(cr, pts[0].x, pts[0].y);
-  for (size_t i = 1; i + 1 < pts.size(); ++i) {
-    Pt m = (pts[i] + pts[i + 1]) * 0.5;
-    cairo_curve_to(cr, pts[i].x, pts[i].y, pts[i].x, pts[i].y, m.x, m.y);
-  }
-  cairo_line_to(cr, pts.back().x, pts.back().y);
   cairo_close_path(cr);
 }
 
@@ -79,6 +73,7 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
   cairo_clip(cr);
   cairo_push_group(cr);
   const double open = rng.range(0.75, 1.0);
+  const bool cupped = rng.chance(0.65);
   // Deep, saturated rose in the folds (never grey), paling to the rim.
   const Col deep = darken(mix(c, hex("#b0245a"), 0.5), 0.18), pale = lighten(c, 0.5), rimLine = darken(c, 0.45);
   const Col shade = darken(mix(c, hex("#9a1f52"), 0.6), 0.3);
@@ -130,20 +125,36 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
     cairo_fill(cr);
     cairo_pattern_destroy(h);
   }
-  const int heap = int(rng.irange(22, 28) * open);
+  // The ball: broad incurved petals heaped from the back of the dome to its front, each a
+  // little cup with a pale rim over the shade of the one behind.
+  const int heap = int(rng.irange(15, 19) * open);
   for (int i = 0; i < heap; ++i) {
     double u = double(i) / (heap - 1);
-    double row = -0.62 + 0.95 * u;  // from the back of the dome towards the front
-    double x = cx + r * rng.range(-0.48, 0.48) * (1 - 0.35 * std::abs(row)) + r * tilt * 0.2;
-    double y = cy + r * row * 0.55;
-    double pr = r * rng.range(0.2, 0.32) * (1 - 0.25 * u);
-    double a = -kPi / 2 + rng.range(-0.5, 0.5) + (x - cx) / r * 0.6;
-    Pt b{x, y + pr * 0.5};
-    ruffledPetal(cr, rng, b, a, pr, rng.range(0.6, 0.85), 2);
+    double row = -0.6 + 0.9 * u;  // from the back of the dome towards the front
+    double x = cx + r * rng.range(-0.42, 0.42) * (1 - 0.35 * std::abs(row)) + r * tilt * 0.2;
+    double y = cy + r * row * 0.5;
+    double pr = r * rng.range(0.28, 0.4) * (1 - 0.2 * u);
+    double a = -kPi / 2 + rng.range(-0.35, 0.35) + (x - cx) / r * 0.7;
+    Pt b{x, y + pr * 0.55};
+    ruffledPetal(cr, rng, b, a, pr, rng.range(0.75, 1.0), 2);
     double out = std::min(1.0, std::hypot((x - cx) / (r * 0.5), (y - cy) / (r * 0.45)));
-    Col pc = mix(mix(darken(c, 0.12), c, out), pale, rng.range(0.15, 0.55) * (0.4 + 0.6 * out));
-    if (i > heap / 3) castShadow(cr, Pt{0, 1}, pr * 2.2, shade);
+    Col pc = mix(mix(darken(c, 0.1), c, out), pale, rng.range(0.25, 0.6) * (0.4 + 0.6 * out));
+    if (i > heap / 4) castShadow(cr, Pt{0, 1}, pr * 2.2, shade);
     shadePetal(cr, b, b + polar(pr, a), mix(deep, shade, 0.3), pc, lw * 0.8, rimLine);
+  }
+  // Most blooms are cupped: two to four broad petals rise in front from below, hiding the
+  // foot of the ball, seen from their paler backs, their rims lit; the rest lie open.
+  if (cupped) {
+    const int cup = rng.irange(2, 4);
+    for (int i = 0; i < cup; ++i) {
+      double off = (i - (cup - 1) / 2.0) * r * rng.range(0.32, 0.42);
+      Pt b{cx + off + r * tilt * 0.15, cy + r * rng.range(0.62, 0.72)};
+      double a = -kPi / 2 + off / r * 0.9 + rng.range(-0.1, 0.1);
+      double l = r * rng.range(0.62, 0.78);
+      ruffledPetal(cr, rng, b, a, l, rng.range(0.6, 0.75), 3);
+      castShadow(cr, Pt{0, -1}, r, shade);
+      shadePetal(cr, b, b + polar(l, a), mix(c, deep, 0.45), mix(c, pale, rng.range(0.55, 0.8)), lw, rimLine);
+    }
   }
   cairo_pattern_t* bloom = cairo_pop_group(cr);
   cairo_set_source(cr, bloom);
@@ -168,32 +179,50 @@ void gardenPeony(cairo_t* cr, Rng& rng, double cx, double cy, double r, Col c) {
 
 void peonyBud(cairo_t* cr, Rng& rng, double cx, double cy, double r, double angle, Col c, Col leafC) {
   Placed local(cr, cx, cy, angle);
-  // A round ball of folded petals in the cup of its sepals, on a short stalk; a bud just
-  // opening shows a crumpled tip of colour.
-  cairo_move_to(cr, 0, r * 0.6);
-  cairo_curve_to(cr, r * 0.1, r * 1.4, -r * 0.2, r * 2.0, r * 0.05, r * 2.6);
-  setCol(cr, darken(leafC, 0.1));
-  cairo_set_line_width(cr, std::max(1.0, r * 0.14));
+  // A tight ball, green below and flushed crimson where the petals show at its top, held in
+  // matt sepals at the end of a long bowed stalk; a bud just opening shows a crumpled tip of
+  // colour. Nothing glossy.
+  const Col stalkC = mix(darken(leafC, 0.15), hex("#7a3a3a"), 0.25);
+  const double bow = rng.range(-0.6, 0.6) * r, reach = r * rng.range(3.6, 4.6);
+  cairo_move_to(cr, 0, r * 0.5);
+  cairo_curve_to(cr, bow, r * 1.6, -bow, reach * 0.7, bow * 0.5, reach);
+  setCol(cr, stalkC);
+  cairo_set_line_width(cr, std::max(1.2, r * 0.22));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+  const Col green = mix(leafC, hex("#8aa05a"), 0.3), flush = mix(c, darken(c, 0.25), 0.5);
   cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-  fillRadial(cr, mix(c, darken(c, 0.2), 0.4), 0, 0, r, 0.35, 0.35);
-  cairo_fill(cr);
-  if (rng.chance(0.6)) {
+  {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -r, 0, r);
+    cairo_pattern_add_color_stop_rgb(g, 0, flush.r, flush.g, flush.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, mix(flush, green, 0.4).r, mix(flush, green, 0.4).g, mix(flush, green, 0.4).b);
+    cairo_pattern_add_color_stop_rgb(g, 1, darken(green, 0.15).r, darken(green, 0.15).g, darken(green, 0.15).b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  if (rng.chance(0.5)) {
     for (int k = 0; k < 3; ++k) {
-      ruffledPetal(cr, rng, {r * (k - 1) * 0.3, r * 0.1}, -kPi / 2 + (k - 1) * 0.4, r * 0.85, 0.5, 2);
-      setCol(cr, lighten(c, 0.25 + 0.1 * k));
+      ruffledPetal(cr, rng, {r * (k - 1) * 0.28, -r * 0.1}, -kPi / 2 + (k - 1) * 0.4, r * 0.85, 0.5, 2);
+      setCol(cr, mix(c, lighten(c, 0.2), 0.3 * k));
       cairo_fill(cr);
     }
   }
+  // Sepals: broad rounded cups from the stalk's end, and one or two thin ones reaching up.
   for (int sd = -1; sd <= 1; sd += 2) {
-    cairo_move_to(cr, 0, r * 0.75);
-    cairo_curve_to(cr, sd * r * 1.1, r * 0.6, sd * r * 1.0, -r * 0.2, sd * r * 0.35, -r * 0.5);
-    cairo_curve_to(cr, sd * r * 0.6, 0, sd * r * 0.4, r * 0.5, 0, r * 0.75);
+    cairo_move_to(cr, 0, r * 0.95);
+    cairo_curve_to(cr, sd * r * 1.15, r * 0.75, sd * r * 1.1, -r * 0.05, sd * r * 0.45, -r * 0.35);
+    cairo_curve_to(cr, sd * r * 0.55, r * 0.1, sd * r * 0.35, r * 0.6, 0, r * 0.95);
     cairo_close_path(cr);
-    setCol(cr, leafC);
+    setCol(cr, darken(green, 0.08 + 0.08 * (sd > 0)));
     cairo_fill(cr);
   }
+  Pt tip = polar(r * rng.range(1.1, 1.4), -kPi / 2 + rng.range(-0.6, 0.6));
+  cairo_move_to(cr, r * 0.1, r * 0.8);
+  cairo_curve_to(cr, tip.x * 0.3 + r * 0.3, r * 0.2, tip.x, tip.y * 0.6, tip.x, tip.y);
+  setCol(cr, darken(green, 0.1));
+  cairo_set_line_width(cr, std::max(0.8, r * 0.12));
+  cairo_stroke(cr);
 }
 
 void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, Col c, bool underside) {
@@ -210,20 +239,23 @@ void peonyLeaf(cairo_t* cr, Rng& rng, double x, double y, double len, double ang
   cairo_set_line_width(cr, std::max(0.8, len * 0.018));
   cairo_stroke(cr);
   for (int k = -1; k <= 1; ++k) {
-    double a = k * rng.range(0.5, 0.75);
-    double fork = len * (k ? 0.05 : 0.08);
+    double a = k * rng.range(0.6, 0.85);
+    double fork = len * (k ? 0.06 : 0.15);
     Pt f = Pt{stalk, 0} + polar(fork, a);
     cairo_move_to(cr, stalk, 0);
     cairo_line_to(cr, f.x, f.y);
     setCol(cr, red);
     cairo_set_line_width(cr, std::max(0.6, len * 0.012));
     cairo_stroke(cr);
-    int n = rng.irange(2, 3);
+    // Long, smooth, pointed leaflets, each on its own short stalk and spread apart, so that
+    // the leaf reads as divided rather than as a palmate, toothed vine leaf.
+    int n = k ? 2 : 3;
     for (int j = 0; j < n; ++j) {
-      double la = a + (j - (n - 1) / 2.0) * rng.range(0.3, 0.45);
-      double l = (len - stalk - fork) * rng.range(0.7, 1.0) * (j == (n - 1) / 2 ? 1.0 : 0.85);
+      double la = a + (j - (n - 1) / 2.0) * rng.range(0.45, 0.6);
+      Pt at = f + polar(len * 0.04, la);
+      double l = (len - stalk - fork) * rng.range(0.78, 1.0) * (n == 3 && j != 1 ? 0.85 : 0.95);
       Col lc = mix(c, j % 2 ? darken(c, 0.15) : lighten(c, 0.06), 0.7);
-      leaf(cr, f.x, f.y, l, la, lc, 0.2, true);
+      leaf(cr, at.x, at.y, l, la, lc, 0.22, true);
     }
   }
 }
