@@ -1,5 +1,6 @@
 // The decoration workspace: top bar, toolbar, the three columns, the hidden pickers, the help.
-import { useRef } from 'react';
+import { useMemo, useRef } from 'react';
+import type { ExportFormat } from '../shell/exportCanvas';
 import type { Theme } from '../shell/theme';
 import { FilePickers, type FilePickersHandle } from './components/FilePickers';
 import { Help } from './components/Help';
@@ -23,6 +24,21 @@ export default function DecorationApp({ active, theme, onTheme, onIdentity, onWe
   const { state, settings, actions } = decoration;
   const pickers = useRef<FilePickersHandle>(null);
   const pick = (name: Parameters<FilePickersHandle['open']>[0]) => () => pickers.current?.open(name);
+  // Stable handlers, so that the bars are not drawn again at every edit of the page.
+  const bars = useMemo(
+    () => ({
+      onProjectName: (projectName: string) => actions.setSettings({ projectName }),
+      onOpen: pick('project'),
+      onSave: () => void actions.saveProject(),
+      onExport: () => void actions.exportPage(),
+      onAddPhoto: pick('photos'),
+      onAddDecoration: pick('decorations'),
+      onExportFormat: (exportFormat: ExportFormat) => actions.setSettings({ exportFormat }),
+      onHelp: () => actions.setSettings({ helpOpen: true }),
+    }),
+    // `pick` only reads the pickers' ref.
+    [actions],
+  );
 
   return (
     <div className="app">
@@ -32,27 +48,28 @@ export default function DecorationApp({ active, theme, onTheme, onIdentity, onWe
         onIdentity={onIdentity}
         onWedding={onWedding}
         projectName={settings.projectName}
-        onProjectName={(projectName) => actions.setSettings({ projectName })}
+        onProjectName={bars.onProjectName}
         busy={state.busy}
         onNew={actions.newProject}
-        onOpen={pick('project')}
-        onSave={() => void actions.saveProject()}
-        onExport={() => void actions.exportPage()}
+        onOpen={bars.onOpen}
+        onSave={bars.onSave}
+        onExport={bars.onExport}
       />
       <Toolbar
-        doc={state.doc}
+        pageLabel={state.doc.page.label}
+        orientation={state.doc.orientation}
         exportFormat={settings.exportFormat}
         canUndo={decoration.canUndo}
         canRedo={decoration.canRedo}
-        onAddPhoto={pick('photos')}
-        onAddDecoration={pick('decorations')}
+        onAddPhoto={bars.onAddPhoto}
+        onAddDecoration={bars.onAddDecoration}
         run={actions.run}
         onFormat={actions.changeFormat}
         onOrientation={actions.changeOrientation}
-        onExportFormat={(exportFormat) => actions.setSettings({ exportFormat })}
+        onExportFormat={bars.onExportFormat}
         onUndo={actions.undo}
         onRedo={actions.redo}
-        onHelp={() => actions.setSettings({ helpOpen: true })}
+        onHelp={bars.onHelp}
       />
       <div className="workspace">
         <Library

@@ -1,11 +1,14 @@
 import { CircleHelp, ImagePlus, Redo2, Sparkles, Type, Undo2 } from 'lucide-react';
+import { memo } from 'react';
 import type { ExportFormat } from '../../shell/exportCanvas';
 import { decorationExportFormats } from '../exportSteps';
 import { formatListOf, type DecorationProject, type Orientation } from '../model';
 import type { CommandId } from '../commands';
 
 interface Props {
-  doc: DecorationProject;
+  /** The page's format label and orientation: all the toolbar shows of the document. */
+  pageLabel: DecorationProject['page']['label'];
+  orientation: Orientation;
   exportFormat: ExportFormat;
   canUndo: boolean;
   canRedo: boolean;
@@ -25,9 +28,9 @@ const orientationButtons: readonly { value: Orientation; label: string }[] = [
   { value: 'paysage', label: '▭ Paysage' },
 ];
 
-export function Toolbar(props: Props) {
-  const { doc } = props;
-  const formats = formatListOf(doc.page.label);
+/** Drawn again only when what it shows changes, not at every edit of the page. */
+export const Toolbar = memo(function Toolbar(props: Props) {
+  const formats = formatListOf(props.pageLabel);
   return (
     <div className="toolbar">
       <div className="toolbar-group">
@@ -61,7 +64,7 @@ export function Toolbar(props: Props) {
             <button
               key={o.value}
               type="button"
-              className={doc.orientation === o.value ? 'active' : undefined}
+              className={props.orientation === o.value ? 'active' : undefined}
               onClick={() => props.onOrientation(o.value)}
             >
               {o.label}
@@ -96,4 +99,4 @@ export function Toolbar(props: Props) {
       </div>
     </div>
   );
-}
+});

@@ -1,4 +1,5 @@
 import { Download, FolderOpen, Plus, Save } from 'lucide-react';
+import { memo } from 'react';
 import { exportButtonText } from '../../shell/exportAction';
 import type { Theme } from '../../shell/theme';
 
@@ -16,7 +17,7 @@ interface Props {
   onExport(): void;
 }
 
-export function TopBar(props: Props) {
+export const TopBar = memo(function TopBar(props: Props) {
   return (
     <header className="topbar">
       <div className="brand">
@@ -62,4 +63,4 @@ export function TopBar(props: Props) {
       </div>
     </header>
   );
-}
+});

@@ -1,5 +1,6 @@
 // The frame stack list and, for the selected layer, its remove button and style controls.
 import { Trash2 } from 'lucide-react';
+import { useLayoutEffect, useRef } from 'react';
 import { frameCatalog } from '../../../frames/frameCatalog';
 import type { FrameLayer } from '../../../frames/types';
 
@@ -49,10 +50,41 @@ export function FrameStack({ layers, selectedLayer, onSelect, onRemove, onStyle 
   );
 }
 
+/**
+ * The style box keeps the height it has when it appears, with its layout and paint contained:
+ * a slider step then lays out and repaints the box alone. Otherwise the library column is laid out
+ * again at every step, and the engine repaints its scroll bar, the whole column's height, in the
+ * same update as the canvas: one area from the column to the canvas, three times the canvas.
+ */
+function useContainedBox(kind: string) {
+  const box = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    const element = box.current;
+    if (!element) return undefined;
+    const measure = () => {
+      element.classList.remove('contained');
+      element.style.height = '';
+      element.style.height = `${element.getBoundingClientRect().height}px`;
+      element.classList.add('contained');
+    };
+    measure();
+    let live = true;
+    // Fonts that arrive later may change the text's height.
+    void document.fonts?.ready.then(() => {
+      if (live) measure();
+    });
+    return () => {
+      live = false;
+    };
+  }, [kind]);
+  return box;
+}
+
 function LayerStyle({ layer, onStyle }: { layer: FrameLayer; onStyle: Props['onStyle'] }) {
+  const box = useContainedBox(layer.asset === 'solid' ? 'solid' : 'picture');
   if (layer.asset === 'solid') {
     return (
-      <div className="frame-style-controls">
+      <div className="frame-style-controls" ref={box}>
         <label>
           Couleur <input type="color" value={layer.color} onChange={(e) => onStyle({ color: e.target.value })} />
         </label>
@@ -72,9 +104,12 @@ function LayerStyle({ layer, onStyle }: { layer: FrameLayer; onStyle: Props['onS
   }
   const percent = Math.round(layer.thickness * 100);
   return (
-    <div className="frame-style-controls">
+    <div className="frame-style-controls" ref={box}>
       <label>
-        Épaisseur du décor · {percent} %{' '}
+        {/* Tabular figures in a box of their own width: the text does not shift at each step. */}
+        <span>
+          Épaisseur du décor · <span className="layer-percent">{percent} %</span>{' '}
+        </span>
         <input
           type="range"
           min={30}
