@@ -1,7 +1,8 @@
 // The long session in the real host: 3 photos of 12 megapixels, 2,000 pointer edits, 200 undo
 // and redo, 20 PNG exports of an A4 page at 300 DPI. Prints the peak resident memory of the
 // program and of its web process against their memory once the page is up (the anchor), the
-// growth over the edits, the main thread's longest gaps outside the exports against the longest
+// web process again once left idle past the two minutes the encoders and the print canvas are
+// kept (SESSION_SETTLE_S, 130 by default), the growth over the edits, the main thread's longest gaps outside the exports against the longest
 // gap of the idle page, and the exports' times. Run under Xvfb; never fails on timing.
 import { startModuleServer } from './module-server.mjs';
 import { median as medianOf } from './figures.mjs';
@@ -17,6 +18,8 @@ const plan = {
   exports: Number(process.env.SESSION_EXPORTS ?? 20),
   progress: (line) => console.error(`  ${line}`),
   trace: process.env.SESSION_TRACE === '1',
+  // Past the two idle minutes after which the encoding workers and the print canvas are let go.
+  settleMs: Number(process.env.SESSION_SETTLE_S ?? 130) * 1000,
 };
 const mb = (b) => `${(b / 2 ** 20).toFixed(0).padStart(5)} MB`;
 const ms = (v) => `${v.toFixed(0).padStart(6)} ms`;
@@ -48,12 +51,13 @@ function printTrace(t) {
 const host = await startBridgeHost();
 try {
   const f = await runLongSession(host, plan);
-  const { start, during, end, peak } = f.memory;
+  const { start, during, end, settled, peak } = f.memory;
   const tenth = during[0];
   const last = during.at(-1);
   console.log(`session: ${plan.photos} photos 4000 × 3000, ${plan.edits} edits, ${plan.undoRedo} undo/redo, ${plan.exports} exports`);
   console.log(`session/host memory: page up (anchor) ${mb(start.host)}  peak ${mb(peak.host)} ratio ${ratio(peak.host, start.host)}  end ${mb(end.host)}`);
   console.log(`session/web process memory: page up (anchor) ${mb(start.web)}  peak ${mb(peak.web)} ratio ${ratio(peak.web, start.web)}  end ${mb(end.web)}`);
+  if (settled) console.log(`session/web process memory ${plan.settleMs / 1000} s after the end, left idle: ${mb(settled.web)} ratio ${ratio(settled.web, start.web)} of the page up (host ${mb(settled.host)})`);
   console.log(`session/growth over the edits: host ${mb(tenth.host)} -> ${mb(last.host)} ratio ${ratio(last.host, tenth.host)}; web ${mb(tenth.web)} -> ${mb(last.web)} ratio ${ratio(last.web, tenth.web)} (first tenth -> last tenth)`);
   const idle = Math.max(f.idleGap, 1);
   for (const phase of ['photos', 'edits', 'undo/redo', 'export']) {

@@ -43,6 +43,8 @@ export interface SessionPlan {
   progress?(line: string): void;
   /** Also find what holds the main thread and the memory (see session-trace.ts). */
   trace?: boolean;
+  /** After the end, wait this long and sample again (what the program gives back when idle). */
+  settleMs?: number;
 }
 
 export interface MemoryFigures {
@@ -51,6 +53,8 @@ export interface MemoryFigures {
   /** After each tenth of the edits. */
   during: { host: number; web: number }[];
   end: { host: number; web: number };
+  /** `settleMs` after the end, when asked for. */
+  settled?: { host: number; web: number };
   /** The kernel's high-water marks (VmHWM) at the end. */
   peak: { host: number; web: number };
 }
@@ -293,12 +297,17 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
   const end = sample();
   const web = webProcess(host);
   clearInterval(sampler);
+  let settled: MemoryFigures['settled'];
+  if (plan.settleMs) {
+    await new Promise((ok) => setTimeout(ok, plan.settleMs));
+    settled = sample();
+  }
   const result = await s.execute<{ gaps: Record<string, number[]>; gapLog: SessionTrace['gaps']; alerts: string[] }>('return window.__session');
   const trace = plan.trace
     ? { ...(await s.execute<Pick<SessionTrace, 'calls' | 'peak'>>('return { calls: window.__trace.calls, peak: window.__trace.peak }')), end: await s.execute<SessionTrace['end']>('return window.__trace.count()'), webPeak, gaps: result.gapLog }
     : undefined;
   return {
-    memory: { start, during, end, peak: { host: memoryOf(host.pid()).peak, web: memoryOf(web).peak } },
+    memory: { start, during, end, settled, peak: { host: memoryOf(host.pid()).peak, web: memoryOf(web).peak } },
     stalls: result.gaps,
     idleGap,
     editMs,
