@@ -17,7 +17,7 @@ const fewest: Record<string, Record<string, string>> = {
   'coldstart.bench.mjs': { COLDSTART_RUNS: '1' },
   'decoration-screen.bench.mjs': { KADRELLE_BENCH_ONLY: 'editing', DECORATION_BENCH_SCALE: '0.05' },
   'export.bench.mjs': { BENCH_RUNS: '1' },
-  'long-session.bench.mjs': { SESSION_PHOTOS: '1', SESSION_EDITS: '4', SESSION_UNDO_REDO: '2', SESSION_EXPORTS: '1' },
+  'long-session.bench.mjs': { SESSION_PHOTOS: '1', SESSION_EDITS: '4', SESSION_UNDO_REDO: '2', SESSION_EXPORTS: '1', SESSION_SETTLE_S: '0' },
 };
 
 interface Outcome {

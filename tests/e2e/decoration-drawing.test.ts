@@ -154,6 +154,12 @@ describe.each(engineNames)('decoration page in %s', (name) => {
     for (const d of drag) expect(d.fresh.sizes && d.fresh.max <= 3).toBe(true);
     // After the drag the photo is drawn from its picture again, exactly as a fresh drawing.
     expect(r.drag.at(-1)).toMatchObject({ rebuilt: { placed: 1 }, kept: 2, fresh: { sizes: true, pixels: 0, max: 0 } });
+    // The next drag of the same photo takes the last drag's copy as it is; after a resize it
+    // makes one at the photo's new size rather than stretching the old one.
+    const again = r['drag again'];
+    expect(again.map((d) => d.rebuilt)).toEqual([{ scaled: 1 }, { placed: 1 }, {}, { placed: 1 }, { placed: 1 }, { scaled: 1 }, { placed: 1 }]);
+    for (const d of [again[0], again[2], again[5]]) expect(d.fresh.sizes && d.fresh.max <= 3, JSON.stringify(d.fresh)).toBe(true);
+    for (const d of [again[1], again[3], again[4], again[6]]) expect(d.fresh).toEqual({ sizes: true, pixels: 0, max: 0 });
     // A stroke under a drag cuts its new discs into the kept erased copy, and nothing else.
     const stroke = r.stroke.slice(0, -1);
     expect(stroke.map((d) => [d.rebuilt, d.kept])).toEqual(Array(3).fill([{ erasedCuts: 1 }, 3]));

@@ -6,6 +6,7 @@
 import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import type { BridgeHost } from './bridge-host';
+import { pageTrace, type SessionTrace } from './session-trace';
 
 export type ExportFormat = 'png' | 'jpeg' | 'webp' | 'pdf';
 
@@ -40,6 +41,10 @@ export interface SessionPlan {
   visitWorkspaces?: boolean;
   /** Called now and then with what has been done. */
   progress?(line: string): void;
+  /** Also find what holds the main thread and the memory (see session-trace.ts). */
+  trace?: boolean;
+  /** After the end, wait this long and sample again (what the program gives back when idle). */
+  settleMs?: number;
 }
 
 export interface MemoryFigures {
@@ -48,6 +53,8 @@ export interface MemoryFigures {
   /** After each tenth of the edits. */
   during: { host: number; web: number }[];
   end: { host: number; web: number };
+  /** `settleMs` after the end, when asked for. */
+  settled?: { host: number; web: number };
   /** The kernel's high-water marks (VmHWM) at the end. */
   peak: { host: number; web: number };
 }
@@ -64,6 +71,7 @@ export interface SessionFigures {
   failedExports: string[];
   /** The undo button was enabled after the edits: they were recorded as steps. */
   undoable: boolean;
+  trace?: SessionTrace;
 }
 
 const kb = (status: string, field: string) => Number(new RegExp(`${field}:\\s+(\\d+) kB`).exec(status)?.[1] ?? 0) * 1024;
@@ -115,14 +123,17 @@ function memoryOf(pid: number | undefined): { rss: number; peak: number } {
 
 /** Records main-thread gaps with the phase they fell in; photos made and chosen in the page. */
 const pageHelpers = String.raw`(() => {
-  const s = { phase: 'idle', gaps: {}, alerts: [] };
+  const s = { phase: 'idle', gaps: {}, gapLog: [], alerts: [] };
   window.alert = (m) => s.alerts.push(String(m));
   let last = performance.now();
   const tick = () => {
     const now = performance.now();
     const gap = now - last;
     last = now;
-    if (gap > 200) (s.gaps[s.phase] ||= []).push(Math.round(gap));
+    if (gap > 200) {
+      (s.gaps[s.phase] ||= []).push(Math.round(gap));
+      s.gapLog.push({ at: Math.round(now), ms: Math.round(gap), phase: s.phase });
+    }
     s.longest = Math.max(s.longest || 0, s.phase === 'idle' ? gap : 0);
     setTimeout(tick, 5);
   };
@@ -161,7 +172,21 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
   const say = plan.progress ?? (() => {});
   await s.command('POST', '/timeouts', { script: 300_000 });
   await s.waitFor(`document.querySelector(${JSON.stringify(CANVAS)}) !== null`);
+  if (plan.trace) await s.execute(pageTrace);
   await s.execute(pageHelpers);
+  // The web process's memory sampled often, with the phase it was in (the trace only).
+  let phase = 'idle';
+  let webPeak: SessionTrace['webPeak'] = null;
+  const sampler = plan.trace
+    ? setInterval(() => {
+        const rss = memoryOf(webProcess(host)).rss;
+        if (!webPeak || rss > webPeak.rss) webPeak = { rss, phase };
+      }, 50)
+    : undefined;
+  const setPhase = async (name: string) => {
+    phase = name;
+    await s.execute(`window.__session.phase = ${JSON.stringify(name)}; return 1`);
+  };
   const sample = () => ({ host: memoryOf(host.pid()).rss, web: memoryOf(webProcess(host)).rss });
 
   // The anchor: the page left alone for two seconds, once its start-up work is done.
@@ -171,7 +196,7 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
   const idleGap = await s.execute<number>('return window.__session.longest');
   const start = sample();
 
-  await s.execute('window.__session.phase = "making photos"; return 1');
+  await setPhase('making photos');
   const photoBytes = await s.executeAsync<number>('return await window.__session.addPhotos(arguments[0], 4000, 3000)', [plan.photos]);
   await s.waitFor('document.querySelector(".app .start-hint") === null', 120_000);
   // Every photo is in once the canvas has stopped changing for a second.
@@ -192,7 +217,7 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
     s.pointerDrag([from, [Math.round((from[0] + to[0]) / 2), Math.round((from[1] + to[1]) / 2)], to]);
 
 
-  await s.execute('window.__session.phase = "edits"; return 1');
+  await setPhase('edits');
   const during: MemoryFigures['during'] = [];
   const editMs: number[] = [];
   const centre = at(0.5, 0.5);
@@ -218,7 +243,7 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
   await s.command('DELETE', '/actions');
   const undoable = await s.execute<boolean>('return !document.querySelector(\'.toolbar button[title="Annuler (Ctrl+Z)"]\').disabled');
 
-  await s.execute('window.__session.phase = "undo/redo"; return 1');
+  await setPhase('undo/redo');
   for (let left = plan.undoRedo; left > 0; ) {
     const undos = Math.min(50, Math.ceil(left / 2));
     for (let k = 0; k < undos; k++) await s.execute('window.__session.key("z"); return 1');
@@ -234,7 +259,7 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
   const formats = plan.formats ?? ['png'];
   for (let i = 0; i < plan.exports; i++) {
     if (plan.visitWorkspaces) {
-      await s.execute('window.__session.phase = "workspaces"; return 1');
+      await setPhase('workspaces');
       // The top bar's entries: the ID sheet, then the wedding card; each workspace's own back to here.
       await s.execute('document.querySelectorAll(".app .topbar button.identity-entry")[0].click(); return 1');
       await s.waitFor('document.querySelector(".identity-header").offsetParent !== null');
@@ -252,7 +277,7 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
        return 1`,
       [format],
     );
-    await s.execute('window.__session.phase = "export"; return 1');
+    await setPhase('export');
     const path = join(host.dir, `session-${i}.${EXTENSION[format]}`);
     host.answerDialogs(path);
     const t = performance.now();
@@ -264,16 +289,25 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
     const ok = existsSync(path) && statSync(path).size > 0 && looksLike(readFileSync(path), format);
     if (!ok) failedExports.push(path);
     // An edit between exports, so that each one draws a changed page.
-    await s.execute('window.__session.phase = "edits"; return 1');
+    await setPhase('edits');
     await drag(centre, i % 2 ? centre : aside);
   }
   say(`${plan.exports} exports`);
 
   const end = sample();
   const web = webProcess(host);
-  const result = await s.execute<{ gaps: Record<string, number[]>; alerts: string[] }>('return window.__session');
+  clearInterval(sampler);
+  let settled: MemoryFigures['settled'];
+  if (plan.settleMs) {
+    await new Promise((ok) => setTimeout(ok, plan.settleMs));
+    settled = sample();
+  }
+  const result = await s.execute<{ gaps: Record<string, number[]>; gapLog: SessionTrace['gaps']; alerts: string[] }>('return window.__session');
+  const trace = plan.trace
+    ? { ...(await s.execute<Pick<SessionTrace, 'calls' | 'peak'>>('return { calls: window.__trace.calls, peak: window.__trace.peak }')), end: await s.execute<SessionTrace['end']>('return window.__trace.count()'), webPeak, gaps: result.gapLog }
+    : undefined;
   return {
-    memory: { start, during, end, peak: { host: memoryOf(host.pid()).peak, web: memoryOf(web).peak } },
+    memory: { start, during, end, settled, peak: { host: memoryOf(host.pid()).peak, web: memoryOf(web).peak } },
     stalls: result.gaps,
     idleGap,
     editMs,
@@ -281,5 +315,6 @@ export async function runLongSession(host: BridgeHost, plan: SessionPlan): Promi
     alerts: result.alerts,
     failedExports,
     undoable,
+    trace,
   };
 }

@@ -253,7 +253,7 @@ export async function cachedAgainstFresh() {
 
 /**
  * Streams of edits as the screen sees them, one cache across each: a photo moved, turned and
- * resized under a drag, an eraser stroke under a drag (each then the drawing after the drag), the
+ * resized under a drag, dragged again, an eraser stroke under a drag (each then the drawing after the drag), the
  * same discs added without a drag, a frame layer's thickness stepped. For each drawing: what was rebuilt, how many leading steps came from
  * the kept copy of the page, and the difference to a fresh drawing.
  */
@@ -295,6 +295,17 @@ export async function editStreams() {
         },
       })),
       { dragging: 'p', edit: () => {} },
+      { edit: () => {} },
+    ],
+    // Two drags of the photo, then one after it was resized at rest: the first copy serves the
+    // second drag; the third drag makes one at the new size.
+    'drag again': [
+      { dragging: 'p', edit: (d: DecorationProject) => (d.items[1].x += 5) },
+      { edit: () => {} },
+      { dragging: 'p', edit: (d: DecorationProject) => (d.items[1].x -= 5) },
+      { edit: () => {} },
+      { edit: (d: DecorationProject) => Object.assign(d.items[1], { w: d.items[1].w * 1.2, h: d.items[1].h * 1.2 }) },
+      { dragging: 'p', edit: (d: DecorationProject) => (d.items[1].y += 5) },
       { edit: () => {} },
     ],
     erase: [1, 2, 3, 4].map((k) => ({

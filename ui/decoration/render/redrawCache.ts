@@ -152,9 +152,15 @@ export class RedrawCache {
   private above?: Made & { keys: Key[] };
   private plainLayer?: FrameEntry;
   private erased = new Map<string, ScaledEntry>();
-  /** Scaled copies of pictures under a drag; only those used in the last drawing are kept. */
+  /**
+   * Scaled copies of pictures under a drag; only those of the last drag are kept, so that the
+   * next drag of the same item starts without resampling its whole picture again.
+   */
   private scaled = new Map<string, ScaledEntry>();
   private scaledUsed = new Set<string>();
+  /** The item dragged in the last drawing, and in this one. */
+  private wasDragged: string | null = null;
+  private nowDragged: string | null = null;
   private placed = new Map<string, PlacedEntry>();
   private seen = new Map<string, number>();
   private versions = 0;
@@ -189,12 +195,15 @@ export class RedrawCache {
   beginDrawing(): void {
     this.seen.clear();
     this.scaledUsed.clear();
+    this.wasDragged = this.nowDragged;
+    this.nowDragged = null;
   }
 
   /**
    * Forgets the copies of items that were not drawn this time (removed, or not ready), and gives
    * their pixels back at once: a photo's copy under a drag is megabytes, and left to the
-   * collector such copies stayed long after their drags (a dozen at once after quick drags).
+   * collector such copies stayed long after their drags (a dozen at once after quick drags). A
+   * drag of another item lets go of the last drag's copy.
    */
   endDrawing(): void {
     const forget = (map: Map<string, Made>, key: string) => {
@@ -206,7 +215,7 @@ export class RedrawCache {
     for (const map of [this.placed, this.erased, this.scaled] as Map<string, Made>[]) {
       for (const key of map.keys()) if (!this.seen.has(key)) forget(map, key);
     }
-    for (const key of this.scaled.keys()) if (!this.scaledUsed.has(key)) forget(this.scaled, key);
+    if (this.scaledUsed.size > 0) for (const key of this.scaled.keys()) if (!this.scaledUsed.has(key)) forget(this.scaled, key);
   }
 
   /** A key per item drawn; a repeated id (possible in older files) gets one of its own. */
@@ -268,17 +277,18 @@ export class RedrawCache {
     this.endDrawing();
     const over = options.over;
     if (!canvas) {
-      options.reset?.();
-      ctx.clearRect(0, 0, W, H);
+      if (options.reset) options.reset();
+      else ctx.clearRect(0, 0, W, H);
       for (const s of steps) s.draw(ctx);
       over?.draw(ctx);
       return;
     }
     const dragged = steps.findIndex((s) => s.dragged);
     let aboveIndex = -1;
-    if (dragged < 0) {
-      this.above = undefined;
-    } else {
+    // The copy above a drag is kept after it (its pixels too): the next drag over the same items
+    // takes it as it is, and a new canvas of that size cost as much as drawing it (memory touched
+    // for the first time).
+    if (dragged >= 0) {
       const above = this.aboveStep(steps.slice(dragged + 1), canvas.width, canvas.height);
       if (above) {
         steps.splice(dragged + 1, steps.length, above);
@@ -291,8 +301,10 @@ export class RedrawCache {
     this.lastArea = area;
     if (area === null) return;
     if (area === 'whole') {
-      options.reset?.();
-      ctx.clearRect(0, 0, W, H);
+      // reset() empties the canvas already: clearing it again cost as much as a fresh canvas's
+      // first touch on the shown canvas in WebKitGTK (35–126 ms).
+      if (options.reset) options.reset();
+      else ctx.clearRect(0, 0, W, H);
       this.pagePrefix.draw(ctx, steps, canvas.width, canvas.height);
       over?.draw(ctx);
       return;
@@ -634,9 +646,12 @@ export class RedrawCache {
   private draggedImageStep(ctx: CanvasRenderingContext2D, item: DecorationImageItem, image: CanvasImageSource, m: DOMMatrix): Step | null {
     const key = this.itemKey(item.id);
     this.scaledUsed.add(key);
+    this.nowDragged = key;
     const c = erasureScale(horizontalScale(ctx));
     const erased = item.erasures && item.erasures.length > 0;
-    const copy = erased ? this.scaledCopy(this.erased, key, item, image, c, true) : this.scaledCopy(this.scaled, key, item, image, c, true);
+    // Within a drag a copy of another size is stretched; a drag starts from one of the item's size.
+    const going = this.wasDragged === key;
+    const copy = erased ? this.scaledCopy(this.erased, key, item, image, c, going) : this.scaledCopy(this.scaled, key, item, image, c, going);
     if (!copy) return null;
     const { w, h } = item;
     ctx.save();
