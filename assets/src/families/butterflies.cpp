@@ -159,7 +159,8 @@ double growth(Side s, Rng& r) {
   const double in = inwardAngle(s), up = -kPi / 2;
   switch (s) {
     case Bottom: return up + r.range(-0.45, 0.45);
-    case Top: return in + (r.chance(0.5) ? 1 : -1) * r.range(0.3, 0.85);
+    // Along the top most sprays lean out along the edge and arch over; a few hang.
+    case Top: return r.chance(0.3) ? in + r.range(-0.35, 0.35) : r.chance(0.5) ? r.range(0.45, 0.95) : kPi - r.range(0.45, 0.95);
     case Left: return r.chance(0.2) ? r.range(-0.2, 0.35) : r.range(-1.25, -0.35);
     default: return kPi - (r.chance(0.2) ? r.range(-0.2, 0.35) : r.range(-1.25, -0.35));
   }
@@ -201,7 +202,7 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
          Pt foot = p + polar(D * pr.range(-0.05, 0.05), in);
          double a = growth(s.side, pr);
          // Sprays arch over under their own weight.
-         double bendSign = std::cos(a) > 0 ? 1 : -1;
+         double bendSign = (s.side == Top ? 0.5 : 1.0) * (std::cos(a) > 0 ? 1 : -1);
          Pt h = plant(F, pr, kind, foot, a, D, bendSign);
          if (kind == 2) heads.push_back(h);
        });
@@ -212,7 +213,8 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
     if (br.chance(0.4)) percher(F, br, h, D * br.range(0.22, 0.3), br.irange(0, 3), flock);
   alongPath(pts, D * 2.1, D * br.range(0.4, 1.6), [&](Pt p, double ang, int i) {
     if (br.chance(0.15)) return;
-    Pt q = p + polar(D * br.range(0.5, 1.0), in) + polar(D * br.range(-0.4, 0.4), ang);
+    // Over the flowers, not out over the photo.
+    Pt q = p + polar(D * br.range(0.35, 0.8), in) + polar(D * br.range(-0.4, 0.4), ang);
     double sz = D * br.range(0.24, 0.4);
     // The corner clumps have butterflies of their own.
     for (auto& a : F.L->anchors)

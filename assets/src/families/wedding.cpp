@@ -149,7 +149,7 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     double run = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
       if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
-      if (std::sin(run / (D * 0.9) + ph) < 0.35) continue;
+      if (std::sin(run / (D * 0.9) + ph) < 0.6) continue;
       cairo_new_sub_path(cr);
       cairo_arc(cr, pts[i].x + in.x * D * 0.16, pts[i].y + in.y * D * 0.16, D * 0.2, 0, 2 * kPi);
       any = true;
@@ -171,6 +171,7 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
   // between them, as a hand-tied garland.
   Rng br = rng.sub("blooms");
   int i = 0;
+  std::vector<Pt> posies;
   walkAlong(pts, D * br.range(0.3, 1.0), [&]() { return D * br.range(1.3, 3.3); }, [&](Pt p, double ang) {
     double side = br.chance(0.5) ? 1 : -1;
     int n = br.chance(0.45) ? 3 : 2;
@@ -183,8 +184,27 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     Pt u = p - polar(D * side * (n == 3 ? 0.55 : 0.4), ang) - in * (D * 0.1);
     bud(cr, br, u.x, u.y, D * 0.09, ang + (side > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
     bloom(F, br, p.x, p.y, D * br.range(0.23, 0.29), i);
+    posies.push_back(p);
     i += n;
   });
+  // Where the ribbon swings furthest out over the photo, away from a posy, a small posy is
+  // tied over it, so that no long bare stretch of ribbon lies on the picture.
+  Rng tr = rng.sub("ties");
+  std::vector<double> at(pts.size(), 0);
+  for (size_t k = 1; k < pts.size(); ++k) at[k] = at[k - 1] + std::hypot(pts[k].x - pts[k - 1].x, pts[k].y - pts[k - 1].y);
+  for (double d = (kPi / 2 - ph) * D * 0.9; d < at.back(); d += 2 * kPi * D * 0.9) {
+    if (d < e0 + D * 0.5 || d > at.back() - e1 - D * 0.5) continue;
+    size_t k = 1;
+    while (k + 1 < pts.size() && at[k] < d) ++k;
+    Pt p = pts[k] + in * (D * 0.14);
+    bool near = false;
+    for (Pt q : posies) near = near || std::hypot(p.x - q.x, p.y - q.y) < D * 0.7;
+    if (near) continue;
+    double ang = std::atan2(pts[k].y - pts[k - 1].y, pts[k].x - pts[k - 1].x);
+    for (int j = -1; j <= 1; j += 2) silverDollar(cr, tr, p.x, p.y, D * tr.range(0.4, 0.5), ang + (j > 0 ? 0 : kPi) + tr.range(-0.3, 0.3), sage(F.pal, tr));
+    gypsophila(cr, tr, p.x, p.y, D * 0.22, ang + kPi / 2 + tr.range(-0.5, 0.5), hex("#fbf7f0"));
+    bloom(F, tr, p.x, p.y, D * tr.range(0.16, 0.2), i++);
+  }
 }
 
 void weddingCap(FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
@@ -328,6 +348,10 @@ Family weddingGarden(Palette p) {
   f.rim.ambient = 0.0;
   f.rim.slope = 1.0;
   f.rim.glow = 0.25;
+  // A deeper apricot cast than the other backlit families, so that 04 is its own card.
+  f.rim.tint[0] = 0.96;
+  f.rim.tint[1] = 0.78;
+  f.rim.tint[2] = 0.6;
   f.seg = weddingRun;
   f.anchor = weddingAnchor;
   f.cap = weddingCap;
