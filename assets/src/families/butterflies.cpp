@@ -20,7 +20,9 @@ double inwardAngle(Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 
 
 const Col kBuddleia[] = {hex("#9b6fd6"), hex("#7d55c2"), hex("#b58ae0"), hex("#c46fb8"), hex("#8a62cc")};
 Col buddleiaCol(Rng& r) { return r.chance(0.08) ? hex("#f1ecf4") : kBuddleia[r.irange(0, 4)]; }
-Col cloverCol(Rng& r) { return r.chance(0.3) ? hex("#f3efe2") : mix(hex("#d9739b"), hex("#c45a8a"), r.uni()); }
+Col cloverCol(Rng& r) {
+  return r.chance(0.2) ? hex("#f3efe2") : mix(hex("#e48fb0"), hex("#b94f86"), r.uni());
+}
 Col blossomCol(Rng& r) {
   static const Col c[] = {hex("#f08bb3"), hex("#fbeff3"), hex("#e0579a"), hex("#f5a3c0")};
   return c[r.irange(0, 3)];

@@ -41,8 +41,8 @@ void bloom(FrameCtx& F, Rng& r, double x, double y, double rad, int i) {
   const Palette& p = F.pal;
   // Against the light the blooms are lit from behind: no shadow there.
   if (!F.L->silhouette) seat(cr, x, y, rad);
-  // Two blooms in five seen from the side, so that the garland has depth.
-  if (i % 4 == 3 || (i % 4 == 1 && i % 3 != 1)) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
+  // Every other bloom seen from the side, so that the garland has depth.
+  if (i % 2 == 1) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
   else if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
   else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
 }
@@ -350,8 +350,10 @@ Family weddingGarden(Palette p) {
   f.rim.glow = 0.25;
   // A deeper apricot cast than the other backlit families, so that 04 is its own card.
   f.rim.tint[0] = 0.96;
-  f.rim.tint[1] = 0.78;
-  f.rim.tint[2] = 0.6;
+  f.rim.tint[1] = 0.77;
+  f.rim.tint[2] = 0.58;
+  // The greenery keeps its green under that light.
+  f.rim.greens = true;
   f.seg = weddingRun;
   f.anchor = weddingAnchor;
   f.cap = weddingCap;
