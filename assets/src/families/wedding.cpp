@@ -23,6 +23,22 @@ Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s =
 
 Col sage(const Palette&, Rng& r) { return mix(hex("#7f9e98"), hex("#b2c6c0"), r.uni()); }
 
+// A filler in the bouquet's second colour: a sprig of small dusty-blue florets.
+void blueSprig(cairo_t* cr, Rng& r, double x, double y, double len, double a) {
+  Pt tip = Pt{x, y} + polar(len, a);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, tip.x, tip.y);
+  setCol(cr, hex("#7d8f78"));
+  cairo_set_line_width(cr, std::max(0.5, len * 0.03));
+  cairo_stroke(cr);
+  int n = r.irange(5, 7);
+  for (int k = 0; k < n; ++k) {
+    double t = 0.45 + 0.55 * k / (n - 1);
+    Pt q = Pt{x, y} + polar(len * t, a) + polar(len * r.range(-0.12, 0.12), a + kPi / 2);
+    flower(cr, r, q.x, q.y, len * r.range(0.09, 0.13), 5, mix(hex("#8fa3c2"), hex("#b4c2d8"), r.uni()), hex("#f3ead2"), 0.8);
+  }
+}
+
 // A soft contact shadow under a bloom, so that it sits on the greenery and the photo
 // rather than floating over them.
 void seat(cairo_t* cr, double x, double y, double rad) {
@@ -172,7 +188,14 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
   Rng br = rng.sub("blooms");
   int i = 0;
   std::vector<Pt> posies;
+  // A full side swells into one large posy a third of the way down, the base into one at
+  // its middle; the strand runs thinner between.
+  const bool whole = s.t0 <= 0 && s.t1 >= 1 && s.side != Top;
+  const double swellAt = s.side == Left ? 0.64 : s.side == Right ? 0.36 : 0.5;
+  size_t swellK = std::min(pts.size() - 1, size_t(std::lround(swellAt * double(pts.size() - 1))));
+  const Pt swell = pts[swellK];
   walkAlong(pts, D * br.range(0.3, 1.0), [&]() { return D * br.range(1.3, 3.3); }, [&](Pt p, double ang) {
+    if (whole && std::hypot(p.x - swell.x, p.y - swell.y) < D * 1.7) return;
     double side = br.chance(0.5) ? 1 : -1;
     int n = br.chance(0.45) ? 3 : 2;
     Pt b = p + polar(D * side * br.range(0.22, 0.32), ang) + in * (D * br.range(-0.1, 0.06));
@@ -183,10 +206,36 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     }
     Pt u = p - polar(D * side * (n == 3 ? 0.55 : 0.4), ang) - in * (D * 0.1);
     bud(cr, br, u.x, u.y, D * 0.09, ang + (side > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
+    Rng fr = br.sub("filler");
+    blueSprig(cr, fr, p.x, p.y, D * fr.range(0.3, 0.4), ang + (side > 0 ? kPi : 0) + fr.range(-0.5, 0.5));
     bloom(F, br, p.x, p.y, D * br.range(0.23, 0.29), i);
     posies.push_back(p);
     i += n;
   });
+  if (whole) {
+    Rng sr = rng.sub("swell");
+    double ang = std::atan2(pts[std::min(swellK + 1, pts.size() - 1)].y - pts[swellK > 0 ? swellK - 1 : 0].y,
+                            pts[std::min(swellK + 1, pts.size() - 1)].x - pts[swellK > 0 ? swellK - 1 : 0].x);
+    const Pt c = swell + in * (D * 0.08);
+    for (int k = 0; k < 8; ++k) {
+      double a = ang + (k % 2 ? 0 : kPi) + sr.range(-0.6, 0.6);
+      green(cr, sr, c.x, c.y, D * sr.range(0.6, 0.85), a, F.pal, k);
+    }
+    for (int k = 0; k < 3; ++k) gypsophila(cr, sr, c.x, c.y, D * 0.4, ang + kPi / 2 * (k - 1) * 1.2 + sr.range(-0.3, 0.3), hex("#fbf7f0"));
+    for (int k = 0; k < 3; ++k) blueSprig(cr, sr, c.x, c.y, D * sr.range(0.4, 0.55), ang + (k - 1) * 1.3 + (k == 1 ? kPi : 0) + sr.range(-0.2, 0.2));
+    for (int j = -1; j <= 1; j += 2) {
+      Pt u = c + polar(D * 0.62, ang + (j > 0 ? 0 : kPi)) + in * (D * sr.range(-0.08, 0.08));
+      bud(cr, sr, u.x, u.y, D * 0.1, ang + (j > 0 ? 0 : kPi) + kPi / 2, F.pal.at(size_t(j > 0 ? 1 : 0)), F.pal.leaf);
+    }
+    const double spots[][3] = {{-0.42, -0.06, 0.19}, {0.44, 0.04, 0.18}, {-0.2, 0.2, 0.16}, {0.18, -0.2, 0.17}};
+    for (auto& sp : spots) {
+      Pt q = c + polar(D * sp[0], ang) + in * (D * sp[1]);
+      bloom(F, sr, q.x, q.y, D * sp[2] * sr.range(0.92, 1.08), i++);
+    }
+    // The focal bloom: the open rose face-on, the largest of the run.
+    bloom(F, sr, c.x, c.y, D * 0.36, 0);
+    posies.push_back(c);
+  }
   // Where the ribbon swings furthest out over the photo, away from a posy, a small posy is
   // tied over it, so that no long bare stretch of ribbon lies on the picture.
   Rng tr = rng.sub("ties");
@@ -199,6 +248,7 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     Pt p = pts[k] + in * (D * 0.14);
     bool near = false;
     for (Pt q : posies) near = near || std::hypot(p.x - q.x, p.y - q.y) < D * 0.7;
+    near = near || (whole && std::hypot(p.x - swell.x, p.y - swell.y) < D * 1.7);
     if (near) continue;
     double ang = std::atan2(pts[k].y - pts[k - 1].y, pts[k].x - pts[k - 1].x);
     for (int j = -1; j <= 1; j += 2) silverDollar(cr, tr, p.x, p.y, D * tr.range(0.4, 0.5), ang + (j > 0 ? 0 : kPi) + tr.range(-0.3, 0.3), sage(F.pal, tr));
@@ -294,6 +344,8 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     double t = 0.1 + 0.8 * i / 5.0;
     gypsophila(cr, gr, at.x, at.y, S * (0.5 + 0.25 * t) * gr.range(0.9, 1.1), towards(t) + gr.range(-0.1, 0.1), hex("#fbf7f0"));
   }
+  Rng fr = rng.sub("filler");
+  for (int j = 0; j < 3; ++j) blueSprig(cr, fr, at.x, at.y, S * fr.range(0.5, 0.7), towards(0.15 + 0.35 * j) + fr.range(-0.1, 0.1));
   Rng br = rng.sub("blooms");
   struct Spot {
     double t, dist, rad;
