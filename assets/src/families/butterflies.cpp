@@ -281,20 +281,28 @@ void meadowAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     Pt p = corner + polar(S * pr.range(0.35, 0.55), along);
     cloverHead(cr, pr, p.x, p.y, S * pr.range(0.18, 0.24), bis + (e ? 0.5 : -0.5), cloverCol(pr), F.pal.leaf);
   }
-  // Blossoms at its heart, a butterfly on the largest.
+  // Blossoms at its heart, the largest drawn last with a butterfly resting on it: the
+  // corner's focal group. One or two more fly near it, off along one edge.
   std::vector<Pt> heads;
   int nb = a.main ? 3 : 2;
-  for (int i = 0; i < nb; ++i) {
+  const int focal = nb / 2;
+  std::vector<int> order;
+  for (int i = 0; i < nb; ++i)
+    if (i != focal) order.push_back(i);
+  order.push_back(focal);
+  heads.resize(size_t(nb));
+  for (int i : order) {
     double ang = bis + (i - (nb - 1) / 2.0) * 0.42 + pr.range(-0.1, 0.1);
-    heads.push_back(blossom(F, pr, corner, S * pr.range(0.32, 0.5), ang, S * (i == nb / 2 ? 0.13 : 0.1)));
+    heads[size_t(i)] = blossom(F, pr, corner, S * pr.range(0.32, 0.5), ang, S * (i == focal ? (a.main ? 0.16 : 0.13) : 0.1));
   }
   Rng br = rng.sub("butterflies");
   Flock flock;
-  percher(F, br, heads[size_t(nb / 2)], S * 0.13, 0, flock);
-  int nf = a.main ? 3 : 1;
+  percher(F, br, heads[size_t(focal)], S * (a.main ? 0.16 : 0.13), 0, flock);
+  int nf = a.main ? 2 : 1;
+  const double away = br.chance(0.5) ? a.a0 + 0.35 : a.a1 - 0.35;
   for (int i = 0; i < nf; ++i) {
-    double ang = a.a0 + span * (i + br.range(0.2, 0.8)) / nf;
-    flyer(F, br, at + polar(S * br.range(0.7, 0.95), ang), S * br.range(0.12, 0.18) * (a.main ? 1.0 : 1.4), i + 1, flock);
+    Pt p = heads[size_t(focal)] + polar(S * (0.45 + 0.25 * i) * br.range(0.9, 1.15), away + br.range(-0.35, 0.35));
+    flyer(F, br, p, S * br.range(0.11, 0.15) * (a.main ? 1.0 : 1.3), i + 1, flock);
   }
 }
 
