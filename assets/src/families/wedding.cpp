@@ -35,7 +35,7 @@ void blueSprig(cairo_t* cr, Rng& r, double x, double y, double len, double a) {
   for (int k = 0; k < n; ++k) {
     double t = 0.45 + 0.55 * k / (n - 1);
     Pt q = Pt{x, y} + polar(len * t, a) + polar(len * r.range(-0.12, 0.12), a + kPi / 2);
-    flower(cr, r, q.x, q.y, len * r.range(0.09, 0.13), 5, mix(hex("#8fa3c2"), hex("#b4c2d8"), r.uni()), hex("#f3ead2"), 0.8);
+    flower(cr, r, q.x, q.y, len * r.range(0.14, 0.2), 5, mix(hex("#7f96bb"), hex("#aab9d4"), r.uni()), hex("#f3ead2"), 0.8);
   }
 }
 
@@ -207,7 +207,8 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     Pt u = p - polar(D * side * (n == 3 ? 0.55 : 0.4), ang) - in * (D * 0.1);
     bud(cr, br, u.x, u.y, D * 0.09, ang + (side > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
     Rng fr = br.sub("filler");
-    blueSprig(cr, fr, p.x, p.y, D * fr.range(0.3, 0.4), ang + (side > 0 ? kPi : 0) + fr.range(-0.5, 0.5));
+    for (int k = 0; k < 2; ++k)
+      blueSprig(cr, fr, p.x, p.y, D * fr.range(0.34, 0.44), ang + ((side > 0) != (k == 1) ? kPi : 0) + fr.range(-0.5, 0.5));
     bloom(F, br, p.x, p.y, D * br.range(0.23, 0.29), i);
     posies.push_back(p);
     i += n;
@@ -222,7 +223,7 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
       green(cr, sr, c.x, c.y, D * sr.range(0.6, 0.85), a, F.pal, k);
     }
     for (int k = 0; k < 3; ++k) gypsophila(cr, sr, c.x, c.y, D * 0.4, ang + kPi / 2 * (k - 1) * 1.2 + sr.range(-0.3, 0.3), hex("#fbf7f0"));
-    for (int k = 0; k < 3; ++k) blueSprig(cr, sr, c.x, c.y, D * sr.range(0.4, 0.55), ang + (k - 1) * 1.3 + (k == 1 ? kPi : 0) + sr.range(-0.2, 0.2));
+    for (int k = 0; k < 5; ++k) blueSprig(cr, sr, c.x, c.y, D * sr.range(0.45, 0.6), ang + (k % 2 ? kPi : 0) + (k / 2 - 1) * 0.6 + sr.range(-0.2, 0.2));
     for (int j = -1; j <= 1; j += 2) {
       Pt u = c + polar(D * 0.62, ang + (j > 0 ? 0 : kPi)) + in * (D * sr.range(-0.08, 0.08));
       bud(cr, sr, u.x, u.y, D * 0.1, ang + (j > 0 ? 0 : kPi) + kPi / 2, F.pal.at(size_t(j > 0 ? 1 : 0)), F.pal.leaf);
@@ -232,8 +233,8 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
       Pt q = c + polar(D * sp[0], ang) + in * (D * sp[1]);
       bloom(F, sr, q.x, q.y, D * sp[2] * sr.range(0.92, 1.08), i++);
     }
-    // The focal bloom: the open rose face-on, the largest of the run.
-    bloom(F, sr, c.x, c.y, D * 0.36, 0);
+    // The focal bloom: a large rose seen from the side, the largest of the run.
+    bloom(F, sr, c.x, c.y, D * 0.36, 1);
     posies.push_back(c);
   }
   // Where the ribbon swings furthest out over the photo, away from a posy, a small posy is
@@ -345,7 +346,7 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     gypsophila(cr, gr, at.x, at.y, S * (0.5 + 0.25 * t) * gr.range(0.9, 1.1), towards(t) + gr.range(-0.1, 0.1), hex("#fbf7f0"));
   }
   Rng fr = rng.sub("filler");
-  for (int j = 0; j < 3; ++j) blueSprig(cr, fr, at.x, at.y, S * fr.range(0.5, 0.7), towards(0.15 + 0.35 * j) + fr.range(-0.1, 0.1));
+  for (int j = 0; j < 4; ++j) blueSprig(cr, fr, at.x, at.y, S * fr.range(0.5, 0.7), towards(0.1 + 0.27 * j) + fr.range(-0.1, 0.1));
   Rng br = rng.sub("blooms");
   struct Spot {
     double t, dist, rad;
