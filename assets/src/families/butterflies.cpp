@@ -54,7 +54,7 @@ struct Flock {
   std::vector<std::pair<Pt, double>> at;
   bool clear(Pt p, double reach) const {
     for (auto& [q, r] : at)
-      if (std::hypot(p.x - q.x, p.y - q.y) < (r + reach) * 0.85) return false;
+      if (std::hypot(p.x - q.x, p.y - q.y) < (r + reach) * 0.95) return false;
     return true;
   }
   // A free place for a butterfly reaching `reach`, near `p` and inside the card; false
@@ -211,16 +211,22 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
   // Butterflies over the border; some settle on the blossoms.
   Rng br = rng.sub("butterflies");
   Flock flock;
-  for (Pt h : heads)
-    if (br.chance(0.4)) percher(F, br, h, D * br.range(0.22, 0.3), br.irange(0, 3), flock);
+  // The corner clumps have butterflies of their own: none of the run's comes near them.
+  auto nearClump = [&](Pt q, double reach) {
+    for (auto& a : F.L->anchors)
+      if (std::hypot(q.x - a.x, q.y - a.y) < a.size * 1.05 + reach) return true;
+    return false;
+  };
+  for (Pt h : heads) {
+    double sz = D * br.range(0.22, 0.3);
+    if (br.chance(0.4) && !nearClump(h, sz * 1.35)) percher(F, br, h, sz, br.irange(0, 3), flock);
+  }
   alongPath(pts, D * 2.1, D * br.range(0.4, 1.6), [&](Pt p, double ang, int i) {
     if (br.chance(0.15)) return;
     // Over the flowers, not out over the photo.
     Pt q = p + polar(D * br.range(0.35, 0.8), in) + polar(D * br.range(-0.4, 0.4), ang);
     double sz = D * br.range(0.24, 0.4);
-    // The corner clumps have butterflies of their own.
-    for (auto& a : F.L->anchors)
-      if (std::hypot(q.x - a.x, q.y - a.y) < a.size * 1.05 + sz) return;
+    if (nearClump(q, sz * 2.2)) return;  // with room for a courting partner
     flyer(F, br, q, sz, i, flock);
   });
 }
