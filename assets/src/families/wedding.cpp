@@ -100,8 +100,8 @@ void ribbonTail(cairo_t* cr, const std::vector<Pt>& pts, bool atStart, double wi
   double run = 0;
   for (size_t i = 1; i < pts.size(); ++i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
   Pt p = atStart ? pts.front() : pts.back(), q = atStart ? pts[1] : pts[pts.size() - 2];
-  double tw = std::cos((atStart ? 0.0 : run) / (width * 9.0));
-  double hw = width * (0.25 + 0.75 * std::abs(tw)) / 2;
+  double tw = std::cos((atStart ? 0.0 : run) / (width * 2.5));
+  double hw = width * (0.18 + 0.82 * std::abs(tw)) / 2;
   Pt d = p - q;
   double l = std::max(1e-6, std::hypot(d.x, d.y));
   d = d * (1 / l);
@@ -115,7 +115,7 @@ void ribbonTail(cairo_t* cr, const std::vector<Pt>& pts, bool atStart, double wi
   cairo_line_to(cr, (e - n * hw).x, (e - n * hw).y);
   cairo_line_to(cr, (p - n * hw).x, (p - n * hw).y);
   cairo_close_path(cr);
-  setCol(cr, tw > 0 ? mix(c, hex("#fffaf4"), 0.3 * tw * tw) : mix(c, hex("#c4928f"), -0.5 * tw));
+  setCol(cr, tw > 0 ? mix(c, hex("#fffaf4"), 0.3 * tw * tw) : mix(c, hex("#b27a7c"), -0.6 * tw));
   cairo_fill_preserve(cr);
   setCol(cr, hex("#c4928f"), 0.5);
   cairo_set_line_width(cr, std::max(0.5, width * 0.05));
