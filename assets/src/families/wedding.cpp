@@ -177,8 +177,18 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     cairo_new_path(cr);
     cairo_restore(cr);
   }
+  // A second string of greenery along the strand, ruscus and eucalyptus laid the other way
+  // and a little off the first, so that the garland has body between its posies.
+  Rng sr2 = rng.sub("second");
+  alongPath(pts, D * 0.4, D * sr2.range(0.1, 0.3), [&](Pt p, double ang, int i) {
+    double off = (i % 2 ? 1 : -1) * sr2.range(0.08, 0.16);
+    Pt q = p + in * (D * off);
+    double dir = (i % 2) ? kPi : 0;
+    if (i % 3 == 0) ruscusSprig(cr, sr2, q.x, q.y, D * sr2.range(0.5, 0.65), ang + dir + sr2.range(-0.5, 0.5), mix(F.pal.leaf, hex("#5f7d5e"), sr2.uni()));
+    else silverDollar(cr, sr2, q.x, q.y, D * sr2.range(0.45, 0.6), ang + dir + sr2.range(-0.5, 0.5), sage(F.pal, sr2));
+  });
   Rng gr = rng.sub("gyps");
-  alongPath(pts, D * 0.55, D * 0.2, [&](Pt p, double ang, int i) {
+  alongPath(pts, D * 0.4, D * 0.2, [&](Pt p, double ang, int i) {
     double side = (i % 2) ? 1 : -1;
     Pt q = p + in * (D * side * 0.05);
     gypsophila(cr, gr, q.x, q.y, D * 0.24, ang + side * kPi / 2 + gr.range(-0.6, 0.6), hex("#fbf7f0"));
