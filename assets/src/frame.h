@@ -135,6 +135,8 @@ struct Family {
   // against how much comes from above, and how strong its glow under the motifs is.
   struct Rim {
     double width = 2.5, around = 0.3, above = 0.9, ambient = 0.35, slope = 0.65, glow = 0.5;
+    double tint[3] = {0.93, 0.84, 0.7};  // the warm cast of the lit motifs (red, green, blue)
+    bool greens = false;  // leaves (greener than red) take a lighter cast than the flowers
   } rim;
   double depth = 0.14;    // band depth as a fraction of the width
   double shadow = 0.35;   // drop shadow opacity

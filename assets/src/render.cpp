@@ -468,7 +468,11 @@ static void warmBacklight(Image& img, Col glow, double u, const Family::Rim& rim
       double g = std::hypot(gx, gy);
       double fromAbove = g > 1e-4 ? std::clamp(rim.ambient + rim.slope * gy / g, 0.0, 1.0) : rim.ambient;
       // Warmer and a little shaded inside, keeping the colour's strength.
-      Col c{cr * 0.93, cg * 0.84, cb * 0.7, 1};
+      Col c{cr * rim.tint[0], cg * rim.tint[1], cb * rim.tint[2], 1};
+      if (rim.greens && cg > cr) {
+        double k = std::clamp((cg - cr) * 8, 0.0, 1.0);
+        c = mix(c, Col{cr * 0.93, cg * 0.92, cb * 0.82, 1}, k);
+      }
       c = mix(c, rimC, std::min(0.95, edge * (rim.around + rim.above * fromAbove)));
       auto q = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * al)); };
       p[x] = (al << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);

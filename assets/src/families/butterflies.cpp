@@ -20,7 +20,9 @@ double inwardAngle(Side s) { return s == Top ? kPi / 2 : s == Bottom ? -kPi / 2 
 
 const Col kBuddleia[] = {hex("#9b6fd6"), hex("#7d55c2"), hex("#b58ae0"), hex("#c46fb8"), hex("#8a62cc")};
 Col buddleiaCol(Rng& r) { return r.chance(0.08) ? hex("#f1ecf4") : kBuddleia[r.irange(0, 4)]; }
-Col cloverCol(Rng& r) { return r.chance(0.3) ? hex("#f3efe2") : mix(hex("#d9739b"), hex("#c45a8a"), r.uni()); }
+Col cloverCol(Rng& r) {
+  return r.chance(0.2) ? hex("#f3efe2") : mix(hex("#e48fb0"), hex("#b94f86"), r.uni());
+}
 Col blossomCol(Rng& r) {
   static const Col c[] = {hex("#f08bb3"), hex("#fbeff3"), hex("#e0579a"), hex("#f5a3c0")};
   return c[r.irange(0, 3)];
@@ -52,7 +54,7 @@ struct Flock {
   std::vector<std::pair<Pt, double>> at;
   bool clear(Pt p, double reach) const {
     for (auto& [q, r] : at)
-      if (std::hypot(p.x - q.x, p.y - q.y) < (r + reach) * 0.85) return false;
+      if (std::hypot(p.x - q.x, p.y - q.y) < (r + reach) * 0.95) return false;
     return true;
   }
   // A free place for a butterfly reaching `reach`, near `p` and inside the card; false
@@ -159,7 +161,8 @@ double growth(Side s, Rng& r) {
   const double in = inwardAngle(s), up = -kPi / 2;
   switch (s) {
     case Bottom: return up + r.range(-0.45, 0.45);
-    case Top: return in + (r.chance(0.5) ? 1 : -1) * r.range(0.3, 0.85);
+    // Along the top most sprays lean out along the edge and arch over; a few hang.
+    case Top: return r.chance(0.3) ? in + r.range(-0.35, 0.35) : r.chance(0.5) ? r.range(0.45, 0.95) : kPi - r.range(0.45, 0.95);
     case Left: return r.chance(0.2) ? r.range(-0.2, 0.35) : r.range(-1.25, -0.35);
     default: return kPi - (r.chance(0.2) ? r.range(-0.2, 0.35) : r.range(-1.25, -0.35));
   }
@@ -201,22 +204,29 @@ void meadowRun(FrameCtx& F, const Seg& s, Rng& rng) {
          Pt foot = p + polar(D * pr.range(-0.05, 0.05), in);
          double a = growth(s.side, pr);
          // Sprays arch over under their own weight.
-         double bendSign = std::cos(a) > 0 ? 1 : -1;
+         double bendSign = (s.side == Top ? 0.5 : 1.0) * (std::cos(a) > 0 ? 1 : -1);
          Pt h = plant(F, pr, kind, foot, a, D, bendSign);
          if (kind == 2) heads.push_back(h);
        });
   // Butterflies over the border; some settle on the blossoms.
   Rng br = rng.sub("butterflies");
   Flock flock;
-  for (Pt h : heads)
-    if (br.chance(0.4)) percher(F, br, h, D * br.range(0.22, 0.3), br.irange(0, 3), flock);
+  // The corner clumps have butterflies of their own: none of the run's comes near them.
+  auto nearClump = [&](Pt q, double reach) {
+    for (auto& a : F.L->anchors)
+      if (std::hypot(q.x - a.x, q.y - a.y) < a.size * 1.05 + reach) return true;
+    return false;
+  };
+  for (Pt h : heads) {
+    double sz = D * br.range(0.22, 0.3);
+    if (br.chance(0.4) && !nearClump(h, sz * 1.35)) percher(F, br, h, sz, br.irange(0, 3), flock);
+  }
   alongPath(pts, D * 2.1, D * br.range(0.4, 1.6), [&](Pt p, double ang, int i) {
     if (br.chance(0.15)) return;
-    Pt q = p + polar(D * br.range(0.5, 1.0), in) + polar(D * br.range(-0.4, 0.4), ang);
+    // Over the flowers, not out over the photo.
+    Pt q = p + polar(D * br.range(0.35, 0.8), in) + polar(D * br.range(-0.4, 0.4), ang);
     double sz = D * br.range(0.24, 0.4);
-    // The corner clumps have butterflies of their own.
-    for (auto& a : F.L->anchors)
-      if (std::hypot(q.x - a.x, q.y - a.y) < a.size * 1.05 + sz) return;
+    if (nearClump(q, sz * 2.2)) return;  // with room for a courting partner
     flyer(F, br, q, sz, i, flock);
   });
 }
@@ -277,20 +287,28 @@ void meadowAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     Pt p = corner + polar(S * pr.range(0.35, 0.55), along);
     cloverHead(cr, pr, p.x, p.y, S * pr.range(0.18, 0.24), bis + (e ? 0.5 : -0.5), cloverCol(pr), F.pal.leaf);
   }
-  // Blossoms at its heart, a butterfly on the largest.
+  // Blossoms at its heart, the largest drawn last with a butterfly resting on it: the
+  // corner's focal group. One or two more fly near it, off along one edge.
   std::vector<Pt> heads;
   int nb = a.main ? 3 : 2;
-  for (int i = 0; i < nb; ++i) {
+  const int focal = nb / 2;
+  std::vector<int> order;
+  for (int i = 0; i < nb; ++i)
+    if (i != focal) order.push_back(i);
+  order.push_back(focal);
+  heads.resize(size_t(nb));
+  for (int i : order) {
     double ang = bis + (i - (nb - 1) / 2.0) * 0.42 + pr.range(-0.1, 0.1);
-    heads.push_back(blossom(F, pr, corner, S * pr.range(0.32, 0.5), ang, S * (i == nb / 2 ? 0.13 : 0.1)));
+    heads[size_t(i)] = blossom(F, pr, corner, S * pr.range(0.32, 0.5), ang, S * (i == focal ? (a.main ? 0.16 : 0.13) : 0.1));
   }
   Rng br = rng.sub("butterflies");
   Flock flock;
-  percher(F, br, heads[size_t(nb / 2)], S * 0.13, 0, flock);
-  int nf = a.main ? 3 : 1;
+  percher(F, br, heads[size_t(focal)], S * (a.main ? 0.16 : 0.13), 0, flock);
+  int nf = a.main ? 2 : 1;
+  const double away = br.chance(0.5) ? a.a0 + 0.35 : a.a1 - 0.35;
   for (int i = 0; i < nf; ++i) {
-    double ang = a.a0 + span * (i + br.range(0.2, 0.8)) / nf;
-    flyer(F, br, at + polar(S * br.range(0.7, 0.95), ang), S * br.range(0.12, 0.18) * (a.main ? 1.0 : 1.4), i + 1, flock);
+    Pt p = heads[size_t(focal)] + polar(S * (0.45 + 0.25 * i) * br.range(0.9, 1.15), away + br.range(-0.35, 0.35));
+    flyer(F, br, p, S * br.range(0.11, 0.15) * (a.main ? 1.0 : 1.3), i + 1, flock);
   }
 }
 

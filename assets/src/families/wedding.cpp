@@ -23,6 +23,22 @@ Pt inwardOf(Side s) { return s == Top ? Pt{0, 1} : s == Bottom ? Pt{0, -1} : s =
 
 Col sage(const Palette&, Rng& r) { return mix(hex("#7f9e98"), hex("#b2c6c0"), r.uni()); }
 
+// A filler in the bouquet's second colour: a sprig of small dusty-blue florets.
+void blueSprig(cairo_t* cr, Rng& r, double x, double y, double len, double a) {
+  Pt tip = Pt{x, y} + polar(len, a);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, tip.x, tip.y);
+  setCol(cr, hex("#7d8f78"));
+  cairo_set_line_width(cr, std::max(0.5, len * 0.03));
+  cairo_stroke(cr);
+  int n = r.irange(5, 7);
+  for (int k = 0; k < n; ++k) {
+    double t = 0.45 + 0.55 * k / (n - 1);
+    Pt q = Pt{x, y} + polar(len * t, a) + polar(len * r.range(-0.12, 0.12), a + kPi / 2);
+    flower(cr, r, q.x, q.y, len * r.range(0.14, 0.2), 5, mix(hex("#7f96bb"), hex("#aab9d4"), r.uni()), hex("#f3ead2"), 0.8);
+  }
+}
+
 // A soft contact shadow under a bloom, so that it sits on the greenery and the photo
 // rather than floating over them.
 void seat(cairo_t* cr, double x, double y, double rad) {
@@ -41,8 +57,8 @@ void bloom(FrameCtx& F, Rng& r, double x, double y, double rad, int i) {
   const Palette& p = F.pal;
   // Against the light the blooms are lit from behind: no shadow there.
   if (!F.L->silhouette) seat(cr, x, y, rad);
-  // Two blooms in five seen from the side, so that the garland has depth.
-  if (i % 4 == 3 || (i % 4 == 1 && i % 3 != 1)) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
+  // Every other bloom seen from the side, so that the garland has depth.
+  if (i % 2 == 1) sideRose(cr, r, x, y, rad, r.range(-0.6, 0.6), p.at(size_t(i % 8 == 3 ? 0 : 2)), p.leaf);
   else if (i % 3 == 1) peony(cr, r, x, y, rad, p.at(1));
   else rose(cr, r, x, y, rad, p.at(size_t(i % 3 == 0 ? 0 : 2)), r.irange(0, 1));
 }
@@ -84,8 +100,8 @@ void ribbonTail(cairo_t* cr, const std::vector<Pt>& pts, bool atStart, double wi
   double run = 0;
   for (size_t i = 1; i < pts.size(); ++i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
   Pt p = atStart ? pts.front() : pts.back(), q = atStart ? pts[1] : pts[pts.size() - 2];
-  double tw = std::cos((atStart ? 0.0 : run) / (width * 9.0));
-  double hw = width * (0.25 + 0.75 * std::abs(tw)) / 2;
+  double tw = std::cos((atStart ? 0.0 : run) / (width * 2.5));
+  double hw = width * (0.18 + 0.82 * std::abs(tw)) / 2;
   Pt d = p - q;
   double l = std::max(1e-6, std::hypot(d.x, d.y));
   d = d * (1 / l);
@@ -99,7 +115,7 @@ void ribbonTail(cairo_t* cr, const std::vector<Pt>& pts, bool atStart, double wi
   cairo_line_to(cr, (e - n * hw).x, (e - n * hw).y);
   cairo_line_to(cr, (p - n * hw).x, (p - n * hw).y);
   cairo_close_path(cr);
-  setCol(cr, tw > 0 ? mix(c, hex("#fffaf4"), 0.3 * tw * tw) : mix(c, hex("#c4928f"), -0.5 * tw));
+  setCol(cr, tw > 0 ? mix(c, hex("#fffaf4"), 0.3 * tw * tw) : mix(c, hex("#b27a7c"), -0.6 * tw));
   cairo_fill_preserve(cr);
   setCol(cr, hex("#c4928f"), 0.5);
   cairo_set_line_width(cr, std::max(0.5, width * 0.05));
@@ -149,7 +165,7 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     double run = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
       if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
-      if (std::sin(run / (D * 0.9) + ph) < 0.35) continue;
+      if (std::sin(run / (D * 0.9) + ph) < 0.6) continue;
       cairo_new_sub_path(cr);
       cairo_arc(cr, pts[i].x + in.x * D * 0.16, pts[i].y + in.y * D * 0.16, D * 0.2, 0, 2 * kPi);
       any = true;
@@ -161,8 +177,18 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     cairo_new_path(cr);
     cairo_restore(cr);
   }
+  // A second string of greenery along the strand, ruscus and eucalyptus laid the other way
+  // and a little off the first, so that the garland has body between its posies.
+  Rng sr2 = rng.sub("second");
+  alongPath(pts, D * 0.4, D * sr2.range(0.1, 0.3), [&](Pt p, double ang, int i) {
+    double off = (i % 2 ? 1 : -1) * sr2.range(0.08, 0.16);
+    Pt q = p + in * (D * off);
+    double dir = (i % 2) ? kPi : 0;
+    if (i % 3 == 0) ruscusSprig(cr, sr2, q.x, q.y, D * sr2.range(0.5, 0.65), ang + dir + sr2.range(-0.5, 0.5), mix(F.pal.leaf, hex("#5f7d5e"), sr2.uni()));
+    else silverDollar(cr, sr2, q.x, q.y, D * sr2.range(0.45, 0.6), ang + dir + sr2.range(-0.5, 0.5), sage(F.pal, sr2));
+  });
   Rng gr = rng.sub("gyps");
-  alongPath(pts, D * 0.55, D * 0.2, [&](Pt p, double ang, int i) {
+  alongPath(pts, D * 0.4, D * 0.2, [&](Pt p, double ang, int i) {
     double side = (i % 2) ? 1 : -1;
     Pt q = p + in * (D * side * 0.05);
     gypsophila(cr, gr, q.x, q.y, D * 0.24, ang + side * kPi / 2 + gr.range(-0.6, 0.6), hex("#fbf7f0"));
@@ -171,7 +197,15 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
   // between them, as a hand-tied garland.
   Rng br = rng.sub("blooms");
   int i = 0;
+  std::vector<Pt> posies;
+  // A full side swells into one large posy a third of the way down, the base into one at
+  // its middle; the strand runs thinner between.
+  const bool whole = s.t0 <= 0 && s.t1 >= 1 && s.side != Top;
+  const double swellAt = s.side == Left ? 0.64 : s.side == Right ? 0.36 : 0.5;
+  size_t swellK = std::min(pts.size() - 1, size_t(std::lround(swellAt * double(pts.size() - 1))));
+  const Pt swell = pts[swellK];
   walkAlong(pts, D * br.range(0.3, 1.0), [&]() { return D * br.range(1.3, 3.3); }, [&](Pt p, double ang) {
+    if (whole && std::hypot(p.x - swell.x, p.y - swell.y) < D * 1.7) return;
     double side = br.chance(0.5) ? 1 : -1;
     int n = br.chance(0.45) ? 3 : 2;
     Pt b = p + polar(D * side * br.range(0.22, 0.32), ang) + in * (D * br.range(-0.1, 0.06));
@@ -182,9 +216,56 @@ void weddingRun(FrameCtx& F, const Seg& s, Rng& rng) {
     }
     Pt u = p - polar(D * side * (n == 3 ? 0.55 : 0.4), ang) - in * (D * 0.1);
     bud(cr, br, u.x, u.y, D * 0.09, ang + (side > 0 ? kPi : 0) + kPi / 2, F.pal.at(size_t(i % 2 ? 1 : 0)), F.pal.leaf);
+    Rng fr = br.sub("filler");
+    for (int k = 0; k < 2; ++k)
+      blueSprig(cr, fr, p.x, p.y, D * fr.range(0.34, 0.44), ang + ((side > 0) != (k == 1) ? kPi : 0) + fr.range(-0.5, 0.5));
     bloom(F, br, p.x, p.y, D * br.range(0.23, 0.29), i);
+    posies.push_back(p);
     i += n;
   });
+  if (whole) {
+    Rng sr = rng.sub("swell");
+    double ang = std::atan2(pts[std::min(swellK + 1, pts.size() - 1)].y - pts[swellK > 0 ? swellK - 1 : 0].y,
+                            pts[std::min(swellK + 1, pts.size() - 1)].x - pts[swellK > 0 ? swellK - 1 : 0].x);
+    const Pt c = swell + in * (D * 0.08);
+    for (int k = 0; k < 8; ++k) {
+      double a = ang + (k % 2 ? 0 : kPi) + sr.range(-0.6, 0.6);
+      green(cr, sr, c.x, c.y, D * sr.range(0.6, 0.85), a, F.pal, k);
+    }
+    for (int k = 0; k < 3; ++k) gypsophila(cr, sr, c.x, c.y, D * 0.4, ang + kPi / 2 * (k - 1) * 1.2 + sr.range(-0.3, 0.3), hex("#fbf7f0"));
+    for (int k = 0; k < 5; ++k) blueSprig(cr, sr, c.x, c.y, D * sr.range(0.45, 0.6), ang + (k % 2 ? kPi : 0) + (k / 2 - 1) * 0.6 + sr.range(-0.2, 0.2));
+    for (int j = -1; j <= 1; j += 2) {
+      Pt u = c + polar(D * 0.62, ang + (j > 0 ? 0 : kPi)) + in * (D * sr.range(-0.08, 0.08));
+      bud(cr, sr, u.x, u.y, D * 0.1, ang + (j > 0 ? 0 : kPi) + kPi / 2, F.pal.at(size_t(j > 0 ? 1 : 0)), F.pal.leaf);
+    }
+    const double spots[][3] = {{-0.42, -0.06, 0.19}, {0.44, 0.04, 0.18}, {-0.2, 0.2, 0.16}, {0.18, -0.2, 0.17}};
+    for (auto& sp : spots) {
+      Pt q = c + polar(D * sp[0], ang) + in * (D * sp[1]);
+      bloom(F, sr, q.x, q.y, D * sp[2] * sr.range(0.92, 1.08), i++);
+    }
+    // The focal bloom: a large rose seen from the side, the largest of the run.
+    bloom(F, sr, c.x, c.y, D * 0.36, 1);
+    posies.push_back(c);
+  }
+  // Where the ribbon swings furthest out over the photo, away from a posy, a small posy is
+  // tied over it, so that no long bare stretch of ribbon lies on the picture.
+  Rng tr = rng.sub("ties");
+  std::vector<double> at(pts.size(), 0);
+  for (size_t k = 1; k < pts.size(); ++k) at[k] = at[k - 1] + std::hypot(pts[k].x - pts[k - 1].x, pts[k].y - pts[k - 1].y);
+  for (double d = (kPi / 2 - ph) * D * 0.9; d < at.back(); d += 2 * kPi * D * 0.9) {
+    if (d < e0 + D * 0.5 || d > at.back() - e1 - D * 0.5) continue;
+    size_t k = 1;
+    while (k + 1 < pts.size() && at[k] < d) ++k;
+    Pt p = pts[k] + in * (D * 0.14);
+    bool near = false;
+    for (Pt q : posies) near = near || std::hypot(p.x - q.x, p.y - q.y) < D * 0.7;
+    near = near || (whole && std::hypot(p.x - swell.x, p.y - swell.y) < D * 1.7);
+    if (near) continue;
+    double ang = std::atan2(pts[k].y - pts[k - 1].y, pts[k].x - pts[k - 1].x);
+    for (int j = -1; j <= 1; j += 2) silverDollar(cr, tr, p.x, p.y, D * tr.range(0.4, 0.5), ang + (j > 0 ? 0 : kPi) + tr.range(-0.3, 0.3), sage(F.pal, tr));
+    gypsophila(cr, tr, p.x, p.y, D * 0.22, ang + kPi / 2 + tr.range(-0.5, 0.5), hex("#fbf7f0"));
+    bloom(F, tr, p.x, p.y, D * tr.range(0.16, 0.2), i++);
+  }
 }
 
 void weddingCap(FrameCtx& F, const Seg& s, Pt at, double out, Rng& r) {
@@ -274,6 +355,8 @@ void weddingAnchor(FrameCtx& F, const Anchor& a, Rng& rng) {
     double t = 0.1 + 0.8 * i / 5.0;
     gypsophila(cr, gr, at.x, at.y, S * (0.5 + 0.25 * t) * gr.range(0.9, 1.1), towards(t) + gr.range(-0.1, 0.1), hex("#fbf7f0"));
   }
+  Rng fr = rng.sub("filler");
+  for (int j = 0; j < 4; ++j) blueSprig(cr, fr, at.x, at.y, S * fr.range(0.5, 0.7), towards(0.1 + 0.27 * j) + fr.range(-0.1, 0.1));
   Rng br = rng.sub("blooms");
   struct Spot {
     double t, dist, rad;
@@ -328,6 +411,12 @@ Family weddingGarden(Palette p) {
   f.rim.ambient = 0.0;
   f.rim.slope = 1.0;
   f.rim.glow = 0.25;
+  // A deeper apricot cast than the other backlit families, so that 04 is its own card.
+  f.rim.tint[0] = 0.96;
+  f.rim.tint[1] = 0.77;
+  f.rim.tint[2] = 0.58;
+  // The greenery keeps its green under that light.
+  f.rim.greens = true;
   f.seg = weddingRun;
   f.anchor = weddingAnchor;
   f.cap = weddingCap;

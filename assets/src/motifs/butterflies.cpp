@@ -167,6 +167,32 @@ void wing(cairo_t* cr, int sp, bool fore, double s, const Species& c, bool under
   else hindWing(cr, sp, s);
   cairo_clip(cr);
   markings(cr, sp, fore, s, c, under);
+  if (outline < 1) {
+    // Drawn softly: fine veins fanning from the root, the wing shaded where it meets the
+    // body and catching the light towards its edge, like the flowers it visits.
+    if (sp != 1) {
+      for (int k = 0; k < 5; ++k) {
+        Pt e = fore ? polar(s * 1.05, -1.3 + k * 0.27) : polar(s * 0.75, 0.2 + k * 0.28);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, e.x * 0.35, e.y * 0.15, e.x * 0.7, e.y * 0.65, e.x, e.y);
+      }
+      setCol(cr, mix(c.ink, c.base, 0.35), 0.28);
+      cairo_set_line_width(cr, std::max(0.5, s * 0.014));
+      cairo_stroke(cr);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, s * 0.05, 0, 0, s * 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.ink.r, c.ink.g, c.ink.b, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.ink.r, c.ink.g, c.ink.b, 0.0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_pattern_t* l = cairo_pattern_create_radial(s * 0.6, fore ? -s * 0.55 : s * 0.35, 0, s * 0.6, fore ? -s * 0.55 : s * 0.35, s * 0.45);
+    cairo_pattern_add_color_stop_rgba(l, 0, 1, 1, 1, 0.22);
+    cairo_pattern_add_color_stop_rgba(l, 1, 1, 1, 1, 0.0);
+    cairo_set_source(cr, l);
+    cairo_paint(cr);
+    cairo_pattern_destroy(l);
+  }
   cairo_restore(cr);
   if (fore) foreWing(cr, sp, s);
   else hindWing(cr, sp, s);

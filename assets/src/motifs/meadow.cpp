@@ -149,17 +149,25 @@ void cloverHead(cairo_t* cr, Rng& rng, double x, double y, double len, double an
   // ones turned down and browning, the top still closed.
   Pt c = stemAt(foot, len, angle, bend, 1.0);
   double up = stemDir(len, angle, bend, 1.0);
-  double R = len * rng.range(0.15, 0.19);
-  cairo_arc(cr, c.x, c.y, R * 0.95, 0, 2 * kPi);
-  fillRadial(cr, darken(head, 0.15), c.x, c.y, R, 0.1, 0.35);
+  double R = len * rng.range(0.13, 0.21);
+  // Heads come round or, seen from the side, taller than wide; the florets are drawn in the
+  // head's own frame, x along its axis.
+  const double tall = rng.chance(0.4) ? rng.range(1.2, 1.45) : rng.range(0.95, 1.1);
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  cairo_rotate(cr, up);
+  cairo_scale(cr, tall, 1);
+  cairo_translate(cr, R * (tall - 1) * 0.5 / tall, 0);
+  cairo_arc(cr, 0, 0, R * 0.95, 0, 2 * kPi);
+  fillRadial(cr, darken(head, 0.15), 0, 0, R, 0.1, 0.35);
   cairo_fill(cr);
   const int n = 34;
   for (int i = 0; i < n; ++i) {
-    double a = up + rng.range(-kPi, kPi) * 0.95;
+    double a = rng.range(-kPi, kPi) * 0.95;
     double rr = R * std::sqrt(rng.range(0.15, 1.0));
-    Pt base = c + polar(rr * 0.6, a);
-    // Lower florets (away from `up`) hang and darken.
-    double low = std::abs(std::remainder(a - up, 2 * kPi)) / kPi;
+    Pt base = polar(rr * 0.6, a);
+    // Lower florets (away from the head's top) hang and darken.
+    double low = std::abs(a) / kPi;
     Pt tip = base + polar(R * rng.range(0.32, 0.45), a + (low > 0.6 ? 0.5 : 0.0) * (rng.chance(0.5) ? 1 : -1));
     cairo_move_to(cr, base.x, base.y);
     cairo_line_to(cr, tip.x, tip.y);
@@ -168,6 +176,7 @@ void cloverHead(cairo_t* cr, Rng& rng, double x, double y, double len, double an
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
   // A pair of small leaves cupping the head.
   for (int s = -1; s <= 1; s += 2)
     leaf(cr, c.x - std::cos(up) * R * 0.6, c.y - std::sin(up) * R * 0.6, R * 0.8, up + kPi + s * 0.9, stem, 0.3, false);

@@ -56,8 +56,9 @@ void satinRibbon(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c) {
     if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
     double l = std::max(1e-6, std::hypot(d.x, d.y));
     Pt n{-d.y / l, d.x / l};
-    double tw = std::cos(run / (width * 9.0));
-    double w = width * (0.25 + 0.75 * std::abs(tw)) / 2;
+    // A turn every few widths: narrow where the satin twists, its back showing between.
+    double tw = std::cos(run / (width * 2.5));
+    double w = width * (0.18 + 0.82 * std::abs(tw)) / 2;
     a.push_back(pts[i] + n * w);
     b.push_back(pts[i] - n * w);
     shade.push_back(tw);
@@ -70,9 +71,18 @@ void satinRibbon(cairo_t* cr, const std::vector<Pt>& pts, double width, Col c) {
     cairo_line_to(cr, b[i].x, b[i].y);
     cairo_close_path(cr);
     double t = shade[i];
-    setCol(cr, t > 0 ? mix(c, hex("#fffaf4"), 0.6 * t * t) : mix(c, hex("#c4928f"), -0.7 * t));
+    setCol(cr, t > 0 ? mix(c, hex("#fffaf4"), 0.6 * t * t) : mix(c, hex("#b27a7c"), -0.85 * t));
     cairo_set_line_width(cr, 0.6);
     cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+  }
+  // The fold across each twist, where the face turns over to the back.
+  for (size_t i = 1; i + 1 < pts.size(); ++i) {
+    if ((shade[i - 1] > 0) == (shade[i] > 0)) continue;
+    cairo_move_to(cr, a[i].x, a[i].y);
+    cairo_line_to(cr, b[i].x, b[i].y);
+    setCol(cr, hex("#9c6a6c"), 0.7);
+    cairo_set_line_width(cr, std::max(0.6, width * 0.08));
     cairo_stroke(cr);
   }
   // The sheen: a pale line down the middle where the satin faces the light.
