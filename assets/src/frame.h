@@ -98,6 +98,9 @@ struct Family {
   // The ends are drawn after the runs' corners are joined, so that a cap lying over its band
   // near a corner is not covered by the band.
   bool endsOverJoins = false;
+  // Runs that shape their own ends (no clip, no border line) but still meet on the corner's
+  // diagonal with their shares adding up to the whole, so that no seam lets the photo through.
+  bool joinUnclipped = false;
   // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.
   std::function<void(FrameCtx&, const Anchor&, Rng&)> spray;
   // À contre-jour for families whose band is a sky: the light behind the run, drawn

@@ -284,6 +284,9 @@ void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c)
 // A satin bow `s` wide with long swallow-tailed tails hanging below it; a rosette of pleated
 // ribbon of radius r round a covered button.
 void satinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
+// The ceremony ribbons' bow: flatter loops that turn over in a crisp fold, their inner face
+// in shade, creased where they are pinched into the knot.
+void creasedSatinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
 void pleatedRosette(cairo_t* cr, double cx, double cy, double r, Col c, Col centre);
 // A wedding bouquet's fillers, from the foot of the stem along `angle`: a spray of baby's
 // breath, a ruscus sprig of narrow leaves. A satin ribbon `width` wide along the points,
