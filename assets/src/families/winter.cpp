@@ -3,11 +3,13 @@
 // Looking out of a snowy wood. Along the bottom, banks of snow with firs of every size: tall
 // ones towards the corners, young ones and snowy bushes under the middle of the picture, where
 // a face stands. The sides are the edges of two great firs: their snow-laden boughs reach in
-// from the frame's edge, one above the other. Along the top, boughs hang from above with pine
-// cones; snowflakes stay in the band and never fall over the picture. A robin perches in the
-// main corner. Palette: deep fir green, snow white with blue shadows, brown bark, the robin's
-// red breast and winterberries the only warm notes. Runs that stop short of a corner end in
-// the scene itself: the snowbank slopes down, the boughs grow shorter.
+// from the frame's edge in whorls, bare barked trunk between, each a flat spray of side
+// shoots with short needles and snow lying in clumps on top. Along the top, boughs hang from
+// above with pine cones; snowflakes stay in the band and never fall over the picture. A
+// robin perches in the main corner. Palette: deep fir green, snow white with blue shadows,
+// brown bark, the robin's red breast and winterberries the only warm notes. Runs that stop
+// short of a corner end in the scene itself: the snowbank slopes down, the boughs grow
+// shorter.
 // Variants: Classique (boughs and robin top left, the big firs bottom right), Miroir its flip,
 // Inversé (the wood a view in the top band, snowy mounds below), À contre-jour in silhouette,
 // Coins fleuris (winterberry sprigs in the corners), Coins opposés, Guirlandes latérales (the
@@ -62,6 +64,20 @@ void snowyBush(FrameCtx& F, Rng& r, double x, double y, double e) {
   cairo_fill(F.cr);
 }
 
+// A spruce on the bank, now and then leaning a little as young trees do under their snow.
+void leaningSpruce(FrameCtx& F, Rng& r, double x, double base, double h, Col c) {
+  double lean = r.chance(0.3) ? r.range(0.04, 0.09) * (r.chance(0.5) ? 1 : -1) : 0;
+  cairo_save(F.cr);
+  if (lean != 0) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, -lean, 1, lean * base, 0);
+    cairo_transform(F.cr, &m);
+  }
+  Rng tr = r.sub("spruce");
+  snowySpruce(F.cr, tr, x, base, h, c);
+  cairo_restore(F.cr);
+}
+
 // Firs along a bank, tall towards the frame's sides and low under the middle. Under the
 // middle of the picture (`clumps`) the young firs grow in two small clumps with bare snow
 // between them, as they seed round an old tree, not in a row.
@@ -85,7 +101,7 @@ void firsAlong(FrameCtx& F, Rng& r, double x0, double x1, const std::function<do
         snowyBush(F, r, x, surf(x), e);
         continue;
       }
-      snowySpruce(F.cr, r, x, surf(x) + F.D * 0.06, h, row ? kNeedles : mix(kNeedles, hex("#6b8ea8"), 0.35));
+      leaningSpruce(F, r, x, surf(x) + F.D * 0.06, h, row ? kNeedles : mix(kNeedles, hex("#6b8ea8"), 0.35));
     }
   }
   if (!clumps) return;
@@ -110,7 +126,7 @@ void firsAlong(FrameCtx& F, Rng& r, double x0, double x1, const std::function<do
       double e = env(t.x);
       if (e < 0.35 || t.x < x0 || t.x > x1) continue;
       double h = std::max(F.D * 0.2, heightAt(t.x, e, t.f));
-      snowySpruce(F.cr, r, t.x, surf(t.x) + F.D * (t.back ? 0.03 : 0.07), h,
+      leaningSpruce(F, r, t.x, surf(t.x) + F.D * (t.back ? 0.03 : 0.07), h,
                   t.back ? mix(kNeedles, hex("#6b8ea8"), 0.35) : kNeedles);
     }
     // A snowy bush at the clump's foot.
@@ -131,7 +147,8 @@ void boughFan(FrameCtx& F, Rng& r, Pt o, double a0, double a1, int n, double len
     double t = n == 1 ? 0.5 : double(i) / (n - 1);
     double ang = a0 + (a1 - a0) * t + r.range(-0.08, 0.08);
     double l = len * r.range(0.75, 1.05) * (1 - 0.25 * std::abs(t * 2 - 1));
-    snowyBough(F.cr, r, o.x, o.y, l, ang, 0.22, kNeedles);
+    Rng sr = r.sub("spray");
+    spruceSpray(F.cr, sr, o.x, o.y, l, ang, 0.22, kNeedles);
     if (cones && i % 2 == 1) {
       Pt q = o + polar(l * 0.55, ang);
       pineCone(F.cr, q.x, q.y + l * 0.06, F.D * 0.26, r.range(-0.2, 0.2));
@@ -212,14 +229,9 @@ Family winterFamily() {
       double t0 = std::max(yTop, y), t1 = std::min(yBot, y + h);
       // The trunk shows only where the side is whole; a shorter run is boughs alone.
       if (t1 > t0 && s.t0 <= 0 && s.t1 >= 1) {
-        // Tapering upwards, most of it hidden behind the boughs.
-        cairo_move_to(cr, tx - F.D * 0.1, t1);
-        cairo_line_to(cr, tx - F.D * 0.04, t0);
-        cairo_line_to(cr, tx + F.D * 0.04, t0);
-        cairo_line_to(cr, tx + F.D * 0.1, t1);
-        cairo_close_path(cr);
-        fillLinear(cr, hex("#5b4330"), hex("#3a2a1e"), tx - F.D * 0.08, 0, tx + F.D * 0.08, 0);
-        cairo_fill(cr);
+        // Tapering upwards, barked, most of it hidden behind the boughs.
+        Rng tr = r.sub("trunk");
+        spruceTrunk(cr, tr, left ? F.D * 0.07 : F.W - F.D * 0.07, t0, t1, F.D * 0.3, F.D * 0.13, left);
       }
       // Like a fir's own outline, the boughs are longer low down and shorter higher up;
       // shorter, darker ones behind fill the gaps.
@@ -248,7 +260,8 @@ Family winterFamily() {
                 double tilt = lean + 0.3 * t + r.range(-0.06, 0.06);
                 double ang = left ? tilt - 0.2 : kPi - tilt + 0.2;
                 double droop = (0.5 - 0.3 * t) * r.range(0.75, 1.15);
-                snowyBough(cr, r, tx + sgn * F.D * r.range(-0.02, 0.06), by, len, ang, droop, tones[layer]);
+                Rng sr = r.sub("spray");
+                spruceSpray(cr, sr, tx + sgn * F.D * r.range(-0.02, 0.06), by, len, ang, droop, tones[layer]);
               }
             }
           }
@@ -271,7 +284,9 @@ Family winterFamily() {
                        (1 - 0.35 * up) * e;
           double tilt = r.range(-0.05, 0.5);
           double ang = left ? tilt - 0.2 : kPi - tilt + 0.2;
-          snowyBough(cr, r, tx + (left ? 1 : -1) * F.D * r.range(-0.02, 0.08), by, len, ang, r.range(0.12, 0.5), tones[layer]);
+          // Each spray draws from its own stream, so that its detail leaves the layout alone.
+          Rng sr = r.sub("spray");
+          spruceSpray(cr, sr, tx + (left ? 1 : -1) * F.D * r.range(-0.02, 0.08), by, len, ang, r.range(0.12, 0.5), tones[layer]);
         }
       }
     }

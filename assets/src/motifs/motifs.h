@@ -163,6 +163,12 @@ void lowSun(cairo_t* cr, double cx, double cy, double r, Col c);
 // its top; a pine cone `s` long hanging along `angle`; a perching robin `s` long.
 void snowyBough(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double droop, Col needles);
 void pineCone(cairo_t* cr, double x, double y, double s, double angle);
+// A long spruce bough: a drooping branch with side shoots, short needles in three greens,
+// snow in clumps on top.
+void spruceSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double droop, Col needles);
+// A spruce's trunk from y0 to y1 round x, w0 wide at its foot and w1 at its top, its bark in
+// plates and lit on the side away from the frame's edge (`left`: the trunk stands at the left).
+void spruceTrunk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double w0, double w1, bool left);
 // A spruce `h` tall in tiers of drooping, snow-laden boughs.
 void snowySpruce(cairo_t* cr, Rng& rng, double x, double base, double h, Col c);
 void robin(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
