@@ -11,11 +11,11 @@
 // Firs of three builds (spires, the usual fir, broad low ones) and birches, paler and bluer
 // higher up the slopes; clouds lit warm on the sun's side.
 // Variants: Classique (sun top left, big clump bottom right), Miroir its flip, Inversé the
-// slopes rising into snowy peaks in the upper corners under a bank of cloud, the lake along
-// the bottom with pebbly shores and firs in the lower corners, À
-// contre-jour the whole in silhouette against the light, Coins fleuris alpine flowers in the
-// four corners, Coins opposés, Guirlandes latérales (the firs alone), Couronne et base (a
-// cloud with the sun above, a low, wide strip of lake with firs and a stag below).
+// slopes rising on into snowy summits in the upper corners under a bank of cloud, the lake
+// along the bottom with pebbly shores and firs in the lower corners, À contre-jour the whole
+// in silhouette against the light, Coins fleuris alpine flowers in the four corners, Coins
+// opposés, Guirlandes latérales (the firs alone), Couronne et base (a cloud with the sun
+// above, a low strip of lake with firs and a stag below, the full width, thin at the corners).
 #include "families/scenes.h"
 
 #include <algorithm>
@@ -299,67 +299,6 @@ void sunlitClouds(FrameCtx& F, Rng& r, double cx, double cy, double w, bool sunL
   cloudCluster(F, r, cx, cy, w, hex("#f6f8fb"));
 }
 
-// Turned round, the side's slope rises into a peak in the upper corner: a summit a little in
-// from the edge, its flanks wider than the slope below it, snow on its top and its flank away
-// from the sun in shade; a lower, paler peak stands behind it further in.
-void cornerPeak(FrameCtx& F, Rng& r, bool left) {
-  cairo_t* cr = F.cr;
-  auto X = [&](double d) { return left ? d : F.W - d; };
-  for (int layer = 0; layer < 2; ++layer) {
-    const bool back = layer == 0;
-    const double xs = F.W * (back ? r.range(0.13, 0.16) : r.range(0.06, 0.08));
-    const double ys = F.H * (back ? r.range(0.065, 0.08) : r.range(0.025, 0.035));
-    const double wIn = F.W * (back ? r.range(0.07, 0.09) : r.range(0.08, 0.1)), hIn = F.H * (back ? 0.1 : 0.13);
-    const double yLow = F.H * (back ? 0.26 : 0.3);
-    // The outline: the outer flank down to the edge, the inner one down and in, then back
-    // under the slope to the edge.
-    std::vector<Pt> P;
-    P.push_back({X(-2), ys + F.H * r.range(0.05, 0.07)});
-    P.push_back({X(xs * 0.5), ys + F.H * r.range(0.02, 0.035)});
-    P.push_back({X(xs), ys});
-    P.push_back({X(xs + wIn * 0.4), ys + hIn * r.range(0.3, 0.4)});
-    P.push_back({X(xs + wIn * 0.65), ys + hIn * r.range(0.55, 0.7)});
-    P.push_back({X(xs + wIn), ys + hIn});
-    P.push_back({X(xs + wIn * 0.6), yLow});
-    P.push_back({X(-2), yLow + F.H * 0.05});
-    auto path = [&]() {
-      cairo_move_to(cr, P[0].x, P[0].y);
-      for (auto& p : P) cairo_line_to(cr, p.x, p.y);
-      cairo_close_path(cr);
-    };
-    Col rock = back ? hex("#9aaecb") : hex("#6a81a0");
-    path();
-    fillLinear(cr, lighten(rock, 0.12), darken(rock, 0.12), 0, ys, 0, yLow);
-    cairo_fill(cr);
-    cairo_save(cr);
-    path();
-    cairo_clip(cr);
-    // The flank away from the sun in the upper left.
-    Pt sh0 = P[2], sh1 = P[5], sh2{X(xs + wIn * 0.2), yLow};
-    if (!left) sh0 = P[2], sh1 = P[0], sh2 = Pt{X(xs * 0.3), yLow};
-    cairo_move_to(cr, sh0.x, sh0.y);
-    cairo_line_to(cr, sh1.x, sh1.y);
-    cairo_line_to(cr, sh2.x, sh2.y);
-    cairo_close_path(cr);
-    setCol(cr, darken(rock, 0.22), 0.6);
-    cairo_fill(cr);
-    // Snow from the summit down, its lower edge ragged, running further down the gullies.
-    const double sn = F.H * (back ? 0.035 : 0.05);
-    cairo_move_to(cr, X(-2), ys - 4);
-    cairo_line_to(cr, X(xs + wIn + 4), ys - 4);
-    for (int i = 0; i <= 12; ++i) {
-      double t = double(i) / 12;
-      double xx = (xs + wIn + 4) * (1 - t);
-      double d = std::abs(xx - xs) / (xs + wIn);
-      cairo_line_to(cr, X(xx), ys + sn * (1 - 0.6 * d) * (i % 2 ? r.range(0.5, 0.8) : r.range(1.0, 1.5)));
-    }
-    cairo_close_path(cr);
-    setCol(cr, hex("#f4f7fb"));
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
-}
-
 }  // namespace
 
 Family mountainFamily() {
@@ -387,10 +326,13 @@ Family mountainFamily() {
       // The lake and its peaks, the high ones towards the sides. A short run under the
       // picture is a low, wide strip of shore fading out sideways along the bottom edge.
       if (shortRun) {
-        const double x0 = x - F.W * 0.1, x1 = x + w + F.W * 0.1, fadeW = (x1 - x0) * 0.3;
+        // Under the middle alone (a base), it runs the full width and thins at the corners.
+        const bool base = s.t0 > 0 && s.t1 < 1;
+        const double x0 = base ? -F.W * 0.02 : x - F.W * 0.1, x1 = base ? F.W * 1.02 : x + w + F.W * 0.1;
+        const double fadeW = (x1 - x0) * 0.3, floor = base ? 0.3 : 0.0;
         auto flat = [=](double a) {
           double v = std::clamp(std::min(a - x0, x1 - a) / fadeW, 0.0, 1.0);
-          return v * v * (3 - 2 * v);
+          return floor + (1 - floor) * v * v * (3 - 2 * v);
         };
         lakeView(F, r, x0, x1, F.H, F.H * 0.04, F.H * 0.045, flat, false);
       } else {
@@ -479,29 +421,67 @@ Family mountainFamily() {
       const double yBot = F.H + 2, yPeak = F.H * (F.L->inverted ? r.range(0.17, 0.21) : r.range(0.3, 0.38));
       const double foot = F.D * 1.25;
       double ph = r.range(0, 6);
+      // Turned round, the slope rises on into a peak in the upper corner: its summit a little
+      // in from the edge, its inner flank widening down into the slope, its outer flank
+      // falling to the edge; no lower edge of its own.
+      const bool peak = F.L->inverted;
+      Rng pr = r.sub("peak");
+      const double xs = F.W * pr.range(0.07, 0.09), ys = F.H * pr.range(0.025, 0.04);
+      const double wIn = F.W * pr.range(0.07, 0.09), hIn = F.H * pr.range(0.1, 0.13), hDown = F.H * 0.16;
+      const double h2 = F.H * pr.range(0.05, 0.07), pph = pr.range(0, 6);
+      const double yTop = peak ? ys : yPeak;
       // How far the slope reaches in at height y, shaped by the run's envelope.
       auto reach = [&](double yy) {
         double up = std::clamp((yBot - yy) / (yBot - yPeak), 0.0, 1.0);
         double w0 = foot * std::pow(1 - up, 0.75) + F.D * 0.05 * std::sin(ph + yy / (F.D * 0.37)) * (1 - up);
+        if (peak && yy >= ys) {
+          double v = yy - ys, tent = v < hIn ? xs + wIn * std::pow(v / hIn, 0.8) : (xs + wIn) * (1 - (v - hIn) / hDown);
+          tent += F.D * 0.03 * std::sin(pph + yy / (F.D * 0.21));
+          w0 = std::max(w0, tent);
+        }
         return std::max(0.0, w0) * env(yy);
       };
       auto X = [&](double d) { return left ? d : F.W - d; };
       auto outline = [&]() {
         cairo_move_to(cr, X(-2), yBot);
-        for (double yy = yBot; yy >= yPeak - 2; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
-        cairo_line_to(cr, X(-2), yPeak - 2);
+        if (peak) {
+          for (double yy = yBot; yy > ys; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+          cairo_line_to(cr, X(xs), ys);
+          cairo_line_to(cr, X(xs * 0.5), ys + h2 * 0.4);
+          cairo_line_to(cr, X(xs * 0.3), ys + h2 * 0.75);
+          cairo_line_to(cr, X(-2), ys + h2);
+        } else {
+          for (double yy = yBot; yy >= yPeak - 2; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+          cairo_line_to(cr, X(-2), yPeak - 2);
+        }
         cairo_close_path(cr);
       };
-      if (F.L->inverted) {
-        Rng pr = r.sub("peak");
-        cornerPeak(F, pr, left);
-      }
       outline();
-      fillLinear(cr, hex("#8d9cb0"), hex("#4f7a45"), 0, yPeak, 0, yPeak + (yBot - yPeak) * 0.55);
+      fillLinear(cr, hex("#8d9cb0"), hex("#4f7a45"), 0, yTop, 0, yTop + (yBot - yTop) * (peak ? 0.3 : 0.55));
       cairo_fill(cr);
+      if (peak) {
+        // The peak's flank away from the sun in the upper left, in shade.
+        cairo_save(cr);
+        outline();
+        cairo_clip(cr);
+        if (left) {
+          cairo_move_to(cr, X(xs), ys);
+          cairo_line_to(cr, X(xs + wIn * 1.05), ys + hIn);
+          cairo_line_to(cr, X(xs + wIn * 0.2), ys + hIn + hDown * 0.7);
+        } else {
+          cairo_move_to(cr, X(xs), ys);
+          cairo_line_to(cr, X(-2), ys + h2);
+          cairo_line_to(cr, X(-2), ys + hIn + hDown * 0.5);
+          cairo_line_to(cr, X(xs * 0.6), ys + hIn);
+        }
+        cairo_close_path(cr);
+        setCol(cr, hex("#5d6b7e"), 0.45);
+        cairo_fill(cr);
+        cairo_restore(cr);
+      }
       // The ridge catches the light along its edge.
       cairo_move_to(cr, X(reach(yBot)), yBot);
-      for (double yy = yBot; yy >= yPeak; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+      for (double yy = yBot; yy >= yTop; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
       setCol(cr, hex("#c9d8c0"), 0.8);
       cairo_set_line_width(cr, std::max(1.0, F.D * 0.025));
       cairo_stroke(cr);
@@ -517,9 +497,10 @@ Family mountainFamily() {
         cairo_set_line_width(cr, std::max(1.0, F.D * 0.025));
         cairo_stroke(cr);
       }
-      cairo_move_to(cr, X(-2), yPeak - 2);
-      for (double yy = yPeak; yy < yPeak + F.D * 0.9; yy += 4) cairo_line_to(cr, X(reach(yy) * 1.02), yy);
-      for (double yy = yPeak + F.D * 0.9; yy >= yPeak; yy -= 4)
+      const double snowTo = peak ? F.D * 0.75 : F.D * 0.9;
+      cairo_move_to(cr, X(-2), yTop - 2);
+      for (double yy = yTop; yy < yTop + snowTo; yy += 4) cairo_line_to(cr, X(reach(yy) * 1.02), yy);
+      for (double yy = yTop + snowTo; yy >= yTop; yy -= 4)
         cairo_line_to(cr, X(reach(yy) * (0.35 + 0.2 * std::sin(yy * 0.15 + ph))), yy + F.D * 0.06);
       cairo_close_path(cr);
       setCol(cr, hex("#f4f7fb"));
