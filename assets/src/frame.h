@@ -120,6 +120,9 @@ struct Family {
   // À contre-jour: light caught on the rims of what stands against it, drawn after the
   // silhouettes so that it stays bright.
   std::function<void(FrameCtx&, const Anchor&, Rng&)> backlitRim;
+  // Runs that shape their own ends (no clip, no border line) but still meet on the corner's
+  // diagonal with their shares adding up to the whole, so that no seam lets the photo through.
+  bool joinUnclipped = false;
   // Coins fleuris: the family's own flowers (or sprays) added around a corner cluster.
   std::function<void(FrameCtx&, const Anchor&, Rng&)> spray;
   // À contre-jour for families whose band is a sky: the light behind the run, drawn

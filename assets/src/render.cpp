@@ -356,7 +356,7 @@ static void drawRuns(FrameCtx& F, const Family& f, const Layout& L, Rng& rng, co
   cairo_t* cr = F.cr;
   const double D0 = F.D;
   const auto meet = meetingCorners(L);
-  const bool joins = f.clipRuns && f.join != Family::Join::Overlap && (meet[0] || meet[1] || meet[2] || meet[3]);
+  const bool joins = (f.clipRuns || f.joinUnclipped) && f.join != Family::Join::Overlap && (meet[0] || meet[1] || meet[2] || meet[3]);
   std::unique_ptr<Image> acc;
   ContextPtr actx;
   if (joins) {

@@ -76,7 +76,7 @@ void borderCorner(FrameCtx& F, const Anchor& a, Rng& rng, const Botanical& b) {
 // the next run, cut in a swallowtail where it stops.
 void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
   cairo_t* cr = F.cr;
-  const double D = F.D, va = D * 0.2, vb = D * 0.8;
+  const double D = F.D;
   // Turned round, the card is dressed the other way: a rose ribbon under ivory bows.
   const bool rose = F.L && F.L->inverted;
   const Col satinC = rose ? lighten(F.pal.at(0), 0.25) : F.pal.at(2), gold = F.pal.accent;
@@ -89,16 +89,24 @@ void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
     return runReachesCorner(F, otherSideAt(s.side, atEnd), cornerAt(s.side, atEnd)) ? End::Mitre : End::Edge;
   };
   const End ea = endOf(false), eb = endOf(true);
+  // A run that stops is an arm reaching out of its corner: longer than its run, a narrower
+  // ribbon on a mat that tapers away towards its tail.
+  const bool arm = ea == End::Cut || eb == End::Cut;
+  const double va = D * (arm ? 0.12 : 0.2), vb = D * (arm ? 0.52 : 0.8);
+  const double uCorner = ea == End::Cut ? ub : ua;
+  if (ea == End::Cut) ua -= D * 0.8;
+  if (eb == End::Cut) ub += D * 0.8;
   const double Da = F.sideD(otherSideAt(s.side, false)), Db = F.sideD(otherSideAt(s.side, true));
   auto P = [&](double u, double v) { return sidePt(F, s.side, u, v); };
   auto mv = [&](double u, double v) { Pt p = P(u, v); cairo_move_to(cr, p.x, p.y); };
   auto ln = [&](double u, double v) { Pt p = P(u, v); cairo_line_to(cr, p.x, p.y); };
   cairo_save(cr);
   {
-    const double e = 0.4, pad = D * 0.5;
-    if (ea == End::Mitre) mv(ua - Da * e, -D * e), ln(ua + Da * (1 + e), D * (1 + e));
+    // A little past the diagonal: the frame's join cuts the runs there, their shares adding up.
+    const double e = 0.4, pad = D * 0.5, past = std::max(2.0, D * 0.03);
+    if (ea == End::Mitre) mv(ua - past - Da * e, -D * e), ln(ua - past + Da * (1 + e), D * (1 + e));
     else mv(ua - pad, -pad), ln(ua - pad, D + pad);
-    if (eb == End::Mitre) ln(ub - Db * (1 + e), D * (1 + e)), ln(ub + Db * e, -D * e);
+    if (eb == End::Mitre) ln(ub + past - Db * (1 + e), D * (1 + e)), ln(ub + past + Db * e, -D * e);
     else ln(ub + pad, D + pad), ln(ub + pad, -pad);
     cairo_close_path(cr);
     cairo_clip(cr);
@@ -107,11 +115,19 @@ void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
   // off just past the ribbon's tail.
   {
     const Col mat = hex("#f8f2e8");
-    const double over = D * 0.55, m0 = ea == End::Cut ? ua - D * 0.25 : ua - D, m1 = eb == End::Cut ? ub + D * 0.25 : ub + D;
+    // Past the swallowtail the mat rounds off to the edge, so that the tail lies on it whole.
+    const double over = D * 0.4, m0 = ea == End::Cut ? ua - over : ua - D, m1 = eb == End::Cut ? ub + over : ub + D;
     auto matDepth = [&](double u) {
       double k = 1;
-      if (ea == End::Cut) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (ua + over - u) / (over + D * 0.25)), 2))));
-      if (eb == End::Cut) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow(std::max(0.0, (u - (ub - over)) / (over + D * 0.25)), 2))));
+      if (ea == End::Cut && u < ua) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow((ua - u) / over, 2))));
+      if (eb == End::Cut && u > ub) k = std::min(k, std::sqrt(std::max(0.0, 1 - std::pow((u - ub) / over, 2))));
+      if (arm) {
+        // Whole across the corner square, tapering only past it.
+        const double sq = ea == End::Cut ? Db : Da;
+        double t = std::clamp((std::abs(u - uCorner) - sq) / std::max(1.0, ub - ua - sq), 0.0, 1.0);
+        double tip = (vb + D * 0.09) / D;
+        k *= 1 - (1 - tip) * t * t * (3 - 2 * t);
+      }
       return D * k;
     };
     mv(m0, -D * 0.1);
@@ -123,7 +139,29 @@ void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
     cairo_close_path(cr);
     Pt a = P(ua, 0), b = P(ua, D);
     fillLinear(cr, darken(mat, 0.06), lighten(mat, 0.4), a.x, a.y, b.x, b.y);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    // A watered-silk moiré in the mat, tone on tone: long wavy lines along the run.
+    {
+      cairo_save(cr);
+      cairo_clip(cr);
+      Rng mr = r.sub("moire");
+      const double fq = 1 / (D * mr.range(0.5, 0.7));
+      for (double v = D * 0.02; v < D; v += D * 0.032) {
+        double ph = mr.range(0, 6.28), amp = D * mr.range(0.008, 0.018);
+        for (int i = 0; i <= 90; ++i) {
+          double u = m0 + (m1 - m0) * i / 90.0;
+          double w = v + amp * std::sin(u * fq + ph) + amp * 0.6 * std::sin(u * fq * 2.3 + ph * 1.7);
+          if (i == 0) mv(u, w);
+          else ln(u, w);
+        }
+        bool lightLine = int(v / (D * 0.032)) % 2 == 0;
+        setCol(cr, lightLine ? hex("#ffffff") : darken(mat, 0.4), lightLine ? 0.4 : 0.1);
+        cairo_set_line_width(cr, std::max(0.8, D * 0.016));
+        cairo_stroke(cr);
+      }
+      cairo_restore(cr);
+    }
+    cairo_new_path(cr);
     for (int i = 0; i <= 60; ++i) {
       double u = m0 + (m1 - m0) * i / 60.0;
       if (i == 0) mv(u, matDepth(u) - D * 0.03);
@@ -131,6 +169,22 @@ void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
     }
     setCol(cr, gold, 0.8);
     cairo_set_line_width(cr, std::max(0.8, D * 0.014));
+    cairo_stroke(cr);
+    // A second, finer gold rule just inside it, as on a ceremony card.
+    bool on = false;
+    for (int i = 0; i <= 120; ++i) {
+      double u = m0 + (m1 - m0) * i / 120.0;
+      double v = matDepth(u) - D * 0.065;
+      if (v < vb + D * 0.03) {
+        on = false;
+        continue;
+      }
+      if (on) ln(u, v);
+      else mv(u, v);
+      on = true;
+    }
+    setCol(cr, gold, 0.55);
+    cairo_set_line_width(cr, std::max(0.6, D * 0.007));
     cairo_stroke(cr);
   }
   // The ribbon's outline: past the corner where it folds or runs off the edge, notched at a cut.
@@ -218,7 +272,6 @@ void ceremonyRibbon(FrameCtx& F, const Seg& s, Rng& r) {
     cairo_stroke(cr);
   }
   cairo_restore(cr);
-  (void)r;
 }
 
 void ceremonyCorner(FrameCtx& F, const Anchor& a, Rng& r) {
@@ -246,8 +299,10 @@ void ceremonyCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   double reach = bw * 0.74 + F.W * 0.015;
   c.x = left ? std::max(c.x, reach) : std::min(c.x, F.W - reach);
   if (top) c.y = std::max(c.y, bw * 0.45 + F.W * 0.015);
+  // Its tails end inside it too.
+  else c.y = std::min(c.y, F.H - bw * 1.2 - F.W * 0.015);
   const bool rose = F.L && F.L->inverted;
-  satinBow(cr, r, c.x, c.y, bw, (left ? 1 : -1) * r.range(0.05, 0.16), (index % 2 == 0) != rose ? F.pal.at(0) : hex("#efe2cc"));
+  creasedSatinBow(cr, r, c.x, c.y, bw, (left ? 1 : -1) * r.range(0.05, 0.16), (index % 2 == 0) != rose ? F.pal.at(0) : hex("#efe2cc"));
 }
 
 // A run of the hearts border: lace at the edge, the ribbon, the hearts strung along it.
@@ -682,10 +737,12 @@ std::vector<Family> celebrationFamilies() {
   }
 
   // Ceremony ribbons: a wide satin ribbon laid round the photo as on a wedding gift, ivory
-  // with a champagne sheen, fine gold edges and a woven grain, folded on each corner's
-  // diagonal with a crease; where a run stops it is cut in a swallowtail. The corners hold
-  // satin bows with long tails, dusty rose in the main corner answered by an ivory one,
-  // pleated rosettes in the small corners. Classique weights its top left.
+  // with a champagne sheen, fine gold edges and a woven grain, on an ivory mat of watered
+  // silk with a double gold rule, folded on each corner's diagonal with a crease; where a run
+  // stops it is a slim arm, the mat tapering away to the ribbon's swallowtail. The corners
+  // hold satin bows whose loops turn over in a crisp fold, creased at the knot, with long
+  // tails, dusty rose in the main corner answered by an ivory one, pleated rosettes in the
+  // small corners. Classique weights its top left; Inversé is a rose ribbon under ivory bows.
   {
     Family f;
     f.prefix = "rubans";
@@ -693,6 +750,7 @@ std::vector<Family> celebrationFamilies() {
     f.depth = 0.12;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { ceremonyRibbon(F, s, r); };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { ceremonyCorner(F, a, r); };
+    f.joinUnclipped = true;
     T.push_back(f);
   }
 

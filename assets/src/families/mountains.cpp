@@ -8,11 +8,14 @@
 // thinning out upwards. Palette: slate and lilac blue peaks with white snow, fir green, a
 // lake from sky blue to deep blue. A run that stops short of a corner ends in the landscape
 // itself: the peaks come down to the shore and the shore curves round to the edge.
+// Firs of three builds (spires, the usual fir, broad low ones) and birches, paler and bluer
+// higher up the slopes; clouds lit warm on the sun's side.
 // Variants: Classique (sun top left, big clump bottom right), Miroir its flip, Inversé the
-// lake and peaks as a view in the top band and pebbly shores in the lower corners, À
-// contre-jour the whole in silhouette against the light, Coins fleuris alpine flowers in the
-// four corners, Coins opposés, Guirlandes latérales (the firs alone), Couronne et base (a
-// cloud with the sun above, a little lake with firs and a stag below).
+// slopes rising on into snowy summits in the upper corners under a bank of cloud, the lake
+// along the bottom with pebbly shores and firs in the lower corners, À contre-jour the whole
+// in silhouette against the light, Coins fleuris alpine flowers in the four corners, Coins
+// opposés, Guirlandes latérales (the firs alone), Couronne et base (a cloud with the sun
+// above, a low strip of lake with firs and a stag below, the full width, thin at the corners).
 #include "families/scenes.h"
 
 #include <algorithm>
@@ -273,6 +276,29 @@ void firClump(FrameCtx& F, Rng& r, double x, double base, double width, double t
   }
 }
 
+// A conifer of one of three builds: the usual fir, a slender spire, or a broad, low one;
+// each drawn at its own width round its base.
+void conifer(cairo_t* cr, Rng& r, double x, double base, double h, Col c, bool snow) {
+  double k = r.uni();
+  double sx = k < 0.3 ? r.range(0.55, 0.7) : k > 0.8 ? r.range(1.2, 1.4) : 1.0;
+  double sh = sx > 1 ? 0.85 : sx < 1 ? 1.1 : 1.0;
+  cairo_save(cr);
+  cairo_translate(cr, x, base);
+  cairo_scale(cr, sx, 1);
+  Rng tr = r.sub("conifer");
+  pineTree(cr, tr, 0, 0, h * sh, c, snow);
+  cairo_restore(cr);
+}
+
+// A heap of cloud lit by the sun on the `sunLeft` side: a warm rim there, a cool shade under.
+void sunlitClouds(FrameCtx& F, Rng& r, double cx, double cy, double w, bool sunLeft) {
+  const double d = F.D * 0.08, sx = sunLeft ? -1 : 1;
+  Rng a = r, b = r;
+  cloudCluster(F, a, cx - sx * d * 0.6, cy + d * 1.2, w, hex("#aebfd3"));
+  cloudCluster(F, b, cx + sx * d, cy - d * 0.5, w, hex("#ffcf8f"));
+  cloudCluster(F, r, cx, cy, w, hex("#f6f8fb"));
+}
+
 }  // namespace
 
 Family mountainFamily() {
@@ -297,8 +323,21 @@ Family mountainFamily() {
       return shortRun ? runEnvelope(F, s, a, taper * 1.4) : runEnvelopeRound(F, s, a, taper);
     };
     if (s.side == Bottom && s.side == F.heavy()) {
-      // The lake and its peaks, the high ones towards the sides.
-      lakeView(F, r, x, x + w, F.H, F.H * 0.06, F.H * 0.08, round, true);
+      // The lake and its peaks, the high ones towards the sides. A short run under the
+      // picture is a low, wide strip of shore fading out sideways along the bottom edge.
+      if (shortRun) {
+        // Under the middle alone (a base), it runs the full width and thins at the corners.
+        const bool base = s.t0 > 0 && s.t1 < 1;
+        const double x0 = base ? -F.W * 0.02 : x - F.W * 0.1, x1 = base ? F.W * 1.02 : x + w + F.W * 0.1;
+        const double fadeW = (x1 - x0) * 0.3, floor = base ? 0.3 : 0.0;
+        auto flat = [=](double a) {
+          double v = std::clamp(std::min(a - x0, x1 - a) / fadeW, 0.0, 1.0);
+          return floor + (1 - floor) * v * v * (3 - 2 * v);
+        };
+        lakeView(F, r, x0, x1, F.H, F.H * 0.04, F.H * 0.045, flat, false);
+      } else {
+        lakeView(F, r, x, x + w, F.H, F.H * 0.06, F.H * 0.08, round, true);
+      }
       // The near shore in front of the lake: meadow, reeds and a few stones.
       double ph = r.range(0, 6);
       auto near = [&](double a) { return F.H - F.H * 0.02 * round(a) * (0.55 + 0.45 * std::sin(ph + a / (F.D * 0.9))); };
@@ -314,38 +353,34 @@ Family mountainFamily() {
         grassTuft(cr, r, a, near(a) + 2, F.D * r.range(0.06, 0.16) * e, mix(hex("#4f7a45"), hex("#7a9a52"), r.uni()));
       }
     } else if (s.side == Top && s.side == F.heavy()) {
-      // Turned round: the lake and the peaks as a view in the top band, under a pale sky.
-      double hh = F.D * 1.1;
-      double ph = r.range(0, 6);
-      // Deep in the corners, none over the middle, where a face is.
-      auto lower = [&](double a) {
-        double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
-        return hh * (0.94 + 0.06 * std::sin(ph + a / F.D)) * round(a) * std::pow(std::max(0.0, (off - 0.3) / 0.7), 0.8);
-      };
-      cairo_move_to(cr, x - 2, -2);
-      for (double a = x - 2; a <= x + w + 2; a += 3) cairo_line_to(cr, a, lower(a));
-      cairo_line_to(cr, x + w + 2, -2);
-      cairo_close_path(cr);
-      cairo_save(cr);
-      cairo_clip_preserve(cr);
-      fillLinear(cr, hex("#9fc0e0"), hex("#eef5fb"), 0, 0, 0, hh * 0.6);
-      cairo_fill(cr);
-      lakeView(F, r, x, x + w, hh, hh * 0.32, hh * 0.55, round, false);
-      cairo_restore(cr);
-      bool on = false;
-      for (double a = x; a <= x + w; a += 3) {
-        double v = lower(a);
-        if (v < hh * 0.45) { on = false; continue; }
-        if (on) cairo_line_to(cr, a, v);
-        else cairo_move_to(cr, a, v);
-        on = true;
-      }
-      setCol(cr, hex("#2a4a32"));
-      cairo_set_line_width(cr, std::max(1.5, F.D * 0.035));
-      cairo_stroke(cr);
+      // Turned round, the peaks rise from the side slopes into the upper corners (drawn with
+      // the sides); between them a long bank of sunlit cloud hangs from the top edge.
+      if (F.L->silhouette) return;
+      sunlitClouds(F, r, F.W * 0.5, F.D * 0.12, F.W * 0.5, true);
     } else if (s.side == Bottom) {
-      // Turned round, the light band at the bottom is a pebbly shore.
+      // Turned round, the lake lies at the bottom, a pebbly shore in front of it.
       double d = F.D * 0.32;
+      {
+        double lk = F.D * 0.62;
+        auto top = [&](double a) { return F.H - lk * env(a); };
+        cairo_move_to(cr, x - 2, F.H + 2);
+        for (double a = x - 2; a <= x + w + 2; a += 3) cairo_line_to(cr, a, top(a));
+        cairo_line_to(cr, x + w + 2, F.H + 2);
+        cairo_close_path(cr);
+        fillLinear(cr, hex("#8fb6d6"), hex("#36628f"), 0, F.H - lk, 0, F.H);
+        cairo_fill(cr);
+        for (double a = x + F.D * 0.3; a < x + w; a += F.D * r.range(0.25, 0.6)) {
+          double e = env(a);
+          if (e < 0.6) continue;
+          double ry = F.H - lk * e * r.range(0.55, 0.9), l = F.D * r.range(0.12, 0.35);
+          cairo_move_to(cr, a, ry);
+          cairo_line_to(cr, a + l, ry);
+        }
+        setCol(cr, hex("#ffffff"), 0.55);
+        cairo_set_line_width(cr, std::max(1.0, F.D * 0.014));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+      }
       cairo_move_to(cr, x - 2, F.H + 2);
       for (double a = x - 2; a <= x + w + 2; a += 3)
         cairo_line_to(cr, a, F.H - d * env(a) * (0.8 + 0.2 * std::sin(a / F.D * 2.3)));
@@ -371,10 +406,11 @@ Family mountainFamily() {
       // Against the light, dark clouds would only hang there: the sky stays open.
       if (F.L->silhouette) return;
       const bool l = x <= 1, rr = x + w >= F.W - 1;
-      if (l) cloudCluster(F, r, F.W * 0.1, F.D * 0.32, F.W * 0.3, hex("#f4f8fc"));
-      if (rr) cloudCluster(F, r, F.W * 0.9, F.D * 0.28, F.W * 0.26, hex("#f4f8fc"));
+      // Lit from the sun in the upper left.
+      if (l) sunlitClouds(F, r, F.W * 0.1, F.D * 0.32, F.W * 0.3, true);
+      if (rr) sunlitClouds(F, r, F.W * 0.9, F.D * 0.28, F.W * 0.26, true);
       // A crown's clouds hang from the top edge.
-      if (!l && !rr) cloudCluster(F, r, x + w / 2, F.D * 0.08, w * 0.7, hex("#f4f8fc"));
+      if (!l && !rr) sunlitClouds(F, r, x + w / 2, F.D * 0.08, w * 0.7, true);
     } else {
       // The side of the valley: a slope rising from the shore along the frame's edge, meadow
       // below, a rock face higher up, firs of every size on it thinning out upwards; open
@@ -382,28 +418,70 @@ Family mountainFamily() {
       const bool left = s.side == Left;
       // The slope rises from the shore: a run that does not reach the bottom has none.
       if (left ? s.t0 > 0 : s.t1 < 1) return;
-      const double yBot = F.H + 2, yPeak = F.H * r.range(0.3, 0.38);
+      const double yBot = F.H + 2, yPeak = F.H * (F.L->inverted ? r.range(0.17, 0.21) : r.range(0.3, 0.38));
       const double foot = F.D * 1.25;
       double ph = r.range(0, 6);
+      // Turned round, the slope rises on into a peak in the upper corner: its summit a little
+      // in from the edge, its inner flank widening down into the slope, its outer flank
+      // falling to the edge; no lower edge of its own.
+      const bool peak = F.L->inverted;
+      Rng pr = r.sub("peak");
+      const double xs = F.W * pr.range(0.07, 0.09), ys = F.H * pr.range(0.025, 0.04);
+      const double wIn = F.W * pr.range(0.07, 0.09), hIn = F.H * pr.range(0.1, 0.13), hDown = F.H * 0.16;
+      const double h2 = F.H * pr.range(0.05, 0.07), pph = pr.range(0, 6);
+      const double yTop = peak ? ys : yPeak;
       // How far the slope reaches in at height y, shaped by the run's envelope.
       auto reach = [&](double yy) {
         double up = std::clamp((yBot - yy) / (yBot - yPeak), 0.0, 1.0);
         double w0 = foot * std::pow(1 - up, 0.75) + F.D * 0.05 * std::sin(ph + yy / (F.D * 0.37)) * (1 - up);
+        if (peak && yy >= ys) {
+          double v = yy - ys, tent = v < hIn ? xs + wIn * std::pow(v / hIn, 0.8) : (xs + wIn) * (1 - (v - hIn) / hDown);
+          tent += F.D * 0.03 * std::sin(pph + yy / (F.D * 0.21));
+          w0 = std::max(w0, tent);
+        }
         return std::max(0.0, w0) * env(yy);
       };
       auto X = [&](double d) { return left ? d : F.W - d; };
       auto outline = [&]() {
         cairo_move_to(cr, X(-2), yBot);
-        for (double yy = yBot; yy >= yPeak - 2; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
-        cairo_line_to(cr, X(-2), yPeak - 2);
+        if (peak) {
+          for (double yy = yBot; yy > ys; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+          cairo_line_to(cr, X(xs), ys);
+          cairo_line_to(cr, X(xs * 0.5), ys + h2 * 0.4);
+          cairo_line_to(cr, X(xs * 0.3), ys + h2 * 0.75);
+          cairo_line_to(cr, X(-2), ys + h2);
+        } else {
+          for (double yy = yBot; yy >= yPeak - 2; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+          cairo_line_to(cr, X(-2), yPeak - 2);
+        }
         cairo_close_path(cr);
       };
       outline();
-      fillLinear(cr, hex("#8d9cb0"), hex("#4f7a45"), 0, yPeak, 0, yPeak + (yBot - yPeak) * 0.55);
+      fillLinear(cr, hex("#8d9cb0"), hex("#4f7a45"), 0, yTop, 0, yTop + (yBot - yTop) * (peak ? 0.3 : 0.55));
       cairo_fill(cr);
+      if (peak) {
+        // The peak's flank away from the sun in the upper left, in shade.
+        cairo_save(cr);
+        outline();
+        cairo_clip(cr);
+        if (left) {
+          cairo_move_to(cr, X(xs), ys);
+          cairo_line_to(cr, X(xs + wIn * 1.05), ys + hIn);
+          cairo_line_to(cr, X(xs + wIn * 0.2), ys + hIn + hDown * 0.7);
+        } else {
+          cairo_move_to(cr, X(xs), ys);
+          cairo_line_to(cr, X(-2), ys + h2);
+          cairo_line_to(cr, X(-2), ys + hIn + hDown * 0.5);
+          cairo_line_to(cr, X(xs * 0.6), ys + hIn);
+        }
+        cairo_close_path(cr);
+        setCol(cr, hex("#5d6b7e"), 0.45);
+        cairo_fill(cr);
+        cairo_restore(cr);
+      }
       // The ridge catches the light along its edge.
       cairo_move_to(cr, X(reach(yBot)), yBot);
-      for (double yy = yBot; yy >= yPeak; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
+      for (double yy = yBot; yy >= yTop; yy -= 4) cairo_line_to(cr, X(reach(yy)), yy);
       setCol(cr, hex("#c9d8c0"), 0.8);
       cairo_set_line_width(cr, std::max(1.0, F.D * 0.025));
       cairo_stroke(cr);
@@ -419,9 +497,10 @@ Family mountainFamily() {
         cairo_set_line_width(cr, std::max(1.0, F.D * 0.025));
         cairo_stroke(cr);
       }
-      cairo_move_to(cr, X(-2), yPeak - 2);
-      for (double yy = yPeak; yy < yPeak + F.D * 0.9; yy += 4) cairo_line_to(cr, X(reach(yy) * 1.02), yy);
-      for (double yy = yPeak + F.D * 0.9; yy >= yPeak; yy -= 4)
+      const double snowTo = peak ? F.D * 0.75 : F.D * 0.9;
+      cairo_move_to(cr, X(-2), yTop - 2);
+      for (double yy = yTop; yy < yTop + snowTo; yy += 4) cairo_line_to(cr, X(reach(yy) * 1.02), yy);
+      for (double yy = yTop + snowTo; yy >= yTop; yy -= 4)
         cairo_line_to(cr, X(reach(yy) * (0.35 + 0.2 * std::sin(yy * 0.15 + ph))), yy + F.D * 0.06);
       cairo_close_path(cr);
       setCol(cr, hex("#f4f7fb"));
@@ -442,14 +521,16 @@ Family mountainFamily() {
         double d = rw * r.range(0.05, 0.95);
         double th = F.D * (1.15 - 0.9 * up) * r.range(0.45, 1.0);
         if (th < F.D * 0.15 || yy > F.H - F.sideD(Bottom) * 0.3) continue;
-        Col c = mix(kFir, hex("#4f7a86"), 0.35 * up + r.range(0, 0.15));
+        // Higher up and further off, lighter and bluer in the haze; near ones vary in green.
+        Col c = mix(mix(kFir, r.chance(0.5) ? hex("#3f6b3a") : hex("#27503a"), r.uni()), hex("#7d9aa6"),
+                    0.5 * up + r.range(0, 0.12));
         trees.push_back({yy, d, th, c, up > 0.5});
       }
       std::stable_sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) { return a.y < b.y; });
       // Now and then a birch among the firs low on the slope.
       for (auto& t : trees) {
         if (!t.snow && t.y > F.H * 0.7 && r.chance(0.14)) birch(cr, r, X(t.d), t.y, t.h * 0.9);
-        else pineTree(cr, r, X(t.d), t.y, t.h, t.c, t.snow);
+        else conifer(cr, r, X(t.d), t.y, t.h, t.c, t.snow);
       }
     }
   };
@@ -484,8 +565,8 @@ Family mountainFamily() {
     bool big = a.size > F.W * 0.2;
     double width = F.D * (big ? 2.0 : 1.5), cx = left ? width * 0.5 : F.W - width * 0.5;
     if (topHalf) {
-      // Turned round: firs stand on the shore at the foot of the view in the top band.
-      firClump(F, r, cx, F.D * 1.05, width, F.D * (big ? 1.1 : 0.85), left, false);
+      // Turned round, the upper corners are the peaks themselves: only birds over them.
+      if (big) birds(cr, r, {left ? F.D * 2.6 : F.W - F.D * 2.6, F.D * 0.7}, F.D * 0.35, F.D * 0.07, 3, hex("#3a4a5a"));
       return;
     }
     if (heavyTop) {

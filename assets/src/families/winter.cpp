@@ -3,11 +3,13 @@
 // Looking out of a snowy wood. Along the bottom, banks of snow with firs of every size: tall
 // ones towards the corners, young ones and snowy bushes under the middle of the picture, where
 // a face stands. The sides are the edges of two great firs: their snow-laden boughs reach in
-// from the frame's edge, one above the other. Along the top, boughs hang from above with pine
-// cones; snowflakes stay in the band and never fall over the picture. A robin perches in the
-// main corner. Palette: deep fir green, snow white with blue shadows, brown bark, the robin's
-// red breast and winterberries the only warm notes. Runs that stop short of a corner end in
-// the scene itself: the snowbank slopes down, the boughs grow shorter.
+// from the frame's edge in whorls, bare barked trunk between, each a flat spray of side
+// shoots with short needles and snow lying in clumps on top. Along the top, boughs hang from
+// above with pine cones; snowflakes stay in the band and never fall over the picture. A
+// robin perches in the main corner. Palette: deep fir green, snow white with blue shadows,
+// brown bark, the robin's red breast and winterberries the only warm notes. Runs that stop
+// short of a corner end in the scene itself: the snowbank slopes down, the boughs grow
+// shorter.
 // Variants: Classique (boughs and robin top left, the big firs bottom right), Miroir its flip,
 // Inversé (the wood a view in the top band, snowy mounds below), À contre-jour in silhouette,
 // Coins fleuris (winterberry sprigs in the corners), Coins opposés, Guirlandes latérales (the
@@ -53,29 +55,83 @@ std::function<double(double)> snowBank(FrameCtx& F, Rng& r, double x0, double x1
   return surf;
 }
 
-// Firs along a bank, tall towards the frame's sides and low under the middle.
+void snowyBush(FrameCtx& F, Rng& r, double x, double y, double e) {
+  cairo_arc(F.cr, x, y + 1, F.D * 0.12 * e, kPi, 2 * kPi);
+  setCol(F.cr, mix(kNeedles, hex("#4f8a76"), r.uni()));
+  cairo_fill(F.cr);
+  cairo_arc(F.cr, x, y - F.D * 0.02, F.D * 0.09 * e, kPi * 1.1, kPi * 1.9);
+  setCol(F.cr, hex("#f7fbff"));
+  cairo_fill(F.cr);
+}
+
+// A spruce on the bank, now and then leaning a little as young trees do under their snow.
+void leaningSpruce(FrameCtx& F, Rng& r, double x, double base, double h, Col c) {
+  double lean = r.chance(0.3) ? r.range(0.04, 0.09) * (r.chance(0.5) ? 1 : -1) : 0;
+  cairo_save(F.cr);
+  if (lean != 0) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, -lean, 1, lean * base, 0);
+    cairo_transform(F.cr, &m);
+  }
+  Rng tr = r.sub("spruce");
+  snowySpruce(F.cr, tr, x, base, h, c);
+  cairo_restore(F.cr);
+}
+
+// Firs along a bank, tall towards the frame's sides and low under the middle. Under the
+// middle of the picture (`clumps`) the young firs grow in two small clumps with bare snow
+// between them, as they seed round an old tree, not in a row.
 void firsAlong(FrameCtx& F, Rng& r, double x0, double x1, const std::function<double(double)>& surf,
-               const std::function<double(double)>& env, double tall, double lowMiddle) {
+               const std::function<double(double)>& env, double tall, double lowMiddle, bool clumps = false) {
+  const double mid = F.W * 0.29;
+  auto inMiddle = [&](double x) { return clumps && std::abs(x - F.W / 2.0) < mid; };
+  auto heightAt = [&](double x, double e, double f) {
+    double off = std::min(1.0, std::abs(x - F.W / 2.0) / (F.W * 0.42));
+    double k = lowMiddle > 0 ? (1 - lowMiddle) + lowMiddle * off * off : 1.0;
+    return tall * k * e * f;
+  };
   for (int row = 0; row < 2; ++row) {
     for (double x = x0 + F.D * r.range(0.1, 0.4); x < x1;
          x += F.D * (r.chance(0.35) ? r.range(0.9, 1.6) : row ? r.range(0.22, 0.5) : r.range(0.3, 0.7))) {
       double e = env(x);
-      if (e < 0.35) continue;
-      double off = std::min(1.0, std::abs(x - F.W / 2.0) / (F.W * 0.42));
-      double k = lowMiddle > 0 ? (1 - lowMiddle) + lowMiddle * off * off : 1.0;
-      double h = tall * k * e * (row ? r.range(0.55, 1.0) : r.range(0.4, 0.7));
+      if (e < 0.35 || inMiddle(x)) continue;
+      double h = heightAt(x, e, row ? r.range(0.55, 1.0) : r.range(0.4, 0.7));
       if (h < F.D * 0.18) {
         // Too small for a tree: a snowy bush.
-        cairo_arc(F.cr, x, surf(x) + 1, F.D * 0.12 * e, kPi, 2 * kPi);
-        setCol(F.cr, mix(kNeedles, hex("#4f8a76"), r.uni()));
-        cairo_fill(F.cr);
-        cairo_arc(F.cr, x, surf(x) - F.D * 0.02, F.D * 0.09 * e, kPi * 1.1, kPi * 1.9);
-        setCol(F.cr, hex("#f7fbff"));
-        cairo_fill(F.cr);
+        snowyBush(F, r, x, surf(x), e);
         continue;
       }
-      snowySpruce(F.cr, r, x, surf(x) + F.D * 0.06, h, row ? kNeedles : mix(kNeedles, hex("#6b8ea8"), 0.35));
+      leaningSpruce(F, r, x, surf(x) + F.D * 0.06, h, row ? kNeedles : mix(kNeedles, hex("#6b8ea8"), 0.35));
     }
+  }
+  if (!clumps) return;
+  // One clump on each side of the middle, not mirrored: one larger and further out.
+  const double side = r.chance(0.5) ? 1 : -1;
+  const double at[2] = {F.W / 2.0 - side * F.W * r.range(0.17, 0.23), F.W / 2.0 + side * F.W * r.range(0.08, 0.13)};
+  for (int c = 0; c < 2; ++c) {
+    struct T {
+      double x, f;
+      bool back;
+    };
+    std::vector<T> trees;
+    int n = c == 0 ? r.irange(3, 4) : r.irange(2, 3);
+    double spread = F.D * (c == 0 ? 0.3 : 0.2);
+    for (int i = 0; i < n; ++i) {
+      // The tallest near the clump's heart, the young ones round it.
+      double u = n == 1 ? 0 : (double(i) / (n - 1) * 2 - 1) + r.range(-0.2, 0.2);
+      trees.push_back({at[c] + u * spread, (1 - 0.4 * std::abs(u)) * r.range(0.8, 1.0) * (c == 0 ? 0.95 : 0.75), i % 2 == 1});
+    }
+    std::stable_sort(trees.begin(), trees.end(), [](const T& a, const T& b) { return a.back > b.back; });
+    for (auto& t : trees) {
+      double e = env(t.x);
+      if (e < 0.35 || t.x < x0 || t.x > x1) continue;
+      double h = std::max(F.D * 0.2, heightAt(t.x, e, t.f));
+      leaningSpruce(F, r, t.x, surf(t.x) + F.D * (t.back ? 0.03 : 0.07), h,
+                  t.back ? mix(kNeedles, hex("#6b8ea8"), 0.35) : kNeedles);
+    }
+    // A snowy bush at the clump's foot.
+    double bx = at[c] + (r.chance(0.5) ? 1 : -1) * spread * r.range(0.9, 1.3);
+    if (env(bx) > 0.35 && bx > x0 && bx < x1) snowyBush(F, r, bx, surf(bx), env(bx) * 0.85);
   }
 }
 
@@ -91,7 +147,8 @@ void boughFan(FrameCtx& F, Rng& r, Pt o, double a0, double a1, int n, double len
     double t = n == 1 ? 0.5 : double(i) / (n - 1);
     double ang = a0 + (a1 - a0) * t + r.range(-0.08, 0.08);
     double l = len * r.range(0.75, 1.05) * (1 - 0.25 * std::abs(t * 2 - 1));
-    snowyBough(F.cr, r, o.x, o.y, l, ang, 0.22, kNeedles);
+    Rng sr = r.sub("spray");
+    spruceSpray(F.cr, sr, o.x, o.y, l, ang, 0.22, kNeedles);
     if (cones && i % 2 == 1) {
       Pt q = o + polar(l * 0.55, ang);
       pineCone(F.cr, q.x, q.y + l * 0.06, F.D * 0.26, r.range(-0.2, 0.2));
@@ -118,7 +175,7 @@ Family winterFamily() {
     if (s.side == Bottom && s.side == F.heavy()) {
       // Banks of snow with firs, the tall ones towards the corners; a nearer bank in front.
       auto back = snowBank(F, r, x, x + w, F.H, F.D * 0.6, env, F.H + 2);
-      firsAlong(F, r, x, x + w, back, env, F.D * 1.45, 0.65);
+      firsAlong(F, r, x, x + w, back, env, F.D * 1.45, 0.65, true);
       snowBank(F, r, x, x + w, F.H, F.D * 0.28, env, F.H + 2);
     } else if (s.side == Top && s.side == F.heavy()) {
       // Turned round, the weight hangs from the top: a deep swag of boughs in two layers,
@@ -172,18 +229,46 @@ Family winterFamily() {
       double t0 = std::max(yTop, y), t1 = std::min(yBot, y + h);
       // The trunk shows only where the side is whole; a shorter run is boughs alone.
       if (t1 > t0 && s.t0 <= 0 && s.t1 >= 1) {
-        // Tapering upwards, most of it hidden behind the boughs.
-        cairo_move_to(cr, tx - F.D * 0.1, t1);
-        cairo_line_to(cr, tx - F.D * 0.04, t0);
-        cairo_line_to(cr, tx + F.D * 0.04, t0);
-        cairo_line_to(cr, tx + F.D * 0.1, t1);
-        cairo_close_path(cr);
-        fillLinear(cr, hex("#5b4330"), hex("#3a2a1e"), tx - F.D * 0.08, 0, tx + F.D * 0.08, 0);
-        cairo_fill(cr);
+        // Tapering upwards, barked, most of it hidden behind the boughs.
+        Rng tr = r.sub("trunk");
+        spruceTrunk(cr, tr, left ? F.D * 0.07 : F.W - F.D * 0.07, t0, t1, F.D * 0.3, F.D * 0.13, left);
       }
       // Like a fir's own outline, the boughs are longer low down and shorter higher up;
       // shorter, darker ones behind fill the gaps.
       static const Col tones[3] = {darken(kNeedles, 0.3), mix(kNeedles, hex("#3d6b52"), 0.4), kNeedles};
+      if (F.L && F.L->inverted) {
+        // Turned round, the band is thinner and three layers grouped on their own would
+        // fill each other's gaps: here the boughs of all layers grow in the same whorls,
+        // bare trunk between, each whorl's lowest bough the longest and the most bowed.
+        const double sgn = left ? 1 : -1;
+        // Spaced as on the heavy side, so that both sides read as the same kind of tree.
+        const double G = std::max({F.D, F.sideD(Left), F.sideD(Right)});
+        for (double g1 = t1 - F.D * r.range(0.1, 0.3); g1 > t0;) {
+          double up = (yBot - g1) / std::max(1.0, yBot - yTop);
+          double span = G * (r.chance(0.4) ? r.range(0.8, 1.1) : r.range(0.45, 0.7)) * (1 - 0.3 * up);
+          double g0 = g1 - span;
+          double e = env(g1) * std::min(1.0, (g1 - yTop) / (F.D * 0.6) + 0.3);
+          if (e >= 0.2 && g0 > t0) {
+            double whorl = r.range(1.05, 1.5) * (1 - 0.35 * up) * e;
+            double lean = r.range(-0.1, 0.25);
+            for (int layer = 0; layer < 3; ++layer) {
+              int n = std::max(1, int(std::lround(span / F.D * (layer == 2 ? r.range(3.0, 4.0) : r.range(1.8, 2.6)))));
+              for (int i = 0; i < n; ++i) {
+                double t = n == 1 ? r.range(0.3, 0.7) : double(i) / (n - 1);  // 0 at the whorl's foot
+                double by = g1 - span * t + F.D * r.range(-0.05, 0.05) - (layer == 0 ? F.D * 0.08 : 0);
+                double len = F.D * whorl * (layer == 2 ? 1.0 : layer == 1 ? 0.8 : 0.6) * (1.05 - 0.4 * t) * r.range(0.85, 1.05);
+                double tilt = lean + 0.3 * t + r.range(-0.06, 0.06);
+                double ang = left ? tilt - 0.2 : kPi - tilt + 0.2;
+                double droop = (0.5 - 0.3 * t) * r.range(0.75, 1.15);
+                Rng sr = r.sub("spray");
+                spruceSpray(cr, sr, tx + sgn * F.D * r.range(-0.02, 0.06), by, len, ang, droop, tones[layer]);
+              }
+            }
+          }
+          g1 = g0 - G * (r.chance(0.5) ? r.range(1.4, 2.0) : r.range(0.7, 1.0)) * (1 + 0.5 * up);
+        }
+        return;
+      }
       for (int layer = 0; layer < 3; ++layer) {
         // In groups of two or three, then a gap; thinner in the upper third.
         int inGroup = 0;
@@ -199,7 +284,9 @@ Family winterFamily() {
                        (1 - 0.35 * up) * e;
           double tilt = r.range(-0.05, 0.5);
           double ang = left ? tilt - 0.2 : kPi - tilt + 0.2;
-          snowyBough(cr, r, tx + (left ? 1 : -1) * F.D * r.range(-0.02, 0.08), by, len, ang, r.range(0.12, 0.5), tones[layer]);
+          // Each spray draws from its own stream, so that its detail leaves the layout alone.
+          Rng sr = r.sub("spray");
+          spruceSpray(cr, sr, tx + (left ? 1 : -1) * F.D * r.range(-0.02, 0.08), by, len, ang, r.range(0.12, 0.5), tones[layer]);
         }
       }
     }

@@ -172,6 +172,12 @@ void lowSun(cairo_t* cr, double cx, double cy, double r, Col c);
 // its top; a pine cone `s` long hanging along `angle`; a perching robin `s` long.
 void snowyBough(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double droop, Col needles);
 void pineCone(cairo_t* cr, double x, double y, double s, double angle);
+// A long spruce bough: a drooping branch with side shoots, short needles in three greens,
+// snow in clumps on top.
+void spruceSpray(cairo_t* cr, Rng& rng, double x, double y, double len, double angle, double droop, Col needles);
+// A spruce's trunk from y0 to y1 round x, w0 wide at its foot and w1 at its top, its bark in
+// plates and lit on the side away from the frame's edge (`left`: the trunk stands at the left).
+void spruceTrunk(cairo_t* cr, Rng& rng, double x, double y0, double y1, double w0, double w1, bool left);
 // A spruce `h` tall in tiers of drooping, snow-laden boughs.
 void snowySpruce(cairo_t* cr, Rng& rng, double x, double base, double h, Col c);
 void robin(cairo_t* cr, double cx, double cy, double s, bool faceLeft);
@@ -305,6 +311,9 @@ void ribbonBow(cairo_t* cr, double cx, double cy, double s, double angle, Col c)
 // A satin bow `s` wide with long swallow-tailed tails hanging below it; a rosette of pleated
 // ribbon of radius r round a covered button.
 void satinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
+// The ceremony ribbons' bow: flatter loops that turn over in a crisp fold, their inner face
+// in shade, creased where they are pinched into the knot.
+void creasedSatinBow(cairo_t* cr, Rng& rng, double cx, double cy, double s, double angle, Col c);
 void pleatedRosette(cairo_t* cr, double cx, double cy, double r, Col c, Col centre);
 // A wedding bouquet's fillers, from the foot of the stem along `angle`: a spray of baby's
 // breath, a ruscus sprig of narrow leaves. A satin ribbon `width` wide along the points,
