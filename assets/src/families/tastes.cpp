@@ -705,6 +705,11 @@ void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Si
   const double D = F.D;
   const bool vert = s == Left || s == Right;
   const Col cream = hex("#fff8f2"), rose = lighten(F.pal.at(0), 0.35);
+  // Cream paper first, the rose stripes printed on it: stripes laid edge to edge leave a
+  // faint seam of lower alpha on every shared, anti-aliased boundary.
+  cairo_rectangle(cr, x, y, w, h);
+  setCol(cr, cream);
+  cairo_fill(cr);
   bandStripes(cr, x, y, w, h, s, D * 0.2, [&](int i) { return (i % 2) ? cream : rose; });
   // The doily along the inner edge, its scallops reaching out over the stripes.
   const double dd = D * 0.24;
@@ -743,31 +748,60 @@ void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Si
     if (cutB) k = std::min(k, prof((a0 + L - q) / Lt));
     return D * k;
   };
+  // The pastries stand in small still lifes, as set out on a shop counter: two or three
+  // pieces leaning on each other (a stack against a tartlet with a cherry at its foot, two
+  // éclairs crossed, a kiss between macarons), with a stretch of bare stripes between groups.
+  static const int kGroups[][3] = {{1, 3, 6}, {4, 4, -1}, {0, 5, 0}, {3, 0, -1}, {2, 1, 6},
+                                   {5, 3, -1}, {0, 1, 5}, {6, 4, 0}};
   double at = a0 + ma + D * r.range(0.0, 0.3);
-  int last = -1;
+  int lastGroup = -1;
   while (true) {
-    double pick = r.uni();
-    int kind = pick < 0.3 ? 0 : pick < 0.45 ? 1 : pick < 0.55 ? 2 : pick < 0.7 ? 3 : pick < 0.82 ? 4 : pick < 0.92 ? 5 : 6;
-    if (kind == last && kind != 0) kind = 0;
-    last = kind;
-    double size = D * (kind == 4 ? 0.42 : kind == 1 ? 0.6 : 0.62) * r.range(0.82, 1.05);
-    double extent = kind == 4 ? size * 0.8 : size * 0.55;
-    if (at + 2 * extent > a0 + L - mb) break;
-    double c = at + extent, depthIn = D * r.range(0.4, 0.44);
-    if (depthIn + extent > 0.95 * std::min({depthAt(c - extent), depthAt(c), depthAt(c + extent)})) {
+    int g = r.irange(0, 7);
+    if (g == lastGroup) g = (g + 1) % 8;
+    lastGroup = g;
+    const int* kinds = kGroups[g];
+    const int n = kinds[2] < 0 ? 2 : 3;
+    // Lay the group out first, then place it only where all of it fits the band.
+    struct Piece {
+      int kind;
+      double c, depthIn, size, tilt;
+    };
+    std::vector<Piece> group;
+    double u = at;
+    for (int i = 0; i < n; ++i) {
+      int kind = kinds[i];
+      double size = D * (kind == 4 ? 0.47 : kind == 1 ? 0.6 : kind == 6 ? 0.58 : 0.7) * r.range(0.88, 1.04);
+      double extent = kind == 4 ? size * 0.8 : size * 0.55;
+      // Crossed éclairs share a centre; other pieces lean on their neighbour.
+      double c = (kind == 4 && i > 0 && kinds[i - 1] == 4) ? group.back().c + D * 0.08 : u + extent;
+      double depthIn = D * r.range(0.4, 0.46);
+      double tilt = (kind == 4 && i > 0 && kinds[i - 1] == 4) ? -group.back().tilt : r.range(0.3, 0.5) * (r.chance(0.5) ? 1 : -1);
+      group.push_back({kind, c, depthIn, size, tilt});
+      u = std::max(u, c + extent - D * r.range(0.08, 0.18));
+    }
+    const double end = u + D * 0.13;
+    if (end > a0 + L - mb) break;
+    bool fits = true;
+    for (auto& pc : group) {
+      double extent = pc.kind == 4 ? pc.size * 0.8 : pc.size * 0.55;
+      if (pc.depthIn + extent > 0.95 * std::min({depthAt(pc.c - extent), depthAt(pc.c), depthAt(pc.c + extent)})) fits = false;
+    }
+    if (!fits) {
       at += D * 0.2;
       continue;
     }
-    Pt p;
-    switch (s) {
-      case Top: p = {c, depthIn}; break;
-      case Bottom: p = {c, F.H - depthIn}; break;
-      case Left: p = {depthIn, c}; break;
-      default: p = {F.W - depthIn, c}; break;
+    for (auto& pc : group) {
+      Pt p;
+      switch (s) {
+        case Top: p = {pc.c, pc.depthIn}; break;
+        case Bottom: p = {pc.c, F.H - pc.depthIn}; break;
+        case Left: p = {pc.depthIn, pc.c}; break;
+        default: p = {F.W - pc.depthIn, pc.c}; break;
+      }
+      if (pc.kind == 4) eclair(cr, p.x, p.y, pc.size * 1.5, pc.tilt, r.chance(0.5) ? hex("#5a3020") : hex("#f0a0b8"));
+      else pastry(cr, r, pc.kind, p, pc.size);
     }
-    pastry(cr, r, kind, p, size);
-    // Now and then the next one leans on this one, as pastries stand grouped on a counter.
-    at = c + extent + (r.chance(0.35) ? -D * r.range(0.05, 0.15) : D * r.range(0.45, 1.2));
+    at = end + D * r.range(0.9, 1.6);
   }
 }
 
@@ -788,9 +822,10 @@ void pastryCorner(FrameCtx& F, Rng& r, const Anchor& a) {
       else continue;
       const double D = F.sideD(sg.side), len = ub - ua;
       const double Lt = soft ? std::max(D, len - D * 0.9) : std::min(D * 0.9, len * 0.5);
-      const double in = Lt * (soft ? 0.5 : 0.35) * (cut == ub ? -1 : 1);
-      Pt p = sidePt(F, sg.side, cut + in, D * 0.45);
-      ribbonBow(cr, p.x, p.y - D * 0.05, D * 0.42, r.range(-0.15, 0.15), hex("#e07a94"));
+      // Far enough back from the tip that the whole bow, loops and tails, lies on the band.
+      const double in = Lt * (soft ? 0.74 : 0.55) * (cut == ub ? -1 : 1);
+      Pt p = sidePt(F, sg.side, cut + in, D * 0.42);
+      ribbonBow(cr, p.x, p.y - D * 0.05, D * 0.4, r.range(-0.15, 0.15), hex("#e07a94"));
     }
   }
   if (a.role == Role::Corner && a.size < F.W * 0.2) {
