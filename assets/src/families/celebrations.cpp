@@ -1,6 +1,7 @@
 // Celebrations: party, confetti, wedding, ribbons, hearts, hot-air balloons, and the two wedding borders.
 #include "families/builders.h"
 #include "families/sides.h"
+#include "motifs/poppers.h"
 
 namespace art::table {
 
@@ -610,14 +611,38 @@ std::vector<Family> celebrationFamilies() {
   // Hot-air balloons: families/balloons.cpp.
   T.push_back(hotAirBalloons());
 
-  // Confetti: a shower of paper confetti, denser towards the outer edge, with curling
-  // streamers, party poppers bursting at the corners.
+  // Confetti: a shower of paper confetti, denser towards the outer edge, with flat paper
+  // streamers twisting in arcs along the band and a few curls; at each corner a striped
+  // popper with a torn foil mouth has just gone off, its streamers fanning out along the two
+  // edges (never across the photo), large flat pieces of confetti thinning out along them.
+  // Crowns and bases are two poppers fired back to back along the edge. The variants that
+  // share a sparse layout each throw their own colours (warm, cool, gold, fresh, jewel), and
+  // Bords fins is a close strip of confetti, so that no two read as the same card.
   {
     Family f;
     f.prefix = "confettis";
     f.pal = pal({"#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93", "#ff9f1c"}, "#8ac926", "#ffca3a", "#222222");
     f.depth = 0.13;
     f.shadow = 0.3;
+    // The colours a variant throws, as indices into the palette.
+    auto colours = [](const FrameCtx& F) -> std::vector<int> {
+      const std::string v = F.L ? F.L->variant : "";
+      if (v == "Coins opposés") return {0, 5, 1, 0, 5};
+      if (v == "Bords latéraux") return {3, 4, 2, 3};
+      if (v == "Haut et bas") return {1, 0, 1, 5};
+      if (v == "Coins doux") return {2, 1, 3, 2};
+      if (v == "Bords fins") return {4, 0, 4, 2};
+      return {0, 1, 2, 3, 4, 5};
+    };
+    auto pick = [colours](const FrameCtx& F, Rng& r) {
+      auto c = colours(F);
+      return F.pal.at(size_t(c[size_t(r.irange(0, int(c.size()) - 1))]));
+    };
+    // Bords fins is a close strip; the two-sided variants carry their sides more fully.
+    auto dense = [](const FrameCtx& F) {
+      const std::string v = F.L ? F.L->variant : "";
+      return v == "Bords fins" ? 2.6 : (v == "Bords latéraux" || v == "Haut et bas") ? 1.6 : 1.0;
+    };
     // A point in a run's strip, `along` of its length and `in` from the outer edge.
     auto inStrip = [](FrameCtx& F, const Seg& s, double along, double in) {
       double x, y, w, h;
@@ -629,16 +654,16 @@ std::vector<Family> celebrationFamilies() {
         default: return Pt{x + w - in, y + along * h};
       }
     };
-    f.seg = [inStrip](FrameCtx& F, const Seg& s, Rng& r) {
+    f.seg = [inStrip, pick, dense](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
       double len = ((s.side == Top || s.side == Bottom) ? F.W : F.H) * (s.t1 - s.t0);
-      // Short paper streamers thrown in arcs along the band, each with its own start and end:
-      // most flat and twisting, some curled tight, with calm band between them.
+      // Short paper streamers thrown in arcs along the band, each with its own start, end,
+      // width and twist: most flat and twisting, some curled tight, with calm band between.
       {
         Rng sr = r.sub("streamers");
         double u = len * sr.range(0.0, 0.1);
         while (u < len) {
-          double piece = F.D * sr.range(1.2, 2.4);
+          double piece = F.D * sr.range(1.1, 2.8);
           double t0 = u / len, t1 = std::min(1.0, (u + piece) / len);
           double v0 = F.D * sr.range(0.2, 0.7), v1 = F.D * sr.range(0.2, 0.7), bulge = F.D * sr.range(-0.35, 0.35);
           std::vector<Pt> arc;
@@ -647,20 +672,26 @@ std::vector<Family> celebrationFamilies() {
             double v = std::clamp(v0 + (v1 - v0) * t + bulge * 4 * t * (1 - t), F.D * 0.1, F.D * 0.88);
             arc.push_back(inStrip(F, s, t0 + (t1 - t0) * t, v));
           }
-          Col c = F.pal.at(size_t(sr.irange(0, 5)));
-          if (sr.chance(0.7)) twistStreamer(cr, arc, F.D * sr.range(0.09, 0.14), F.D * sr.range(0.5, 0.9), sr.range(0, kPi), c);
+          Col c = pick(F, sr);
+          if (sr.chance(0.7)) twistStreamer(cr, arc, F.D * sr.range(0.07, 0.19), F.D * sr.range(0.4, 1.1), sr.range(0, kPi), c);
           else serpentine(cr, arc, F.D * sr.range(0.06, 0.12), F.D * sr.range(0.22, 0.45), std::max(1.4, F.D * sr.range(0.03, 0.05)), c);
-          u += piece + F.D * sr.range(0.5, 1.6);
+          u += piece + F.D * sr.range(0.5, 1.6) / dense(F);
         }
       }
       // Confetti thickest at the outer edge, thinning out towards the photo, a few larger
       // stars catching the eye.
-      int n = int(len / F.D * 12);
+      int n = int(len / F.D * 12 * dense(F));
       for (int i = 0; i < n; ++i) {
         double in = F.D * (0.03 + 0.8 * std::pow(r.uni(), 2.2));
         Pt p = inStrip(F, s, r.uni(), in);
         double sz = F.D * r.range(0.1, 0.2) * (1.15 - 0.45 * in / F.D);
-        confettiShape(cr, r, p.x, p.y, sz, F.pal.at(size_t(r.irange(0, 5))));
+        confettiShape(cr, r, p.x, p.y, sz, pick(F, r));
+      }
+      // Large flat pieces that carry over a dark photo.
+      int big = int(len / F.D * 0.9 * dense(F));
+      for (int i = 0; i < big; ++i) {
+        Pt p = inStrip(F, s, r.uni(), F.D * r.range(0.15, 0.65));
+        flatConfetti(cr, r, p.x, p.y, F.D * r.range(0.2, 0.3), pick(F, r));
       }
       int stars = int(len / F.D * 0.6);
       for (int i = 0; i < stars; ++i) {
@@ -669,65 +700,91 @@ std::vector<Family> celebrationFamilies() {
       }
     };
     // A run that stops: its streamers end in a curl, a last handful of confetti round it.
-    f.cap = [](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
+    f.cap = [pick](FrameCtx& F, const Seg&, Pt at, double out, Rng& r) {
       std::vector<Pt> tail{at + polar(F.D * 0.5, out + kPi), at, at + polar(F.D * 0.35, out)};
-      serpentine(F.cr, tail, F.D * 0.1, F.D * 0.34, std::max(1.5, F.D * 0.045), F.pal.at(size_t(r.irange(0, 5))));
+      serpentine(F.cr, tail, F.D * 0.1, F.D * 0.34, std::max(1.5, F.D * 0.045), pick(F, r));
       for (int i = 0; i < 9; ++i) {
         Pt p = at + polar(F.D * r.range(0.1, 0.45), out + r.range(-1.4, 1.4));
-        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.15), F.pal.at(size_t(i)));
+        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.15), pick(F, r));
       }
     };
-    // A burst from a popper (or round a bunch of balloons): streamers and confetti fanning out.
-    auto burst = [](FrameCtx& F, Rng& r, Pt c, double a0, double a1, double reach, int n) {
-      for (int k = 0; k < 4; ++k) {
-        double a = a0 + (a1 - a0) * (k + 0.5) / 4 + r.range(-0.1, 0.1);
-        std::vector<Pt> ray{c, c + polar(reach * 0.5, a), c + polar(reach * r.range(0.8, 1.0), a + r.range(-0.2, 0.2))};
-        serpentine(F.cr, ray, F.D * 0.08, F.D * 0.3, std::max(1.4, F.D * 0.035), F.pal.at(size_t(k + 1)));
+    // A popper's streamers fired along one edge: from its mouth they run along `u` (the edge)
+    // at depths below `maxDepth` from it (`nrm` points inwards), confetti thinning out after.
+    auto fire = [pick](FrameCtx& F, Rng& r, Pt edge0, Pt u, Pt nrm, Pt mouth, int rays, double reach, double maxDepth,
+                       bool loop) {
+      const Pt m = mouth - edge0;
+      const double mu = m.x * u.x + m.y * u.y, md = m.x * nrm.x + m.y * nrm.y;
+      for (int i = 0; i < rays; ++i) {
+        double L = reach * r.range(0.5, 1.0) * (i == 0 && loop ? 1.15 : 1.0);
+        double v = maxDepth * r.range(0.15, 0.85), wave = F.D * r.range(0.05, 0.25), ph = r.range(0, kPi);
+        bool loops = loop && i == 0;
+        std::vector<Pt> arc;
+        const int N = loops ? 40 : 18;
+        for (int k = 0; k <= N; ++k) {
+          double t = double(k) / N, e = t * t * (3 - 2 * t);
+          double along = mu + L * t, depth = md + (v - md) * std::min(1.0, e * 1.6) + wave * std::sin(t * kPi * 1.5 + ph) * t;
+          // One long streamer turns a loop on its way out.
+          if (loops && t > 0.35 && t < 0.65) {
+            double a = (t - 0.35) / 0.3 * 2 * kPi, rad = std::min(maxDepth * 0.35, F.D * 0.4);
+            along -= rad * std::sin(a);
+            depth += rad * (1 - std::cos(a)) * 0.8;
+          }
+          depth = std::clamp(depth, F.D * 0.08, maxDepth);
+          arc.push_back(edge0 + u * along + nrm * depth);
+        }
+        twistStreamer(F.cr, arc, F.D * r.range(0.07, 0.18), F.D * r.range(0.4, 1.0), r.range(0, kPi), pick(F, r));
       }
-      for (int i = 0; i < n; ++i) {
-        Pt p = c + polar(reach * std::sqrt(r.range(0.05, 1.0)), r.range(a0, a1));
-        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.16), F.pal.at(size_t(r.irange(0, 5))));
+      for (int k = 0; k < rays * 5; ++k) {
+        double t = std::pow(r.uni(), 1.5);
+        Pt p = edge0 + u * (mu + reach * (0.1 + 0.95 * t)) + nrm * std::clamp(maxDepth * r.range(0.1, 0.9), F.D * 0.1, maxDepth);
+        if (r.chance(0.35)) flatConfetti(F.cr, r, p.x, p.y, F.D * r.range(0.18, 0.28) * (1.2 - 0.5 * t), pick(F, r));
+        else confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.1, 0.17) * (1.2 - 0.6 * t), pick(F, r));
       }
     };
-    f.anchor = [burst](FrameCtx& F, const Anchor& a, Rng& r) {
+    auto popperColours = [pick](const FrameCtx& F, Rng& r, Col& stripe, Col& ground) {
+      stripe = pick(F, r);
+      ground = hex("#fbf6ea");
+    };
+    f.anchor = [fire, popperColours](FrameCtx& F, const Anchor& a, Rng& r) {
       double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 1.8);
       if (a.role == Role::Corner) {
         double bis = (a.a0 + a.a1) / 2;
         // The popper sits in the corner, its mouth along the bisector; its streamers fan out
-        // along the two edges as twisting arcs, confetti thinning out along them.
-        Pt c = Pt{a.x, a.y} + polar(S * 0.2, bis);
-        Pt mouth = c + polar(S * 0.14, bis);
-        int rays = a.main ? 7 : 5;
-        for (int i = 0; i < rays; ++i) {
-          bool first = i % 2 == 0;
-          double ang = first ? a.a0 + 0.04 + 0.1 * (i / 2) : a.a1 - 0.04 - 0.1 * (i / 2);
-          double reach = S * r.range(0.55, 0.85), bend = (first ? 1 : -1) * r.range(-0.06, 0.1);
-          std::vector<Pt> arc;
-          for (int k = 0; k <= 14; ++k) {
-            double t = k / 14.0;
-            arc.push_back(mouth + polar(reach * t, ang + bend * t));
-          }
-          twistStreamer(F.cr, arc, F.D * r.range(0.09, 0.13), F.D * r.range(0.5, 0.8), r.range(0, kPi), F.pal.at(size_t(i)));
-          for (int k = 0; k < 5; ++k) {
-            double t = std::pow(r.uni(), 1.6);
-            Pt p = mouth + polar(reach * (0.15 + 0.95 * t), ang + bend * t + r.range(-0.2, 0.2));
-            confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.1, 0.17) * (1.2 - 0.6 * t), F.pal.at(size_t(r.irange(0, 5))));
-          }
-        }
-        partyPopper(F.cr, r, c.x, c.y, S * (a.main ? 0.44 : 0.34), bis + kPi / 4);
+        // along the two edges, confetti thinning out along them.
+        const double len = F.D * (a.main ? 1.25 : 0.95);
+        Pt ctr = Pt{a.x, a.y} + polar(len * 0.42, bis);
+        Pt mouth = ctr + polar(len * 0.4, bis);
+        // The frame's own corner and its two edges from it.
+        Pt corner{a.x < F.W / 2 ? 0.0 : double(F.W), a.y < F.H / 2 ? 0.0 : double(F.H)};
+        const int rays = a.main ? 4 : 3;
+        const double maxDepth = F.D * (a.main ? 1.25 : 1.0);
+        fire(F, r, corner, polar(1, a.a0), polar(1, a.a1), mouth, rays, S * 0.85, maxDepth, a.main);
+        fire(F, r, corner, polar(1, a.a1), polar(1, a.a0), mouth, rays, S * 0.85, maxDepth, false);
+        Col stripe, ground;
+        popperColours(F, r, stripe, ground);
+        paperPopper(F.cr, r, ctr.x, ctr.y, len, bis, stripe, ground);
       } else {
-        double dir = a.role == Role::Crown ? 1 : -1;
-        Pt c{a.x, a.y + dir * F.D * 0.5};
-        burst(F, r, c, dir > 0 ? 0.2 : -kPi + 0.2, dir > 0 ? kPi - 0.2 : -0.2, S * 0.6, 20);
-        burst(F, r, c, dir > 0 ? -kPi + 0.3 : 0.3, dir > 0 ? -0.3 : kPi - 0.3, F.D * 0.45, 8);
-        for (int k = -1; k <= 1; ++k)
-          balloon(F.cr, c.x + k * F.D * 0.3, c.y - dir * F.D * 0.05 - std::abs(k) * F.D * 0.1 * dir, F.D * 0.2,
-                  F.pal.at(size_t(k + 1)), F.D * 0.25);
+        // Two poppers back to back at the middle of the edge, fired along it both ways.
+        const double dir = a.role == Role::Crown ? 1 : -1;
+        Pt edge0{0, a.role == Role::Crown ? 0.0 : double(F.H)}, nrm{0, dir};
+        const double len = F.D * 0.9;
+        for (int side = -1; side <= 1; side += 2) {
+          Pt ctr{a.x + side * len * 0.45, a.y + dir * F.D * 0.45};
+          double ang = side > 0 ? -dir * 0.35 : kPi + dir * 0.35;
+          Pt mouth = ctr + polar(len * 0.4, ang);
+          fire(F, r, edge0, Pt{double(side), 0}, nrm, mouth, 3, S * 0.9, F.D * 0.95, false);
+          Col stripe, ground;
+          popperColours(F, r, stripe, ground);
+          paperPopper(F.cr, r, ctr.x, ctr.y, len, ang, stripe, ground);
+        }
       }
     };
-    f.spray = [burst](FrameCtx& F, const Anchor& a, Rng& r) {
+    f.spray = [pick](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = Pt{a.x, a.y} + polar(a.size * 0.5, (a.a0 + a.a1) / 2);
-      burst(F, r, c, 0, 2 * kPi, a.size * 0.3, 14);
+      for (int i = 0; i < 14; ++i) {
+        Pt p = c + polar(a.size * 0.3 * std::sqrt(r.range(0.05, 1.0)), r.range(0, 2 * kPi));
+        confettiShape(F.cr, r, p.x, p.y, F.D * r.range(0.09, 0.16), pick(F, r));
+      }
       for (int i = 0; i < 5; ++i) {
         Pt p = Pt{a.x, a.y} + polar(a.size * r.range(0.5, 0.9), r.range(a.a0 + 0.1, a.a1 - 0.1));
         star(F.cr, p.x, p.y, a.size * r.range(0.03, 0.05), 5, 0.45, r.range(0, 1), F.pal.at(1));
