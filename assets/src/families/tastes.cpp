@@ -754,11 +754,11 @@ void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Si
   static const int kGroups[][3] = {{1, 3, 6}, {4, 4, -1}, {0, 5, 0}, {3, 0, -1}, {2, 1, 6},
                                    {5, 3, -1}, {0, 1, 5}, {6, 4, 0}};
   double at = a0 + ma + D * r.range(0.0, 0.3);
-  int lastGroup = -1;
+  // Each side walks the groups in its own order, so that no group comes twice on it.
+  int g = r.irange(0, 7);
+  const int stride = r.chance(0.5) ? 3 : 5;
   while (true) {
-    int g = r.irange(0, 7);
-    if (g == lastGroup) g = (g + 1) % 8;
-    lastGroup = g;
+    g = (g + stride) % 8;
     const int* kinds = kGroups[g];
     const int n = kinds[2] < 0 ? 2 : 3;
     // Lay the group out first, then place it only where all of it fits the band.
@@ -774,7 +774,8 @@ void pastryStrip(FrameCtx& F, Rng& r, double x, double y, double w, double h, Si
       double extent = kind == 4 ? size * 0.8 : size * 0.55;
       // Crossed éclairs share a centre; other pieces lean on their neighbour.
       double c = (kind == 4 && i > 0 && kinds[i - 1] == 4) ? group.back().c + D * 0.08 : u + extent;
-      double depthIn = D * r.range(0.4, 0.46);
+      // On the deep side bands the pieces of a group also step across the band.
+      double depthIn = vert && D > F.sideD(Top) * 1.15 ? D * (i % 2 ? r.range(0.5, 0.56) : r.range(0.34, 0.4)) : D * r.range(0.4, 0.46);
       double tilt = (kind == 4 && i > 0 && kinds[i - 1] == 4) ? -group.back().tilt : r.range(0.3, 0.5) * (r.chance(0.5) ? 1 : -1);
       group.push_back({kind, c, depthIn, size, tilt});
       u = std::max(u, c + extent - D * r.range(0.08, 0.18));
@@ -841,9 +842,14 @@ void pastryCorner(FrameCtx& F, Rng& r, const Anchor& a) {
   }
   const double S = a.role == Role::Corner ? a.size : std::min(a.size, F.D * 2.4);
   Pt c = medalCentre(F, a, S * 0.3);
+  // The large corners set their still life down on the top or bottom band beside the
+  // corner, within that band's depth, so that nothing stands over the photo.
+  const bool top = a.y < F.H / 2, left = a.x < F.W / 2;
+  const double Dh = F.sideD(top ? Top : Bottom), Dv = F.sideD(left ? Left : Right), dx = left ? 1 : -1;
   if (index % 2 == 0) {
     // The cake stand, a row of macarons on each plate.
-    double st = S * 0.58, base = c.y + S * 0.32;
+    double st = std::min(S * 0.58, Dh * 0.82), base = top ? Dh * 0.9 : F.H - Dh * 0.07;
+    c.x = (left ? 0.0 : double(F.W)) + dx * (st * 0.54 + Dv * 0.1);
     // Its lower plate stays inside the frame.
     c.x = std::clamp(c.x, st * 0.56 + F.W * 0.01, F.W - st * 0.56 - F.W * 0.01);
     cakeStand(cr, c.x, base, st, hex("#f3ece6"));
@@ -858,6 +864,9 @@ void pastryCorner(FrameCtx& F, Rng& r, const Anchor& a) {
       }
     }
   } else {
+    const double S2 = std::min(S, Dh * 1.5);
+    c = {(left ? 0.0 : double(F.W)) + dx * (S2 * 0.42 + Dv * 0.1), top ? Dh * 0.42 : F.H - Dh * 0.55};
+    const double S = S2;
     cupcake(cr, r, c.x - S * 0.08, c.y, S * 0.42, F.pal.at(size_t(r.irange(0, 4))), F.pal.at(size_t(r.irange(1, 3))));
     tartlet(cr, r, c.x + S * 0.16, c.y + S * 0.15, S * 0.28);
     for (int i = 0; i < 2; ++i) {
