@@ -5,6 +5,8 @@
 
 namespace art::table {
 
+constexpr double kSoftReach = 0.7;  // how deep sport's Coins doux arms reach, in band depths
+
 namespace {
 
 // ---------------------------------------------------------------- the score band
@@ -235,7 +237,11 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  // Mown across the band, an odd number of stripes so that both ends match round the mitre.
+  // Mown across the band, an odd number of stripes so that both ends match round the mitre;
+  // laid over a ground of the lighter green so no hairline shows between two stripes.
+  cairo_rectangle(cr, x, y, w, h);
+  setCol(cr, F.pal.at(1));
+  cairo_fill(cr);
   bandStripes(cr, x, y, w, h, s.side, D * 0.55, [&](int i) { return i % 2 ? F.pal.at(0) : F.pal.at(1); });
   // The touchline along this side; the mitre keeps the part on this side of the diagonal.
   const double lw = std::max(1.2, D * 0.035);
@@ -280,10 +286,12 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
     t = std::clamp(t, 0.0, 1.0);
     return soft ? t * t * (3 - 2 * t) : std::sqrt(1 - (1 - t) * (1 - t));
   };
+  // Coins doux's arms run out thinner along the edges (see fraySoftDepth).
+  const double reachK = soft ? kSoftReach : 1.0;
   auto depthAt = [&](double u) {
-    double k = 1;
-    if (s.t0 > 0) k = std::min(k, profile((u - ua) / Lt));
-    if (s.t1 < 1) k = std::min(k, profile((ub - u) / Lt));
+    double k = reachK;
+    if (s.t0 > 0) k = std::min(k, reachK * profile((u - ua) / Lt));
+    if (s.t1 < 1) k = std::min(k, reachK * profile((ub - u) / Lt));
     return D * k;
   };
   auto fits = [&](double u, double v, double rad) {
@@ -355,7 +363,8 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
       motionLines(cr, p.x, p.y, rad, dir, hex("#f4f4ec"));
       sportBall(cr, p.x, p.y, rad, br.range(0, 2 * kPi), 0);
     }
-    u = cu + rad + D * br.range(0.5, 1.4);
+    // Items come in knots of two or three with bare turf between the knots.
+    u = cu + rad + D * (br.chance(0.55) ? br.range(0.08, 0.3) : br.range(1.3, 2.3));
   }
   // A run that stops short of a corner ends in a ball resting at its tip.
   for (int e = 0; e < 2; ++e) {
@@ -403,6 +412,23 @@ void sportGrassEdge(FrameCtx& F, const Seg& s, const std::vector<EdgePt>& edge, 
 void sportCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   cairo_t* cr = F.cr;
   const int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+  if (a.role == Role::Corner && F.L->soft) {
+    // Coins doux's thin arms of turf: only the corner flag and a ball by it, within the grass.
+    Pt c = touchCorner(F, k);
+    const double dh = F.sideD(k <= 1 ? Top : Bottom), sx = (k == 0 || k == 3) ? 1 : -1;
+    if (k <= 1) c.y = dh * 0.58;
+    cairo_save(cr);
+    if (k == 1 || k == 2) {
+      cairo_translate(cr, c.x, 0);
+      cairo_scale(cr, -1, 1);
+      cairo_translate(cr, -c.x, 0);
+    }
+    cornerFlag(cr, c.x, c.y, dh * 0.45, 0.1, hex("#f2c230"), hex("#d6302f"));
+    cairo_restore(cr);
+    static const int kinds[4] = {0, 1, 3, 2};
+    sportBall(cr, c.x + sx * dh * 0.3, k <= 1 ? dh * 0.44 : F.H - dh * 0.34, dh * 0.13, r.range(0, 2 * kPi), kinds[k]);
+    return;
+  }
   if (a.role == Role::Corner && a.size < F.W * 0.2) {
     // A small corner: its flag, at the touchline's corner at the bottom, standing in the band
     // at the top, always blowing in towards the picture.
@@ -934,6 +960,7 @@ std::vector<Family> tasteFamilies() {
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { sportCorner(F, a, r); };
     // A piece of pitch that stops short ends in a ragged edge of grass, not a cut.
     f.fray = 0.1;
+    f.fraySoftDepth = kSoftReach;
     f.frayEdge = [](FrameCtx& F, const Seg& s, const std::vector<EdgePt>& edge, bool inside, Rng& r) {
       if (inside || F.L->silhouette) return;
       sportGrassEdge(F, s, edge, r);
