@@ -2,6 +2,7 @@
 #include "families/builders.h"
 #include "families/nightsky.h"
 #include "families/scenes.h"
+#include "families/sides.h"
 #include "motifs/acorns.h"
 #include "motifs/beach.h"
 
@@ -202,19 +203,40 @@ std::vector<Family> natureFamilies() {
       cairo_rectangle(cr, x, y, w, h);
       setCol(cr, hex("#efe7d0"));
       cairo_fill(cr);
-      for (int i = 0; i < int((w + h) * 1.5 / F.D); ++i) {
-        double fx = x + r.uni() * w, fy = y + r.uni() * h, fl = F.D * r.range(0.1, 0.3), fa = r.range(0, kPi);
+      // Washi: long kozo strands wandering through the sheet, darker and paler ones, and a few
+      // short flecks of bark.
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_clip(cr);
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < int((w + h) * 1.6 / F.D); ++i) {
+          double fx = x + r.uni() * w, fy = y + r.uni() * h, fl = F.D * r.range(0.25, 0.7), fa = r.range(0, kPi);
+          double bend = fl * r.range(-0.35, 0.35);
+          Pt a{fx, fy}, e = a + polar(fl, fa), n = polar(bend, fa + kPi / 2);
+          Pt m0 = a + (e - a) * 0.33 + n, m1 = a + (e - a) * 0.66 - n * 0.5;
+          cairo_move_to(cr, a.x, a.y);
+          cairo_curve_to(cr, m0.x, m0.y, m1.x, m1.y, e.x, e.y);
+        }
+        setCol(cr, pass ? hex("#fcf9ee") : hex("#c9b78c"), pass ? 0.75 : 0.55);
+        cairo_set_line_width(cr, std::max(0.5, F.D * (pass ? 0.009 : 0.005)));
+        cairo_stroke(cr);
+      }
+      for (int i = 0; i < int((w + h) * 0.5 / F.D); ++i) {
+        double fx = x + r.uni() * w, fy = y + r.uni() * h, fl = F.D * r.range(0.02, 0.05), fa = r.range(0, kPi);
         cairo_move_to(cr, fx, fy);
         cairo_line_to(cr, fx + std::cos(fa) * fl, fy + std::sin(fa) * fl);
       }
-      setCol(cr, hex("#d9ccaa"), 0.6);
-      cairo_set_line_width(cr, std::max(0.6, F.D * 0.006));
+      setCol(cr, hex("#8a7550"), 0.45);
+      cairo_set_line_width(cr, std::max(0.6, F.D * 0.01));
       cairo_stroke(cr);
+      cairo_restore(cr);
       if (s.side == Left || s.side == Right) {
         int canes = inv ? 1 : 3;
         for (int k = 0; k < canes; ++k) {
-          double sx = inv ? x + w * 0.5 : x + w * (0.2 + 0.3 * k) + r.range(-0.05, 0.05) * w;
-          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (inv ? 0.2 : 0.24 - 0.04 * k), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
+          // One thick culm and two thinner ones, not a stack of equals.
+          static const double pos[3] = {0.23, 0.52, 0.79}, dia[3] = {0.31, 0.15, 0.22};
+          double sx = inv ? x + w * 0.5 : x + w * pos[k] + r.range(-0.03, 0.03) * w;
+          bambooStalk(cr, r, sx, y - 10, y + h + 10, F.D * (inv ? 0.2 : dia[k]), mix(F.pal.at(0), F.pal.at(1), k / 2.0));
         }
       } else {
         // A horizontal bamboo pole (two, turned round) with leaves tied on.
@@ -233,28 +255,88 @@ std::vector<Family> natureFamilies() {
       alongPath(pts, F.D * (inv ? 0.55 : 0.7), F.D * 0.3, [&](Pt p, double a, int i) {
         double sd = i % 2 ? 1 : -1;
         double twigA = a + sd * r.range(0.5, 0.8);
-        Pt tip = p + polar(F.D * 0.32, twigA);
+        // Sprays of their own sizes: a sparse twig of two, a fuller one of four, now and then a
+        // big one; some leaves turn their darker undersides.
+        const bool big = r.chance(0.25);
+        const int n = big ? 4 : r.irange(2, 3);
+        const double reach = F.D * (big ? 0.36 : r.range(0.26, 0.33)), ls = big ? 1.05 : r.range(0.82, 0.98);
+        Pt tip = p + polar(reach, twigA);
         cairo_move_to(cr, p.x, p.y);
         cairo_line_to(cr, tip.x, tip.y);
         setCol(cr, darken(F.pal.at(1), 0.2));
         cairo_set_line_width(cr, std::max(1.0, F.D * 0.014));
         cairo_stroke(cr);
-        int n = r.irange(2, 3);
         for (int k = 0; k < n; ++k) {
-          Pt q = p + (tip - p) * (0.35 + 0.3 * k);
+          Pt q = p + (tip - p) * (0.3 + 0.7 * k / double(n));
           // Bamboo leaves hang: each turns down from the twig, alternately to either side.
-          double la = twigA + (k % 2 ? 0.7 : -0.7);
+          double la = twigA + (k % 2 ? 0.7 : -0.7) + r.range(-0.15, 0.15);
           la = std::atan2(std::sin(la) + 0.9, std::cos(la));
-          leaf(cr, q.x, q.y, F.D * r.range(0.34, 0.46), la, mix(F.pal.leaf, hex("#9cc45a"), r.uni()), 0.17, true);
+          Col lc = r.chance(0.3) ? darken(F.pal.leaf, 0.28) : mix(F.pal.leaf, hex("#9cc45a"), r.uni());
+          leaf(cr, q.x, q.y, F.D * ls * r.range(0.32, 0.44), la, lc, r.range(0.14, 0.19), true);
         }
       });
     };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) {
       Pt c = medalCentre(F, a, a.size * 0.28);
+      // Where the canes and the pole meet in a corner, a cord lashes them together.
+      const int ck = int(std::lround(a.a0 / (kPi / 2))) % 4;
+      if (a.role == Role::Corner && table::cornerMeets(F, ck)) {
+        const double dl = F.sideD(ck == 0 || ck == 3 ? Left : Right), dv = F.sideD(ck <= 1 ? Top : Bottom);
+        Pt lp{ck == 0 || ck == 3 ? dl * 0.5 : F.W - dl * 0.5, ck <= 1 ? dv * 0.35 : F.H - dv * 0.35};
+        const double ls = std::min(dl, dv) * 0.2;
+        cairo_set_line_cap(F.cr, CAIRO_LINE_CAP_ROUND);
+        for (int pass = 0; pass < 2; ++pass)
+          for (int d = 0; d < 2; ++d)
+            for (int j = -1; j <= 1; ++j) {
+              Pt ax = polar(1, kPi / 4 + d * kPi / 2), nx = polar(1, kPi * 3 / 4 + d * kPi / 2);
+              Pt q = lp + nx * (j * ls * 0.32);
+              cairo_move_to(F.cr, q.x - ax.x * ls, q.y - ax.y * ls);
+              cairo_line_to(F.cr, q.x + ax.x * ls, q.y + ax.y * ls);
+              setCol(F.cr, pass ? hex("#b08a5a") : hex("#5a3e22"));
+              cairo_set_line_width(F.cr, ls * (pass ? 0.12 : 0.3));
+              cairo_stroke(F.cr);
+            }
+      }
+      // A cut cane across the corner, twigs off its nodes, each with a few narrow leaves
+      // hanging from different points along it, as bamboo grows.
+      double bis = (a.a0 + a.a1) / 2, across = bis + kPi / 2;
+      double S = a.size;
+      Pt c0 = c + polar(S * 0.42, across), c1 = c + polar(-S * 0.42, across);
+      cairo_save(F.cr);
+      cairo_translate(F.cr, c0.x, c0.y);
+      cairo_rotate(F.cr, std::atan2(c1.y - c0.y, c1.x - c0.x) - kPi / 2);
+      bambooStalk(F.cr, r, 0, 0, std::hypot(c1.x - c0.x, c1.y - c0.y), S * 0.07, F.pal.at(0));
+      cairo_restore(F.cr);
+      for (int k = 0; k < 3; ++k) {
+        if (a.main && k == 1) continue;
+        // Round the emblem the twigs leave its circle clear.
+        Pt node = c0 + (c1 - c0) * (a.main ? (k ? 0.92 : 0.08) : 0.25 + 0.25 * k);
+        double twigA = bis + (k % 2 ? 0.5 : -0.5) + r.range(-0.15, 0.15);
+        Pt tip = node + polar(S * 0.28, twigA);
+        cairo_move_to(F.cr, node.x, node.y);
+        cairo_line_to(F.cr, tip.x, tip.y);
+        setCol(F.cr, darken(F.pal.at(1), 0.2));
+        cairo_set_line_width(F.cr, std::max(1.0, S * 0.012));
+        cairo_stroke(F.cr);
+        int leaves = r.irange(2, 3);
+        for (int j = 0; j < leaves; ++j) {
+          Pt q = node + (tip - node) * (0.45 + 0.27 * j);
+          double la = twigA + (j % 2 ? 1 : -1) * r.range(0.5, 0.9) + 0.25;
+          leaf(F.cr, q.x, q.y, S * r.range(0.22, 0.3), la, mix(F.pal.leaf, hex("#9cc45a"), r.uni() * 0.6), 0.15, true);
+        }
+      }
       if (a.main) {
         // A red seal of a sun inside an ensō: one brush stroke, thick where the brush lands,
         // thinning as it goes round, lifting dry before it closes.
         double rr = a.size * 0.14;
+        // The cane passes behind a round of paper of its own, so the emblem stands clear.
+        cairo_arc(F.cr, c.x, c.y, rr * 1.8, 0, 2 * kPi);
+        fillRadial(F.cr, hex("#f6f0de"), c.x, c.y, rr * 1.8, 0.0, 0.06);
+        cairo_fill(F.cr);
+        cairo_arc(F.cr, c.x, c.y, rr * 1.8, 0, 2 * kPi);
+        setCol(F.cr, hex("#d2c39c"), 0.5);
+        cairo_set_line_width(F.cr, std::max(0.5, rr * 0.02));
+        cairo_stroke(F.cr);
         cairo_arc(F.cr, c.x, c.y, rr, 0, 2 * kPi);
         fillRadial(F.cr, hex("#c8402e"), c.x, c.y, rr, 0.15, 0.2);
         cairo_fill(F.cr);
@@ -280,32 +362,6 @@ std::vector<Family> natureFamilies() {
           setCol(F.cr, hex("#2b2a24"), 0.55);
           cairo_set_line_width(F.cr, std::max(0.6, rr * 0.018));
           cairo_stroke(F.cr);
-        }
-      }
-      // A cut cane across the corner, twigs off its nodes, each with a few narrow leaves
-      // hanging from different points along it, as bamboo grows.
-      double bis = (a.a0 + a.a1) / 2, across = bis + kPi / 2;
-      double S = a.size;
-      Pt c0 = c + polar(S * 0.42, across), c1 = c + polar(-S * 0.42, across);
-      cairo_save(F.cr);
-      cairo_translate(F.cr, c0.x, c0.y);
-      cairo_rotate(F.cr, std::atan2(c1.y - c0.y, c1.x - c0.x) - kPi / 2);
-      bambooStalk(F.cr, r, 0, 0, std::hypot(c1.x - c0.x, c1.y - c0.y), S * 0.07, F.pal.at(0));
-      cairo_restore(F.cr);
-      for (int k = 0; k < 3; ++k) {
-        Pt node = c0 + (c1 - c0) * (0.25 + 0.25 * k);
-        double twigA = bis + (k % 2 ? 0.5 : -0.5) + r.range(-0.15, 0.15);
-        Pt tip = node + polar(S * 0.28, twigA);
-        cairo_move_to(F.cr, node.x, node.y);
-        cairo_line_to(F.cr, tip.x, tip.y);
-        setCol(F.cr, darken(F.pal.at(1), 0.2));
-        cairo_set_line_width(F.cr, std::max(1.0, S * 0.012));
-        cairo_stroke(F.cr);
-        int leaves = r.irange(2, 3);
-        for (int j = 0; j < leaves; ++j) {
-          Pt q = node + (tip - node) * (0.45 + 0.27 * j);
-          double la = twigA + (j % 2 ? 1 : -1) * r.range(0.5, 0.9) + 0.25;
-          leaf(F.cr, q.x, q.y, S * r.range(0.22, 0.3), la, mix(F.pal.leaf, hex("#9cc45a"), r.uni() * 0.6), 0.15, true);
         }
       }
     };

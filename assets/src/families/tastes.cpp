@@ -1,8 +1,11 @@
 // Food and pastimes: pastry, citrus, the Parisian café, sport, music.
 #include "families/builders.h"
 #include "families/sides.h"
+#include "motifs/boots.h"
 
 namespace art::table {
+
+constexpr double kSoftReach = 0.7;  // how deep sport's Coins doux arms reach, in band depths
 
 namespace {
 
@@ -234,7 +237,11 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  // Mown across the band, an odd number of stripes so that both ends match round the mitre.
+  // Mown across the band, an odd number of stripes so that both ends match round the mitre;
+  // laid over a ground of the lighter green so no hairline shows between two stripes.
+  cairo_rectangle(cr, x, y, w, h);
+  setCol(cr, F.pal.at(1));
+  cairo_fill(cr);
   bandStripes(cr, x, y, w, h, s.side, D * 0.55, [&](int i) { return i % 2 ? F.pal.at(0) : F.pal.at(1); });
   // The touchline along this side; the mitre keeps the part on this side of the diagonal.
   const double lw = std::max(1.2, D * 0.035);
@@ -248,6 +255,18 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
   setCol(cr, hex("#f8f8f2"));
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
+  // Where the two mowing directions meet, a darker cut along the diagonal makes the join a clean line.
+  for (int k = 0; k < 4; ++k) {
+    if (!cornerMeets(F, k)) continue;
+    const double dl = F.sideD(k == 0 || k == 3 ? Left : Right), dv = F.sideD(k <= 1 ? Top : Bottom);
+    const double ox = k == 0 || k == 3 ? 0 : F.W, oy = k <= 1 ? 0 : F.H;
+    const double ix = k == 0 || k == 3 ? dl : F.W - dl, iy = k <= 1 ? dv : F.H - dv;
+    cairo_move_to(cr, ox, oy);
+    cairo_line_to(cr, ix, iy);
+    setCol(cr, mix(F.pal.at(0), hex("#0e2a14"), 0.45));
+    cairo_set_line_width(cr, std::max(1.5, D * 0.06));
+    cairo_stroke(cr);
+  }
   for (int k = 0; k < 4; ++k) {
     if (!cornerMeets(F, k)) continue;
     Pt c = touchCorner(F, k);
@@ -267,15 +286,21 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
     t = std::clamp(t, 0.0, 1.0);
     return soft ? t * t * (3 - 2 * t) : std::sqrt(1 - (1 - t) * (1 - t));
   };
+  // Coins doux's arms run out thinner along the edges (see fraySoftDepth).
+  const double reachK = soft ? kSoftReach : 1.0;
   auto depthAt = [&](double u) {
-    double k = 1;
-    if (s.t0 > 0) k = std::min(k, profile((u - ua) / Lt));
-    if (s.t1 < 1) k = std::min(k, profile((ub - u) / Lt));
+    double k = reachK;
+    if (s.t0 > 0) k = std::min(k, reachK * profile((u - ua) / Lt));
+    if (s.t1 < 1) k = std::min(k, reachK * profile((ub - u) / Lt));
     return D * k;
   };
   auto fits = [&](double u, double v, double rad) {
-    for (double du : {-rad, 0.0, rad})
-      if (v + rad > 0.96 * depthAt(u + du)) return false;
+    // Where the band rounds off, its grass edge wanders in a little, and a little beyond.
+    for (double du : {-rad, 0.0, rad}) {
+      const double w = u + du;
+      const bool near = (s.t0 > 0 && w - ua < Lt + D * 0.35) || (s.t1 < 1 && ub - w < Lt + D * 0.35);
+      if (v + rad > 0.96 * depthAt(w) - (near ? D * 0.2 : 0)) return false;
+    }
     return true;
   };
   static const Side before[4] = {Left, Top, Right, Bottom}, after[4] = {Right, Bottom, Left, Top};
@@ -288,10 +313,12 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
   double u = u0 + D * br.range(0.2, 1.2);
   int last = -1;
   while (u < u1) {
-    int kind = br.irange(0, 4);
-    if (kind == last) kind = (kind + 1 + br.irange(0, 3)) % 5;
-    double rad = D * (kind == 0 ? 0.24 : kind == 1 ? 0.4 : kind == 2 ? 0.28 : kind == 3 ? 0.3 : 0.23) * br.range(0.9, 1.08);
-    double v = kind == 2 ? kTouch * D + rad + lw * 0.5 : D * br.range(0.52, 0.6);
+    int kind = br.irange(0, 6);
+    if (kind == last) kind = (kind + 1 + br.irange(0, 5)) % 7;
+    double rad = D * (kind == 0 ? 0.27 : kind == 1 ? 0.42 : kind == 2 ? 0.31 : kind == 3 ? 0.33 : kind == 4 ? 0.27 : kind == 5 ? 0.4 : 0.19) *
+                 br.range(0.92, 1.1);
+    // A ball crossing the line sits on it; one resting against it lies just inside.
+    double v = kind == 2 ? kTouch * D + rad + lw * 0.5 : kind == 6 ? std::max(kTouch * D, rad + D * 0.03) : kind == 5 ? D * 0.56 : D * br.range(0.52, 0.6);
     double cu = u + rad;
     if (cu + rad > u1) break;
     if (!fits(cu, v, rad)) {
@@ -317,10 +344,27 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
       double dir = along + (br.chance(0.5) ? 0 : kPi) + tilt;
       motionLines(cr, p.x, p.y, rad * 0.6, dir, hex("#f4f4ec"));
       rugbyBall(cr, p.x, p.y, rad * 2, dir + br.range(-0.3, 0.3));
-    } else {
+    } else if (kind == 4) {
       sportBall(cr, p.x, p.y, rad, br.range(0, 2 * kPi), 3);
+    } else if (kind == 5) {
+      // A pair of boots standing on the turf, a football at their toes.
+      // Upright on the bottom band, their soles towards the picture on the others.
+      const bool flip = br.chance(0.5);
+      cairo_save(cr);
+      cairo_translate(cr, p.x, p.y);
+      cairo_rotate(cr, s.side == Bottom ? 0 : along);
+      if (flip) cairo_scale(cr, -1, 1);
+      footballBoots(cr, -rad * 0.25, rad * 0.1, rad * 1.5, br.range(-0.15, 0.15), F.pal.at(br.chance(0.5) ? 3 : 4), hex("#f4f4ec"));
+      sportBall(cr, rad * 0.8, rad * 0.22, D * 0.13, br.range(0, 2 * kPi), 0);
+      cairo_restore(cr);
+    } else {
+      // Crossing the touchline, out of play, its trail running back onto the pitch.
+      double dir = along - kPi / 2 + br.range(-0.4, 0.4);
+      motionLines(cr, p.x, p.y, rad, dir, hex("#f4f4ec"));
+      sportBall(cr, p.x, p.y, rad, br.range(0, 2 * kPi), 0);
     }
-    u = cu + rad + D * br.range(1.3, 2.8);
+    // Items come in knots of two or three with bare turf between the knots.
+    u = cu + rad + D * (br.chance(0.55) ? br.range(0.08, 0.3) : br.range(1.3, 2.3));
   }
   // A run that stops short of a corner ends in a ball resting at its tip.
   for (int e = 0; e < 2; ++e) {
@@ -339,9 +383,52 @@ void sportRun(FrameCtx& F, const Seg& s, Rng& r) {
   innerEdgeLine(F, s, hex("#1f5e2a"), std::max(0.6, D * 0.01));
 }
 
+// Blades of grass standing out along a frayed end, each its own length, lean and shade.
+void sportGrassEdge(FrameCtx& F, const Seg& s, const std::vector<EdgePt>& edge, Rng& r) {
+  cairo_t* cr = F.cr;
+  const double D = F.D;
+  auto depthOf = [&](Pt p) {
+    return s.side == Top ? p.y : s.side == Bottom ? F.H - p.y : s.side == Left ? p.x : F.W - p.x;
+  };
+  double run = 0, next = 0;
+  for (size_t i = 0; i < edge.size(); ++i) {
+    if (i) run += std::hypot(edge[i].p.x - edge[i - 1].p.x, edge[i].p.y - edge[i - 1].p.y);
+    if (run < next) continue;
+    next = run + D * r.range(0.025, 0.05);
+    if (depthOf(edge[i].p) < D * 0.05) continue;
+    const Pt o = edge[i].out, t{-o.y, o.x};
+    const double len = D * r.range(0.05, 0.13), wid = D * r.range(0.022, 0.035), lean = r.range(-0.5, 0.5);
+    const Pt b = edge[i].p - o * (D * 0.07), tip = edge[i].p + o * len + t * (len * lean);
+    cairo_move_to(cr, b.x - t.x * wid, b.y - t.y * wid);
+    const Pt m0 = b + o * (len * 0.6) - t * (wid * 0.5), m1 = b + o * (len * 0.6) + t * (wid * 0.5);
+    cairo_curve_to(cr, m0.x, m0.y, m0.x, m0.y, tip.x, tip.y);
+    cairo_curve_to(cr, m1.x, m1.y, m1.x, m1.y, b.x + t.x * wid, b.y + t.y * wid);
+    cairo_close_path(cr);
+    setCol(cr, mix(F.pal.at(r.chance(0.5) ? 0 : 1), hex(r.chance(0.3) ? "#0e2a14" : "#8fd07a"), r.range(0.05, 0.3)));
+    cairo_fill(cr);
+  }
+}
+
 void sportCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   cairo_t* cr = F.cr;
   const int k = int(std::lround(a.a0 / (kPi / 2))) % 4;
+  if (a.role == Role::Corner && F.L->soft) {
+    // Coins doux's thin arms of turf: only the corner flag and a ball by it, within the grass.
+    Pt c = touchCorner(F, k);
+    const double dh = F.sideD(k <= 1 ? Top : Bottom), sx = (k == 0 || k == 3) ? 1 : -1;
+    if (k <= 1) c.y = dh * 0.58;
+    cairo_save(cr);
+    if (k == 1 || k == 2) {
+      cairo_translate(cr, c.x, 0);
+      cairo_scale(cr, -1, 1);
+      cairo_translate(cr, -c.x, 0);
+    }
+    cornerFlag(cr, c.x, c.y, dh * 0.45, 0.1, hex("#f2c230"), hex("#d6302f"));
+    cairo_restore(cr);
+    static const int kinds[4] = {0, 1, 3, 2};
+    sportBall(cr, c.x + sx * dh * 0.3, k <= 1 ? dh * 0.44 : F.H - dh * 0.34, dh * 0.13, r.range(0, 2 * kPi), kinds[k]);
+    return;
+  }
   if (a.role == Role::Corner && a.size < F.W * 0.2) {
     // A small corner: its flag, at the touchline's corner at the bottom, standing in the band
     // at the top, always blowing in towards the picture.
@@ -369,9 +456,9 @@ void sportCorner(FrameCtx& F, const Anchor& a, Rng& r) {
   Pt c = medalCentre(F, a, S * 0.3);
   switch (index % 4) {
     case 0:
-      // The trophy, a medal hung on it towards the picture, a football at its foot.
+      // The trophy, a medal hung on its outer handle (clear of the picture), a football at its foot.
       trophy(cr, c.x, c.y, S * 0.46);
-      medal(cr, c.x + dir * S * 0.2, c.y + S * 0.04, S * r.range(0.22, 0.26), -0.3 * dir, F.pal.at(3));
+      medal(cr, c.x - dir * S * 0.19, c.y - S * 0.02, S * r.range(0.22, 0.26), 0.3 * dir, F.pal.at(3));
       sportBall(cr, c.x - dir * S * 0.15, c.y + S * 0.16, S * r.range(0.07, 0.085), r.range(0, 2 * kPi), 0);
       break;
     case 1:
@@ -915,6 +1002,13 @@ std::vector<Family> tasteFamilies() {
     f.clipRuns = true;
     f.seg = [](FrameCtx& F, const Seg& s, Rng& r) { sportRun(F, s, r); };
     f.anchor = [](FrameCtx& F, const Anchor& a, Rng& r) { sportCorner(F, a, r); };
+    // A piece of pitch that stops short ends in a ragged edge of grass, not a cut.
+    f.fray = 0.1;
+    f.fraySoftDepth = kSoftReach;
+    f.frayEdge = [](FrameCtx& F, const Seg& s, const std::vector<EdgePt>& edge, bool inside, Rng& r) {
+      if (inside || F.L->silhouette) return;
+      sportGrassEdge(F, s, edge, r);
+    };
     T.push_back(f);
   }
 
