@@ -958,19 +958,28 @@ std::vector<Family> patternFamilies() {
   }
 
   // Saffron mosaic, laid in tesserae as a mosaicist would: a dark terracotta border row and a
-  // gold one at each edge of the band, and between them a running wave in burnt orange
-  // rolling along a pale saffron ground, a teal tessera in each curl. The clusters are
-  // rosettes whose rings of tesserae draw an eight-petal flower.
+  // gold one at each edge of the band, and between them a doubled wave (a gold ribbon between
+  // two lines of burnt orange) rolling along a pale saffron ground, a teal diamond with a gold
+  // heart in each hollow it leaves. The tesserae are cut and set a little unevenly, those of
+  // the wave turned to follow it; a run that stops short of a corner ends square on a border
+  // column. The clusters are rosettes whose rings of tesserae draw an eight-petal flower.
   T.push_back(panel(
       "safran2", pal({"#f4a300", "#d35400", "#f7d154", "#9c2a00", "#ffe7a0", "#1b6b73"}, "#4a6b3a", "#b8860b", "#3a1a00", "#ffd27a"),
       [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
-        mosaicFrieze(F.cr, r, x, y, w, h, s, F.D * 0.085, F.pal);
+        // Where the run stops short of a corner (not in Coins doux, whose ends taper), the
+        // band ends square on a border column.
+        const bool soft = F.L && F.L->soft;
+        const bool a0 = x > 0.5, a1 = x + w < F.W - 0.5, b0 = y > 0.5, b1 = y + h < F.H - 0.5;
+        bool cut0 = s == Top ? a0 : s == Bottom ? a1 : s == Left ? b1 : b0;
+        bool cut1 = s == Top ? a1 : s == Bottom ? a0 : s == Left ? b0 : b1;
+        mosaicFrieze(F.cr, r, x, y, w, h, s, F.D * 0.085, F.pal, cut0 && !soft, cut1 && !soft);
       },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
         Pt c = medalCentre(F, a, a.size * 0.3);
         mosaicRosette(F.cr, r, c.x, c.y, a.size * 0.3, F.pal);
       },
       0.12, 0.7));
+  T.back().squareEnds = true;
   return T;
 }
 
