@@ -714,9 +714,11 @@ std::vector<Family> patternFamilies() {
 
   // Bohemian sun. A macramé cord runs along the edge, twisted, with square knots and bunches
   // of fringe hanging towards the photo; pampas plumes, dried ferns, sage eucalyptus and dried
-  // daisies in terracotta, mustard and blush are tucked into it. The main cluster stands in
-  // front of a radiant sun with slender rays; the lesser top corners hang a rattan hoop behind
-  // their posy and the lesser bottom corners raise a quarter of a rainbow arch. Classique has
+  // daisies in terracotta, mustard and blush are tucked into it along the top and the bottom,
+  // and hang in small bunches tied to every other knot down the sides. The main cluster stands in
+  // front of a sun in a warm glow, its tapering rays each of its own length; the lesser top
+  // corners hang a rattan hoop behind their posy and the lesser bottom corners raise a whole
+  // rainbow arch beside theirs, standing on the bottom cord. Classique has
   // the sun at the top left; Inversé at the bottom right; Quatre coins two suns and two
   // rainbows; Coins opposés two suns face to face; Coins doux hoops and rainbows only.
   {
@@ -740,7 +742,39 @@ std::vector<Family> patternFamilies() {
     Family f = botanical("boheme", pal({"#d08c60", "#c66b3d", "#e9c46a", "#b5838d", "#f1dcc1"}, "#9a8a5a", "#c8956a", "#3a2416"), b);
     auto garland = f.seg;
     f.seg = [garland](FrameCtx& F, const Seg& s, Rng& r) {
-      garland(F, s, r);
+      if (s.side == Left || s.side == Right) {
+        // Down the sides the cord carries small bunches tied to every other knot on a short
+        // thread, with bare cord between: a pampas plume and a eucalyptus sprig behind one
+        // dried daisy, hanging as they fall.
+        auto pts = F.sideLine(s, F.D * 0.18, r, F.D * 0.03);
+        const double wd = std::max(1.5, F.D * 0.045);
+        macrameCord(F.cr, r, pts, Pt{0, 1}, F.D * 1.1, F.D * 0.45, wd, hex("#cfae7a"));
+        const double in = s.side == Left ? 1 : -1;
+        const Col petals[] = {F.pal.at(0), F.pal.at(2), F.pal.at(3), F.pal.at(1)};
+        int idx = 0;
+        alongPath(pts, F.D * 1.1, F.D * 0.55, [&](Pt p, double, int i) {
+          if (i % 2 == 0) return;
+          Rng g = r.sub("tie" + std::to_string(i));
+          Pt end = p + Pt{in * F.D * g.range(0.2, 0.3), F.D * g.range(0.28, 0.38)};
+          cairo_move_to(F.cr, p.x, p.y);
+          cairo_curve_to(F.cr, p.x + in * F.D * 0.04, p.y + F.D * 0.15, end.x, end.y - F.D * 0.12, end.x, end.y);
+          setCol(F.cr, darken(hex("#cfae7a"), 0.2));
+          cairo_set_line_width(F.cr, std::max(0.7, wd * 0.35));
+          cairo_stroke(F.cr);
+          const double down = kPi / 2 - in * g.range(0.25, 0.5);
+          pampas(F.cr, g, end.x, end.y, F.D * g.range(1.05, 1.3), down - in * 0.2, hex("#efe0c4"));
+          fern(F.cr, g, end.x, end.y, F.D * g.range(0.8, 0.95), down + in * 0.3, mix(F.pal.leaf, hex("#c9a56a"), g.uni()));
+          eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.7, 0.85), down - in * 0.55, hex("#9aa88a"));
+          Pt second = end + Pt{in * F.D * 0.1, F.D * 0.22};
+          flower(F.cr, g, second.x, second.y, F.D * g.range(0.12, 0.14), idx % 2 ? 6 : 8, petals[(idx + 2) % 4],
+                 darken(F.pal.at(1), 0.35), 0.45);
+          flower(F.cr, g, end.x, end.y, F.D * g.range(0.19, 0.22), idx % 2 ? 8 : 6, petals[idx % 4],
+                 darken(F.pal.at(1), 0.35), 0.45);
+          ++idx;
+        });
+      } else {
+        garland(F, s, r);
+      }
       // With no main cluster to stand before, each long run carries a small sun of its own.
       for (auto& a : F.L->anchors)
         if (a.main) return;
@@ -762,15 +796,18 @@ std::vector<Family> patternFamilies() {
       // Quatre coins: suns in one diagonal, rainbows in the other.
       const bool sunHere = a.role == Role::Crown ||
                            (a.role == Role::Corner && a.main && !(F.L->variant == "Quatre coins" && (k == 1 || k == 3)));
+      // The rainbows stand whole on the bottom cord, their feet on it, not sliced by it.
+      const double onCord = F.H - F.D * 0.21;
       if (a.role == Role::Base) {
-        rainbowArch(cr, a.x, F.H, S * 0.34, 0, bands);
+        rainbowArch(cr, a.x, onCord, S * 0.3, 0, bands);
       } else if (a.role == Role::Corner && !sunHere) {
         if (top) {
           Pt c = Pt{a.x, a.y} + polar(S * 0.4, bis);
           rattanHoop(cr, c.x, c.y, S * 0.3, hex("#c9a06a"));
         } else {
-          double cx = a.x < F.W / 2 ? 0.0 : double(F.W);
-          rainbowArch(cr, cx, F.H, S * 0.95, 0, bands);
+          const double R = S * 0.5;
+          double cx = a.x < F.W / 2 ? F.D * 0.3 + R * 1.9 : F.W - F.D * 0.3 - R * 1.9;
+          rainbowArch(cr, cx, onCord, R, 0, bands);
         }
       }
       posy(F, a, r);
