@@ -715,7 +715,9 @@ std::vector<Family> patternFamilies() {
   // Bohemian sun. A macramé cord runs along the edge, twisted, with square knots and bunches
   // of fringe hanging towards the photo; pampas plumes, dried ferns, sage eucalyptus and dried
   // daisies in terracotta, mustard and blush are tucked into it along the top and the bottom,
-  // and hang in small bunches tied to every other knot down the sides. The main cluster stands in
+  // and hang in small bunches tied to every other knot down the sides, four kinds in turn (a
+  // pampas posy, a dried rose in eucalyptus, a feather under wooden beads, ferns and a daisy).
+  // Where no main cluster stands, a long run's own sun rises half out of the cord. The main cluster stands in
   // front of a sun in a warm glow, its tapering rays each of its own length; the lesser top
   // corners hang a rattan hoop behind their posy and the lesser bottom corners raise a whole
   // rainbow arch beside theirs, standing on the bottom cord. Classique has
@@ -751,25 +753,55 @@ std::vector<Family> patternFamilies() {
         macrameCord(F.cr, r, pts, Pt{0, 1}, F.D * 1.1, F.D * 0.45, wd, hex("#cfae7a"));
         const double in = s.side == Left ? 1 : -1;
         const Col petals[] = {F.pal.at(0), F.pal.at(2), F.pal.at(3), F.pal.at(1)};
-        int idx = 0;
+        int idx = 0, kind = s.side == Left ? 0 : 2;
+        // Where the run's own sun rises (see below), the cord is left bare round it.
+        bool sun = s.t1 - s.t0 >= 0.9;
+        for (auto& a : F.L->anchors)
+          if (a.main) sun = false;
+        const double sunY = (s.side == Left ? 0.38 : 0.62) * F.H;
         alongPath(pts, F.D * 1.1, F.D * 0.55, [&](Pt p, double, int i) {
           if (i % 2 == 0) return;
+          if (sun && std::abs(p.y + F.D * 0.3 - sunY) < F.D * 0.95) return;
           Rng g = r.sub("tie" + std::to_string(i));
-          Pt end = p + Pt{in * F.D * g.range(0.2, 0.3), F.D * g.range(0.28, 0.38)};
+          Pt end = p + Pt{in * F.D * g.range(0.12, 0.18), F.D * g.range(0.2, 0.28)};
           cairo_move_to(F.cr, p.x, p.y);
-          cairo_curve_to(F.cr, p.x + in * F.D * 0.04, p.y + F.D * 0.15, end.x, end.y - F.D * 0.12, end.x, end.y);
+          cairo_curve_to(F.cr, p.x + in * F.D * 0.03, p.y + F.D * 0.1, end.x, end.y - F.D * 0.08, end.x, end.y);
           setCol(F.cr, darken(hex("#cfae7a"), 0.2));
           cairo_set_line_width(F.cr, std::max(0.7, wd * 0.35));
           cairo_stroke(F.cr);
-          const double down = kPi / 2 - in * g.range(0.25, 0.5);
-          pampas(F.cr, g, end.x, end.y, F.D * g.range(1.05, 1.3), down - in * 0.2, hex("#efe0c4"));
-          fern(F.cr, g, end.x, end.y, F.D * g.range(0.8, 0.95), down + in * 0.3, mix(F.pal.leaf, hex("#c9a56a"), g.uni()));
-          eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.7, 0.85), down - in * 0.55, hex("#9aa88a"));
-          Pt second = end + Pt{in * F.D * 0.1, F.D * 0.22};
-          flower(F.cr, g, second.x, second.y, F.D * g.range(0.12, 0.14), idx % 2 ? 6 : 8, petals[(idx + 2) % 4],
-                 darken(F.pal.at(1), 0.35), 0.45);
-          flower(F.cr, g, end.x, end.y, F.D * g.range(0.19, 0.22), idx % 2 ? 8 : 6, petals[idx % 4],
-                 darken(F.pal.at(1), 0.35), 0.45);
+          const double down = kPi / 2 - in * g.range(0.2, 0.45);
+          const Col centre = darken(F.pal.at(1), 0.35);
+          // Four kinds of bunch in turn, each tied by hand: no two alike.
+          switch (kind % 4) {
+            case 0:
+              pampas(F.cr, g, end.x, end.y, F.D * g.range(0.85, 1.0), down - in * 0.2, hex("#efe0c4"));
+              eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.55, 0.65), down - in * 0.55, hex("#9aa88a"));
+              flower(F.cr, g, end.x + in * F.D * 0.08, end.y + F.D * 0.17, F.D * 0.1, 6, petals[(idx + 2) % 4], centre, 0.45);
+              flower(F.cr, g, end.x, end.y, F.D * g.range(0.15, 0.17), 8, petals[idx % 4], centre, 0.45);
+              break;
+            case 1:
+              eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.55, 0.7), down + in * 0.25, hex("#9aa88a"));
+              eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.45, 0.55), down - in * 0.45, hex("#a7ae8a"));
+              rose(F.cr, g, end.x, end.y + F.D * 0.04, F.D * g.range(0.13, 0.15), hex("#b5838d"), 0);
+              break;
+            case 2: {
+              // A feather on its thread, three wooden beads strung above it.
+              for (int k = 0; k < 3; ++k) {
+                Pt q = p + (end - p) * (0.35 + 0.25 * k);
+                cairo_arc(F.cr, q.x, q.y, F.D * (k == 1 ? 0.05 : 0.04), 0, 2 * kPi);
+                fillRadial(F.cr, k == 1 ? F.pal.at(2) : F.pal.at(1), q.x - F.D * 0.01, q.y - F.D * 0.01, F.D * 0.05, 0.3, 0.2);
+                cairo_fill(F.cr);
+              }
+              pampas(F.cr, g, end.x, end.y, F.D * g.range(0.75, 0.9), kPi / 2 - in * 0.12, hex("#f1e6d2"));
+              break;
+            }
+            default:
+              fern(F.cr, g, end.x, end.y, F.D * g.range(0.6, 0.72), down + in * 0.3, mix(F.pal.leaf, hex("#c9a56a"), g.uni()));
+              fern(F.cr, g, end.x, end.y, F.D * g.range(0.5, 0.6), down - in * 0.35, mix(F.pal.leaf, hex("#c9a56a"), g.uni()));
+              flower(F.cr, g, end.x, end.y, F.D * g.range(0.17, 0.19), 6, petals[idx % 4], centre, 0.45);
+              break;
+          }
+          ++kind;
           ++idx;
         });
       } else {
@@ -782,9 +814,20 @@ std::vector<Family> patternFamilies() {
       Rng sr = r.sub("sun");
       bool horiz = s.side == Top || s.side == Bottom;
       double t = s.side == Top || s.side == Left ? 0.38 : 0.62;
-      Pt c = horiz ? Pt{t * F.W, s.side == Top ? F.D * 0.45 : F.H - F.D * 0.45}
-                   : Pt{s.side == Left ? F.D * 0.45 : F.W - F.D * 0.45, t * F.H};
-      radiantSun(F.cr, c.x, c.y, F.D * 0.3, sr.uni(), hex("#e9a84a"), hex("#c66b3d"));
+      // A half sun rising from the cord towards the photo, not a disc pinned on it.
+      const double on = F.D * 0.2;
+      Pt c = horiz ? Pt{t * F.W, s.side == Top ? on : F.H - on} : Pt{s.side == Left ? on : F.W - on, t * F.H};
+      cairo_save(F.cr);
+      const double big = 4.0 * std::max(F.W, F.H);
+      switch (s.side) {
+        case Top: cairo_rectangle(F.cr, -big, c.y, 2 * big, big); break;
+        case Bottom: cairo_rectangle(F.cr, -big, c.y - big, 2 * big, big); break;
+        case Left: cairo_rectangle(F.cr, c.x, -big, big, 2 * big); break;
+        default: cairo_rectangle(F.cr, c.x - big, -big, big, 2 * big); break;
+      }
+      cairo_clip(F.cr);
+      radiantSun(F.cr, c.x, c.y, F.D * 0.38, sr.uni(), hex("#e9a84a"), hex("#c66b3d"));
+      cairo_restore(F.cr);
     };
     auto posy = f.anchor;
     f.anchor = [posy](FrameCtx& F, const Anchor& a, Rng& r) {
