@@ -99,6 +99,9 @@ struct Family {
   bool clipSides = true;  // false: side runs are rows of whole motifs that simply stop
   double runDepth = 1.0;
   double endEdge = 1.0;  // width of the line round a run's rounded end, against the usual (0: none)
+  // Strip families whose band finishes itself across a cut end (a mosaic's border row): the
+  // run is cut square there, with no rounded end, except in Coins doux.
+  bool squareEnds = false;
   std::function<void(FrameCtx&, const Seg&, Pt at, double out, Rng&)> cap;
   // The ends are drawn after the runs' corners are joined, so that a cap lying over its band
   // near a corner is not covered by the band.

@@ -90,7 +90,18 @@ static void runEndPath(FrameCtx& F, const Seg& s, double reach, bool soft) {
 // Clips drawing to the stretch of the frame that a run covers along its side, its cut ends
 // rounded back to the edge.
 static void clipRun(FrameCtx& F, const Family& f, const Seg& s) {
-  runEndPath(F, s, F.D * f.runDepth, F.L && F.L->soft);
+  const bool soft = F.L && F.L->soft;
+  if (f.squareEnds && !soft) {
+    const double big = 4.0 * std::max(F.W, F.H), len = sideLength(F, s.side);
+    const double u0 = s.t0 > 0 ? s.t0 * len : -big, u1 = s.t1 < 1 ? s.t1 * len : big;
+    Pt q[4] = {sidePoint(F, s.side, u0, -big), sidePoint(F, s.side, u1, -big), sidePoint(F, s.side, u1, big),
+               sidePoint(F, s.side, u0, big)};
+    cairo_move_to(F.cr, q[0].x, q[0].y);
+    for (int i = 1; i < 4; ++i) cairo_line_to(F.cr, q[i].x, q[i].y);
+    cairo_close_path(F.cr);
+  } else {
+    runEndPath(F, s, F.D * f.runDepth, soft);
+  }
   cairo_clip(F.cr);
 }
 
@@ -241,6 +252,7 @@ static void endEdge(FrameCtx& F, const Family& f, const Seg& s, bool atEnd) {
   if (f.endEdge <= 0) return;
   cairo_t* cr = F.cr;
   const bool soft = F.L && F.L->soft;
+  if (f.squareEnds && !soft) return;
   const double len = sideLength(F, s.side), Lt = taperLength(F, s, soft), reach = F.D * f.runDepth;
   const double u = atEnd ? s.t1 * len : s.t0 * len, dir = atEnd ? -1 : 1;
   const int n = 24;

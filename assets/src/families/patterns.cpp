@@ -714,9 +714,13 @@ std::vector<Family> patternFamilies() {
 
   // Bohemian sun. A macramé cord runs along the edge, twisted, with square knots and bunches
   // of fringe hanging towards the photo; pampas plumes, dried ferns, sage eucalyptus and dried
-  // daisies in terracotta, mustard and blush are tucked into it. The main cluster stands in
-  // front of a radiant sun with slender rays; the lesser top corners hang a rattan hoop behind
-  // their posy and the lesser bottom corners raise a quarter of a rainbow arch. Classique has
+  // daisies in terracotta, mustard and blush are tucked into it along the top and the bottom,
+  // and hang in small bunches tied to every other knot down the sides, four kinds in turn (a
+  // pampas posy, a dried rose in eucalyptus, a feather under wooden beads, ferns and a daisy).
+  // Where no main cluster stands, a long run's own sun rises half out of the cord. The main cluster stands in
+  // front of a sun in a warm glow, its tapering rays each of its own length; the lesser top
+  // corners hang a rattan hoop behind their posy and the lesser bottom corners raise a whole
+  // rainbow arch beside theirs, standing on the bottom cord. Classique has
   // the sun at the top left; Inversé at the bottom right; Quatre coins two suns and two
   // rainbows; Coins opposés two suns face to face; Coins doux hoops and rainbows only.
   {
@@ -740,7 +744,69 @@ std::vector<Family> patternFamilies() {
     Family f = botanical("boheme", pal({"#d08c60", "#c66b3d", "#e9c46a", "#b5838d", "#f1dcc1"}, "#9a8a5a", "#c8956a", "#3a2416"), b);
     auto garland = f.seg;
     f.seg = [garland](FrameCtx& F, const Seg& s, Rng& r) {
-      garland(F, s, r);
+      if (s.side == Left || s.side == Right) {
+        // Down the sides the cord carries small bunches tied to every other knot on a short
+        // thread, with bare cord between: a pampas plume and a eucalyptus sprig behind one
+        // dried daisy, hanging as they fall.
+        auto pts = F.sideLine(s, F.D * 0.18, r, F.D * 0.03);
+        const double wd = std::max(1.5, F.D * 0.045);
+        macrameCord(F.cr, r, pts, Pt{0, 1}, F.D * 1.1, F.D * 0.45, wd, hex("#cfae7a"));
+        const double in = s.side == Left ? 1 : -1;
+        const Col petals[] = {F.pal.at(0), F.pal.at(2), F.pal.at(3), F.pal.at(1)};
+        int idx = 0, kind = s.side == Left ? 0 : 2;
+        // Where the run's own sun rises (see below), the cord is left bare round it.
+        bool sun = s.t1 - s.t0 >= 0.9;
+        for (auto& a : F.L->anchors)
+          if (a.main) sun = false;
+        const double sunY = (s.side == Left ? 0.38 : 0.62) * F.H;
+        alongPath(pts, F.D * 1.1, F.D * 0.55, [&](Pt p, double, int i) {
+          if (i % 2 == 0) return;
+          if (sun && std::abs(p.y + F.D * 0.3 - sunY) < F.D * 0.95) return;
+          Rng g = r.sub("tie" + std::to_string(i));
+          Pt end = p + Pt{in * F.D * g.range(0.12, 0.18), F.D * g.range(0.2, 0.28)};
+          cairo_move_to(F.cr, p.x, p.y);
+          cairo_curve_to(F.cr, p.x + in * F.D * 0.03, p.y + F.D * 0.1, end.x, end.y - F.D * 0.08, end.x, end.y);
+          setCol(F.cr, darken(hex("#cfae7a"), 0.2));
+          cairo_set_line_width(F.cr, std::max(0.7, wd * 0.35));
+          cairo_stroke(F.cr);
+          const double down = kPi / 2 - in * g.range(0.2, 0.45);
+          const Col centre = darken(F.pal.at(1), 0.35);
+          // Four kinds of bunch in turn, each tied by hand: no two alike.
+          switch (kind % 4) {
+            case 0:
+              pampas(F.cr, g, end.x, end.y, F.D * g.range(0.85, 1.0), down - in * 0.2, hex("#efe0c4"));
+              eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.55, 0.65), down - in * 0.55, hex("#9aa88a"));
+              flower(F.cr, g, end.x + in * F.D * 0.08, end.y + F.D * 0.17, F.D * 0.1, 6, petals[(idx + 2) % 4], centre, 0.45);
+              flower(F.cr, g, end.x, end.y, F.D * g.range(0.15, 0.17), 8, petals[idx % 4], centre, 0.45);
+              break;
+            case 1:
+              eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.55, 0.7), down + in * 0.25, hex("#9aa88a"));
+              eucalyptus(F.cr, g, end.x, end.y, F.D * g.range(0.45, 0.55), down - in * 0.45, hex("#a7ae8a"));
+              rose(F.cr, g, end.x, end.y + F.D * 0.04, F.D * g.range(0.13, 0.15), hex("#b5838d"), 0);
+              break;
+            case 2: {
+              // A feather on its thread, three wooden beads strung above it.
+              for (int k = 0; k < 3; ++k) {
+                Pt q = p + (end - p) * (0.35 + 0.25 * k);
+                cairo_arc(F.cr, q.x, q.y, F.D * (k == 1 ? 0.05 : 0.04), 0, 2 * kPi);
+                fillRadial(F.cr, k == 1 ? F.pal.at(2) : F.pal.at(1), q.x - F.D * 0.01, q.y - F.D * 0.01, F.D * 0.05, 0.3, 0.2);
+                cairo_fill(F.cr);
+              }
+              pampas(F.cr, g, end.x, end.y, F.D * g.range(0.75, 0.9), kPi / 2 - in * 0.12, hex("#f1e6d2"));
+              break;
+            }
+            default:
+              fern(F.cr, g, end.x, end.y, F.D * g.range(0.6, 0.72), down + in * 0.3, mix(F.pal.leaf, hex("#c9a56a"), g.uni()));
+              fern(F.cr, g, end.x, end.y, F.D * g.range(0.5, 0.6), down - in * 0.35, mix(F.pal.leaf, hex("#c9a56a"), g.uni()));
+              flower(F.cr, g, end.x, end.y, F.D * g.range(0.17, 0.19), 6, petals[idx % 4], centre, 0.45);
+              break;
+          }
+          ++kind;
+          ++idx;
+        });
+      } else {
+        garland(F, s, r);
+      }
       // With no main cluster to stand before, each long run carries a small sun of its own.
       for (auto& a : F.L->anchors)
         if (a.main) return;
@@ -748,9 +814,20 @@ std::vector<Family> patternFamilies() {
       Rng sr = r.sub("sun");
       bool horiz = s.side == Top || s.side == Bottom;
       double t = s.side == Top || s.side == Left ? 0.38 : 0.62;
-      Pt c = horiz ? Pt{t * F.W, s.side == Top ? F.D * 0.45 : F.H - F.D * 0.45}
-                   : Pt{s.side == Left ? F.D * 0.45 : F.W - F.D * 0.45, t * F.H};
-      radiantSun(F.cr, c.x, c.y, F.D * 0.3, sr.uni(), hex("#e9a84a"), hex("#c66b3d"));
+      // A half sun rising from the cord towards the photo, not a disc pinned on it.
+      const double on = F.D * 0.2;
+      Pt c = horiz ? Pt{t * F.W, s.side == Top ? on : F.H - on} : Pt{s.side == Left ? on : F.W - on, t * F.H};
+      cairo_save(F.cr);
+      const double big = 4.0 * std::max(F.W, F.H);
+      switch (s.side) {
+        case Top: cairo_rectangle(F.cr, -big, c.y, 2 * big, big); break;
+        case Bottom: cairo_rectangle(F.cr, -big, c.y - big, 2 * big, big); break;
+        case Left: cairo_rectangle(F.cr, c.x, -big, big, 2 * big); break;
+        default: cairo_rectangle(F.cr, c.x - big, -big, big, 2 * big); break;
+      }
+      cairo_clip(F.cr);
+      radiantSun(F.cr, c.x, c.y, F.D * 0.38, sr.uni(), hex("#e9a84a"), hex("#c66b3d"));
+      cairo_restore(F.cr);
     };
     auto posy = f.anchor;
     f.anchor = [posy](FrameCtx& F, const Anchor& a, Rng& r) {
@@ -762,15 +839,18 @@ std::vector<Family> patternFamilies() {
       // Quatre coins: suns in one diagonal, rainbows in the other.
       const bool sunHere = a.role == Role::Crown ||
                            (a.role == Role::Corner && a.main && !(F.L->variant == "Quatre coins" && (k == 1 || k == 3)));
+      // The rainbows stand whole on the bottom cord, their feet on it, not sliced by it.
+      const double onCord = F.H - F.D * 0.21;
       if (a.role == Role::Base) {
-        rainbowArch(cr, a.x, F.H, S * 0.34, 0, bands);
+        rainbowArch(cr, a.x, onCord, S * 0.3, 0, bands);
       } else if (a.role == Role::Corner && !sunHere) {
         if (top) {
           Pt c = Pt{a.x, a.y} + polar(S * 0.4, bis);
           rattanHoop(cr, c.x, c.y, S * 0.3, hex("#c9a06a"));
         } else {
-          double cx = a.x < F.W / 2 ? 0.0 : double(F.W);
-          rainbowArch(cr, cx, F.H, S * 0.95, 0, bands);
+          const double R = S * 0.5;
+          double cx = a.x < F.W / 2 ? F.D * 0.3 + R * 1.9 : F.W - F.D * 0.3 - R * 1.9;
+          rainbowArch(cr, cx, onCord, R, 0, bands);
         }
       }
       posy(F, a, r);
@@ -958,19 +1038,28 @@ std::vector<Family> patternFamilies() {
   }
 
   // Saffron mosaic, laid in tesserae as a mosaicist would: a dark terracotta border row and a
-  // gold one at each edge of the band, and between them a running wave in burnt orange
-  // rolling along a pale saffron ground, a teal tessera in each curl. The clusters are
-  // rosettes whose rings of tesserae draw an eight-petal flower.
+  // gold one at each edge of the band, and between them a doubled wave (a gold ribbon between
+  // two lines of burnt orange) rolling along a pale saffron ground, a teal diamond with a gold
+  // heart in each hollow it leaves. The tesserae are cut and set a little unevenly, those of
+  // the wave turned to follow it; a run that stops short of a corner ends square on a border
+  // column. The clusters are rosettes whose rings of tesserae draw an eight-petal flower.
   T.push_back(panel(
       "safran2", pal({"#f4a300", "#d35400", "#f7d154", "#9c2a00", "#ffe7a0", "#1b6b73"}, "#4a6b3a", "#b8860b", "#3a1a00", "#ffd27a"),
       [](FrameCtx& F, Rng& r, double x, double y, double w, double h, Side s) {
-        mosaicFrieze(F.cr, r, x, y, w, h, s, F.D * 0.085, F.pal);
+        // Where the run stops short of a corner (not in Coins doux, whose ends taper), the
+        // band ends square on a border column.
+        const bool soft = F.L && F.L->soft;
+        const bool a0 = x > 0.5, a1 = x + w < F.W - 0.5, b0 = y > 0.5, b1 = y + h < F.H - 0.5;
+        bool cut0 = s == Top ? a0 : s == Bottom ? a1 : s == Left ? b1 : b0;
+        bool cut1 = s == Top ? a1 : s == Bottom ? a0 : s == Left ? b0 : b1;
+        mosaicFrieze(F.cr, r, x, y, w, h, s, F.D * 0.085, F.pal, cut0 && !soft, cut1 && !soft);
       },
       [](FrameCtx& F, Rng& r, const Anchor& a) {
         Pt c = medalCentre(F, a, a.size * 0.3);
         mosaicRosette(F.cr, r, c.x, c.y, a.size * 0.3, F.pal);
       },
       0.12, 0.7));
+  T.back().squareEnds = true;
   return T;
 }
 

@@ -8,32 +8,54 @@ namespace art {
 
 void radiantSun(cairo_t* cr, double cx, double cy, double r, double rot, Col disc, Col ray) {
   cairo_save(cr);
-  // Slender straight rays, long and short in turn, each a thin tapering spike.
-  const int n = 20;
-  for (int i = 0; i < n; ++i) {
-    double a = rot + i * 2 * kPi / n, len = r * (i % 2 ? 1.45 : 1.95), hw = kPi / n * (i % 2 ? 0.5 : 0.7);
-    Pt b0 = Pt{cx, cy} + polar(r * 1.08, a - hw), b1 = Pt{cx, cy} + polar(r * 1.08, a + hw), t = Pt{cx, cy} + polar(len, a);
-    cairo_move_to(cr, b0.x, b0.y);
-    cairo_line_to(cr, t.x, t.y);
-    cairo_line_to(cr, b1.x, b1.y);
-    cairo_close_path(cr);
-    setCol(cr, i % 2 ? lighten(ray, 0.15) : ray);
+  // A warm glow behind it, so that it shines instead of hanging like a plate.
+  {
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.8, cx, cy, r * 1.8);
+    Col w = hex("#ffd27a");
+    cairo_pattern_add_color_stop_rgba(g, 0, w.r, w.g, w.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, w.r, w.g, w.b, 0.22);
+    cairo_pattern_add_color_stop_rgba(g, 1, w.r, w.g, w.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, cx, cy, r * 1.8, 0, 2 * kPi);
     cairo_fill(cr);
+    cairo_pattern_destroy(g);
   }
-  // The disc, warm at its heart, with a ring of fine lines round it.
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  fillRadial(cr, disc, cx, cy, r, 0.3, 0.18);
-  cairo_fill(cr);
-  for (int k = 0; k < 3; ++k) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r * (0.58 + 0.14 * k), 0, 2 * kPi);
-    setCol(cr, lighten(disc, 0.35), 0.7 - 0.15 * k);
-    cairo_set_line_width(cr, std::max(0.7, r * 0.035));
-    cairo_stroke(cr);
+  // Rays long and short in turn, each its own length, tapering to a point and fading into
+  // the light towards it.
+  const int n = 18;
+  for (int i = 0; i < n; ++i) {
+    double vary = 1 + 0.14 * std::sin(i * 2.39 + rot * 7.0);
+    double a = rot + i * 2 * kPi / n, len = r * (i % 2 ? 1.4 : 1.85) * vary, hw = kPi / n * (i % 2 ? 0.45 : 0.62);
+    Pt b0 = Pt{cx, cy} + polar(r * 0.95, a - hw), b1 = Pt{cx, cy} + polar(r * 0.95, a + hw), t = Pt{cx, cy} + polar(len, a);
+    Pt m0 = Pt{cx, cy} + polar(r * 1.2 + (len - r) * 0.35, a - hw * 0.55), m1 = Pt{cx, cy} + polar(r * 1.2 + (len - r) * 0.35, a + hw * 0.55);
+    cairo_move_to(cr, b0.x, b0.y);
+    cairo_curve_to(cr, m0.x, m0.y, m0.x, m0.y, t.x, t.y);
+    cairo_curve_to(cr, m1.x, m1.y, m1.x, m1.y, b1.x, b1.y);
+    cairo_close_path(cr);
+    Col c = i % 2 ? lighten(ray, 0.2) : ray, tip = lighten(hex("#e9a84a"), 0.25);
+    Pt base = Pt{cx, cy} + polar(r, a);
+    cairo_pattern_t* g = cairo_pattern_create_linear(base.x, base.y, t.x, t.y);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, tip.r, tip.g, tip.b, 0.75);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
   }
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  setCol(cr, darken(disc, 0.25), 0.8);
-  cairo_set_line_width(cr, std::max(0.7, r * 0.03));
+  // The disc, bright at its heart and deepening to its rim.
+  {
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.25, r * 0.05, cx, cy, r);
+    Col h = lighten(disc, 0.55), d = darken(disc, 0.08);
+    cairo_pattern_add_color_stop_rgb(g, 0, h.r, h.g, h.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, disc.r, disc.g, disc.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  cairo_arc(cr, cx, cy, r * 0.97, 0, 2 * kPi);
+  setCol(cr, lighten(disc, 0.4), 0.6);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.04));
   cairo_stroke(cr);
   cairo_restore(cr);
 }

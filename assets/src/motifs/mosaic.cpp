@@ -7,11 +7,15 @@ namespace art {
 
 namespace {
 
-void tessera(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col c) {
+void tessera(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col c, double angle = 0) {
   c = mix(c, rng.chance(0.5) ? lighten(c, 0.18) : darken(c, 0.14), rng.uni() * 0.7);
+  // Cut and set by hand: each a little off its place, its size and its square.
+  const double a = s * rng.range(0.39, 0.45), b = s * rng.range(0.39, 0.45);
+  cx += s * rng.range(-0.05, 0.05);
+  cy += s * rng.range(-0.05, 0.05);
   {
-    Placed local(cr, cx, cy, rng.range(-0.12, 0.12));
-    cairo_rectangle(cr, -s * 0.43, -s * 0.43, s * 0.86, s * 0.86);
+    Placed local(cr, cx, cy, angle + rng.range(-0.12, 0.12));
+    cairo_rectangle(cr, -a, -b, 2 * a, 2 * b);
   }
   fillRadial(cr, c, cx - s * 0.1, cy - s * 0.1, s * 0.7, 0.22, 0.12);
   cairo_fill(cr);
@@ -19,7 +23,8 @@ void tessera(cairo_t* cr, Rng& rng, double cx, double cy, double s, Col c) {
 
 }  // namespace
 
-void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, double cell, const Palette& p) {
+void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, double cell, const Palette& p,
+                  bool cut0, bool cut1) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
@@ -35,28 +40,52 @@ void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h,
   cairo_fill(cr);
   const int rows = std::max(5, int(std::round(D / cell)));
   const double sy = D / rows;
-  const int cols = int(std::ceil(L / sy)) + 1;
-  const Col border = p.at(3), gold = p.at(0), ground = p.at(4), wave = p.at(1), crest = p.at(5);
-  // A running wave: the crest line of a scroll that rolls along the band.
-  const double period = D * 1.6, amp = (rows - 4) * sy * 0.42, mid = D * 0.5;
+  // Along the band the tesserae start from a cut end, so that the end is a whole column
+  // (both ends cut: the step stretches a little to fit).
+  double su = sy, off = 0;
+  int cols = int(std::ceil(L / sy)) + 1;
+  if (cut0 && cut1) {
+    cols = std::max(1, int(std::round(L / sy)));
+    su = L / cols;
+  } else if (cut1) {
+    cols = int(std::ceil(L / sy));
+    off = L - cols * sy;
+  }
+  const Col border = p.at(3), gold = p.at(0), ground = p.at(4), wave = p.at(1), crest = p.at(5), core = p.at(0),
+            heart = p.at(2);
+  // A doubled wave: a ribbon of gold between two lines of burnt orange rolling along the band,
+  // and in each hollow it leaves a teal diamond with a gold heart.
+  const double inner = (rows - 4) * sy * 0.5, half = std::min(1.5 * sy, inner * 0.4);
+  const double amp = std::max(0.0, inner - half - 0.35 * sy), mid = D * 0.5;
+  const double period = std::max(D * 1.6, sy * 12);
+  const double k = 2 * kPi / period;
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < cols; ++i) {
-      double u = (i + 0.5) * sy, v = (j + 0.5) * sy;
+      double u = off + (i + 0.5) * su, v = (j + 0.5) * sy;
       Col c;
-      if (j == 0 || j == rows - 1) c = border;
-      else if (j == 1 || j == rows - 2) c = gold;
+      double angle = 0;
+      const bool endCol0 = cut0 && i < 2, endCol1 = cut1 && i >= cols - 2;
+      if (j == 0 || j == rows - 1 || (cut0 && i == 0) || (cut1 && i == cols - 1)) c = border;
+      else if (j == 1 || j == rows - 2 || endCol0 || endCol1) c = gold;
       else {
-        double ph = u / period * 2 * kPi;
-        double wy = mid + amp * std::sin(ph);
-        // The curl at each crest: a ring of tesserae round a point above or below the wave.
-        double cu = (std::floor(u / (period / 2)) + 0.5) * period / 2;
-        double cv = mid + (std::fmod(std::floor(u / (period / 2)), 2.0) == 0 ? 1 : -1) * amp * 0.35;
-        double dc = std::hypot(u - cu, v - cv);
-        if (std::abs(v - wy) < sy * 1.05) c = wave;
-        else if (dc < sy * 1.25) c = crest;
+        double wy = mid + amp * std::sin(k * (u - off));
+        double slope = amp * k * std::cos(k * (u - off));
+        // The distance across the ribbon, not straight down, so that it keeps its width on the slopes.
+        double dv = std::abs(v - wy) / std::sqrt(1 + slope * slope);
+        // The hollow of each half-wave: above a trough, below a crest.
+        double hk = std::round((k * (u - off) - kPi / 2) / kPi);
+        double hu = off + (hk * kPi + kPi / 2) / k;
+        double sign = std::fmod(std::abs(hk), 2.0) < 0.5 ? -1 : 1;
+        double hv = sign < 0 ? mid + amp - half - 1.9 * sy : mid - amp + half + 1.9 * sy;
+        int di = int(std::round((u - hu) / su)), dj = int(std::round((v - hv) / sy));
+        int man = std::abs(di) + std::abs(dj);
+        if (dv < half * 0.38) c = core, angle = std::atan(slope);
+        else if (dv < half) c = wave, angle = std::atan(slope);
+        else if (man == 0) c = heart;
+        else if (man == 1 || (man == 2 && dj == 0)) c = crest;
         else c = ground;
       }
-      tessera(cr, rng, u, v, sy, c);
+      tessera(cr, rng, u, v, std::min(su, sy), c, angle);
     }
   cairo_restore(cr);
 }

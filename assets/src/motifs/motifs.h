@@ -410,8 +410,10 @@ void raffiaLid(cairo_t* cr, double cx, double cy, double r, const Palette& p, bo
 void baobab(cairo_t* cr, Rng& rng, double x, double base, double h, Col bark, Col leaves);
 
 // Mosaic in tesserae about `cell` across: a frieze along a strip (`side` 0 top, 1 right, 2 bottom, 3 left) with
-// border rows and a running wave, and a rosette of radius R whose rings draw a flower.
-void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, double cell, const Palette& p);
+// border rows and a running wave, and a rosette of radius R whose rings draw a flower. An end
+// the run is cut at (`cut0` where it starts, `cut1` where it stops) is finished with border columns.
+void mosaicFrieze(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int side, double cell, const Palette& p,
+                  bool cut0, bool cut1);
 void mosaicRosette(cairo_t* cr, Rng& rng, double cx, double cy, double R, const Palette& p);
 
 // Strip painters: fill the rectangle (x, y, w, h) with a pattern; `vertical` when the
