@@ -40,24 +40,58 @@ void roseLeaflet(cairo_t* cr, double x, double y, double len, double angle, Col 
 // An old garden rose seen from the front: rings of rounded, overlapping petals, each ring
 // smaller, turned and deeper in colour, every petal lit along its rim and shaded at its base,
 // round a cupped heart of folded petals.
+// A loose outer petal that has opened further than the rest: broad, its outer edge a little
+// notched, lighter, with its rim curled back.
+void loosePetal(cairo_t* cr, Rng& rng, double x, double y, double r, double a, Col c) {
+  Placed local(cr, x, y, a);
+  const double len = r * rng.range(1.05, 1.25), wd = r * rng.range(0.42, 0.55), sk = rng.range(-0.15, 0.15);
+  cairo_move_to(cr, r * 0.3, 0);
+  cairo_curve_to(cr, r * 0.45, -wd * 0.9, len * 0.9, -wd * (1.05 + sk), len, -wd * 0.25);
+  cairo_curve_to(cr, len * 1.03, -wd * 0.05, len * 0.97, wd * 0.05, len * 0.99, wd * 0.2);
+  cairo_curve_to(cr, len * 0.9, wd * (1.0 - sk), r * 0.45, wd * 0.9, r * 0.3, 0);
+  cairo_close_path(cr);
+  fillLinear(cr, darken(c, 0.15), lighten(c, 0.2), r * 0.3, 0, len, 0);
+  cairo_fill_preserve(cr);
+  setCol(cr, darken(c, 0.35), 0.35);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.02));
+  cairo_stroke(cr);
+  // The curled rim.
+  cairo_move_to(cr, len * 0.78, -wd * 0.7);
+  cairo_curve_to(cr, len * 0.98, -wd * 0.3, len * 0.98, wd * 0.3, len * 0.8, wd * 0.65);
+  setCol(cr, lighten(c, 0.45), 0.7);
+  cairo_set_line_width(cr, std::max(0.6, r * 0.045));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
 void cabbageRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
   double rot = rng.range(0, 2 * kPi);
   const int rings = 4;
+  // A few outer petals have fallen open, so the bloom is not a set of rings.
+  int loose = rng.irange(1, 3);
+  double la = rng.range(0, 2 * kPi);
+  for (int i = 0; i < loose; ++i) {
+    double a = la + i * rng.range(1.6, 2.6);
+    loosePetal(cr, rng, x, y, r * rng.range(0.78, 0.92), a, mix(c, lighten(c, 0.2), rng.uni() * 0.5));
+  }
+  // The heart sits off the middle, as a bloom opens unevenly.
+  Pt off = polar(r * rng.range(0.04, 0.1), rng.range(0, 2 * kPi));
   for (int k = 0; k < rings; ++k) {
     double rr = r * (1.0 - 0.2 * k);
     int n = 6 - k / 2 + rng.irange(0, 1);
     Col pc = mix(c, darken(c, 0.35), k * 0.16);
+    const double cx = x + off.x * k / 3, cy = y + off.y * k / 3;
     for (int i = 0; i < n; ++i) {
-      double a = rot + k * 0.5 + i * 2 * kPi / n + rng.range(-0.12, 0.12);
-      double pr = rr * rng.range(0.42, 0.5);
-      Pt m = Pt{x, y} + polar(rr - pr * 1.05, a);
+      double a = rot + k * 0.5 + i * 2 * kPi / n + rng.range(-0.22, 0.22);
+      double pr = rr * rng.range(0.38, 0.54);
+      Pt m = Pt{cx, cy} + polar(rr * rng.range(0.94, 1.04) - pr * 1.05, a);
       {
         // A round petal, a little broader than deep; the path outlives the placement.
         Placed local(cr, m.x, m.y, a);
         cairo_scale(cr, 1.0, rng.range(1.05, 1.3));
         cairo_arc(cr, 0, 0, pr, 0, 2 * kPi);
       }
-      cairo_pattern_t* g = cairo_pattern_create_radial(x, y, rr * 0.2, x, y, rr);
+      cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, rr * 0.2, cx, cy, rr);
       Col in = darken(pc, 0.28), out = lighten(pc, 0.22);
       cairo_pattern_add_color_stop_rgba(g, 0, in.r, in.g, in.b, 1);
       cairo_pattern_add_color_stop_rgba(g, 0.75, pc.r, pc.g, pc.b, 1);
@@ -66,7 +100,7 @@ void cabbageRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
       cairo_fill(cr);
       cairo_pattern_destroy(g);
       // The rim catches the light.
-      cairo_arc(cr, x, y, rr * 0.97, a - 0.45, a + 0.45);
+      cairo_arc(cr, cx, cy, rr * 0.97, a - 0.45, a + 0.45);
       setCol(cr, lighten(pc, 0.4), 0.55);
       cairo_set_line_width(cr, std::max(0.6, r * 0.03));
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -77,8 +111,48 @@ void cabbageRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
   for (int i = 0; i < 4; ++i) {
     double a = rot + i * 1.7;
     double rr = r * (0.2 - 0.04 * i);
-    cairo_arc(cr, x, y, rr, a, a + 2.4);
+    cairo_arc(cr, x + off.x, y + off.y, rr, a, a + 2.4);
     setCol(cr, darken(c, 0.45), 0.7);
+    cairo_set_line_width(cr, std::max(0.6, r * 0.05));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+}
+
+// A rose turned three-quarters towards the viewer: the open bloom tipped back (the heart
+// seen from above the rim), two or three broad front petals curling over its lower edge,
+// their rims lit, and a loose petal fallen open at one side.
+void turnedRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, double tilt) {
+  Placed local(cr, x, y, tilt);
+  // The back of the bloom, foreshortened, its heart high in the cup.
+  cairo_save(cr);
+  cairo_translate(cr, 0, -r * 0.12);
+  cairo_scale(cr, 1.0, 0.64);
+  cabbageRose(cr, rng, 0, 0, r * 0.92, mix(c, darken(c, 0.2), 0.4));
+  cairo_restore(cr);
+  // The front petals, wide and rounded, overlapping across the bowl.
+  const int n = rng.irange(2, 3);
+  for (int i = 0; i < n; ++i) {
+    double t = n == 1 ? 0 : (i / double(n - 1)) * 2 - 1;
+    double px = t * r * 0.42 + rng.range(-0.05, 0.05) * r, py = r * (0.3 + 0.08 * (1 - t * t));
+    double pw = r * rng.range(0.5, 0.6), ph = r * rng.range(0.38, 0.46);
+    Col pc = mix(c, lighten(c, 0.12), rng.uni());
+    cairo_move_to(cr, px - pw, py - ph * 0.55);
+    cairo_curve_to(cr, px - pw * 0.95, py + ph * 0.7, px + pw * 0.95, py + ph * 0.8, px + pw, py - ph * 0.5);
+    // The top edge dips in the middle where the petal rolls back.
+    cairo_curve_to(cr, px + pw * 0.5, py - ph * 0.95, px + pw * 0.15, py - ph * 0.45, px, py - ph * 0.6);
+    cairo_curve_to(cr, px - pw * 0.2, py - ph * 0.9, px - pw * 0.6, py - ph * 0.95, px - pw, py - ph * 0.55);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(pc, 0.18), darken(pc, 0.3), 0, py - ph, 0, py + ph);
+    cairo_fill_preserve(cr);
+    setCol(cr, darken(pc, 0.4), 0.4);
+    cairo_set_line_width(cr, std::max(0.5, r * 0.02));
+    cairo_stroke(cr);
+    // The rolled-back rim catches the light.
+    cairo_move_to(cr, px - pw * 0.85, py - ph * 0.55);
+    cairo_curve_to(cr, px - pw * 0.5, py - ph * 0.9, px - pw * 0.15, py - ph * 0.75, px, py - ph * 0.6);
+    cairo_curve_to(cr, px + pw * 0.2, py - ph * 0.4, px + pw * 0.55, py - ph * 0.85, px + pw * 0.85, py - ph * 0.5);
+    setCol(cr, lighten(pc, 0.5), 0.8);
     cairo_set_line_width(cr, std::max(0.6, r * 0.05));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -109,6 +183,8 @@ void climbingRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, Co
   if (kind == 0) {
     // Open, seen from the front.
     cabbageRose(cr, rng, x, y, r, c);
+  } else if (kind == 3) {
+    turnedRose(cr, rng, x, y, r, c, rng.range(-0.45, 0.45));
   } else if (kind == 1) {
     // Turned aside: the same bloom foreshortened along a random direction, a calyx under it.
     double a = rng.range(0, 2 * kPi);
