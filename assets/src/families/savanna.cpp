@@ -38,9 +38,36 @@ Col coat(SavannaAnimal a, Rng& r) {
   }
   return mix(c, r.chance(0.5) ? hex("#7a5a3a") : hex("#e6c89a"), r.range(0, 0.15));
 }
+// Draws `what` with its edges that face the low sun (up and to the left) lit by a warm rim
+// `w` wide.
+void rimLit(cairo_t* cr, double w, Col rim, double alpha, const std::function<void()>& what) {
+  cairo_push_group(cr);
+  what();
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  // The shape in the rim's colour, then the shape itself a little down and away from the
+  // light over it: only the lit edge is left showing.
+  cairo_save(cr);
+  setCol(cr, rim, alpha);
+  cairo_mask(cr, shape);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w, w * 0.8);
+  cairo_set_source(cr, shape);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(shape);
+}
+const Col kRim = hex("#f7a04a");
+
 void beast(cairo_t* cr, Rng& r, SavannaAnimal a, double x, double ground, double h, bool faceLeft, double haze = 0) {
   Col c = coat(a, r);
-  savannaAnimal(cr, r, a, x, ground, h, faceLeft, haze > 0 ? mix(c, hex("#d9a86a"), haze) : c);
+  // Hazy far animals catch less of the light.
+  rimLit(cr, std::clamp(h * 0.025, 1.0, 2.5), kRim, haze > 0 ? 0.45 : 0.8,
+         [&] { savannaAnimal(cr, r, a, x, ground, h, faceLeft, haze > 0 ? mix(c, hex("#d9a86a"), haze) : c); });
+}
+// An acacia lit at its rim by the low sun.
+void tree(cairo_t* cr, Rng& r, double x, double base, double h, double spread, Col c, double clump = 1e9) {
+  rimLit(cr, std::clamp(h * 0.005, 1.2, 3.5), kRim, 0.85, [&] { umbrellaAcacia(cr, r, x, base, h, spread, c, clump); });
 }
 const Col kTreeInk = hex("#43331d");
 const Col kBird = hex("#4a2c1a");
@@ -226,7 +253,7 @@ void cornerScene(FrameCtx& F, Rng& r, double cx, double width, double base, doub
   Ground g = ground(F, r, cx - width / 2, cx + width / 2, base, rise, F.H + 2, env, false);
   // The tree towards the frame's edge, the animal on the inner side facing it.
   double tx = cx + (faceLeft ? -0.12 : 0.12) * width;
-  umbrellaAcacia(F.cr, r, tx, g.surf(tx) + 3, treeH, 1.25, kTreeInk);
+  tree(F.cr, r, tx, g.surf(tx) + 3, treeH, 1.25, kTreeInk);
   if (animalH > 0) {
     double ax = cx + (faceLeft ? 0.2 : -0.2) * width;
     beast(F.cr, r, an, ax, g.surf(ax) + F.D * 0.04, animalH, faceLeft);
@@ -299,7 +326,7 @@ void thornSide(FrameCtx& F, Rng& r, const Seg& s, const std::function<double(dou
     // and further off) and clear of the picture's middle, where the frame is empty.
     const bool nearTree = left;
     const double h = (yBot - F.H * (nearTree ? r.range(0.55, 0.58) : r.range(0.63, 0.66))) / 0.8;
-    umbrellaAcacia(cr, r, X(F.D * 0.2), yBot + F.D * 0.1, h, nearTree ? 0.5 : 0.4,
+    tree(cr, r, X(F.D * 0.2), yBot + F.D * 0.1, h, nearTree ? 0.5 : 0.4,
                    nearTree ? kTreeInk : mix(kTreeInk, hex("#9a7a52"), 0.25), F.D * (nearTree ? 0.4 : 0.32));
     const double under = yBot + F.D * 0.1 - h * 0.72;
     weaverNest(cr, X(F.D * 1.05), under, F.D * 0.3);
@@ -416,7 +443,7 @@ Family savannaFamily() {
         };
         Ground g = ground(F, r, 0, span, base, a.size * 0.12, F.H + 2, env, false);
         cairo_restore(cr);
-        umbrellaAcacia(cr, r, span * 0.3, g.surf(span * 0.3) + 3, a.size * 0.62, 1.25, kTreeInk);
+        tree(cr, r, span * 0.3, g.surf(span * 0.3) + 3, a.size * 0.62, 1.25, kTreeInk);
         beast(cr, r, SavannaAnimal::Giraffe, span * 0.7, g.surf(span * 0.7) + a.size * 0.02, a.size * 0.64, true);
         beast(cr, r, SavannaAnimal::Giraffe, span * 0.86, g.surf(span * 0.86) + a.size * 0.02, a.size * 0.36, true);
       } else {
@@ -449,7 +476,7 @@ Family savannaFamily() {
     if (topHalf) {
       // Turned round: an acacia stands on the ground of the view in the top band.
       double tx = a.x < F.W / 2 ? F.D * 0.9 : F.W - F.D * 0.9;
-      umbrellaAcacia(cr, r, tx, F.D * 1.5, F.D * (a.size > F.W * 0.2 ? 1.3 : 1.0), 1.25, kTreeInk);
+      tree(cr, r, tx, F.D * 1.5, F.D * (a.size > F.W * 0.2 ? 1.3 : 1.0), 1.25, kTreeInk);
       return;
     }
     if (heavyTop) {
@@ -477,7 +504,7 @@ Family savannaFamily() {
       Ground g = ground(F, r, a.x - span / 2, a.x + span / 2, F.H, F.D * 0.42, F.H + 2, env, true);
       for (int k = -1; k <= 1; k += 2) {
         double tx = a.x + k * span * 0.3;
-        umbrellaAcacia(cr, r, tx, g.surf(tx) + 3, F.D * 0.85, 1.3, kTreeInk);
+        tree(cr, r, tx, g.surf(tx) + 3, F.D * 0.85, 1.3, kTreeInk);
       }
       bool fl = r.chance(0.5);
       beast(cr, r, SavannaAnimal::Elephant, a.x - span * 0.08, g.surf(a.x) + F.D * 0.05, F.D * 0.62, fl);
