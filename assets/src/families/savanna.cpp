@@ -4,7 +4,8 @@
 // far hazy ridge, with a herd walking across it: giraffes and elephants towards the sides,
 // the low animals (lions, zebras, impalas) under the middle, where a face stands; wide flat
 // umbrella acacias rooted in the lower corners frame the herd. Along the top, the sunset sky
-// ends in a soft bank of cloud, with the low sun in the main corner and birds flying home.
+// fades out into the photo from the corners, the low sun in the main corner and birds
+// flying home; the low sun lights a warm rim on every tree and animal.
 // Thorny acacia twigs with puff-ball blossoms climb the sides. Palette: straw and ochre
 // grass, dark umber silhouettes warmer or cooler one from the next, tangerine to apricot sky.
 // Every run that stops short of a corner ends in the landscape itself: the ground slopes down
@@ -71,6 +72,32 @@ void tree(cairo_t* cr, Rng& r, double x, double base, double h, double spread, C
 }
 const Col kTreeInk = hex("#43331d");
 const Col kBird = hex("#4a2c1a");
+
+// The evening sky in a top corner: no edge at all, a wash of sunset colour from the top of
+// the frame fading out into the photo, `deep` times env(x) down.
+void softSky(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::function<double(double)>& env) {
+  cairo_t* cr = F.cr;
+  const Col outer{0.88, 0.42, 0.2, 1}, middle{0.96, 0.66, 0.34, 1}, inner = hex("#fbd9a2");
+  // Whole pixel columns, so that neighbours meet without a seam.
+  for (int x = int(std::floor(x0)); x < int(std::ceil(x1)); ++x) {
+    double d = deep * env(x + 0.5);
+    if (d < 1) continue;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, d);
+    cairo_pattern_add_color_stop_rgba(g, 0, outer.r, outer.g, outer.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, middle.r, middle.g, middle.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, inner.r, inner.g, inner.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, inner.r, inner.g, inner.b, 0);
+    cairo_rectangle(cr, x, 0, 1, std::ceil(d));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  for (int i = 0; i < int((x1 - x0) / (F.D * 2.2)) + 1; ++i) {
+    double bx = x0 + r.uni() * (x1 - x0);
+    if (env(bx) < 0.8) continue;
+    birds(cr, r, {bx, deep * r.range(0.25, 0.42)}, F.D * 0.2, F.D * 0.06, r.irange(1, 3), kBird);
+  }
+}
 
 // Heights beside the band's depth.
 double animalHeight(SavannaAnimal a) {
@@ -407,6 +434,12 @@ Family savannaFamily() {
       skyBand(F, r, x, x + w, F.D * 1.1, [&F, s, w](double a) { return runEnvelope(F, s, a, w * 0.42); },
               {Col{0.88, 0.42, 0.2, 1}, Col{0.96, 0.66, 0.34, 1}, Col{0.99, 0.84, 0.56, 1}, hex("#fbd9a2"), hex("#fff1d6"), kBird});
       lowSun(cr, x + w / 2, F.D * 0.36, F.D * 0.24, hex("#f6a93c"));
+    } else if (s.side == Top && !F.L->silhouette) {
+      // The sunset sky deep in the corners, fading out into the photo towards the middle.
+      softSky(F, r, x, x + w, F.D * 1.15, [&F, s, taper](double a) {
+        double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
+        return runEnvelopeRound(F, s, a, taper) * std::pow(std::max(0.0, (off - 0.22) / 0.78), 1.3);
+      });
     } else if (s.side == Top) {
       // Deep at the corners, a thin glow of sky under the middle.
       skyBand(F, r, x, x + w, F.D * 0.95,
