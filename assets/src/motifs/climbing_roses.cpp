@@ -119,43 +119,58 @@ void cabbageRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c) {
   }
 }
 
-// A rose turned three-quarters towards the viewer: the open bloom tipped back (the heart
-// seen from above the rim), two or three broad front petals curling over its lower edge,
-// their rims lit, and a loose petal fallen open at one side.
+// A rose seen from the side, tipped a little towards the viewer: a cup. Inner petals stand up
+// behind, the heart only a dark sliver above the near rim, and the outer petals show their
+// paler backs curving up round the bowl, their rims rolled outward; a calyx under it.
 void turnedRose(cairo_t* cr, Rng& rng, double x, double y, double r, Col c, double tilt) {
   Placed local(cr, x, y, tilt);
-  // The back of the bloom, foreshortened, its heart high in the cup.
-  cairo_save(cr);
-  cairo_translate(cr, 0, -r * 0.12);
-  cairo_scale(cr, 1.0, 0.64);
-  cabbageRose(cr, rng, 0, 0, r * 0.92, mix(c, darken(c, 0.2), 0.4));
-  cairo_restore(cr);
-  // The front petals, wide and rounded, overlapping across the bowl.
-  const int n = rng.irange(2, 3);
-  for (int i = 0; i < n; ++i) {
-    double t = n == 1 ? 0 : (i / double(n - 1)) * 2 - 1;
-    double px = t * r * 0.42 + rng.range(-0.05, 0.05) * r, py = r * (0.3 + 0.08 * (1 - t * t));
-    double pw = r * rng.range(0.5, 0.6), ph = r * rng.range(0.38, 0.46);
-    Col pc = mix(c, lighten(c, 0.12), rng.uni());
-    cairo_move_to(cr, px - pw, py - ph * 0.55);
-    cairo_curve_to(cr, px - pw * 0.95, py + ph * 0.7, px + pw * 0.95, py + ph * 0.8, px + pw, py - ph * 0.5);
-    // The top edge dips in the middle where the petal rolls back.
-    cairo_curve_to(cr, px + pw * 0.5, py - ph * 0.95, px + pw * 0.15, py - ph * 0.45, px, py - ph * 0.6);
-    cairo_curve_to(cr, px - pw * 0.2, py - ph * 0.9, px - pw * 0.6, py - ph * 0.95, px - pw, py - ph * 0.55);
+  // About as deep as it is wide, as a cup is.
+  cairo_scale(cr, 0.72, 1.2);
+  const Col deep = darken(c, 0.3), back = mix(c, hex("#f4d6d6"), 0.25);
+  // The inner petals behind the rim: tall rounded tops, the inside of the cup.
+  for (int i = -1; i <= 1; ++i) {
+    double px = i * r * 0.38 + rng.range(-0.04, 0.04) * r, top = -r * (0.72 - 0.12 * std::abs(i)) * rng.range(0.9, 1.05);
+    cairo_move_to(cr, px - r * 0.42, -r * 0.05);
+    cairo_curve_to(cr, px - r * 0.45, top, px + r * 0.45, top, px + r * 0.42, -r * 0.05);
     cairo_close_path(cr);
-    fillLinear(cr, lighten(pc, 0.18), darken(pc, 0.3), 0, py - ph, 0, py + ph);
+    fillLinear(cr, lighten(c, 0.1), deep, 0, top, 0, 0);
     cairo_fill_preserve(cr);
-    setCol(cr, darken(pc, 0.4), 0.4);
+    setCol(cr, darken(c, 0.45), 0.4);
     cairo_set_line_width(cr, std::max(0.5, r * 0.02));
     cairo_stroke(cr);
-    // The rolled-back rim catches the light.
-    cairo_move_to(cr, px - pw * 0.85, py - ph * 0.55);
-    cairo_curve_to(cr, px - pw * 0.5, py - ph * 0.9, px - pw * 0.15, py - ph * 0.75, px, py - ph * 0.6);
-    cairo_curve_to(cr, px + pw * 0.2, py - ph * 0.4, px + pw * 0.55, py - ph * 0.85, px + pw * 0.85, py - ph * 0.5);
-    setCol(cr, lighten(pc, 0.5), 0.8);
-    cairo_set_line_width(cr, std::max(0.6, r * 0.05));
+  }
+  // The heart: a sliver of shadow above the near rim.
+  cairo_save(cr);
+  cairo_translate(cr, 0, -r * 0.12);
+  cairo_scale(cr, r * 0.55, r * 0.1);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  setCol(cr, darken(c, 0.55));
+  cairo_fill(cr);
+  // The outer petals' backs, overlapping round the bowl from the sides to the front.
+  const double k[] = {-1, 1, -0.45, 0.45, 0};
+  for (double t : k) {
+    double px = t * r * 0.55, w = r * (0.55 - 0.08 * std::abs(t)), rim = -r * (0.12 - 0.1 * std::abs(t)) + rng.range(-0.04, 0.04) * r;
+    Col pc = mix(back, c, 0.35 + 0.3 * std::abs(t) + rng.range(0, 0.1));
+    cairo_move_to(cr, px * 0.3, r * 0.62);
+    cairo_curve_to(cr, px - w * 1.1, r * 0.5, px - w * 1.05, rim + r * 0.1, px - w, rim);
+    // The rim rolls outward: a wavy top edge with a little dip.
+    cairo_curve_to(cr, px - w * 0.4, rim - r * 0.08, px + w * 0.4, rim - r * 0.08, px + w, rim);
+    cairo_curve_to(cr, px + w * 1.05, rim + r * 0.1, px + w * 1.1, r * 0.5, px * 0.3, r * 0.62);
+    cairo_close_path(cr);
+    fillLinear(cr, lighten(pc, 0.18), darken(pc, 0.25), 0, rim, 0, r * 0.62);
+    cairo_fill_preserve(cr);
+    setCol(cr, darken(c, 0.4), 0.35);
+    cairo_set_line_width(cr, std::max(0.5, r * 0.02));
+    cairo_stroke(cr);
+    // The rolled rim, lit.
+    cairo_move_to(cr, px - w * 0.92, rim + r * 0.02);
+    cairo_curve_to(cr, px - w * 0.4, rim - r * 0.06, px + w * 0.4, rim - r * 0.06, px + w * 0.92, rim + r * 0.02);
+    setCol(cr, lighten(pc, 0.5), 0.85);
+    cairo_set_line_width(cr, std::max(0.7, r * 0.06));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    (void)rng;
   }
 }
 
