@@ -51,7 +51,7 @@ std::vector<Family> flowerFamilies() {
   std::vector<Family> T;
 
   // Roses: a climbing rose along the edge, the way it grows on a cane. Blooms come in knots of
-  // one to three, open (a few outer petals fallen loose), turned three-quarters, tipped aside
+  // one to three, open (a few outer petals fallen loose), cups seen from the side, tipped aside
   // or half-open cups, with buds, at uneven sizes and gaps; the leaves are true rose leaves
   // of serrated leaflets. The main bouquet is a rambler spilling from its corner down the
   // side and along the top. Crimson, rose pink and deep wine on fresh green. Backlit, the
@@ -69,7 +69,7 @@ std::vector<Family> flowerFamilies() {
                     else climbingRose(cr, r, q.x, q.y, rad * k * r.range(0.5, 0.7), cj, p.leaf, r.irange(1, 2));
                   }
                   // The focal bloom of a corner (the sixth, biggest spot) and now and then one on
-                  // the cane is turned three-quarters.
+                  // the cane is a cup seen from the side.
                   int kind = i % 4 == 3 ? 2 : i == 5 || r.chance(0.22) ? 3 : r.chance(0.35) ? 1 : 0;
                   climbingRose(cr, r, x + rad * r.range(-0.3, 0.3), y + rad * r.range(-0.3, 0.3), rad * k, c, p.leaf, kind);
                 },
