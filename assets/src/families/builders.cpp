@@ -96,10 +96,17 @@ void botanicalSeg(const Botanical& b, FrameCtx& F, const Seg& s, Rng& rng) {
       b.leafFn(cr, lr, p.x, p.y, D * lr.range(0.28, 0.42), ang + side * lr.range(0.6, 1.1), F.pal);
     });
     Rng br = rng.sub("blooms");
-    alongPath(pts, D * b.bloomEvery, D * br.range(0.3, 0.7), [&](Pt p, double ang, int i) {
-      b.bloom(cr, br, p.x, p.y, D * br.range(0.2, 0.3), F.pal, i);
-      (void)ang;
-    });
+    if (b.bloomJitter > 0) {
+      // An uneven rhythm, the way a cane flowers: long bare stretches, then blooms close together.
+      int i = 0;
+      walkAlong(pts, D * br.range(0.3, 0.9), [&] { return D * b.bloomEvery * br.range(1 - b.bloomJitter, 1 + b.bloomJitter); },
+                [&](Pt p, double) { b.bloom(cr, br, p.x, p.y, D * br.range(0.17, 0.33), F.pal, i++); });
+    } else {
+      alongPath(pts, D * b.bloomEvery, D * br.range(0.3, 0.7), [&](Pt p, double ang, int i) {
+        b.bloom(cr, br, p.x, p.y, D * br.range(0.2, 0.3), F.pal, i);
+        (void)ang;
+      });
+    }
   }
   // Each knot of a swag: a bow with a small posy over it.
   Rng kr = rng.sub("knots");

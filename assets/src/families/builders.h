@@ -41,6 +41,9 @@ struct Botanical {
   // it stays inside them), from a point `fanInset` cluster sizes in along the bisector.
   double fanOver = 0.1;
   double fanInset = 0.0;
+  // Blooms along a vine at gaps varying by this fraction of bloomEvery either way (0: evenly
+  // spaced). Last, so that the families' positional initialisers keep their meaning.
+  double bloomJitter = 0.0;
 };
 Family botanical(const std::string& prefix, Palette p, Botanical b, double depth = 0.14);
 

@@ -3,14 +3,59 @@
 
 namespace art::table {
 
+namespace {
+
+// A trail of roses from a corner along one of its sides: a cane curving away from the corner
+// with leaf sprays, blooms getting smaller and further apart towards its tip, a bud at the end.
+void roseTrail(FrameCtx& F, Rng& r, const Botanical& b, Pt from, Pt along, Pt in, double length, double inset, int blooms,
+               double size) {
+  cairo_t* cr = F.cr;
+  std::vector<Pt> cane;
+  const double ph = r.range(0, kPi);
+  for (int k = 0; k <= 24; ++k) {
+    double t = k / 24.0, d = length * t;
+    cane.push_back(from + along * d + in * (inset + F.D * 0.12 * std::sin(ph + t * 5.0) * t));
+  }
+  vinePath(cr, cane, std::max(1.2, F.D * 0.04), F.pal.leafDark);
+  alongPath(cane, F.D * 0.28, F.D * 0.05, [&](Pt p, double ang, int i) {
+    double t = std::hypot(p.x - from.x, p.y - from.y) / length;
+    double side = (i % 2) ? 1 : -1;
+    b.leafFn(cr, r, p.x, p.y, F.D * r.range(0.3, 0.44) * (1 - 0.35 * t), ang + side * r.range(0.6, 1.1), F.pal);
+  });
+  double t = r.range(0.08, 0.14);
+  for (int k = 0; k < blooms && t < 0.95; ++k) {
+    size_t at = std::min(cane.size() - 1, size_t(t * 24 + 0.5));
+    Pt p = cane[at] + in * (F.D * r.range(-0.08, 0.1));
+    b.bloom(cr, r, p.x, p.y, size * (1 - 0.55 * t) * r.range(0.85, 1.1), F.pal, k == 0 ? 5 : k);
+    t += r.range(0.14, 0.3) * (1 + t);
+  }
+  Pt tip = cane.back();
+  bud(cr, r, tip.x, tip.y, F.D * 0.12, std::atan2(along.y, along.x) + kPi / 2, F.pal.at(1), F.pal.leaf);
+}
+
+void cascade(FrameCtx& F, const Anchor& a, Rng& r, const Botanical& b) {
+  Pt c{a.x, a.y};
+  // The corner's two sides: the one running down (or up) the frame gets the long trail.
+  Pt d0 = polar(1, a.a0), d1 = polar(1, a.a1);
+  const bool firstVertical = std::abs(d0.y) > 0.5;
+  Pt down = firstVertical ? d0 : d1, across = firstVertical ? d1 : d0;
+  const Side vs = a.x < F.W / 2 ? Left : Right, hs = a.y < F.H / 2 ? Top : Bottom;
+  const double m = a.x < F.W / 2 ? a.x : F.W - a.x;
+  roseTrail(F, r, b, c + across * (F.sideD(vs) * 0.42 - m), down, across, F.H * 0.42, 0, 5, F.D * 0.36);
+  roseTrail(F, r, b, c + down * (F.sideD(hs) * 0.42 - m), across, down, F.W * 0.36, 0, 3, F.D * 0.3);
+}
+
+}  // namespace
+
 std::vector<Family> flowerFamilies() {
   std::vector<Family> T;
 
   // Roses: a climbing rose along the edge, the way it grows on a cane. Blooms come in knots of
-  // one to three, open, turned aside or half-open cups, with buds, at uneven sizes and gaps;
-  // the leaves are true rose leaves of serrated leaflets. Crimson, rose pink and deep wine
-  // on fresh green. Backlit, the band is a warm evening light behind the canes, the blooms
-  // lit at their rims.
+  // one to three, open (a few outer petals fallen loose), cups seen from the side, tipped aside
+  // or half-open cups, with buds, at uneven sizes and gaps; the leaves are true rose leaves
+  // of serrated leaflets. The main bouquet is a rambler spilling from its corner down the
+  // side and along the top. Crimson, rose pink and deep wine on fresh green. Backlit, the
+  // band is a warm evening light behind the canes, the blooms lit at their rims.
   {
     Botanical b{[](cairo_t* cr, Rng& r, double x, double y, double rad, const Palette& p, int i) {
                   Col c = mix(p.at(size_t(i % 3 == 2 ? 1 : 0)), p.at(2), r.uni() * 0.35);
@@ -23,22 +68,37 @@ std::vector<Family> flowerFamilies() {
                     if (r.chance(0.4)) bud(cr, r, q.x, q.y, rad * k * 0.45, r.range(-0.8, 0.8), cj, p.leaf);
                     else climbingRose(cr, r, q.x, q.y, rad * k * r.range(0.5, 0.7), cj, p.leaf, r.irange(1, 2));
                   }
-                  int kind = i % 4 == 3 ? 2 : r.chance(0.4) ? 1 : 0;
+                  // The focal bloom of a corner (the sixth, biggest spot) and now and then one on
+                  // the cane is a cup seen from the side.
+                  int kind = i % 4 == 3 ? 2 : i == 5 || r.chance(0.22) ? 3 : r.chance(0.35) ? 1 : 0;
                   climbingRose(cr, r, x + rad * r.range(-0.3, 0.3), y + rad * r.range(-0.3, 0.3), rad * k, c, p.leaf, kind);
                 },
                 [](cairo_t* cr, Rng& r, double x, double y, double len, double a, const Palette& p) {
                   roseLeafSpray(cr, r, x, y, len * r.range(0.95, 1.35), a, mix(p.leaf, p.leafDark, r.uni() * 0.5));
                 },
                 nullptr, 1.25, 0.34};
+    b.bloomJitter = 0.55;
     Family f = botanical("roses", pal({"#c8324a", "#e0708a", "#8e1c32"}, "#4c7a38", "#c9a14a", "#3b1820", "#ffd9a0"), b);
     f.backlight = [](FrameCtx& F, const Seg& s, Rng& r) {
       cairo_t* cr = F.cr;
-      auto inner = glowBand(F, s, r, F.D * 0.9, F.D * 0.08, F.D * 1.0, hex("#f6b58e"), 0.5, hex("#fbd9b0"), hex("#fff4e2"));
+      // The light ends in a calm line at the window, a barely rolling edge.
+      auto inner = glowBand(F, s, r, F.D * 0.9, F.D * 0.025, F.D * 1.0, hex("#f6b58e"), 0.5, hex("#fbd9b0"), hex("#fff4e2"));
       cairo_move_to(cr, inner[0].x, inner[0].y);
       for (auto& q : inner) cairo_line_to(cr, q.x, q.y);
       setCol(cr, hex("#e8b07a"), 0.9);
       cairo_set_line_width(cr, std::max(1.2, F.D * 0.03));
       cairo_stroke(cr);
+    };
+    // The main bouquet does not sit in its corner: it spills from it down the side like a
+    // rambler over a wall, blooms thinning out and smaller as the canes trail away, a shorter
+    // spray along the top. This is the family's own composition.
+    auto cluster = f.anchor;
+    f.anchor = [cluster, b](FrameCtx& F, const Anchor& a, Rng& r) {
+      if (a.role == Role::Corner && a.main && a.size >= F.W * 0.33) {
+        Rng cr_ = r.sub("cascade");
+        cascade(F, a, cr_, b);
+      }
+      cluster(F, a, r);
     };
     T.push_back(f);
   }

@@ -4,7 +4,8 @@
 // far hazy ridge, with a herd walking across it: giraffes and elephants towards the sides,
 // the low animals (lions, zebras, impalas) under the middle, where a face stands; wide flat
 // umbrella acacias rooted in the lower corners frame the herd. Along the top, the sunset sky
-// ends in a soft bank of cloud, with the low sun in the main corner and birds flying home.
+// fades out into the photo from the corners, the low sun in the main corner and birds
+// flying home; the low sun lights a warm rim on every tree and animal.
 // Thorny acacia twigs with puff-ball blossoms climb the sides. Palette: straw and ochre
 // grass, dark umber silhouettes warmer or cooler one from the next, tangerine to apricot sky.
 // Every run that stops short of a corner ends in the landscape itself: the ground slopes down
@@ -38,12 +39,65 @@ Col coat(SavannaAnimal a, Rng& r) {
   }
   return mix(c, r.chance(0.5) ? hex("#7a5a3a") : hex("#e6c89a"), r.range(0, 0.15));
 }
+// Draws `what` with its edges that face the low sun (up and to the left) lit by a warm rim
+// `w` wide.
+void rimLit(cairo_t* cr, double w, Col rim, double alpha, const std::function<void()>& what) {
+  cairo_push_group(cr);
+  what();
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  // The shape in the rim's colour, then the shape itself a little down and away from the
+  // light over it: only the lit edge is left showing.
+  cairo_save(cr);
+  setCol(cr, rim, alpha);
+  cairo_mask(cr, shape);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w, w * 0.8);
+  cairo_set_source(cr, shape);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(shape);
+}
+const Col kRim = hex("#f7a04a");
+
 void beast(cairo_t* cr, Rng& r, SavannaAnimal a, double x, double ground, double h, bool faceLeft, double haze = 0) {
   Col c = coat(a, r);
-  savannaAnimal(cr, r, a, x, ground, h, faceLeft, haze > 0 ? mix(c, hex("#d9a86a"), haze) : c);
+  // Hazy far animals catch less of the light.
+  rimLit(cr, std::clamp(h * 0.025, 1.0, 2.5), kRim, haze > 0 ? 0.45 : 0.8,
+         [&] { savannaAnimal(cr, r, a, x, ground, h, faceLeft, haze > 0 ? mix(c, hex("#d9a86a"), haze) : c); });
+}
+// An acacia lit at its rim by the low sun.
+void tree(cairo_t* cr, Rng& r, double x, double base, double h, double spread, Col c, double clump = 1e9) {
+  rimLit(cr, std::clamp(h * 0.005, 1.2, 3.5), kRim, 0.85, [&] { umbrellaAcacia(cr, r, x, base, h, spread, c, clump); });
 }
 const Col kTreeInk = hex("#43331d");
 const Col kBird = hex("#4a2c1a");
+
+// The evening sky in a top corner: no edge at all, a wash of sunset colour from the top of
+// the frame fading out into the photo, `deep` times env(x) down.
+void softSky(FrameCtx& F, Rng& r, double x0, double x1, double deep, const std::function<double(double)>& env) {
+  cairo_t* cr = F.cr;
+  const Col outer{0.88, 0.42, 0.2, 1}, middle{0.96, 0.66, 0.34, 1}, inner = hex("#fbd9a2");
+  // Whole pixel columns, so that neighbours meet without a seam.
+  for (int x = int(std::floor(x0)); x < int(std::ceil(x1)); ++x) {
+    double d = deep * env(x + 0.5);
+    if (d < 1) continue;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, d);
+    cairo_pattern_add_color_stop_rgba(g, 0, outer.r, outer.g, outer.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, middle.r, middle.g, middle.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, inner.r, inner.g, inner.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, inner.r, inner.g, inner.b, 0);
+    cairo_rectangle(cr, x, 0, 1, std::ceil(d));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  for (int i = 0; i < int((x1 - x0) / (F.D * 2.2)) + 1; ++i) {
+    double bx = x0 + r.uni() * (x1 - x0);
+    if (env(bx) < 0.8) continue;
+    birds(cr, r, {bx, deep * r.range(0.25, 0.42)}, F.D * 0.2, F.D * 0.06, r.irange(1, 3), kBird);
+  }
+}
 
 // Heights beside the band's depth.
 double animalHeight(SavannaAnimal a) {
@@ -226,7 +280,7 @@ void cornerScene(FrameCtx& F, Rng& r, double cx, double width, double base, doub
   Ground g = ground(F, r, cx - width / 2, cx + width / 2, base, rise, F.H + 2, env, false);
   // The tree towards the frame's edge, the animal on the inner side facing it.
   double tx = cx + (faceLeft ? -0.12 : 0.12) * width;
-  umbrellaAcacia(F.cr, r, tx, g.surf(tx) + 3, treeH, 1.25, kTreeInk);
+  tree(F.cr, r, tx, g.surf(tx) + 3, treeH, 1.25, kTreeInk);
   if (animalH > 0) {
     double ax = cx + (faceLeft ? 0.2 : -0.2) * width;
     beast(F.cr, r, an, ax, g.surf(ax) + F.D * 0.04, animalH, faceLeft);
@@ -299,7 +353,7 @@ void thornSide(FrameCtx& F, Rng& r, const Seg& s, const std::function<double(dou
     // and further off) and clear of the picture's middle, where the frame is empty.
     const bool nearTree = left;
     const double h = (yBot - F.H * (nearTree ? r.range(0.55, 0.58) : r.range(0.63, 0.66))) / 0.8;
-    umbrellaAcacia(cr, r, X(F.D * 0.2), yBot + F.D * 0.1, h, nearTree ? 0.5 : 0.4,
+    tree(cr, r, X(F.D * 0.2), yBot + F.D * 0.1, h, nearTree ? 0.5 : 0.4,
                    nearTree ? kTreeInk : mix(kTreeInk, hex("#9a7a52"), 0.25), F.D * (nearTree ? 0.4 : 0.32));
     const double under = yBot + F.D * 0.1 - h * 0.72;
     weaverNest(cr, X(F.D * 1.05), under, F.D * 0.3);
@@ -380,6 +434,12 @@ Family savannaFamily() {
       skyBand(F, r, x, x + w, F.D * 1.1, [&F, s, w](double a) { return runEnvelope(F, s, a, w * 0.42); },
               {Col{0.88, 0.42, 0.2, 1}, Col{0.96, 0.66, 0.34, 1}, Col{0.99, 0.84, 0.56, 1}, hex("#fbd9a2"), hex("#fff1d6"), kBird});
       lowSun(cr, x + w / 2, F.D * 0.36, F.D * 0.24, hex("#f6a93c"));
+    } else if (s.side == Top && !F.L->silhouette) {
+      // The sunset sky deep in the corners, fading out into the photo towards the middle.
+      softSky(F, r, x, x + w, F.D * 1.15, [&F, s, taper](double a) {
+        double off = std::abs(a - F.W / 2.0) / (F.W / 2.0);
+        return runEnvelopeRound(F, s, a, taper) * std::pow(std::max(0.0, (off - 0.22) / 0.78), 1.3);
+      });
     } else if (s.side == Top) {
       // Deep at the corners, a thin glow of sky under the middle.
       skyBand(F, r, x, x + w, F.D * 0.95,
@@ -416,7 +476,7 @@ Family savannaFamily() {
         };
         Ground g = ground(F, r, 0, span, base, a.size * 0.12, F.H + 2, env, false);
         cairo_restore(cr);
-        umbrellaAcacia(cr, r, span * 0.3, g.surf(span * 0.3) + 3, a.size * 0.62, 1.25, kTreeInk);
+        tree(cr, r, span * 0.3, g.surf(span * 0.3) + 3, a.size * 0.62, 1.25, kTreeInk);
         beast(cr, r, SavannaAnimal::Giraffe, span * 0.7, g.surf(span * 0.7) + a.size * 0.02, a.size * 0.64, true);
         beast(cr, r, SavannaAnimal::Giraffe, span * 0.86, g.surf(span * 0.86) + a.size * 0.02, a.size * 0.36, true);
       } else {
@@ -449,7 +509,7 @@ Family savannaFamily() {
     if (topHalf) {
       // Turned round: an acacia stands on the ground of the view in the top band.
       double tx = a.x < F.W / 2 ? F.D * 0.9 : F.W - F.D * 0.9;
-      umbrellaAcacia(cr, r, tx, F.D * 1.5, F.D * (a.size > F.W * 0.2 ? 1.3 : 1.0), 1.25, kTreeInk);
+      tree(cr, r, tx, F.D * 1.5, F.D * (a.size > F.W * 0.2 ? 1.3 : 1.0), 1.25, kTreeInk);
       return;
     }
     if (heavyTop) {
@@ -477,7 +537,7 @@ Family savannaFamily() {
       Ground g = ground(F, r, a.x - span / 2, a.x + span / 2, F.H, F.D * 0.42, F.H + 2, env, true);
       for (int k = -1; k <= 1; k += 2) {
         double tx = a.x + k * span * 0.3;
-        umbrellaAcacia(cr, r, tx, g.surf(tx) + 3, F.D * 0.85, 1.3, kTreeInk);
+        tree(cr, r, tx, g.surf(tx) + 3, F.D * 0.85, 1.3, kTreeInk);
       }
       bool fl = r.chance(0.5);
       beast(cr, r, SavannaAnimal::Elephant, a.x - span * 0.08, g.surf(a.x) + F.D * 0.05, F.D * 0.62, fl);
