@@ -92,13 +92,28 @@ constexpr double kFrayDeeper = 1.45, kFrayLonger = 0.5, kFrayLongerSoft = 1.1;
 // Coins doux's arms are thin ribbons of night running along the edges.
 constexpr double kFraySoftDepth = 1.0;
 bool partialRun(const Seg& s) { return s.t0 > 0 || s.t1 < 1; }
+// How deep a run's sky is drawn, in band depths.
+double skyDepth(const FrameCtx& F, const Seg& s) {
+  return partialRun(s) ? (F.L->soft ? kFraySoftDepth : kFrayDeeper) : 1.0;
+}
+// Short runs thin out in soft lobes of sky, drawn deeper and longer so that what they hold
+// stays inside them; `Family::frayEdge` paints along the lobes.
+void frayLikeTheNight(Family& f) {
+  f.fray = 0.32;
+  f.frayInner = true;
+  f.frayTaper = 1.5;
+  f.runDepth = kFrayDeeper;
+  f.frayLonger = kFrayLonger;
+  f.frayLongerSoft = kFrayLongerSoft;
+  f.fraySoftDepth = kFraySoftDepth;
+}
 // The rectangle a run draws its sky in: a short run's deeper and longer (see kFrayDeeper).
 void skyRect(const FrameCtx& F, const Seg& s, double& x, double& y, double& w, double& h) {
   if (!partialRun(s)) return F.segRect(s, F.D, x, y, w, h);
   const double len = (s.side == Top || s.side == Bottom) ? F.W : F.H,
                more = F.D * (F.L->soft ? kFrayLongerSoft : kFrayLonger) / len;
   Seg longer{s.side, s.t0 > 0 ? s.t0 - more : s.t0, s.t1 < 1 ? s.t1 + more : s.t1};
-  F.segRect(longer, F.D * (F.L->soft ? kFraySoftDepth : kFrayDeeper), x, y, w, h);
+  F.segRect(longer, F.D * skyDepth(F, s), x, y, w, h);
 }
 
 // Where two runs of sky meet in a corner they are blended across its diagonal, and the blend
@@ -286,7 +301,7 @@ Family spaceFamily() {
   f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
     cairo_t* cr = F.cr;
     double x, y, w, h;
-    const double deeper = partialRun(s) ? (F.L->soft ? kFraySoftDepth : kFrayDeeper) : 1.0;
+    const double deeper = skyDepth(F, s);
     skyRect(F, s, x, y, w, h);
     if (F.L->silhouette) {
       // Backlit: the sky is the light behind (see backlight); here only what stands in
@@ -369,13 +384,7 @@ Family spaceFamily() {
     if (s.t0 <= 0 && s.t1 >= 1) innerEdgeLine(F, s, F.pal.accent, std::max(1.5, F.D * 0.035));
   };
   // Short runs thin out in nebula lobes: a violet glow along their edge, stars beyond it.
-  f.fray = 0.32;
-  f.frayInner = true;
-  f.frayTaper = 1.5;
-  f.runDepth = kFrayDeeper;
-  f.frayLonger = kFrayLonger;
-  f.frayLongerSoft = kFrayLongerSoft;
-  f.fraySoftDepth = kFraySoftDepth;
+  frayLikeTheNight(f);
   f.frayEdge = [](FrameCtx& F, const Seg&, const std::vector<EdgePt>& edge, bool inside, Rng& r) {
     cairo_t* cr = F.cr;
     double next = 0, run = 0;
@@ -588,7 +597,7 @@ Family constellationFamily() {
   f.seg = [](FrameCtx& F, const Seg& s, Rng& r) {
     cairo_t* cr = F.cr;
     double x, y, w, h;
-    const double deeper = partialRun(s) ? (F.L->soft ? kFraySoftDepth : kFrayDeeper) : 1.0;
+    const double deeper = skyDepth(F, s);
     skyRect(F, s, x, y, w, h);
     // One night round the whole band: its tone runs across the frame, and the stars are laid
     // out once, so that two runs meeting in a corner go on across the join.
@@ -717,13 +726,7 @@ Family constellationFamily() {
     sparkle(F.cr, c.x + a.size * 0.3, c.y - a.size * 0.1, a.size * 0.06, hex("#ffffff"));
   };
   // Short runs thin out in soft lobes of night, a few stars beyond.
-  f.fray = 0.32;
-  f.frayInner = true;
-  f.frayTaper = 1.5;
-  f.runDepth = kFrayDeeper;
-  f.frayLonger = kFrayLonger;
-  f.frayLongerSoft = kFrayLongerSoft;
-  f.fraySoftDepth = kFraySoftDepth;
+  frayLikeTheNight(f);
   f.frayEdge = [](FrameCtx& F, const Seg&, const std::vector<EdgePt>& edge, bool inside, Rng& r) {
     cairo_t* cr = F.cr;
     double next = 0, run = 0;
