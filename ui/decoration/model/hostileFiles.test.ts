@@ -180,6 +180,7 @@ describe('hostile decoration project files', { timeout: 120_000 }, () => {
     ['a rotation of 1e308 degrees', '"items":[{"kind":"text","x":0,"y":0,"w":9,"h":9,"rotation":1e308}]', (d) => d.items[0].rotation, 0],
     ['a frame width of 1e308 mm', '"frameLayers":[{"asset":"solid","strokeMm":1e308}]', (d) => d.frameLayers[0].strokeMm, 3],
     ['a frame thickness of 1e308', '"frameLayers":[{"asset":"roses-01","thickness":-1e308}]', (d) => d.frameLayers[0].thickness, 1],
+    ['a text size of 1e308', '"items":[{"kind":"text","text":"Oui","x":0,"y":0,"w":9,"h":9,"size":1e308}]', (d) => (d.items[0] as { size?: number }).size, undefined],
   ])('repairs %s', async (_name, extra, read, value) => {
     const text = `{"version":1,"page":{"width":210,"height":297},"orientation":"portrait","items":[],${extra}}`;
     expect(read(parseProjectText(text))).toBe(value);

@@ -11,7 +11,8 @@
 //   with finite x, y and positive w, h (none beyond a million units), is left out; a missing or
 //   non-finite rotation, or one beyond a million degrees (it overflows in radians), is 0; an
 //   opacity outside 0..1 is clamped (1 when missing); a missing, empty or repeated id gets a new one;
-//   optional fields of the wrong type are dropped (defaults apply); erasures keep their finite discs;
+//   optional fields of the wrong type are dropped (defaults apply), so is a text size beyond a
+//   million units; erasures keep their finite discs;
 // - frame layers: a `frameLayers` that is not a list counts as absent (the older single frame);
 //   a layer without a text `asset` is left out; id, thickness, colour and width fall back to the
 //   values a new layer gets (so do a thickness beyond a million and a width beyond 5000 mm);
@@ -86,7 +87,8 @@ function usableItem(raw: unknown, ids: Set<string>): DecorationItem | null {
     if (!isText(raw.text)) raw.text = isFiniteNumber(raw.text) ? String(raw.text) : '';
     dropUnless(raw, 'font', (v) => isText(v) && v !== '');
     dropUnless(raw, 'color', (v) => isText(v) && v !== '');
-    dropUnless(raw, 'size', (v) => isFiniteNumber(v) && v > 0);
+    // A size beyond a million units overflows once scaled to the screen.
+    dropUnless(raw, 'size', (v) => isFiniteNumber(v) && v > 0 && v <= maxItemUnits);
   }
   return raw as unknown as DecorationItem;
 }
